@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Installs every Debian package Lomvu needs to build, test and run.
+# Idempotent and non-interactive; runs apt-get update once per call.
+set -euo pipefail
+
+packages=(
+  # toolchain
+  build-essential cmake ninja-build pkg-config clang-format git
+  # Qt 6
+  qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-declarative-dev-tools
+  qt6-tools-dev qt6-l10n-tools qt6-charts-dev qt6-multimedia-dev qt6-svg-dev
+  qt6-image-formats-plugins libqt6sql6-sqlite libqt6svg6 libqt6opengl6-dev
+  qml6-module-qtqml qml6-module-qtqml-workerscript qml6-module-qtquick
+  qml6-module-qtquick-controls qml6-module-qtquick-templates qml6-module-qtquick-layouts
+  qml6-module-qtquick-window qml6-module-qtquick-dialogs qml6-module-qtquick-shapes
+  qml6-module-qtqml-models qml6-module-qt-labs-platform qml6-module-qtcore qml6-module-qttest qml6-module-qt5compat-graphicaleffects qml6-module-qtcharts
+  qml6-module-qtmultimedia qml6-module-qtwebengine
+  qt6-webengine-dev
+  # async, secrets
+  qcoro-qt6-dev qtkeychain-qt6-dev libsecret-1-0
+  # media, vision, photos
+  libavformat-dev libavcodec-dev libavutil-dev libswscale-dev libswresample-dev ffmpeg
+  libopencv-core-dev libopencv-imgproc-dev libheif-dev libexiv2-dev exiv2
+  gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
+  # icons, headless display
+  breeze-icon-theme xvfb xauth fonts-dejavu-core
+)
+
+sudo_cmd=()
+if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -eq 0 ]; then
+  exit 0
+fi
+export DEBIAN_FRONTEND=noninteractive
+"${sudo_cmd[@]}" apt-get update -q
+"${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"

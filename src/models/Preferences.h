@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QObject>
+#include <QSettings>
+#include <QVariant>
+#include <memory>
+
+// The preference keys of the application over QSettings (native format).
+// Reads come from QSettings' in-memory cache; every write notifies C++ and QML.
+class Preferences : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString appLanguage READ appLanguage WRITE setAppLanguage NOTIFY appLanguageChanged)
+    Q_PROPERTY(QString appMode READ appMode WRITE setAppMode NOTIFY appModeChanged)
+    Q_PROPERTY(QString region READ region WRITE setRegion NOTIFY regionChanged)
+
+public:
+    static Preferences &instance();
+    // Points the preferences at an ini file (tests, tools); an empty path goes back to the default.
+    static void useFile(const QString &path);
+
+    QString appLanguage() const { return string(QStringLiteral("appLanguage"), QStringLiteral("system")); }
+    QString appMode() const { return string(QStringLiteral("appMode"), QStringLiteral("video")); }
+    QString region() const { return string(QStringLiteral("region"), QStringLiteral("pal50Hz")); }
+    bool gearSeeded() const { return m_settings->value(QStringLiteral("gearSeeded"), false).toBool(); }
+    QByteArray syncMeta() const { return m_settings->value(QStringLiteral("syncMeta")).toByteArray(); }
+
+    void setAppLanguage(const QString &v) { setString(QStringLiteral("appLanguage"), v, &Preferences::appLanguageChanged); }
+    void setAppMode(const QString &v) { setString(QStringLiteral("appMode"), v, &Preferences::appModeChanged); }
+    void setRegion(const QString &v) { setString(QStringLiteral("region"), v, &Preferences::regionChanged); }
+    void setGearSeeded(bool v);
+    void setSyncMeta(const QByteArray &v);
+
+    bool contains(const QString &key) const { return m_settings->contains(key); }
+    void remove(const QString &key);
+    void sync() { m_settings->sync(); }
+
+signals:
+    void appLanguageChanged();
+    void appModeChanged();
+    void regionChanged();
+    void gearSeededChanged();
+    void syncMetaChanged();
+
+private:
+    explicit Preferences(std::unique_ptr<QSettings> settings);
+    QString string(const QString &key, const QString &fallback) const;
+    void setString(const QString &key, const QString &value, void (Preferences::*signal)());
+
+    std::unique_ptr<QSettings> m_settings;
+};
