@@ -21,8 +21,8 @@ public:
     L() = default;
     // A plain literal fills both halves (words that are the same in both languages).
     L(const char *both) : en(QString::fromUtf8(both)), pt(en) {}
-    L(const char *english, const char *portuguese)
-        : en(QString::fromUtf8(english)), pt(QString::fromUtf8(portuguese)) {}
+    L(const char *english, const char *portuguese) : en(QString::fromUtf8(english)), pt(QString::fromUtf8(portuguese))
+    {}
     L(QString english, QString portuguese) : en(std::move(english)), pt(std::move(portuguese)) {}
     static L both(const QString &s) { return L(s, s); }
 

@@ -24,7 +24,10 @@ public:
     bool gearSeeded() const { return m_settings->value(QStringLiteral("gearSeeded"), false).toBool(); }
     QByteArray syncMeta() const { return m_settings->value(QStringLiteral("syncMeta")).toByteArray(); }
 
-    void setAppLanguage(const QString &v) { setString(QStringLiteral("appLanguage"), v, &Preferences::appLanguageChanged); }
+    void setAppLanguage(const QString &v)
+    {
+        setString(QStringLiteral("appLanguage"), v, &Preferences::appLanguageChanged);
+    }
     void setAppMode(const QString &v) { setString(QStringLiteral("appMode"), v, &Preferences::appModeChanged); }
     void setRegion(const QString &v) { setString(QStringLiteral("region"), v, &Preferences::regionChanged); }
     void setGearSeeded(bool v);

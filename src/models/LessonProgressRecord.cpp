@@ -1,0 +1,29 @@
+#include "LessonProgress.h"
+
+#include "Clock.h"
+
+const RecordSchema &LessonProgress::staticSchema()
+{
+    static const RecordSchema schema{"LessonProgress",
+                                     "lesson_progress",
+                                     {
+                                         {"lessonID", ColumnKind::text},
+                                         {"cardsRead", ColumnKind::boolean},
+                                         {"bestScore", ColumnKind::integer},
+                                         {"quizTotal", ColumnKind::integer},
+                                         {"drillDone", ColumnKind::boolean},
+                                         {"updatedAt", ColumnKind::date},
+                                     },
+                                     false};
+    return schema;
+}
+
+LessonProgress::LessonProgress() : Record(staticSchema()) { setAt(5, Clock::nowMicros()); }
+
+QDateTime LessonProgress::updatedAt() const { return Clock::fromMicros(intAt(5)); }
+
+void LessonProgress::setUpdatedAt(const QDateTime &v)
+{
+    if (setAt(5, Clock::toMicros(v)))
+        emit updatedAtChanged();
+}

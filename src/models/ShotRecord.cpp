@@ -1,0 +1,49 @@
+#include "Shot.h"
+
+#include "ChecklistItem.h"
+#include "Clock.h"
+#include "Shoot.h"
+#include "Shot.h"
+
+const RecordSchema &Shot::staticSchema()
+{
+    static const RecordSchema schema{"Shot",
+                                     "shot",
+                                     {
+                                         {"order", ColumnKind::integer},
+                                         {"segment", ColumnKind::text},
+                                         {"title", ColumnKind::text},
+                                         {"sizeRaw", ColumnKind::text},
+                                         {"angleRaw", ColumnKind::text},
+                                         {"moveID", ColumnKind::optionalText},
+                                         {"lens", ColumnKind::text},
+                                         {"priorityRaw", ColumnKind::text},
+                                         {"minutes", ColumnKind::integer},
+                                         {"isVertical", ColumnKind::boolean},
+                                         {"done", ColumnKind::boolean},
+                                         {"notes", ColumnKind::text},
+                                         {"syncID", ColumnKind::optionalText},
+                                         {"storyboard", ColumnKind::external},
+                                     },
+                                     true};
+    return schema;
+}
+
+Shot::Shot() : Record(staticSchema()) { setAt(11, QStringLiteral("")); }
+
+void Shot::setShoot(Shoot *shoot)
+{
+    if (m_shoot == shoot)
+        return;
+    if (m_shoot) {
+        m_shoot->m_shots.removeOne(this);
+        emit m_shoot->shotsChanged();
+    }
+    m_shoot = shoot;
+    if (shoot) {
+        shoot->m_shots.append(this);
+        emit shoot->shotsChanged();
+    }
+    markRelationshipChanged();
+    emit shootChanged();
+}

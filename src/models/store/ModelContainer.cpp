@@ -1,0 +1,188 @@
+#include "ModelContainer.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSet>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QUuid>
+
+namespace {
+// Each step runs in one transaction that ends by raising user_version.
+const char *const migrations[] = {
+    // 1: the six record types.
+    R"sql(
+CREATE TABLE "gear_item" (
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  "name" TEXT NOT NULL, "kindRaw" TEXT NOT NULL, "notes" TEXT NOT NULL, "addedAt" INTEGER NOT NULL,
+  "modelID" TEXT, "isPrimary" INTEGER NOT NULL DEFAULT 0, "syncID" TEXT);
+CREATE TABLE "shoot" (
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  "title" TEXT NOT NULL, "client" TEXT NOT NULL, "shootTypeRaw" TEXT NOT NULL, "date" INTEGER NOT NULL,
+  "locationName" TEXT NOT NULL, "isIndoor" INTEGER NOT NULL, "wantsVertical" INTEGER NOT NULL,
+  "goal" TEXT NOT NULL, "audience" TEXT NOT NULL, "notes" TEXT NOT NULL, "createdAt" INTEGER NOT NULL,
+  "deliverables" BLOB NOT NULL DEFAULT '[]', "syncID" TEXT, "mediumRaw" TEXT NOT NULL DEFAULT 'video');
+CREATE TABLE "shot" (
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  "order" INTEGER NOT NULL, "segment" TEXT NOT NULL, "title" TEXT NOT NULL, "sizeRaw" TEXT NOT NULL,
+  "angleRaw" TEXT NOT NULL, "moveID" TEXT, "lens" TEXT NOT NULL, "priorityRaw" TEXT NOT NULL,
+  "minutes" INTEGER NOT NULL, "isVertical" INTEGER NOT NULL, "done" INTEGER NOT NULL DEFAULT 0,
+  "notes" TEXT NOT NULL DEFAULT '', "syncID" TEXT, "storyboard" TEXT,
+  shoot_id INTEGER REFERENCES "shoot"(id) ON DELETE CASCADE);
+CREATE INDEX shot_shoot ON "shot"(shoot_id);
+CREATE TABLE "checklist_item" (
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  "phaseRaw" TEXT NOT NULL, "syncID" TEXT, "text" TEXT NOT NULL, "done" INTEGER NOT NULL DEFAULT 0,
+  "order" INTEGER NOT NULL,
+  shoot_id INTEGER REFERENCES "shoot"(id) ON DELETE CASCADE);
+CREATE INDEX checklist_item_shoot ON "checklist_item"(shoot_id);
+CREATE TABLE "lesson_progress" (
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  "lessonID" TEXT NOT NULL UNIQUE, "cardsRead" INTEGER NOT NULL DEFAULT 0,
+  "bestScore" INTEGER NOT NULL DEFAULT 0, "quizTotal" INTEGER NOT NULL DEFAULT 0,
+  "drillDone" INTEGER NOT NULL DEFAULT 0, "updatedAt" INTEGER NOT NULL);
+CREATE TABLE "review_record" (
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  "createdAt" INTEGER NOT NULL, "title" TEXT NOT NULL DEFAULT '', "kindRaw" TEXT NOT NULL DEFAULT 'video',
+  "lessonID" TEXT, "mediaSummary" TEXT NOT NULL DEFAULT '', "thumbnail" TEXT,
+  "checksData" BLOB NOT NULL DEFAULT x'', "timelineData" BLOB NOT NULL DEFAULT x'',
+  "deviceName" TEXT, "adviceNoteData" BLOB, "adviceCameraName" TEXT);
+)sql",
+};
+static_assert(std::size(migrations) == ModelContainer::schemaVersion);
+
+bool execAll(QSqlDatabase &db, const QString &script, QString *error)
+{
+    for (const QString &statement : script.split(u';', Qt::SkipEmptyParts)) {
+        if (statement.trimmed().isEmpty())
+            continue;
+        QSqlQuery q(db);
+        if (!q.exec(statement)) {
+            if (error)
+                *error = q.lastError().text();
+            return false;
+        }
+    }
+    return true;
+}
+
+bool pragma(QSqlDatabase &db, const QString &statement, QVariant *result, QString *error)
+{
+    QSqlQuery q(db);
+    if (!q.exec(statement)) {
+        if (error)
+            *error = q.lastError().text();
+        return false;
+    }
+    if (result && q.next())
+        *result = q.value(0);
+    return true;
+}
+} // namespace
+
+ModelContainer::ModelContainer(QString path, QString connection)
+    : m_path(std::move(path)), m_connection(std::move(connection))
+{}
+
+ModelContainer::~ModelContainer()
+{
+    delete m_context;
+    m_context = nullptr;
+    QSqlDatabase::database(m_connection, false).close();
+    QSqlDatabase::removeDatabase(m_connection);
+}
+
+QString ModelContainer::defaultPath()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+        .filePath(QStringLiteral("default.store"));
+}
+
+QString ModelContainer::externalFolder() const { return m_path + QStringLiteral("-files"); }
+
+std::unique_ptr<ModelContainer> ModelContainer::open(const QString &path, QString *error)
+{
+    auto failWith = [error](const QString &why) -> std::unique_ptr<ModelContainer> {
+        if (error)
+            *error = why;
+        return nullptr;
+    };
+    const QFileInfo info(path);
+    if (!QDir().mkpath(info.absolutePath()))
+        return failWith(QStringLiteral("The folder %1 could not be created.").arg(info.absolutePath()));
+
+    const QString connection = QStringLiteral("lomvu-store-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    std::unique_ptr<ModelContainer> container(new ModelContainer(info.absoluteFilePath(), connection));
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+    db.setDatabaseName(info.absoluteFilePath());
+    if (!db.open())
+        return failWith(db.lastError().text());
+
+    QString why;
+    QVariant mode;
+    if (!pragma(db, QStringLiteral("PRAGMA journal_mode=WAL"), &mode, &why) ||
+        !pragma(db, QStringLiteral("PRAGMA synchronous=FULL"), nullptr, &why) ||
+        !pragma(db, QStringLiteral("PRAGMA foreign_keys=ON"), nullptr, &why) ||
+        !pragma(db, QStringLiteral("PRAGMA busy_timeout=5000"), nullptr, &why))
+        return failWith(why);
+    if (!container->migrate(&why))
+        return failWith(why);
+
+    container->m_context = new ModelContext(db, QDir(container->externalFolder()), nullptr);
+    if (!container->m_context->load(&why))
+        return failWith(why);
+    container->removeOrphanFiles();
+    return container;
+}
+
+bool ModelContainer::migrate(QString *error)
+{
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    QVariant version;
+    if (!pragma(db, QStringLiteral("PRAGMA user_version"), &version, error))
+        return false;
+    const int current = version.toInt();
+    if (current > schemaVersion) {
+        if (error)
+            *error = QStringLiteral("The data store was written by a newer version of Lomvu (schema %1; this version "
+                                    "reads up to %2). Update Lomvu to open it.")
+                         .arg(current)
+                         .arg(schemaVersion);
+        return false;
+    }
+    for (int v = current; v < schemaVersion; ++v) {
+        if (!db.transaction()) {
+            if (error)
+                *error = db.lastError().text();
+            return false;
+        }
+        if (!execAll(db, QString::fromUtf8(migrations[v]), error) ||
+            !execAll(db, QStringLiteral("PRAGMA user_version = %1").arg(v + 1), error) || !db.commit()) {
+            db.rollback();
+            return false;
+        }
+    }
+    return true;
+}
+
+void ModelContainer::removeOrphanFiles()
+{
+    // A crash between writing a file and committing its row leaves the file behind.
+    QDir dir(externalFolder());
+    if (!dir.exists())
+        return;
+    QSet<QString> referenced;
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    for (const char *sql : {"SELECT \"storyboard\" FROM \"shot\" WHERE \"storyboard\" IS NOT NULL",
+                            "SELECT \"thumbnail\" FROM \"review_record\" WHERE \"thumbnail\" IS NOT NULL"}) {
+        QSqlQuery q(db);
+        if (!q.exec(QString::fromLatin1(sql)))
+            return; // when in doubt, keep every file
+        while (q.next())
+            referenced.insert(q.value(0).toString());
+    }
+    for (const QString &name : dir.entryList(QDir::Files))
+        if (!referenced.contains(name) && !name.endsWith(QLatin1String(".tmp")))
+            dir.remove(name);
+}

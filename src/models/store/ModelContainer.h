@@ -1,0 +1,39 @@
+#pragma once
+
+#include "ModelContext.h"
+
+#include <QObject>
+#include <QString>
+#include <memory>
+
+// Opens the one SQLite store file for the six record types and owns its main
+// context. The schema is migrated additively by PRAGMA user_version; a file
+// written by a newer version is refused rather than opened.
+class ModelContainer : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr int schemaVersion = 1;
+
+    ~ModelContainer() override;
+
+    // Opens (creating when missing) the store at `path`. Returns null and sets
+    // `error` when it cannot be opened.
+    static std::unique_ptr<ModelContainer> open(const QString &path, QString *error);
+    // The application's store: "default.store" in the app-data folder.
+    static QString defaultPath();
+
+    ModelContext *mainContext() const { return m_context; }
+    QString path() const { return m_path; }
+    // Folder of the files that hold external bytes.
+    QString externalFolder() const;
+
+private:
+    ModelContainer(QString path, QString connection);
+    bool migrate(QString *error);
+    void removeOrphanFiles();
+
+    QString m_path;
+    QString m_connection;
+    ModelContext *m_context = nullptr;
+};

@@ -1,0 +1,475 @@
+#include "ModelContext.h"
+
+#include "ChecklistItem.h"
+#include "GearItem.h"
+#include "LessonProgress.h"
+#include "ReviewRecord.h"
+#include "Shoot.h"
+#include "Shot.h"
+
+#include <QFile>
+#include <QLoggingCategory>
+#include <QSaveFile>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUuid>
+#include <algorithm>
+
+Q_LOGGING_CATEGORY(lcStore, "lomvu.store", QtWarningMsg)
+
+namespace {
+ModelContext *&mainSlot()
+{
+    static ModelContext *context = nullptr;
+    return context;
+}
+
+Record *makeRecord(const RecordSchema *schema)
+{
+    if (schema == &GearItem::staticSchema())
+        return new GearItem();
+    if (schema == &Shoot::staticSchema())
+        return new Shoot();
+    if (schema == &Shot::staticSchema())
+        return new Shot();
+    if (schema == &ChecklistItem::staticSchema())
+        return new ChecklistItem();
+    if (schema == &LessonProgress::staticSchema())
+        return new LessonProgress();
+    return new ReviewRecord();
+}
+
+QString quoted(const char *identifier) { return QLatin1Char('"') + QLatin1String(identifier) + QLatin1Char('"'); }
+
+Shoot *parentOf(Record *r)
+{
+    if (auto *shot = qobject_cast<Shot *>(r))
+        return shot->shoot();
+    if (auto *item = qobject_cast<ChecklistItem *>(r))
+        return item->shoot();
+    return nullptr;
+}
+} // namespace
+
+ModelContext *ModelContext::main() { return mainSlot(); }
+void ModelContext::setMain(ModelContext *context) { mainSlot() = context; }
+
+const QList<const RecordSchema *> &ModelContext::schemas()
+{
+    // Parents before children: the order rows are inserted in.
+    static const QList<const RecordSchema *> list{&GearItem::staticSchema(),       &Shoot::staticSchema(),
+                                                  &Shot::staticSchema(),           &ChecklistItem::staticSchema(),
+                                                  &LessonProgress::staticSchema(), &ReviewRecord::staticSchema()};
+    return list;
+}
+
+const RecordSchema *ModelContext::schemaNamed(const QString &typeName)
+{
+    for (const RecordSchema *s : schemas())
+        if (typeName == QLatin1String(s->typeName))
+            return s;
+    return nullptr;
+}
+
+ModelContext::ModelContext(QSqlDatabase db, QDir externalDir, QObject *parent)
+    : QObject(parent), m_db(std::move(db)), m_externalDir(std::move(externalDir))
+{
+    m_autosave.setSingleShot(true);
+    m_autosave.setInterval(300);
+    connect(&m_autosave, &QTimer::timeout, this, [this] { save(); });
+}
+
+ModelContext::~ModelContext()
+{
+    if (m_hasChanges)
+        save();
+    if (mainSlot() == this)
+        mainSlot() = nullptr;
+}
+
+QList<Record *> &ModelContext::live(const RecordSchema &schema) { return m_live[&schema]; }
+
+const QList<Record *> &ModelContext::live(const RecordSchema &schema) const
+{
+    static const QList<Record *> empty;
+    auto it = m_live.constFind(&schema);
+    return it == m_live.constEnd() ? empty : *it;
+}
+
+bool ModelContext::load(QString *error)
+{
+    QHash<qint64, Shoot *> shootsByRow;
+    for (const RecordSchema *schema : schemas()) {
+        QStringList cols{QStringLiteral("id")};
+        for (const ColumnDef &c : schema->columns)
+            cols << quoted(c.name);
+        if (schema->hasShootParent)
+            cols << QStringLiteral("shoot_id");
+        QSqlQuery q(m_db);
+        q.setForwardOnly(true);
+        if (!q.exec(QStringLiteral("SELECT %1 FROM %2 ORDER BY id").arg(cols.join(u','), quoted(schema->table)))) {
+            if (error)
+                *error = q.lastError().text();
+            return false;
+        }
+        QList<Record *> &list = live(*schema);
+        while (q.next()) {
+            Record *r = makeRecord(schema);
+            r->m_rowId = q.value(0).toLongLong();
+            for (int i = 0; i < schema->columns.size(); ++i) {
+                const QVariant v = q.value(i + 1);
+                switch (schema->columns[i].kind) {
+                case ColumnKind::text:
+                    r->m_values[i] = v.isNull() ? QString() : v.toString();
+                    break;
+                case ColumnKind::optionalText:
+                    r->m_values[i] = v.isNull() ? QVariant() : QVariant(v.toString());
+                    break;
+                case ColumnKind::integer:
+                case ColumnKind::date:
+                    r->m_values[i] = v.toLongLong();
+                    break;
+                case ColumnKind::boolean:
+                    r->m_values[i] = v.toLongLong() != 0;
+                    break;
+                case ColumnKind::blob:
+                    r->m_values[i] = v.isNull() ? QByteArray() : v.toByteArray();
+                    break;
+                case ColumnKind::optionalBlob:
+                    r->m_values[i] = v.isNull() ? QVariant() : QVariant(v.toByteArray());
+                    break;
+                case ColumnKind::external:
+                    r->m_values[i] = QVariant();
+                    r->m_fileIds[i] = v.isNull() ? QString() : v.toString();
+                    r->m_loaded[i] = r->m_fileIds[i].isNull();
+                    break;
+                }
+                r->m_dirty[i] = false;
+            }
+            r->m_context = this;
+            r->setParent(this);
+            if (auto *shoot = qobject_cast<Shoot *>(r))
+                shootsByRow.insert(r->m_rowId, shoot);
+            if (schema->hasShootParent) {
+                const QVariant parentRow = q.value(schema->columns.size() + 1);
+                if (Shoot *shoot = parentRow.isNull() ? nullptr : shootsByRow.value(parentRow.toLongLong())) {
+                    if (auto *shot = qobject_cast<Shot *>(r)) {
+                        shot->m_shoot = shoot;
+                        shoot->m_shots.append(shot);
+                    } else if (auto *item = qobject_cast<ChecklistItem *>(r)) {
+                        item->m_shoot = shoot;
+                        shoot->m_checklist.append(item);
+                    }
+                }
+            }
+            list.append(r);
+        }
+    }
+    return true;
+}
+
+Record *ModelContext::insert(Record *record)
+{
+    if (!record || record->m_context == this)
+        return record;
+    if (auto *progress = qobject_cast<LessonProgress *>(record)) {
+        // lessonID is unique: a second record for a lesson updates the stored one.
+        for (Record *r : live(LessonProgress::staticSchema())) {
+            auto *existing = static_cast<LessonProgress *>(r);
+            if (existing->lessonID() == progress->lessonID()) {
+                existing->setCardsRead(progress->cardsRead());
+                existing->setBestScore(progress->bestScore());
+                existing->setQuizTotal(progress->quizTotal());
+                existing->setDrillDone(progress->drillDone());
+                existing->setUpdatedAtMicros(progress->updatedAtMicros());
+                delete progress;
+                return existing;
+            }
+        }
+    }
+    QList<Record *> added;
+    insertOne(record, added);
+    QSet<QString> types;
+    for (Record *r : added)
+        types.insert(QLatin1String(r->schema().typeName));
+    for (const QString &t : types)
+        emit didChange(t);
+    return record;
+}
+
+void ModelContext::insertOne(Record *record, QList<Record *> &added)
+{
+    if (!record || record->m_context == this || record->m_deleted)
+        return;
+    record->m_context = this;
+    record->setParent(this);
+    for (int i = 0; i < record->m_dirty.size(); ++i)
+        record->m_dirty[i] = true;
+    live(record->schema()).append(record);
+    m_inserted.append(record);
+    added.append(record);
+    touch(record->schema());
+    if (auto *shoot = qobject_cast<Shoot *>(record)) {
+        for (Shot *s : shoot->shots())
+            insertOne(s, added);
+        for (ChecklistItem *c : shoot->checklist())
+            insertOne(c, added);
+    }
+    if (Shoot *parent = parentOf(record))
+        insertOne(parent, added);
+}
+
+void ModelContext::remove(Record *record)
+{
+    if (!record || record->m_context != this || record->m_deleted)
+        return;
+    record->m_deleted = true;
+    live(record->schema()).removeOne(record);
+    m_inserted.removeOne(record);
+    m_dirtyRecords.removeOne(record);
+    m_deleted.append(record);
+    if (auto *shoot = qobject_cast<Shoot *>(record)) {
+        for (Shot *s : QList<Shot *>(shoot->shots()))
+            remove(s);
+        for (ChecklistItem *c : QList<ChecklistItem *>(shoot->checklist()))
+            remove(c);
+    }
+    if (auto *shot = qobject_cast<Shot *>(record); shot && shot->shoot()) {
+        Shoot *parent = shot->shoot();
+        parent->m_shots.removeOne(shot);
+        emit parent->shotsChanged();
+    }
+    if (auto *item = qobject_cast<ChecklistItem *>(record); item && item->shoot()) {
+        Shoot *parent = item->shoot();
+        parent->m_checklist.removeOne(item);
+        emit parent->checklistChanged();
+    }
+    touch(record->schema());
+    emit didChange(QLatin1String(record->schema().typeName));
+}
+
+void ModelContext::recordChanged(Record *record)
+{
+    if (record->m_deleted)
+        return;
+    if (!m_inserted.contains(record) && !m_dirtyRecords.contains(record))
+        m_dirtyRecords.append(record);
+    touch(record->schema());
+    emit didChange(QLatin1String(record->schema().typeName));
+}
+
+void ModelContext::touch(const RecordSchema &)
+{
+    if (!m_hasChanges) {
+        m_hasChanges = true;
+        emit hasChangesChanged();
+    }
+    if (!m_autosave.isActive())
+        m_autosave.start();
+}
+
+std::optional<QByteArray> ModelContext::readExternal(const QString &fileId) const
+{
+    QFile f(m_externalDir.filePath(fileId));
+    if (!f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return f.readAll();
+}
+
+QList<Record *> ModelContext::fetch(const RecordSchema &schema, const QString &sortBy, bool ascending) const
+{
+    QList<Record *> out = live(schema);
+    if (sortBy.isEmpty())
+        return out;
+    std::stable_sort(out.begin(), out.end(), [&](Record *a, Record *b) {
+        const QVariant va = a->sortValue(sortBy);
+        const QVariant vb = b->sortValue(sortBy);
+        const auto order = QVariant::compare(va, vb);
+        return ascending ? order == QPartialOrdering::Less : order == QPartialOrdering::Greater;
+    });
+    return out;
+}
+
+bool ModelContext::writeRow(Record *r, QString *error)
+{
+    const RecordSchema &schema = r->schema();
+    QSqlQuery q(m_db);
+    QStringList cols;
+    for (const ColumnDef &c : schema.columns)
+        cols << quoted(c.name);
+    if (schema.hasShootParent)
+        cols << QStringLiteral("shoot_id");
+    const bool isNew = r->m_rowId == 0;
+    if (isNew) {
+        QStringList marks;
+        for (int i = 0; i < cols.size(); ++i)
+            marks << QStringLiteral("?");
+        q.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                      .arg(quoted(schema.table), cols.join(u','), marks.join(u',')));
+    } else {
+        QStringList sets;
+        for (const QString &c : cols)
+            sets << c + QStringLiteral("=?");
+        q.prepare(QStringLiteral("UPDATE %1 SET %2 WHERE id=?").arg(quoted(schema.table), sets.join(u',')));
+    }
+    for (int i = 0; i < schema.columns.size(); ++i) {
+        const QVariant &v = r->m_values[i];
+        switch (schema.columns[i].kind) {
+        case ColumnKind::text:
+            q.addBindValue(v.toString().isNull() ? QStringLiteral("") : v.toString());
+            break;
+        case ColumnKind::optionalText:
+            q.addBindValue(v.isValid() ? QVariant(v.toString()) : QVariant(QMetaType::fromType<QString>()));
+            break;
+        case ColumnKind::integer:
+        case ColumnKind::date:
+            q.addBindValue(v.toLongLong());
+            break;
+        case ColumnKind::boolean:
+            q.addBindValue(v.toBool() ? 1 : 0);
+            break;
+        case ColumnKind::blob:
+            q.addBindValue(v.toByteArray().isNull() ? QByteArray("") : v.toByteArray());
+            break;
+        case ColumnKind::optionalBlob:
+            q.addBindValue(v.isValid() ? QVariant(v.toByteArray()) : QVariant(QMetaType::fromType<QByteArray>()));
+            break;
+        case ColumnKind::external:
+            q.addBindValue(r->m_fileIds[i].isNull() ? QVariant(QMetaType::fromType<QString>())
+                                                    : QVariant(r->m_fileIds[i]));
+            break;
+        }
+    }
+    if (schema.hasShootParent) {
+        Shoot *parent = parentOf(r);
+        q.addBindValue(parent && parent->m_rowId ? QVariant(parent->m_rowId) : QVariant(QMetaType::fromType<qint64>()));
+    }
+    if (!isNew)
+        q.addBindValue(r->m_rowId);
+    if (!q.exec()) {
+        if (error)
+            *error = q.lastError().text();
+        return false;
+    }
+    if (isNew)
+        r->m_rowId = q.lastInsertId().toLongLong();
+    return true;
+}
+
+bool ModelContext::save(QString *error)
+{
+    m_autosave.stop();
+    if (!m_hasChanges)
+        return true;
+
+    QString why;
+    auto fail = [&](const QString &message, const QStringList &newFiles, const QHash<Record *, QList<QString>> &oldIds,
+                    const QHash<Record *, qint64> &oldRows) {
+        for (const QString &f : newFiles)
+            QFile::remove(m_externalDir.filePath(f));
+        for (auto it = oldIds.begin(); it != oldIds.end(); ++it)
+            it.key()->m_fileIds = it.value();
+        for (auto it = oldRows.begin(); it != oldRows.end(); ++it)
+            it.key()->m_rowId = it.value();
+        m_lastError = message;
+        if (error)
+            *error = message;
+        qCWarning(lcStore) << "save failed:" << message;
+        emit saveFailed(message);
+        return false;
+    };
+
+    // Records to write: new ones, edited ones, and the children of edited relationships.
+    QList<Record *> toWrite;
+    for (const RecordSchema *schema : schemas())
+        for (Record *r : live(*schema))
+            if (m_inserted.contains(r) || m_dirtyRecords.contains(r))
+                toWrite.append(r);
+
+    // External bytes go to their files before the rows that name them.
+    QStringList newFiles;
+    QStringList replacedFiles;
+    QHash<Record *, QList<QString>> oldIds;
+    QHash<Record *, qint64> oldRows;
+    for (Record *r : toWrite) {
+        const RecordSchema &schema = r->schema();
+        for (int i = 0; i < schema.columns.size(); ++i) {
+            if (schema.columns[i].kind != ColumnKind::external || !r->m_dirty[i])
+                continue;
+            if (!oldIds.contains(r))
+                oldIds.insert(r, r->m_fileIds);
+            if (!r->m_fileIds[i].isNull())
+                replacedFiles << r->m_fileIds[i];
+            const QVariant &v = r->m_values[i];
+            if (!v.isValid()) {
+                r->m_fileIds[i] = QString();
+                continue;
+            }
+            if (!m_externalDir.exists() && !m_externalDir.mkpath(QStringLiteral(".")))
+                return fail(QStringLiteral("Could not create the folder for stored files."), newFiles, oldIds, oldRows);
+            const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+            QSaveFile f(m_externalDir.filePath(id));
+            if (!f.open(QIODevice::WriteOnly) || f.write(v.toByteArray()) != v.toByteArray().size() || !f.commit())
+                return fail(QStringLiteral("Could not write a stored file: ") + f.errorString(), newFiles, oldIds,
+                            oldRows);
+            newFiles << id;
+            r->m_fileIds[i] = id;
+        }
+    }
+
+    if (!m_db.transaction())
+        return fail(m_db.lastError().text(), newFiles, oldIds, oldRows);
+
+    QStringList removedFiles;
+    // Children before parents, so the cascade has nothing left to do.
+    QList<Record *> deletions = m_deleted;
+    std::stable_sort(deletions.begin(), deletions.end(),
+                     [](Record *a, Record *b) { return a->schema().hasShootParent && !b->schema().hasShootParent; });
+    for (Record *r : deletions) {
+        if (r->m_rowId == 0)
+            continue;
+        QSqlQuery q(m_db);
+        q.prepare(QStringLiteral("DELETE FROM %1 WHERE id=?").arg(quoted(r->schema().table)));
+        q.addBindValue(r->m_rowId);
+        if (!q.exec()) {
+            const QString msg = q.lastError().text();
+            m_db.rollback();
+            return fail(msg, newFiles, oldIds, oldRows);
+        }
+        for (const QString &id : r->m_fileIds)
+            if (!id.isNull())
+                removedFiles << id;
+    }
+    for (Record *r : toWrite) {
+        oldRows.insert(r, r->m_rowId);
+        QString msg;
+        if (!writeRow(r, &msg)) {
+            m_db.rollback();
+            return fail(msg, newFiles, oldIds, oldRows);
+        }
+    }
+    if (!m_db.commit()) {
+        const QString msg = m_db.lastError().text();
+        m_db.rollback();
+        return fail(msg, newFiles, oldIds, oldRows);
+    }
+
+    // Committed: old bytes can go now.
+    for (const QString &id : replacedFiles + removedFiles)
+        QFile::remove(m_externalDir.filePath(id));
+    for (Record *r : toWrite) {
+        for (int i = 0; i < r->m_dirty.size(); ++i)
+            r->m_dirty[i] = false;
+        r->m_relationshipDirty = false;
+    }
+    for (Record *r : m_deleted)
+        r->deleteLater();
+    m_deleted.clear();
+    m_inserted.clear();
+    m_dirtyRecords.clear();
+    m_hasChanges = false;
+    m_lastError.clear();
+    emit hasChangesChanged();
+    emit saved();
+    return true;
+}

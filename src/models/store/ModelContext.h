@@ -1,0 +1,94 @@
+#pragma once
+
+#include "Record.h"
+
+#include <QDir>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QSqlDatabase>
+#include <QTimer>
+#include <optional>
+
+class ModelContainer;
+
+// The single main context of the store, on the GUI thread. Every change marks
+// it dirty and schedules one coalesced automatic save on the event loop;
+// save() writes everything at once in one transaction.
+class ModelContext : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(bool hasChanges READ hasChanges NOTIFY hasChangesChanged)
+
+public:
+    // The context screens and services reach by default.
+    static ModelContext *main();
+    static void setMain(ModelContext *context);
+
+    ~ModelContext() override;
+
+    // Takes ownership. Related records (a shoot's shots and checklist, a shot's
+    // shoot) come along. A progress record whose lessonID is already stored is
+    // merged into the stored one, which is returned.
+    Record *insert(Record *record);
+    template <class T> T *insert(T *record) { return static_cast<T *>(insert(static_cast<Record *>(record))); }
+
+    // Deleting a shoot deletes its shots and checklist items.
+    void remove(Record *record);
+
+    // Writes all pending changes in one transaction. On failure nothing is
+    // written, the changes stay pending and saveFailed() is emitted.
+    Q_INVOKABLE bool save(QString *error = nullptr);
+
+    // Live records of one type, stable-sorted by a field (empty: insertion order).
+    QList<Record *> fetch(const RecordSchema &schema, const QString &sortBy = {}, bool ascending = true) const;
+    template <class T> QList<T *> fetch(const QString &sortBy = {}, bool ascending = true) const
+    {
+        QList<T *> out;
+        for (Record *r : fetch(T::staticSchema(), sortBy, ascending))
+            out.append(static_cast<T *>(r));
+        return out;
+    }
+    qsizetype fetchCount(const RecordSchema &schema) const { return live(schema).size(); }
+    template <class T> qsizetype fetchCount() const { return fetchCount(T::staticSchema()); }
+
+    bool hasChanges() const { return m_hasChanges; }
+    // Milliseconds between a change and its automatic save.
+    void setAutosaveDelay(int ms) { m_autosave.setInterval(ms); }
+    QString lastError() const { return m_lastError; }
+
+    // Record type names: GearItem, Shoot, Shot, ChecklistItem, LessonProgress, ReviewRecord.
+    static const QList<const RecordSchema *> &schemas();
+    static const RecordSchema *schemaNamed(const QString &typeName);
+
+signals:
+    // Records of this type were inserted, removed or edited.
+    void didChange(const QString &typeName);
+    void hasChangesChanged();
+    void saved();
+    void saveFailed(const QString &error);
+
+private:
+    friend class ModelContainer;
+    friend class Record;
+
+    ModelContext(QSqlDatabase db, QDir externalDir, QObject *parent);
+    bool load(QString *error);
+    void recordChanged(Record *record);
+    void touch(const RecordSchema &schema);
+    std::optional<QByteArray> readExternal(const QString &fileId) const;
+    void insertOne(Record *record, QList<Record *> &added);
+    QList<Record *> &live(const RecordSchema &schema);
+    const QList<Record *> &live(const RecordSchema &schema) const;
+    bool writeRow(Record *record, QString *error);
+
+    QSqlDatabase m_db;
+    QDir m_externalDir;
+    QHash<const RecordSchema *, QList<Record *>> m_live;
+    QList<Record *> m_deleted;
+    QList<Record *> m_inserted;
+    QList<Record *> m_dirtyRecords;
+    QTimer m_autosave;
+    bool m_hasChanges = false;
+    QString m_lastError;
+};

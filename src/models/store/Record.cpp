@@ -1,0 +1,118 @@
+#include "Record.h"
+
+#include "ModelContext.h"
+
+#include <cstring>
+
+int RecordSchema::indexOf(const char *name) const
+{
+    for (int i = 0; i < columns.size(); ++i)
+        if (std::strcmp(columns[i].name, name) == 0)
+            return i;
+    return -1;
+}
+
+Record::Record(const RecordSchema &schema)
+{
+    const int n = schema.columns.size();
+    m_values.resize(n);
+    m_dirty.fill(false, n);
+    m_fileIds.resize(n);
+    m_loaded.fill(true, n);
+    for (int i = 0; i < n; ++i) {
+        switch (schema.columns[i].kind) {
+        case ColumnKind::text:
+            m_values[i] = QString();
+            break;
+        case ColumnKind::integer:
+        case ColumnKind::date:
+            m_values[i] = qint64(0);
+            break;
+        case ColumnKind::boolean:
+            m_values[i] = false;
+            break;
+        case ColumnKind::blob:
+            m_values[i] = QByteArray();
+            break;
+        case ColumnKind::optionalText:
+        case ColumnKind::optionalBlob:
+        case ColumnKind::external:
+            break; // absent
+        }
+    }
+}
+
+QVariant Record::sortValue(const QString &field) const
+{
+    const QByteArray name = field.toUtf8();
+    const int c = schema().indexOf(name.constData());
+    if (c >= 0)
+        return m_values.at(c);
+    return property(name.constData());
+}
+
+std::optional<QString> Record::optionalTextAt(int c) const
+{
+    const QVariant &v = m_values.at(c);
+    if (!v.isValid())
+        return std::nullopt;
+    return v.toString();
+}
+
+std::optional<QByteArray> Record::optionalBytesAt(int c) const
+{
+    const QVariant &v = m_values.at(c);
+    if (!v.isValid())
+        return std::nullopt;
+    return v.toByteArray();
+}
+
+std::optional<QByteArray> Record::externalAt(int c) const
+{
+    if (!m_loaded.at(c)) {
+        auto *self = const_cast<Record *>(this);
+        self->m_loaded[c] = true;
+        if (m_context && !m_fileIds.at(c).isNull()) {
+            auto bytes = m_context->readExternal(m_fileIds.at(c));
+            self->m_values[c] = bytes ? QVariant(*bytes) : QVariant();
+        }
+    }
+    return optionalBytesAt(c);
+}
+
+bool Record::setAt(int c, const QVariant &value)
+{
+    QVariant &slot = m_values[c];
+    if (slot.isValid() == value.isValid() && slot == value && slot.metaType() == value.metaType())
+        return false;
+    slot = value;
+    m_dirty[c] = true;
+    if (m_context)
+        m_context->recordChanged(this);
+    emit changed();
+    return true;
+}
+
+bool Record::setOptionalTextAt(int c, const std::optional<QString> &value)
+{
+    return setAt(c, value ? QVariant(*value) : QVariant());
+}
+
+bool Record::setOptionalBytesAt(int c, const std::optional<QByteArray> &value)
+{
+    return setAt(c, value ? QVariant(*value) : QVariant());
+}
+
+bool Record::setExternalAt(int c, const std::optional<QByteArray> &value)
+{
+    externalAt(c); // make sure the comparison sees the stored bytes
+    return setOptionalBytesAt(c, value);
+}
+
+void Record::markRelationshipChanged()
+{
+    m_relationshipDirty = true;
+    if (m_context)
+        m_context->recordChanged(this);
+    emit changed();
+}

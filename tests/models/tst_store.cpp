@@ -1,0 +1,405 @@
+#include "ChecklistItem.h"
+#include "Clock.h"
+#include "Deliverable.h"
+#include "GearItem.h"
+#include "LessonProgress.h"
+#include "ReviewRecord.h"
+#include "Shoot.h"
+#include "Shot.h"
+#include "store/ModelContainer.h"
+#include "store/Query.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+#include <csignal>
+#include <cstdio>
+
+namespace {
+std::unique_ptr<ModelContainer> openAt(const QString &path)
+{
+    QString error;
+    auto c = ModelContainer::open(path, &error);
+    if (!c)
+        qWarning() << "open failed:" << error;
+    return c;
+}
+
+Shoot *makeShoot(const QString &title)
+{
+    return new Shoot(title, QStringLiteral("Client"), ShootType::wedding, QDateTime::currentDateTimeUtc(),
+                     QStringLiteral("Porto"), false, true, QStringLiteral("goal"), QStringLiteral("audience"), {});
+}
+
+Shot *makeShot(int order)
+{
+    return new Shot(order, QStringLiteral("Ceremony"), QStringLiteral("Shot %1").arg(order), ShotSize::wide,
+                    ShotAngle::eye, QStringLiteral("pushIn"), QStringLiteral("24-70"), ShotPriority::mustHave, 5,
+                    false);
+}
+
+qint64 fileSizeWithWal(const QString &path)
+{
+    return QFileInfo(path).size() + QFileInfo(path + QStringLiteral("-wal")).size();
+}
+
+// Child process for the crash test: edits and saves in a loop, printing the
+// number of each completed save; the parent kills it at a random moment.
+int runEditor(const QString &path)
+{
+    auto container = openAt(path);
+    if (!container)
+        return 2;
+    ModelContext *ctx = container->mainContext();
+    for (int n = 1;; ++n) {
+        ctx->insert(new GearItem(QStringLiteral("item %1").arg(n), GearKind::tripod, {}, {}, false));
+        Shoot *shoot = makeShoot(QStringLiteral("shoot %1").arg(n));
+        for (int i = 0; i < 3; ++i)
+            shoot->addShot(makeShot(i));
+        ctx->insert(shoot);
+        const auto items = ctx->fetch<GearItem>();
+        items.first()->setNotes(QStringLiteral("edit %1").arg(n));
+        if (!ctx->save())
+            return 3;
+        std::printf("%d\n", n);
+        std::fflush(stdout);
+    }
+}
+} // namespace
+
+class TestStore : public QObject {
+    Q_OBJECT
+
+private slots:
+    void newRecordsTakeTheirDefaults();
+    void shootGraphSurvivesReopenAndDeletesWithCascade();
+    void storyboardLivesOutsideTheDatabase();
+    void replacingExternalBytesRemovesTheOldFile();
+    void changesSaveThemselves();
+    void burstOfInsertsKeepsOrder();
+    void queryFollowsChanges();
+    void lessonIDIsUnique();
+    void newerStoreIsRefused();
+    void unusableFolderIsReported();
+    void unknownRawValuesStillLoad();
+    void deliverablesJson();
+    void killedEditorNeverCorruptsTheStore();
+
+private:
+    QTemporaryDir m_dir;
+    QString path(const char *name) const { return m_dir.filePath(QString::fromLatin1(name)); }
+};
+
+void TestStore::newRecordsTakeTheirDefaults()
+{
+    std::unique_ptr<Shoot> shoot(makeShoot(QStringLiteral("A")));
+    QCOMPARE(shoot->mediumRaw(), QStringLiteral("video"));
+    QVERIFY(shoot->deliverables().isEmpty());
+    QVERIFY(shoot->shots().isEmpty());
+    QVERIFY(shoot->checklist().isEmpty());
+    QVERIFY(!shoot->syncID());
+
+    std::unique_ptr<Shot> shot(makeShot(0));
+    QCOMPARE(shot->done(), false);
+    QCOMPARE(shot->notes(), QString());
+    std::unique_ptr<ChecklistItem> item(new ChecklistItem(ChecklistPhase::prep, QStringLiteral("x"), 0));
+    QCOMPARE(item->done(), false);
+
+    const qint64 before = QDateTime::currentMSecsSinceEpoch();
+    std::unique_ptr<LessonProgress> progress(new LessonProgress(QStringLiteral("composition")));
+    QCOMPARE(progress->cardsRead(), false);
+    QCOMPARE(progress->bestScore(), 0);
+    QCOMPARE(progress->quizTotal(), 0);
+    QCOMPARE(progress->drillDone(), false);
+    QVERIFY(qAbs(progress->updatedAt().toMSecsSinceEpoch() - before) < 2000);
+
+    std::unique_ptr<ReviewRecord> review(
+        new ReviewRecord(QStringLiteral("t"), ReviewKind::photo, {}, {}, {}, {}, {}, {}, std::nullopt, {}));
+    QCOMPARE(review->kindRaw(), QStringLiteral("photo"));
+    QVERIFY(!review->adviceNoteData());
+    // A timeline that JSON cannot carry leaves the field empty, and the record still saves.
+    ReviewTimeline bad;
+    bad.exposure.append(TimePoint{0, std::numeric_limits<double>::quiet_NaN()});
+    std::unique_ptr<ReviewRecord> withBad(
+        new ReviewRecord(QStringLiteral("t"), ReviewKind::video, {}, {}, {}, {}, bad, {}, L("a", "b"), {}));
+    QVERIFY(withBad->timelineData().isEmpty());
+    QVERIFY(withBad->adviceNoteData());
+}
+
+void TestStore::shootGraphSurvivesReopenAndDeletesWithCascade()
+{
+    const QString file = path("graph.store");
+    {
+        auto c = openAt(file);
+        QVERIFY(c);
+        Shoot *shoot = makeShoot(QStringLiteral("Wedding"));
+        for (int i = 0; i < 3; ++i) {
+            Shot *s = makeShot(i);
+            s->setStoryboard(QByteArray(1000, char('a' + i)));
+            shoot->addShot(s);
+        }
+        for (int i = 0; i < 5; ++i)
+            shoot->addChecklistItem(new ChecklistItem(ChecklistPhase::setup, QStringLiteral("line %1").arg(i), i));
+        c->mainContext()->insert(shoot);
+        QCOMPARE(c->mainContext()->fetchCount<Shot>(), 3);
+        QVERIFY(c->mainContext()->save());
+        QCOMPARE(QDir(c->externalFolder()).entryList(QDir::Files).size(), 3);
+    }
+    {
+        auto c = openAt(file);
+        QVERIFY(c);
+        ModelContext *ctx = c->mainContext();
+        const auto shoots = ctx->fetch<Shoot>();
+        QCOMPARE(shoots.size(), 1);
+        Shoot *shoot = shoots.first();
+        QCOMPARE(shoot->title(), QStringLiteral("Wedding"));
+        QCOMPARE(shoot->shots().size(), 3);
+        QCOMPARE(shoot->checklist().size(), 5);
+        QCOMPARE(shoot->shots().at(1)->shoot(), shoot);
+        QCOMPARE(shoot->shots().at(2)->storyboard().value(), QByteArray(1000, 'c'));
+        QCOMPARE(shoot->checklist().at(4)->text(), QStringLiteral("line 4"));
+
+        // Removing one shot takes it out of its shoot.
+        Shot *first = shoot->shots().first();
+        ctx->remove(first);
+        QCOMPARE(shoot->shots().size(), 2);
+        ctx->remove(shoot);
+        QCOMPARE(ctx->fetchCount<Shoot>() + ctx->fetchCount<Shot>() + ctx->fetchCount<ChecklistItem>(), 0);
+        QVERIFY(ctx->save());
+        QCOMPARE(QDir(c->externalFolder()).entryList(QDir::Files).size(), 0);
+    }
+    auto c = openAt(file);
+    QVERIFY(c);
+    QCOMPARE(c->mainContext()->fetchCount<Shoot>() + c->mainContext()->fetchCount<Shot>() +
+                 c->mainContext()->fetchCount<ChecklistItem>(),
+             0);
+}
+
+void TestStore::storyboardLivesOutsideTheDatabase()
+{
+    const QString file = path("blob.store");
+    auto c = openAt(file);
+    QVERIFY(c);
+    Shoot *shoot = makeShoot(QStringLiteral("S"));
+    shoot->addShot(makeShot(0));
+    c->mainContext()->insert(shoot);
+    QVERIFY(c->mainContext()->save());
+    const qint64 before = fileSizeWithWal(file);
+
+    QByteArray image(2 * 1024 * 1024, Qt::Uninitialized);
+    for (qsizetype i = 0; i < image.size(); ++i)
+        image[i] = char(QRandomGenerator::global()->generate());
+    shoot->shots().first()->setStoryboard(image);
+    QVERIFY(c->mainContext()->save());
+    QVERIFY2(fileSizeWithWal(file) - before < 100 * 1024, "the image went into the database");
+    c.reset();
+
+    auto again = openAt(file);
+    QCOMPARE(again->mainContext()->fetch<Shot>().first()->storyboard().value(), image);
+}
+
+void TestStore::replacingExternalBytesRemovesTheOldFile()
+{
+    auto c = openAt(path("replace.store"));
+    auto *review = new ReviewRecord(QStringLiteral("r"), ReviewKind::video, {}, {}, QByteArray("one"), {}, {}, {},
+                                    std::nullopt, {});
+    c->mainContext()->insert(review);
+    QVERIFY(c->mainContext()->save());
+    review->setThumbnail(QByteArray("two"));
+    QVERIFY(c->mainContext()->save());
+    QCOMPARE(QDir(c->externalFolder()).entryList(QDir::Files).size(), 1);
+    review->setThumbnail(std::nullopt);
+    QVERIFY(c->mainContext()->save());
+    QCOMPARE(QDir(c->externalFolder()).entryList(QDir::Files).size(), 0);
+    QVERIFY(!review->hasThumbnail());
+}
+
+void TestStore::changesSaveThemselves()
+{
+    const QString file = path("auto.store");
+    auto c = openAt(file);
+    auto *item = c->mainContext()->insert(new GearItem(QStringLiteral("Tripod"), GearKind::tripod, {}, {}, false));
+    QVERIFY(c->mainContext()->save());
+    item->setName(QStringLiteral("Renamed"));
+    QVERIFY(c->mainContext()->hasChanges());
+    // No explicit save: the change reaches the disk on its own, read here through a second connection.
+    QTRY_VERIFY_WITH_TIMEOUT(!c->mainContext()->hasChanges(), 3000);
+    {
+        auto reader = openAt(file);
+        QCOMPARE(reader->mainContext()->fetch<GearItem>().first()->name(), QStringLiteral("Renamed"));
+    }
+    // And pending changes are written when the store closes.
+    item->setName(QStringLiteral("At quit"));
+    c.reset();
+    auto reopened = openAt(file);
+    QCOMPARE(reopened->mainContext()->fetch<GearItem>().first()->name(), QStringLiteral("At quit"));
+}
+
+void TestStore::burstOfInsertsKeepsOrder()
+{
+    auto c = openAt(path("burst.store"));
+    for (int i = 0; i < 50; ++i)
+        c->mainContext()->insert(new GearItem(QString::number(i), GearKind::other, {}, {}, false));
+    QVERIFY(c->mainContext()->save());
+    const QString file = c->path();
+    c.reset();
+    auto again = openAt(file);
+    const auto items = again->mainContext()->fetch<GearItem>(QStringLiteral("addedAt"), false);
+    QCOMPARE(items.size(), 50);
+    for (int i = 0; i < 50; ++i)
+        QCOMPARE(items.at(i)->name(), QString::number(49 - i));
+}
+
+void TestStore::queryFollowsChanges()
+{
+    auto c = openAt(path("query.store"));
+    ModelContext *ctx = c->mainContext();
+    Query query(ctx, QStringLiteral("GearItem"), QStringLiteral("name"));
+    QSignalSpy counted(&query, &Query::countChanged);
+    auto *b = ctx->insert(new GearItem(QStringLiteral("B"), GearKind::tripod, {}, {}, false));
+    ctx->insert(new GearItem(QStringLiteral("A"), GearKind::tripod, {}, {}, false));
+    QCOMPARE(query.count(), 2);
+    QCOMPARE(qobject_cast<GearItem *>(query.get(0))->name(), QStringLiteral("A"));
+    b->setName(QStringLiteral("0"));
+    QCOMPARE(qobject_cast<GearItem *>(query.get(0))->name(), QStringLiteral("0"));
+    ctx->remove(b);
+    QCOMPARE(query.count(), 1);
+    QCOMPARE(counted.count(), 3);
+}
+
+void TestStore::lessonIDIsUnique()
+{
+    const QString file = path("lesson.store");
+    auto c = openAt(file);
+    auto *first = c->mainContext()->insert(new LessonProgress(QStringLiteral("composition")));
+    auto *second = new LessonProgress(QStringLiteral("composition"));
+    second->setBestScore(3);
+    QCOMPARE(c->mainContext()->insert(second), first);
+    QCOMPARE(first->bestScore(), 3);
+    QCOMPARE(c->mainContext()->fetchCount<LessonProgress>(), 1);
+    QVERIFY(c->mainContext()->save());
+}
+
+void TestStore::newerStoreIsRefused()
+{
+    const QString file = path("newer.store");
+    {
+        auto c = openAt(file);
+        QVERIFY(c);
+    }
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bump"));
+        db.setDatabaseName(file);
+        QVERIFY(db.open());
+        QSqlQuery(db).exec(QStringLiteral("PRAGMA user_version = 99"));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("bump"));
+    QString error;
+    QVERIFY(!ModelContainer::open(file, &error));
+    QVERIFY2(error.contains(QStringLiteral("newer")), qPrintable(error));
+}
+
+void TestStore::unusableFolderIsReported()
+{
+    // A plain file where the folder should be.
+    const QString blocker = path("blocker");
+    QFile f(blocker);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.close();
+    QString error;
+    QVERIFY(!ModelContainer::open(blocker + QStringLiteral("/sub/default.store"), &error));
+    QVERIFY(!error.isEmpty());
+}
+
+void TestStore::unknownRawValuesStillLoad()
+{
+    const QString file = path("raw.store");
+    {
+        auto c = openAt(file);
+        auto *g = c->mainContext()->insert(new GearItem(QStringLiteral("Ship"), GearKind::other, {}, {}, false));
+        g->setKindRaw(QStringLiteral("spaceship"));
+    }
+    auto c = openAt(file);
+    QCOMPARE(c->mainContext()->fetch<GearItem>().first()->kindRaw(), QStringLiteral("spaceship"));
+}
+
+void TestStore::deliverablesJson()
+{
+    Deliverable d;
+    d.title = QStringLiteral("Film");
+    d.length = QStringLiteral("3 min");
+    d.aspect = QStringLiteral("16:9");
+    const QJsonObject o = d.toJson();
+    QCOMPARE(o.keys().size(), 5);
+    QCOMPARE(Deliverable::fromJson(o).value(), d);
+    QJsonObject missing = o;
+    missing.remove(QStringLiteral("delivered"));
+    QVERIFY(!Deliverable::fromJson(missing));
+    QJsonObject mistyped = o;
+    mistyped.insert(QStringLiteral("delivered"), QStringLiteral("yes"));
+    QVERIFY(!Deliverable::fromJson(mistyped));
+
+    auto c = openAt(path("deliverables.store"));
+    Shoot *shoot = c->mainContext()->insert(makeShoot(QStringLiteral("D")));
+    shoot->setDeliverables({d});
+    QVERIFY(c->mainContext()->save());
+    const QString file = c->path();
+    c.reset();
+    auto again = openAt(file);
+    QCOMPARE(again->mainContext()->fetch<Shoot>().first()->deliverables(), QList<Deliverable>{d});
+}
+
+void TestStore::killedEditorNeverCorruptsTheStore()
+{
+    const QString file = path("crash.store");
+    int lastCompleted = 0;
+    for (int round = 0; round < 12; ++round) {
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--editor"), file});
+        QVERIFY(child.waitForStarted());
+        // Let it get some saves done, then kill it wherever it is.
+        QByteArray out;
+        const int wait = 30 + int(QRandomGenerator::global()->bounded(200));
+        QTest::qWait(wait);
+        ::kill(pid_t(child.processId()), SIGKILL);
+        child.waitForFinished();
+        out = child.readAllStandardOutput();
+        const QList<QByteArray> lines = out.split('\n');
+        for (const QByteArray &l : lines)
+            if (!l.trimmed().isEmpty())
+                lastCompleted = l.trimmed().toInt();
+
+        auto c = openAt(file);
+        QVERIFY2(c, "the store did not open after a kill");
+        ModelContext *ctx = c->mainContext();
+        // Every completed save is there, and every shoot is whole.
+        QVERIFY(ctx->fetchCount<GearItem>() >= lastCompleted);
+        for (Shoot *s : ctx->fetch<Shoot>())
+            QCOMPARE(s->shots().size(), 3);
+        QCOMPARE(ctx->fetchCount<GearItem>(), ctx->fetchCount<Shoot>());
+        QSqlQuery check(QSqlDatabase::database(QSqlDatabase::connectionNames().constLast()));
+        Q_UNUSED(check);
+        lastCompleted = int(ctx->fetchCount<GearItem>());
+    }
+    QVERIFY(lastCompleted > 0);
+}
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    if (argc == 3 && qstrcmp(argv[1], "--editor") == 0)
+        return runEditor(QString::fromLocal8Bit(argv[2]));
+    TestStore test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_store.moc"
