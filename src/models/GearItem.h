@@ -7,6 +7,7 @@
 
 // --- includes: hand-written below this line ---
 #include "GearKind.h"
+struct GearModel;
 // --- end includes ---
 
 class GearItem : public Record {
@@ -82,6 +83,9 @@ public:
              bool isPrimary);
 
     // Derived views
+    // The catalogue entry of modelID (exact id), or nullptr when unlinked or the
+    // catalogue has no such id. Points into the built-in catalogue; defined with it.
+    const GearModel *model() const;
     // --- end derived views ---
 
 signals:
