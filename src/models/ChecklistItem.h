@@ -70,6 +70,8 @@ public:
     ChecklistItem(ChecklistPhase phase, const QString &text, qint64 order);
 
     // Derived views
+    // An unknown or empty phase reads as prep.
+    ChecklistPhase phase() const;
     // --- end derived views ---
 
 signals:

@@ -67,6 +67,8 @@ public:
     explicit LessonProgress(const QString &lessonID);
 
     // Derived views
+    // The mean of the quiz ratio, the cards flag and the drill flag; 0.99 or more counts as finished.
+    Q_INVOKABLE double completion() const;
     // --- end derived views ---
 
 signals:

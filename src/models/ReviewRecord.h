@@ -124,6 +124,15 @@ public:
                  const std::optional<QString> &adviceCameraName);
 
     // Derived views
+    // Each of these decodes the stored bytes afresh; unreadable data reads as empty.
+    // Photo only when kindRaw is exactly "photo".
+    ReviewKind kind() const;
+    QList<ReviewCheck> checks() const;
+    // Three empty series when the data cannot be read.
+    ReviewTimeline timeline() const;
+    std::optional<L> adviceNote() const;
+    // How many checks have this status.
+    int count(CheckStatus status) const;
     // --- end derived views ---
 
 signals:

@@ -8,6 +8,9 @@
 
 // --- includes: hand-written below this line ---
 #include "ShootType.h"
+#include "ShootVocabulary.h"
+
+struct KnownPlace;
 // --- end includes ---
 
 class Shot;
@@ -146,6 +149,17 @@ public:
           const QString &notes);
 
     // Derived views
+    // The medium; anything but exactly "photo" reads as video.
+    ShootMedium medium() const;
+    // An unknown shoot type reads as interview.
+    ShootType shootType() const;
+    // The shots by `order`, ascending; equal orders keep the relationship's order.
+    QList<Shot *> orderedShots() const;
+    // The checklist lines of one phase (an unknown phase counts as prep), by `order` with a stable sort.
+    QList<ChecklistItem *> items(ChecklistPhase phase) const;
+    // The built-in place whose name is locationName, or none. Defined with the place table in content;
+    // callers include KnownPlace.h.
+    std::optional<KnownPlace> location() const;
     // --- end derived views ---
 
 signals:

@@ -141,6 +141,10 @@ public:
          bool isVertical);
 
     // Derived views
+    // Unknown or empty raw values read as medium, eye level and nice to have.
+    ShotSize size() const;
+    ShotAngle angle() const;
+    ShotPriority priority() const;
     // The library technique named by moveID; none when absent or unknown. Defined with the
     // technique library in content.
     std::optional<Technique> technique() const;

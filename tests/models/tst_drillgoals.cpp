@@ -1,6 +1,7 @@
 #include "DrillGoals.h"
 #include "Lesson.h"
 
+#include <QSet>
 #include <QTest>
 
 using Outcome = DrillGoals::Outcome;

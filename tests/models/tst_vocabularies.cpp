@@ -1,4 +1,3 @@
-#include "KnownPlace.h"
 #include "Lesson.h"
 #include "ShootVocabulary.h"
 
@@ -18,9 +17,6 @@ private slots:
     void onSetPhases();
     void lessonDiagramRawValue();
     void lessonIDs();
-    void knownPlaces();
-    void placeLookup_data();
-    void placeLookup();
 };
 
 namespace {
@@ -168,68 +164,6 @@ void TestVocabularies::lessonIDs()
                                "lenses", "focus", "lighting", "video-movement", "video-coverage", "photo-storytelling",
                                "video-audio"}));
     QCOMPARE(QString::fromLatin1(LessonIDs::photoColour).size(), 12);
-}
-
-void TestVocabularies::knownPlaces()
-{
-    const auto &places = KnownPlace::all();
-    QCOMPARE(places.size(), 16);
-    QCOMPARE(places.first(), (KnownPlace{"Lisboa", 38.7223, -9.1393, "Europe/Lisbon"}));
-    QCOMPARE(places.last(), (KnownPlace{"Ponta Delgada", 37.7412, -25.6756, "Atlantic/Azores"}));
-    QCOMPARE(places.at(14), (KnownPlace{"Funchal", 32.6669, -16.9241, "Atlantic/Madeira"}));
-    QCOMPARE(KnownPlace::named("Porto"), std::optional(KnownPlace{"Porto", 41.1579, -8.6291, "Europe/Lisbon"}));
-
-    QSet<QString> names;
-    for (int i = 0; i < places.size(); ++i) {
-        const KnownPlace &p = places.at(i);
-        names << p.name;
-        // Stored precomposed, so an exact comparison against NFC input works.
-        QCOMPARE(p.name, p.name.normalized(QString::NormalizationForm_C));
-        // All in Portugal: west of Greenwich, between Madeira and Minho.
-        QVERIFY(p.longitude < 0 && p.longitude > -26);
-        QVERIFY(p.latitude > 32 && p.latitude < 42);
-        if (i < 14)
-            QCOMPARE(p.timeZone, QStringLiteral("Europe/Lisbon"));
-    }
-    QCOMPARE(names.size(), 16);
-    QCOMPARE(qHash(places.at(0)), qHash(KnownPlace{"Lisboa", 38.7223, -9.1393, "Europe/Lisbon"}));
-}
-
-void TestVocabularies::placeLookup_data()
-{
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("found"); // empty: no place
-
-    QTest::newRow("Porto") << "Porto"
-                           << "Porto";
-    QTest::newRow("with country") << "Porto, Portugal"
-                                  << "";
-    QTest::newRow("lower case") << "lisboa"
-                                << "";
-    QTest::newRow("trailing space") << "Lisboa "
-                                    << "";
-    QTest::newRow("empty") << ""
-                           << "";
-    QTest::newRow("precomposed") << QStringLiteral("Setúbal") << QStringLiteral("Setúbal");
-    QTest::newRow("combining acute") << QStringLiteral("Setu\u0301bal") << QStringLiteral("Setúbal");
-    QTest::newRow("combining, capital") << QStringLiteral("E\u0301vora") << QStringLiteral("Évora");
-    QTest::newRow("accent dropped") << "Setubal"
-                                    << "";
-    QTest::newRow("parenthesised") << QStringLiteral("Peso da Régua (Douro)")
-                                   << QStringLiteral("Peso da Régua (Douro)");
-}
-
-void TestVocabularies::placeLookup()
-{
-    QFETCH(QString, typed);
-    QFETCH(QString, found);
-    const auto place = KnownPlace::named(typed);
-    if (found.isEmpty()) {
-        QVERIFY(!place);
-        return;
-    }
-    QVERIFY(place);
-    QCOMPARE(place->name, found);
 }
 
 QTEST_APPLESS_MAIN(TestVocabularies)
