@@ -13,4 +13,13 @@ set(LOMVU_QML_FILES
     features/kit/KitView.qml
 )
 set(LOMVU_QML_RESOURCES
+    app/icons/house.svg
+    app/icons/book.svg
+    app/icons/movieclapper.svg
+    app/icons/viewfinder.svg
+    app/icons/camera.svg
+    app/icons/graduationcap.svg
+    app/icons/film.svg
+    app/icons/waveform.path.ecg.rectangle.svg
+    app/icons/bag.svg
 )

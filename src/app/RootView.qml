@@ -1,4 +1,145 @@
 import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Lomvu
 
 Item {
+    id: root
+    objectName: "rootView"
+
+    readonly property bool regular: Theme.isRegular(width)
+    readonly property var tabs: AppShell.tabs
+    property int currentTab: 0
+
+    SyncTrigger {
+        active: Qt.application.state === Qt.ApplicationActive
+    }
+
+    Component { id: homeView; HomeView {} }
+    Component { id: learnView; LearnHomeView {} }
+    Component { id: shootsView; ShootsListView {} }
+    Component { id: reviewView; ReviewHomeView {} }
+    Component { id: kitView; KitView {} }
+    readonly property var screens: ({
+        "HomeView": homeView,
+        "LearnHomeView": learnView,
+        "ShootsListView": shootsView,
+        "ReviewHomeView": reviewView,
+        "KitView": kitView
+    })
+
+    RowLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        // Regular width: the tabs become a sidebar.
+        Rectangle {
+            objectName: "tabSidebar"
+            visible: root.regular
+            Layout.preferredWidth: 220
+            Layout.fillHeight: true
+            color: Theme.sidebarBackground
+
+            ColumnLayout {
+                anchors.fill: parent
+                anchors.topMargin: Theme.margin
+                spacing: 2
+
+                Label {
+                    text: "Lomvu"
+                    font: Theme.title
+                    color: Theme.label
+                    Layout.leftMargin: Theme.margin
+                    Layout.bottomMargin: Theme.spacing
+                }
+
+                Repeater {
+                    model: root.tabs
+                    delegate: ItemDelegate {
+                        objectName: "sidebarTab" + index
+                        Layout.fillWidth: true
+                        Layout.leftMargin: Theme.spacing
+                        Layout.rightMargin: Theme.spacing
+                        highlighted: index === root.currentTab
+                        icon.source: Symbols.source(modelData.symbol)
+                        icon.color: highlighted ? Theme.accent : Theme.secondaryLabel
+                        text: modelData.title
+                        font: Theme.body
+                        onClicked: root.currentTab = index
+                    }
+                }
+
+                Item { Layout.fillHeight: true }
+            }
+
+            Rectangle {
+                anchors.right: parent.right
+                width: 1
+                height: parent.height
+                color: Theme.separator
+            }
+        }
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            spacing: 0
+
+            StackLayout {
+                id: tabStack
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                currentIndex: root.currentTab
+
+                Repeater {
+                    model: root.tabs
+                    delegate: Loader {
+                        objectName: "tab" + index
+                        sourceComponent: modelData.split ? splitTab : stackTab
+                        property var tab: modelData
+
+                        Component {
+                            id: splitTab
+                            AdaptiveSplit {
+                                regular: root.regular
+                                sidebar: root.screens[tab.screen]
+                                placeholderSymbol: tab.placeholderSymbol
+                                placeholderTitle: tab.placeholderTitle
+                                placeholderDetail: tab.placeholderDetail
+                            }
+                        }
+                        Component {
+                            id: stackTab
+                            StackView {
+                                initialItem: root.screens[tab.screen]
+                            }
+                        }
+                    }
+                }
+            }
+
+            // Compact width: a tab bar at the bottom.
+            TabBar {
+                id: tabBar
+                objectName: "tabBar"
+                visible: !root.regular
+                Layout.fillWidth: true
+                position: TabBar.Footer
+                currentIndex: root.currentTab
+                onCurrentIndexChanged: root.currentTab = currentIndex
+
+                Repeater {
+                    model: root.tabs
+                    delegate: TabButton {
+                        objectName: "tabButton" + index
+                        text: modelData.title
+                        icon.source: Symbols.source(modelData.symbol)
+                        icon.color: checked ? Theme.accent : Theme.secondaryLabel
+                        display: AbstractButton.TextUnderIcon
+                        font: Theme.caption2
+                    }
+                }
+            }
+        }
+    }
 }

@@ -1,7 +1,70 @@
+#include "AccountService.h"
+#include "EngineSetup.h"
+#include "LomvuApp.h"
+#include "SingleInstance.h"
+
 #include <QApplication>
+#include <QQmlApplicationEngine>
+#include <QUrl>
+#include <QWindow>
+#include <QtQml/qqmlextensionplugin.h>
+#include <cstdio>
+
+Q_IMPORT_QML_PLUGIN(LomvuPlugin)
+
+namespace {
+// The URL this launch was asked to open, if any.
+QString urlArgument(const QStringList &args)
+{
+    for (qsizetype i = 1; i < args.size(); ++i)
+        if (args.at(i).contains(u':') && !args.at(i).startsWith(u'-'))
+            return args.at(i);
+    return {};
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
+    // Qt Charts in QML needs a widgets application object.
     QApplication app(argc, argv);
-    return 0;
+    QApplication::setOrganizationName(QStringLiteral("Lomvu"));
+    QApplication::setApplicationName(QStringLiteral("Lomvu"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Lomvu"));
+    QApplication::setDesktopFileName(QStringLiteral("lomvu"));
+    EngineSetup::prepareProcess();
+
+    const QString url = urlArgument(QApplication::arguments());
+    SingleInstance instance;
+    if (!instance.listen()) {
+        SingleInstance::forward(url);
+        return 0;
+    }
+
+    LomvuApp lomvu;
+    if (!lomvu.isOpen()) {
+        std::fprintf(stderr, "%s\n", qPrintable(lomvu.failureMessage()));
+        return 1;
+    }
+
+    QQmlApplicationEngine engine;
+    EngineSetup::prepare(engine);
+    QObject::connect(&instance, &SingleInstance::urlRequested, &app,
+                     [](const QUrl &u) { AccountService::shared().handle(u); });
+    QObject::connect(
+        &engine, &QQmlApplicationEngine::objectCreationFailed, &app, [] { QCoreApplication::exit(2); },
+        Qt::QueuedConnection);
+    engine.load(QUrl(QStringLiteral("qrc:/Lomvu/app/Main.qml")));
+    if (engine.rootObjects().isEmpty())
+        return 2;
+    QObject::connect(&instance, &SingleInstance::activationRequested, &app, [&engine] {
+        if (auto *w = qobject_cast<QWindow *>(engine.rootObjects().constFirst())) {
+            w->show();
+            w->raise();
+            w->requestActivate();
+        }
+    });
+    if (!url.isEmpty())
+        AccountService::shared().handle(QUrl(url));
+    return app.exec();
 }

@@ -1,4 +1,101 @@
 import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Lomvu
 
-Item {
+// The settings sheet: language, main mode and region, written the moment a
+// row is picked; "Done" only closes it.
+Dialog {
+    id: sheet
+    objectName: "appSettingsView"
+    modal: true
+    parent: Overlay.overlay
+    anchors.centerIn: parent
+    width: Math.min(parent ? parent.width - 2 * Theme.margin : 420, 480)
+    padding: 0
+    title: Lang.t("Settings", "Definições")
+
+    footer: DialogButtonBox {
+        Button {
+            objectName: "settingsDone"
+            text: Lang.t("Done", "Concluído")
+            DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+            flat: true
+        }
+    }
+
+    component PreferencePicker: RowLayout {
+        id: picker
+        property string title
+        property var rows: []
+        property string value
+        signal picked(string value)
+        Layout.fillWidth: true
+        Layout.leftMargin: Theme.margin
+        Layout.rightMargin: Theme.margin
+
+        Label {
+            text: picker.title
+            font: Theme.body
+            color: Theme.label
+            Layout.fillWidth: true
+        }
+        ComboBox {
+            id: combo
+            objectName: picker.objectName + "Combo"
+            model: picker.rows.map(r => r.label)
+            // A stored value that matches no row leaves the picker without a selection.
+            currentIndex: picker.rows.findIndex(r => r.value === picker.value)
+            displayText: currentIndex < 0 ? "" : currentText
+            onActivated: index => picker.picked(picker.rows[index].value)
+            Layout.preferredWidth: 230
+        }
+    }
+
+    ColumnLayout {
+        width: parent.width
+        spacing: Theme.spacing
+
+        ItemDelegate {
+            objectName: "accountLink"
+            Layout.fillWidth: true
+            icon.source: Symbols.source("person.crop.circle")
+            text: Lang.t("Account & sync", "Conta e sincronização")
+            font: Theme.body
+            enabled: false
+        }
+
+        PreferencePicker {
+            objectName: "languagePicker"
+            title: Lang.t("Language", "Idioma")
+            rows: [
+                { label: Lang.t("System", "Sistema"), value: "system" },
+                { label: "English", value: "en" },
+                { label: "Português", value: "pt" }
+            ]
+            value: Preferences.appLanguage
+            onPicked: v => Preferences.appLanguage = v
+        }
+        PreferencePicker {
+            objectName: "modePicker"
+            title: Lang.t("I mostly shoot", "Faço sobretudo")
+            rows: [
+                { label: Lang.t("Video", "Vídeo"), value: "video" },
+                { label: Lang.t("Photo", "Fotografia"), value: "photo" }
+            ]
+            value: Preferences.appMode
+            onPicked: v => Preferences.appMode = v
+        }
+        PreferencePicker {
+            objectName: "regionPicker"
+            title: Lang.t("Region", "Região")
+            rows: [
+                { label: Lang.t("Europe / PAL (50 Hz)", "Europa / PAL (50 Hz)"), value: "pal50Hz" },
+                { label: Lang.t("Americas / NTSC (60 Hz)", "Américas / NTSC (60 Hz)"), value: "ntsc60Hz" }
+            ]
+            value: Preferences.region
+            onPicked: v => Preferences.region = v
+            Layout.bottomMargin: Theme.margin
+        }
+    }
 }

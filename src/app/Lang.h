@@ -1,0 +1,29 @@
+#pragma once
+
+#include "L.h"
+
+#include <QDateTime>
+#include <QLocale>
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+// The screens' one way of showing bilingual text and formatting with the
+// locale of the resolved language. Resolved at each call, never cached.
+class Lang : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(bool portuguese READ portuguese CONSTANT)
+    Q_PROPERTY(QLocale locale READ locale CONSTANT)
+
+public:
+    explicit Lang(QObject *parent = nullptr) : QObject(parent) {}
+
+    // The rebuild of the whole tree on a language change re-reads these.
+    bool portuguese() const;
+    QLocale locale() const;
+
+    Q_INVOKABLE static QString t(const QString &en, const QString &pt);
+    Q_INVOKABLE static QString text(const L &l) { return l.text(); }
+    Q_INVOKABLE QString date(const QDateTime &dt, const QString &format) const;
+};

@@ -1,0 +1,84 @@
+#include "Symbols.h"
+
+#include <QHash>
+#include <QSet>
+
+namespace {
+const QHash<QString, QString> &table()
+{
+    static const QHash<QString, QString> map{
+        {QStringLiteral("house"), QStringLiteral("go-home")},
+        {QStringLiteral("book"), QStringLiteral("help-contents")},
+        {QStringLiteral("movieclapper"), QStringLiteral("media-record")},
+        {QStringLiteral("viewfinder"), QStringLiteral("zoom-fit-best")},
+        {QStringLiteral("camera"), QStringLiteral("camera-photo")},
+        {QStringLiteral("graduationcap"), QStringLiteral("applications-education")},
+        {QStringLiteral("film"), QStringLiteral("video-x-generic")},
+        {QStringLiteral("waveform.path.ecg.rectangle"), QStringLiteral("view-statistics")},
+        {QStringLiteral("bag"), QStringLiteral("package-x-generic")},
+        {QStringLiteral("gearshape"), QStringLiteral("configure")},
+        {QStringLiteral("person.crop.circle"), QStringLiteral("user-identity")},
+        {QStringLiteral("plus"), QStringLiteral("list-add")},
+        {QStringLiteral("trash"), QStringLiteral("edit-delete")},
+        {QStringLiteral("magnifyingglass"), QStringLiteral("edit-find")},
+        {QStringLiteral("chevron.right"), QStringLiteral("go-next")},
+        {QStringLiteral("chevron.left"), QStringLiteral("go-previous")},
+        {QStringLiteral("xmark"), QStringLiteral("window-close")},
+        {QStringLiteral("checkmark"), QStringLiteral("dialog-ok-apply")},
+        {QStringLiteral("checkmark.circle.fill"), QStringLiteral("emblem-checked")},
+        {QStringLiteral("circle"), QStringLiteral("checkbox")},
+        {QStringLiteral("star.fill"), QStringLiteral("starred")},
+        {QStringLiteral("star"), QStringLiteral("non-starred")},
+        {QStringLiteral("play.fill"), QStringLiteral("media-playback-start")},
+        {QStringLiteral("pause.fill"), QStringLiteral("media-playback-pause")},
+        {QStringLiteral("camera.aperture"), QStringLiteral("camera-photo")},
+        {QStringLiteral("square.and.arrow.up"), QStringLiteral("document-share")},
+        {QStringLiteral("square.and.arrow.down"), QStringLiteral("document-import")},
+        {QStringLiteral("calendar"), QStringLiteral("view-calendar")},
+        {QStringLiteral("mappin.and.ellipse"), QStringLiteral("mark-location")},
+        {QStringLiteral("sun.max"), QStringLiteral("weather-clear")},
+        {QStringLiteral("sunrise"), QStringLiteral("weather-clear")},
+        {QStringLiteral("sunset"), QStringLiteral("weather-clear-night")},
+        {QStringLiteral("mic"), QStringLiteral("audio-input-microphone")},
+        {QStringLiteral("lightbulb"), QStringLiteral("help-hint")},
+        {QStringLiteral("exclamationmark.triangle"), QStringLiteral("dialog-warning")},
+        {QStringLiteral("info.circle"), QStringLiteral("dialog-information")},
+        {QStringLiteral("xmark.octagon"), QStringLiteral("dialog-error")},
+        {QStringLiteral("arrow.triangle.2.circlepath"), QStringLiteral("view-refresh")},
+        {QStringLiteral("photo"), QStringLiteral("image-x-generic")},
+        {QStringLiteral("video"), QStringLiteral("camera-video")},
+        {QStringLiteral("list.bullet"), QStringLiteral("view-list-details")},
+        {QStringLiteral("slider.horizontal.3"), QStringLiteral("configure")},
+        {QStringLiteral("wrench.and.screwdriver"), QStringLiteral("tools")},
+        {QStringLiteral("figure.run"), QStringLiteral("run-build")},
+        {QStringLiteral("questionmark.circle"), QStringLiteral("help-about")},
+    };
+    return map;
+}
+} // namespace
+
+QString Symbols::fallbackIcon() { return QStringLiteral("unknown"); }
+
+QString Symbols::iconName(const QString &symbol) { return table().value(symbol, fallbackIcon()); }
+
+namespace {
+// Symbols drawn by us because the icon theme has nothing close.
+const QSet<QString> &ownIcons()
+{
+    static const QSet<QString> set{QStringLiteral("house"),        QStringLiteral("book"),
+                                   QStringLiteral("movieclapper"), QStringLiteral("viewfinder"),
+                                   QStringLiteral("camera"),       QStringLiteral("graduationcap"),
+                                   QStringLiteral("film"),         QStringLiteral("waveform.path.ecg.rectangle"),
+                                   QStringLiteral("bag")};
+    return set;
+}
+} // namespace
+
+QString Symbols::source(const QString &symbol)
+{
+    if (ownIcons().contains(symbol))
+        return QStringLiteral("qrc:/Lomvu/app/icons/") + symbol + QStringLiteral(".svg");
+    return QStringLiteral("image://icon/") + iconName(symbol);
+}
+
+bool Symbols::isKnown(const QString &symbol) { return table().contains(symbol) || ownIcons().contains(symbol); }

@@ -1,0 +1,60 @@
+#include "SyncTrigger.h"
+
+#include "AccountService.h"
+
+namespace {
+SyncLoop::SyncFunction &syncSlot()
+{
+    static SyncLoop::SyncFunction fn;
+    return fn;
+}
+
+std::function<std::unique_ptr<SleepClock>()> &clockSlot()
+{
+    static std::function<std::unique_ptr<SleepClock>()> fn;
+    return fn;
+}
+
+// Fire-and-forget: the caller keeps no handle and never cancels it.
+QCoro::Task<> requestSync(SyncLoop::SyncFunction fn) { co_await fn(); }
+} // namespace
+
+SyncTrigger::SyncTrigger(QObject *parent) : QObject(parent) {}
+
+SyncTrigger::~SyncTrigger()
+{
+    if (m_loop)
+        m_loop->cancel();
+}
+
+void SyncTrigger::setSyncFunction(SyncLoop::SyncFunction fn) { syncSlot() = std::move(fn); }
+
+void SyncTrigger::setClockFactory(std::function<std::unique_ptr<SleepClock>()> factory)
+{
+    clockSlot() = std::move(factory);
+}
+
+SyncLoop::SyncFunction SyncTrigger::syncFunction()
+{
+    if (syncSlot())
+        return syncSlot();
+    return [] { return AccountService::shared().sync(); };
+}
+
+void SyncTrigger::setActive(bool active)
+{
+    if (*m_active == active)
+        return;
+    *m_active = active;
+    emit activeChanged();
+    // Only changes after the initial state count.
+    if (m_complete && active)
+        requestSync(syncFunction());
+}
+
+void SyncTrigger::componentComplete()
+{
+    m_complete = true;
+    auto clock = clockSlot() ? clockSlot()() : std::make_unique<TimerSleepClock>();
+    m_loop = new SyncLoop(std::move(clock), m_active, syncFunction());
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+// Text styles, the accent colour and the status colours of every screen.
+// No screen hard-codes a font size or a colour.
+class Theme : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(QFont largeTitle READ largeTitle CONSTANT)
+    Q_PROPERTY(QFont title READ title CONSTANT)
+    Q_PROPERTY(QFont title2 READ title2 CONSTANT)
+    Q_PROPERTY(QFont headline READ headline CONSTANT)
+    Q_PROPERTY(QFont subheadline READ subheadline CONSTANT)
+    Q_PROPERTY(QFont body READ body CONSTANT)
+    Q_PROPERTY(QFont caption READ caption CONSTANT)
+    Q_PROPERTY(QFont caption2 READ caption2 CONSTANT)
+    Q_PROPERTY(QColor accent READ accent CONSTANT)
+    Q_PROPERTY(QColor pass READ pass CONSTANT)
+    Q_PROPERTY(QColor warn READ warn CONSTANT)
+    Q_PROPERTY(QColor fail READ fail CONSTANT)
+    Q_PROPERTY(QColor info READ info CONSTANT)
+    Q_PROPERTY(QColor label READ label CONSTANT)
+    Q_PROPERTY(QColor secondaryLabel READ secondaryLabel CONSTANT)
+    Q_PROPERTY(QColor tertiaryLabel READ tertiaryLabel CONSTANT)
+    Q_PROPERTY(QColor background READ background CONSTANT)
+    Q_PROPERTY(QColor groupedBackground READ groupedBackground CONSTANT)
+    Q_PROPERTY(QColor cardBackground READ cardBackground CONSTANT)
+    Q_PROPERTY(QColor separator READ separator CONSTANT)
+    Q_PROPERTY(QColor sidebarBackground READ sidebarBackground CONSTANT)
+    Q_PROPERTY(int spacing READ spacing CONSTANT)
+    Q_PROPERTY(int margin READ margin CONSTANT)
+    Q_PROPERTY(int radius READ radius CONSTANT)
+
+public:
+    explicit Theme(QObject *parent = nullptr) : QObject(parent) {}
+
+    static QFont font(int pixelSize, QFont::Weight weight = QFont::Normal);
+    QFont largeTitle() const { return font(30, QFont::Bold); }
+    QFont title() const { return font(24, QFont::Bold); }
+    QFont title2() const { return font(20, QFont::DemiBold); }
+    QFont headline() const { return font(16, QFont::DemiBold); }
+    QFont subheadline() const { return font(14); }
+    QFont body() const { return font(16); }
+    QFont caption() const { return font(12); }
+    QFont caption2() const { return font(11); }
+
+    QColor accent() const { return QColor(0xE0, 0x6A, 0x1B); }
+    QColor pass() const { return QColor(0x2E, 0x9E, 0x55); }
+    QColor warn() const { return QColor(0xE0, 0x9A, 0x12); }
+    QColor fail() const { return QColor(0xD6, 0x3B, 0x30); }
+    QColor info() const { return QColor(0x2F, 0x7B, 0xD6); }
+    QColor label() const { return QColor(0x1C, 0x1C, 0x1E); }
+    QColor secondaryLabel() const { return QColor(0x6C, 0x6C, 0x70); }
+    QColor tertiaryLabel() const { return QColor(0xA0, 0xA0, 0xA6); }
+    QColor background() const { return QColor(0xFF, 0xFF, 0xFF); }
+    QColor groupedBackground() const { return QColor(0xF2, 0xF2, 0xF7); }
+    QColor cardBackground() const { return QColor(0xFF, 0xFF, 0xFF); }
+    QColor separator() const { return QColor(0xD8, 0xD8, 0xDC); }
+    QColor sidebarBackground() const { return QColor(0xF5, 0xF5, 0xF8); }
+    int spacing() const { return 8; }
+    int margin() const { return 16; }
+    int radius() const { return 10; }
+
+    // The one rule for the two layouts: "regular" from 700 logical pixels on.
+    Q_INVOKABLE static bool isRegular(qreal width) { return width >= 700; }
+};
