@@ -11,6 +11,7 @@ set(LOMVU_QML_FILES
     features/shoots/ShootsListView.qml
     features/review/ReviewHomeView.qml
     features/kit/KitView.qml
+    features/movement/MovementDiagramView.qml
 )
 set(LOMVU_QML_RESOURCES
     app/icons/house.svg
