@@ -1,0 +1,119 @@
+#include "LomvuApp.h"
+#include "Preferences.h"
+#include "QmlTestEnv.h"
+#include "Shoot.h"
+
+#include <QApplication>
+#include <QQuickWindow>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(LomvuPlugin)
+
+class TestRootView : public QObject {
+    Q_OBJECT
+    std::unique_ptr<QmlTestEnv> m_env;
+
+    QQuickWindow *loadMain(QQmlApplicationEngine &engine, QSize size)
+    {
+        engine.load(QUrl(QStringLiteral("qrc:/Lomvu/app/Main.qml")));
+        auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
+        if (window) {
+            window->resize(size);
+            QTest::qWait(50);
+        }
+        return window;
+    }
+
+    QString textOf(QObject *root, const QString &name)
+    {
+        QQuickItem *item = QmlTestEnv::find(root, name);
+        return item ? item->property("text").toString() : QStringLiteral("<missing %1>").arg(name);
+    }
+
+private slots:
+    void initTestCase() { m_env = std::make_unique<QmlTestEnv>(); }
+    void cleanupTestCase() { m_env.reset(); }
+    void init() { Preferences::instance().setAppLanguage(QStringLiteral("en")); }
+    void cleanup()
+    {
+        const QStringList warnings = m_env->takeWarnings();
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(u'\n')));
+    }
+
+    void tabsInBothLanguages_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("titles");
+        QTest::newRow("en") << "en" << QStringList{"Home", "Learn", "Shoots", "Review", "Kit"};
+        QTest::newRow("pt") << "pt" << QStringList{"Início", "Aprender", "Filmagens", "Rever", "Kit"};
+    }
+
+    void tabsInBothLanguages()
+    {
+        QFETCH(QString, language);
+        QFETCH(QStringList, titles);
+        Preferences::instance().setAppLanguage(language);
+        auto engine = m_env->engine();
+        QQuickWindow *window = loadMain(*engine, {390, 844});
+        QVERIFY(window);
+        for (int i = 0; i < titles.size(); ++i)
+            QCOMPARE(textOf(window, QStringLiteral("tabButton%1").arg(i)), titles.at(i));
+        QVERIFY(QmlTestEnv::find(window, QStringLiteral("tabBar"))->isVisible());
+    }
+
+    void wideShowsPlaceholderBesideList()
+    {
+        auto engine = m_env->engine();
+        QQuickWindow *window = loadMain(*engine, {1280, 800});
+        QVERIFY(window);
+        QVERIFY(!QmlTestEnv::find(window, QStringLiteral("tabBar"))->isVisible());
+        QCOMPARE(textOf(window, QStringLiteral("sidebarTab2")), QStringLiteral("Shoots"));
+        QQuickItem *shootsTab = QmlTestEnv::find(window, QStringLiteral("tab2"));
+        QVERIFY(shootsTab);
+        QVERIFY(QmlTestEnv::find(shootsTab, QStringLiteral("shootsListView")));
+        QCOMPARE(textOf(shootsTab, QStringLiteral("placeholderTitle")), QStringLiteral("Pick a shoot"));
+
+        // Narrow: the list alone, no placeholder.
+        window->resize(390, 844);
+        QTest::qWait(50);
+        shootsTab = QmlTestEnv::find(window, QStringLiteral("tab2"));
+        QVERIFY(QmlTestEnv::find(shootsTab, QStringLiteral("shootsListView")));
+        QVERIFY(!QmlTestEnv::find(shootsTab, QStringLiteral("placeholderTitle")));
+    }
+
+    void languageChangeRebuildsTheTree()
+    {
+        auto engine = m_env->engine();
+        QQuickWindow *window = loadMain(*engine, {390, 844});
+        QVERIFY(window);
+        QPointer<QQuickItem> before = QmlTestEnv::find(window, QStringLiteral("rootView"));
+        QVERIFY(before);
+        Preferences::instance().setAppLanguage(QStringLiteral("pt"));
+        QTest::qWait(20);
+        QVERIFY(before.isNull() || before != QmlTestEnv::find(window, QStringLiteral("rootView")));
+        QCOMPARE(textOf(window, QStringLiteral("tabButton0")), QStringLiteral("Início"));
+    }
+
+    void listShowsStoredShoots()
+    {
+        ModelContext *ctx = m_env->app().mainContext();
+        ctx->insert(new Shoot(QStringLiteral("Studio day"), QStringLiteral("Lumen"), ShootType::product,
+                              QDateTime::currentDateTimeUtc(), QStringLiteral("Porto"), true, false, {}, {}, {}));
+        auto engine = m_env->engine();
+        QQuickWindow *window = loadMain(*engine, {390, 844});
+        QVERIFY(window);
+        QQuickItem *list = QmlTestEnv::find(window, QStringLiteral("shootsList"));
+        QVERIFY(list);
+        QTRY_COMPARE(list->property("count").toInt(), 1);
+    }
+};
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    TestRootView test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_rootview.moc"
