@@ -1,0 +1,106 @@
+#include "AppLanguage.h"
+#include "L.h"
+#include "Preferences.h"
+
+#include <QJsonDocument>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestLanguage : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+private slots:
+    void initTestCase() { Preferences::useFile(m_dir.filePath(QStringLiteral("prefs.ini"))); }
+    void cleanupTestCase() { AppLanguage::setDeviceOverride(std::nullopt); }
+
+    void resolves_data()
+    {
+        QTest::addColumn<QString>("stored"); // empty: no preference
+        QTest::addColumn<QStringList>("deviceLanguages");
+        QTest::addColumn<QString>("deviceLocale");
+        QTest::addColumn<bool>("portuguese");
+        QTest::addColumn<QString>("locale");
+
+        QTest::newRow("none, pt-BR") << QString() << QStringList{"pt-BR"} << "pt_BR" << true << "pt_PT";
+        QTest::newRow("system, fr-FR") << "system" << QStringList{"fr-FR"} << "fr_FR" << false << "en_GB";
+        QTest::newRow("pt on en-US") << "pt" << QStringList{"en-US"} << "en_US" << true << "pt_PT";
+        QTest::newRow("en on pt-PT") << "en" << QStringList{"pt-PT"} << "pt_PT" << false << "en_GB";
+        QTest::newRow("en on en-US") << "en" << QStringList{"en-US"} << "en_US" << false << "en_US";
+        QTest::newRow("system on en-US") << "system" << QStringList{"en-US"} << "en_US" << false << "en_US";
+        QTest::newRow("unknown value") << "klingon" << QStringList{"pt"} << "pt_PT" << true << "pt_PT";
+        QTest::newRow("no languages") << QString() << QStringList{} << "C" << false << "en_GB";
+        QTest::newRow("case matters") << "PT" << QStringList{"PT-pt"} << "en_GB" << false << "en_GB";
+    }
+
+    void resolves()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QStringList, deviceLanguages);
+        QFETCH(QString, deviceLocale);
+        QFETCH(bool, portuguese);
+        QFETCH(QString, locale);
+
+        if (stored.isNull())
+            Preferences::instance().remove(QStringLiteral("appLanguage"));
+        else
+            Preferences::instance().setAppLanguage(stored);
+        AppLanguage::setDeviceOverride(AppLanguage::Device{deviceLanguages, QLocale(deviceLocale)});
+
+        QCOMPARE(AppLanguage::resolved() == AppLanguage::pt, portuguese);
+        QCOMPARE(AppLanguage::locale().name(), locale);
+        const L pair("Kit", "Kit pt");
+        QCOMPARE(pair.text(), portuguese ? QStringLiteral("Kit pt") : QStringLiteral("Kit"));
+    }
+
+    void changeTakesEffectAtOnce()
+    {
+        AppLanguage::setDeviceOverride(AppLanguage::Device{{"en-GB"}, QLocale(QStringLiteral("en_GB"))});
+        const L pair("Home", "Início");
+        Preferences::instance().setAppLanguage(QStringLiteral("en"));
+        QCOMPARE(pair.text(), QStringLiteral("Home"));
+        Preferences::instance().setAppLanguage(QStringLiteral("pt"));
+        QCOMPARE(pair.text(), QStringLiteral("Início"));
+        QCOMPARE(L("Kit").text(), QStringLiteral("Kit"));
+    }
+
+    void decodes_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("both and an extra key") << QByteArray(R"({"en":"a","pt":"b","x":1})") << true;
+        QTest::newRow("no pt") << QByteArray(R"({"en":"a"})") << false;
+        QTest::newRow("null pt") << QByteArray(R"({"en":"a","pt":null})") << false;
+        QTest::newRow("number en") << QByteArray(R"({"en":1,"pt":"b"})") << false;
+        QTest::newRow("not an object") << QByteArray(R"(["a","b"])") << false;
+    }
+
+    void decodes()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(bool, ok);
+        const auto l = L::fromJsonBytes(json);
+        QCOMPARE(l.has_value(), ok);
+        if (ok)
+            QCOMPARE(*l, L("a", "b"));
+    }
+
+    void roundTripsAndCompares()
+    {
+        const L pair("Pick a shoot", "Escolhe uma filmagem");
+        QCOMPARE(L::fromJsonBytes(pair.toJsonBytes()).value(), pair);
+        QVERIFY(L("a", "b") != L("a", "c"));
+        QVERIFY(qHash(L("a", "b")) != qHash(L("b", "a")));
+    }
+
+    void rawValues()
+    {
+        QCOMPARE(AppLanguage::fromRaw(QStringLiteral("pt")), AppLanguage::pt);
+        QVERIFY(!AppLanguage::fromRaw(QStringLiteral("Pt")));
+        QCOMPARE(AppLanguage::rawValue(AppLanguage::system), QStringLiteral("system"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLanguage)
+#include "tst_language.moc"
