@@ -15,6 +15,7 @@ class MovementCanvas : public QQuickPaintedItem {
     // Raw move id ("pushIn"); an unknown id draws the locked-off shot.
     Q_PROPERTY(QString move READ move WRITE setMove NOTIFY moveChanged)
     Q_PROPERTY(double phase READ phase WRITE setPhase NOTIFY phaseChanged)
+    // Screens bind these two to Theme.accent and Theme.secondaryLabel.
     Q_PROPERTY(QColor accentColor READ accentColor WRITE setAccentColor NOTIFY colorsChanged)
     Q_PROPERTY(QColor secondaryColor READ secondaryColor WRITE setSecondaryColor NOTIFY colorsChanged)
     // What a screen reader says about the drawing; bind Accessible.name to it.
