@@ -44,11 +44,15 @@ bool SingleInstance::forward(const QString &message)
 
 bool SingleInstance::listen()
 {
-    if (m_server.listen(serverName()))
-        return true;
-    // A stale socket from a crashed instance: nobody answers, so take it over.
-    if (forward(QString()))
+    // Ask first: listening with access options replaces a live socket file
+    // instead of failing, which would leave two instances on one store.
+    QLocalSocket probe;
+    probe.connectToServer(serverName());
+    if (probe.waitForConnected(300)) {
+        probe.abort();
         return false;
+    }
+    // Nobody answers: a stale socket from a crashed instance, or none.
     QLocalServer::removeServer(serverName());
     return m_server.listen(serverName());
 }

@@ -11,7 +11,11 @@ public:
     static inline QList<ManualClock *> clocks;
     ManualClock() { clocks.append(this); }
     ~ManualClock() override { clocks.removeOne(this); }
-    void start(std::chrono::milliseconds d) override { m_remaining = d; m_running = true; }
+    void start(std::chrono::milliseconds d) override
+    {
+        m_remaining = d;
+        m_running = true;
+    }
     void stop() override { m_running = false; }
     void advance(std::chrono::milliseconds d)
     {

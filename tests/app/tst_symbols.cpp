@@ -1,0 +1,68 @@
+#include "AppShell.h"
+#include "EngineSetup.h"
+#include "SingleInstance.h"
+#include "Symbols.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+#include <thread>
+
+Q_IMPORT_QML_PLUGIN(LomvuPlugin)
+
+class TestSymbols : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { EngineSetup::prepareProcess(); }
+
+    // Every symbol the shell uses draws something: an icon of the theme or one of ours.
+    void shellSymbolsResolve()
+    {
+        QStringList symbols;
+        for (const AppShell::Tab &t : AppShell::tabList())
+            symbols << QString::fromLatin1(t.symbol);
+        for (const AppShell::Placeholder &p : AppShell::placeholderList())
+            symbols << QString::fromLatin1(p.symbol);
+        symbols << QStringLiteral("gearshape") << QStringLiteral("person.crop.circle");
+        for (const QString &s : symbols) {
+            QVERIFY2(Symbols::isKnown(s), qPrintable(s));
+            const QString source = Symbols::source(s);
+            if (source.startsWith(QLatin1String("qrc:")))
+                QVERIFY2(QFile::exists(source.mid(3)), qPrintable(source));
+            else
+                QVERIFY2(QIcon::hasThemeIcon(Symbols::iconName(s)), qPrintable(s));
+        }
+    }
+
+    void unknownSymbolFallsBack()
+    {
+        QCOMPARE(Symbols::iconName(QStringLiteral("no.such.symbol")), Symbols::fallbackIcon());
+        QVERIFY(QIcon::hasThemeIcon(Symbols::fallbackIcon()));
+    }
+
+    void secondLaunchForwardsItsUrl()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        SingleInstance first;
+        QVERIFY(first.listen());
+        SingleInstance second;
+        QVERIFY(!second.listen()); // already running
+        QSignalSpy urls(&first, &SingleInstance::urlRequested);
+        // forward() blocks until the running instance has read the line, so
+        // it cannot run on this thread: the reader needs the event loop.
+        bool delivered = false;
+        std::thread sender([&] { delivered = SingleInstance::forward(QStringLiteral("lomvu://auth-callback#t=1")); });
+        QTRY_COMPARE(urls.count(), 1);
+        sender.join();
+        QVERIFY(delivered);
+        QCOMPARE(urls.first().first().toUrl(), QUrl(QStringLiteral("lomvu://auth-callback#t=1")));
+    }
+};
+
+QTEST_MAIN(TestSymbols)
+#include "tst_symbols.moc"
