@@ -31,6 +31,8 @@ namespace GearCatalogLenses {
 const std::vector<GearModel> &all();
 // The two standard facts every lens with a filter thread carries after its own.
 std::vector<GearFact> zoomFacts(int filterThread, bool ois);
+// Appends those two facts to every row with a filter thread; shared by the three lens tables.
+std::vector<GearModel> withStandardFacts(std::vector<GearModel> rows);
 } // namespace GearCatalogLenses
 namespace GearCatalogLensesB {
 const std::vector<GearModel> &all();

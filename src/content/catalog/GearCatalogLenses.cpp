@@ -29,7 +29,6 @@ std::vector<GearFact> zoomFacts(int filterThread, bool ois)
     return facts;
 }
 
-namespace {
 
 // Own notes first, then the standard ones when a filter screws on.
 std::vector<GearModel> withStandardFacts(std::vector<GearModel> rows)
@@ -42,6 +41,8 @@ std::vector<GearModel> withStandardFacts(std::vector<GearModel> rows)
     }
     return rows;
 }
+
+namespace {
 
 // LensSpec columns: focalMin, focalMax, maxAperture (widest, at the short end), hasOIS, filterThread.
 std::vector<GearModel> rows()

@@ -8,18 +8,6 @@ namespace GearCatalogLensesC {
 
 namespace {
 
-// Own notes first, then the two standard ones when a filter screws on.
-std::vector<GearModel> withStandardFacts(std::vector<GearModel> rows)
-{
-    for (GearModel &row : rows) {
-        if (!row.lens->filterThread)
-            continue;
-        for (GearFact &fact : GearCatalogLenses::zoomFacts(*row.lens->filterThread, row.lens->hasOIS))
-            row.facts.push_back(std::move(fact));
-    }
-    return rows;
-}
-
 // LensSpec columns: focalMin, focalMax, maxAperture (widest, at the short end), hasOIS, filterThread.
 std::vector<GearModel> rows()
 {
@@ -579,7 +567,7 @@ std::vector<GearModel> rows()
 
 const std::vector<GearModel> &all()
 {
-    static const std::vector<GearModel> table = withStandardFacts(rows());
+    static const std::vector<GearModel> table = GearCatalogLenses::withStandardFacts(rows());
     return table;
 }
 
