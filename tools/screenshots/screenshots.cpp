@@ -68,7 +68,12 @@ ApplicationWindow {
         anchors.fill: parent
     }
     function build() {
-        const item = Qt.createQmlObject("import Lomvu; " + screen + " { anchors.fill: parent }", host, screen)
+        const item = Qt.createQmlObject("import Lomvu; " + screen + " {}", host, screen)
+        // Screens fill the window; sheets and dialogs are opened over it.
+        if (item.open !== undefined && item.visible !== undefined && item.modal !== undefined)
+            item.open()
+        else
+            item.anchors.fill = host
         if (tab >= 0 && item.currentTab !== undefined)
             item.currentTab = tab
         for (const key in settings)

@@ -21,11 +21,16 @@ Dialog {
             text: Lang.t("Done", "Concluído")
             DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
             flat: true
+            font: Theme.headline
         }
     }
 
-    component PreferencePicker: RowLayout {
+    // Title beside the choice when there is room, above it on a phone.
+    component PreferencePicker: GridLayout {
         id: picker
+        columns: sheet.width < 440 ? 1 : 2
+        columnSpacing: Theme.spacing
+        rowSpacing: 2
         property string title
         property var rows: []
         property string value
@@ -38,6 +43,7 @@ Dialog {
             text: picker.title
             font: Theme.body
             color: Theme.label
+            wrapMode: Text.WordWrap
             Layout.fillWidth: true
         }
         ComboBox {
@@ -48,7 +54,8 @@ Dialog {
             currentIndex: picker.rows.findIndex(r => r.value === picker.value)
             displayText: currentIndex < 0 ? "" : currentText
             onActivated: index => picker.picked(picker.rows[index].value)
-            Layout.preferredWidth: 230
+            Layout.preferredWidth: picker.columns === 1 ? -1 : 230
+            Layout.fillWidth: picker.columns === 1
         }
     }
 
@@ -60,7 +67,8 @@ Dialog {
             objectName: "accountLink"
             Layout.fillWidth: true
             icon.source: Symbols.source("person.crop.circle")
-            text: Lang.t("Account & sync", "Conta e sincronização")
+            // "&&" shows one ampersand; a single one would mark a mnemonic.
+            text: Lang.t("Account && sync", "Conta e sincronização")
             font: Theme.body
             enabled: false
         }

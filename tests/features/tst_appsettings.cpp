@@ -1,0 +1,94 @@
+#include "Preferences.h"
+#include "QmlTestEnv.h"
+
+#include <QApplication>
+#include <QQmlComponent>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(LomvuPlugin)
+
+class TestAppSettings : public QObject {
+    Q_OBJECT
+    std::unique_ptr<QmlTestEnv> m_env;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    QObject *m_sheet = nullptr;
+
+    QObject *combo(const char *picker) { return m_sheet->findChild<QObject *>(QString::fromLatin1(picker) + "Combo"); }
+
+    void openSheet()
+    {
+        m_engine = m_env->engine();
+        m_engine->loadData(R"(
+            import QtQuick
+            import QtQuick.Controls
+            import Lomvu
+            ApplicationWindow {
+                width: 390; height: 844; visible: true
+                property alias sheet: sheet
+                AppSettingsView { id: sheet }
+                Component.onCompleted: sheet.open()
+            })");
+        QObject *window = m_engine->rootObjects().value(0);
+        QVERIFY(window);
+        m_sheet = window->property("sheet").value<QObject *>();
+        QVERIFY(m_sheet);
+        QTRY_VERIFY(m_sheet->property("opened").toBool());
+    }
+
+private slots:
+    void initTestCase() { m_env = std::make_unique<QmlTestEnv>(); }
+    void cleanup()
+    {
+        m_engine.reset();
+        const QStringList warnings = m_env->takeWarnings();
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(u'\n')));
+    }
+
+    void defaultsShowWithoutWritingKeys()
+    {
+        for (const char *key : {"appLanguage", "appMode", "region"})
+            Preferences::instance().remove(QString::fromLatin1(key));
+        openSheet();
+        QCOMPARE(combo("languagePicker")->property("displayText").toString(), QStringLiteral("System"));
+        QCOMPARE(combo("modePicker")->property("displayText").toString(), QStringLiteral("Video"));
+        QCOMPARE(combo("regionPicker")->property("displayText").toString(), QStringLiteral("Europe / PAL (50 Hz)"));
+        QVERIFY(!Preferences::instance().contains(QStringLiteral("appMode")));
+        QVERIFY(!Preferences::instance().contains(QStringLiteral("appLanguage")));
+    }
+
+    void pickingWritesAtOnce()
+    {
+        openSheet();
+        QMetaObject::invokeMethod(combo("modePicker"), "activated", Q_ARG(int, 1));
+        QCOMPARE(Preferences::instance().appMode(), QStringLiteral("photo"));
+        QMetaObject::invokeMethod(combo("regionPicker"), "activated", Q_ARG(int, 1));
+        QCOMPARE(Preferences::instance().region(), QStringLiteral("ntsc60Hz"));
+        QMetaObject::invokeMethod(combo("languagePicker"), "activated", Q_ARG(int, 2));
+        QCOMPARE(Preferences::instance().appLanguage(), QStringLiteral("pt"));
+        // The sheet reads Portuguese when it is drawn again.
+        m_engine.reset();
+        openSheet();
+        QCOMPARE(m_sheet->property("title").toString(), QStringLiteral("Definições"));
+        auto *done = m_sheet->findChild<QObject *>(QStringLiteral("settingsDone"));
+        QCOMPARE(done->property("text").toString(), QStringLiteral("Concluído"));
+        Preferences::instance().setAppLanguage(QStringLiteral("en"));
+    }
+
+    void unknownStoredValueSelectsNothing()
+    {
+        Preferences::instance().setRegion(QStringLiteral("secam"));
+        openSheet();
+        QCOMPARE(combo("regionPicker")->property("currentIndex").toInt(), -1);
+        QCOMPARE(Preferences::instance().region(), QStringLiteral("secam"));
+    }
+};
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    TestAppSettings test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_appsettings.moc"
