@@ -188,19 +188,19 @@ void TestGearBodies::specsAreConsistent()
 {
     const QSet<double> crops{1.0, 1.5, 1.6, 1.95, 2.0, 2.7};
     for (const GearModel *row : allBodies()) {
-        const BodySpec &spec = *row->body;
+        const BodySpec &bodySpec = *row->body;
         const QByteArray idBytes = row->id.toUtf8();
         const char *id = idBytes.constData();
-        QVERIFY2(crops.contains(spec.sensorCrop), id);
-        int fastest4K = spec.fullWidthFPS;
-        if (spec.highFPS) {
+        QVERIFY2(crops.contains(bodySpec.sensorCrop), id);
+        int fastest4K = bodySpec.fullWidthFPS;
+        if (bodySpec.highFPS) {
             // A cropped mode is only worth listing above the uncropped rate.
-            QVERIFY2(spec.highFPS->fps > spec.fullWidthFPS, id);
-            QVERIFY2(spec.highFPS->crop >= 1.0, id);
-            fastest4K = spec.highFPS->fps;
+            QVERIFY2(bodySpec.highFPS->fps > bodySpec.fullWidthFPS, id);
+            QVERIFY2(bodySpec.highFPS->crop >= 1.0, id);
+            fastest4K = bodySpec.highFPS->fps;
         }
         QVERIFY2(fastest4K > 0, id);
-        QVERIFY2(spec.fhdMaxFPS >= fastest4K, id);
+        QVERIFY2(bodySpec.fhdMaxFPS >= fastest4K, id);
     }
 }
 
@@ -243,18 +243,18 @@ void TestGearBodies::specs()
 
     const GearModel *row = body(id);
     QVERIFY(row);
-    const BodySpec &spec = *row->body;
-    QCOMPARE(spec.fullWidthFPS, fullWidthFPS);
-    QCOMPARE(spec.highFPS.has_value(), highFPS != 0);
-    if (spec.highFPS) {
-        QCOMPARE(spec.highFPS->fps, highFPS);
-        QCOMPARE(spec.highFPS->crop, highCrop);
+    const BodySpec &bodySpec = *row->body;
+    QCOMPARE(bodySpec.fullWidthFPS, fullWidthFPS);
+    QCOMPARE(bodySpec.highFPS.has_value(), highFPS != 0);
+    if (bodySpec.highFPS) {
+        QCOMPARE(bodySpec.highFPS->fps, highFPS);
+        QCOMPARE(bodySpec.highFPS->crop, highCrop);
     }
-    QCOMPARE(spec.fhdMaxFPS, fhdMaxFPS);
-    QCOMPARE(spec.logName, logName);
-    QCOMPARE(spec.logMinISO, logMinISO);
-    QCOMPARE(spec.hasIBIS, hasIBIS);
-    QCOMPARE(spec.sensorCrop, sensorCrop);
+    QCOMPARE(bodySpec.fhdMaxFPS, fhdMaxFPS);
+    QCOMPARE(bodySpec.logName, logName);
+    QCOMPARE(bodySpec.logMinISO, logMinISO);
+    QCOMPARE(bodySpec.hasIBIS, hasIBIS);
+    QCOMPARE(bodySpec.sensorCrop, sensorCrop);
 }
 
 void TestGearBodies::fixedLenses_data()

@@ -97,16 +97,16 @@ void TestGearLenses::kindsAndSpecs()
         QVERIFY2(!ids.contains(row.id), qPrintable(row.id));
         ids.insert(row.id);
 
-        const LensSpec &spec = *row.lens;
-        QVERIFY2(spec.focalMin > 0 && spec.maxAperture > 0, qPrintable(row.id));
+        const LensSpec &lensSpec = *row.lens;
+        QVERIFY2(lensSpec.focalMin > 0 && lensSpec.maxAperture > 0, qPrintable(row.id));
         if (row.kind == GearKind::primeLens) {
             ++primes;
-            QVERIFY2(spec.focalMin == spec.focalMax, qPrintable(row.id));
+            QVERIFY2(lensSpec.focalMin == lensSpec.focalMax, qPrintable(row.id));
         } else {
             ++zooms;
-            QVERIFY2(spec.focalMin < spec.focalMax, qPrintable(row.id));
+            QVERIFY2(lensSpec.focalMin < lensSpec.focalMax, qPrintable(row.id));
         }
-        if (!spec.filterThread)
+        if (!lensSpec.filterThread)
             ++withoutThread;
     }
     QCOMPARE(zooms, 58);

@@ -38,9 +38,9 @@ struct Kit {
     std::vector<std::unique_ptr<GearItem>> owned;
     QList<GearItem *> items;
 
-    explicit Kit(const QStringList &spec)
+    explicit Kit(const QStringList &lines)
     {
-        for (const QString &line : spec) {
+        for (const QString &line : lines) {
             const QStringList f = line.split(QLatin1Char('|'));
             auto item = std::make_unique<GearItem>();
             item->setKindRaw(f.value(0));

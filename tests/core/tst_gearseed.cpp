@@ -26,7 +26,7 @@ private:
     QList<GearItem *> gear() const { return m_container->mainContext()->fetch<GearItem>(QStringLiteral("addedAt")); }
     // Items as "kindRaw|name|modelID|*" (empty model id: unlinked; "*": main),
     // inserted with increasing addedAt unless a fifth field gives the microseconds.
-    void insert(const QStringList &spec);
+    void insert(const QStringList &lines);
     // The kit after linking, oldest first, as "name|modelID|*".
     QStringList state() const;
 
@@ -50,10 +50,10 @@ void TestGearSeed::cleanup()
     m_dir.reset();
 }
 
-void TestGearSeed::insert(const QStringList &spec)
+void TestGearSeed::insert(const QStringList &lines)
 {
     qint64 micros = Clock::nowMicros();
-    for (const QString &line : spec) {
+    for (const QString &line : lines) {
         const QStringList f = line.split(QLatin1Char('|'));
         auto *item = new GearItem();
         item->setKindRaw(f.value(0));
