@@ -206,7 +206,7 @@ void ModelContext::insertOne(Record *record, QList<Record *> &added)
     for (int i = 0; i < record->m_dirty.size(); ++i)
         record->m_dirty[i] = true;
     live(record->schema()).append(record);
-    m_inserted.append(record);
+    m_pending.insert(record);
     added.append(record);
     touch(record->schema());
     if (auto *shoot = qobject_cast<Shoot *>(record)) {
@@ -225,8 +225,7 @@ void ModelContext::remove(Record *record)
         return;
     record->m_deleted = true;
     live(record->schema()).removeOne(record);
-    m_inserted.removeOne(record);
-    m_dirtyRecords.removeOne(record);
+    m_pending.remove(record);
     m_deleted.append(record);
     if (auto *shoot = qobject_cast<Shoot *>(record)) {
         for (Shot *s : QList<Shot *>(shoot->shots()))
@@ -252,8 +251,7 @@ void ModelContext::recordChanged(Record *record)
 {
     if (record->m_deleted)
         return;
-    if (!m_inserted.contains(record) && !m_dirtyRecords.contains(record))
-        m_dirtyRecords.append(record);
+    m_pending.insert(record);
     touch(record->schema());
     emit didChange(QLatin1String(record->schema().typeName));
 }
@@ -383,7 +381,7 @@ bool ModelContext::save(QString *error)
     QList<Record *> toWrite;
     for (const RecordSchema *schema : schemas())
         for (Record *r : live(*schema))
-            if (m_inserted.contains(r) || m_dirtyRecords.contains(r))
+            if (m_pending.contains(r))
                 toWrite.append(r);
 
     // External bytes go to their files before the rows that name them.
@@ -465,8 +463,7 @@ bool ModelContext::save(QString *error)
     for (Record *r : m_deleted)
         r->deleteLater();
     m_deleted.clear();
-    m_inserted.clear();
-    m_dirtyRecords.clear();
+    m_pending.clear();
     m_hasChanges = false;
     m_lastError.clear();
     emit hasChangesChanged();

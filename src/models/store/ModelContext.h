@@ -7,6 +7,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QTimer>
 #include <optional>
@@ -86,8 +87,8 @@ private:
     QDir m_externalDir;
     QHash<const RecordSchema *, QList<Record *>> m_live;
     QList<Record *> m_deleted;
-    QList<Record *> m_inserted;
-    QList<Record *> m_dirtyRecords;
+    // New or edited records still to be written.
+    QSet<Record *> m_pending;
     QTimer m_autosave;
     bool m_hasChanges = false;
     QString m_lastError;
