@@ -81,6 +81,12 @@ private slots:
     void phaseNotes();
     void listsFollowTheBrief_data();
     void listsFollowTheBrief();
+    void interviewVideoGear();
+    void builtInPlanSizes_data();
+    void builtInPlanSizes();
+    void aerialOpenersNeedADrone_data();
+    void aerialOpenersNeedADrone();
+    void photoPlansHaveNoMoves();
 };
 
 void TestPlanGenerator::moves_data()
@@ -311,6 +317,106 @@ void TestPlanGenerator::listsFollowTheBrief()
     for (const DeliverableTemplate &d : plan.deliverables)
         titles.append(d.title.en);
     QCOMPARE(titles, deliverables);
+}
+
+void TestPlanGenerator::interviewVideoGear()
+{
+    const std::optional<ShootPlan> plan = PlanGenerator::plan(Brief{}, {});
+    QVERIFY(plan);
+    const QStringList interview{"Tripod",
+                                "Lavalier mic",
+                                "Key light",
+                                "Softbox / diffusion",
+                                "Shotgun (backup / ambience)",
+                                "32-bit float recorder",
+                                "Slider",
+                                "Sandbags + gaffer tape",
+                                "Reflector"};
+    QCOMPARE(gearNames(*plan), videoCommon + interview);
+    QCOMPARE(plan->gear.at(6).need.name.pt, QStringLiteral("Microfone de lapela"));
+}
+
+void TestPlanGenerator::builtInPlanSizes_data()
+{
+    QTest::addColumn<Brief>("brief");
+    for (ShootMedium medium : EnumTraits<ShootMedium>::all)
+        for (ShootType type : EnumTraits<ShootType>::all)
+            for (bool plain : {true, false})
+                QTest::addRow("%s %s%s", EnumTraits<ShootType>::raw(type), EnumTraits<ShootMedium>::raw(medium),
+                              plain ? "" : " outdoor vertical")
+                    << Brief{type, plain, !plain, medium};
+}
+
+void TestPlanGenerator::builtInPlanSizes()
+{
+    QFETCH(Brief, brief);
+    const std::optional<Playbook> playbook = Playbook::forType(brief.type, brief.medium);
+    QVERIFY(playbook);
+    const bool photo = brief.medium == ShootMedium::photo;
+    const std::optional<ShootPlan> plan = PlanGenerator::plan(brief, {});
+    QVERIFY(plan);
+
+    QCOMPARE(plan->shots.size(), playbook->shots.size());
+    for (qsizetype i = 0; i < plan->shots.size(); ++i)
+        QCOMPARE(plan->shots.at(i).shotTemplate.title, playbook->shots.at(i).title);
+    QCOMPARE(plan->gear.size(), (photo ? 4 : 5) + playbook->gear.size());
+
+    qsizetype playbookLines = 0;
+    for (const auto &[phase, lines] : playbook->phases)
+        playbookLines += lines.size();
+    qsizetype planLines = 0;
+    for (const auto &[phase, lines] : plan->phases)
+        planLines += lines.size();
+    const int verticalLines = brief.wantsVertical ? (photo ? 1 : 2) : 0;
+    const int outdoorLines = brief.isIndoor ? 0 : 2;
+    QCOMPARE(planLines, 17 + playbookLines + verticalLines + outdoorLines);
+
+    QCOMPARE(plan->lighting, brief.isIndoor ? playbook->lightingIndoor : playbook->lightingOutdoor);
+    qsizetype deliverables = 0;
+    for (const DeliverableTemplate &d : playbook->deliverables)
+        deliverables += brief.wantsVertical || !d.verticalOnly;
+    QCOMPARE(plan->deliverables.size(), deliverables);
+}
+
+void TestPlanGenerator::aerialOpenersNeedADrone_data()
+{
+    QTest::addColumn<ShootType>("type");
+    QTest::newRow("wedding") << ShootType::wedding;
+    QTest::newRow("real estate") << ShootType::realEstate;
+}
+
+void TestPlanGenerator::aerialOpenersNeedADrone()
+{
+    QFETCH(ShootType, type);
+    const Brief brief{type, false, false, ShootMedium::video};
+    const PlannedShot grounded = PlanGenerator::plan(brief, kit({"Gimbal|gimbal"}))->shots.first();
+    QCOMPARE(grounded.shotTemplate.move, std::optional<QString>(QStringLiteral("aerial")));
+    QCOMPARE(grounded.moveID, std::optional<QString>(QStringLiteral("lockedOff")));
+    QVERIFY(grounded.note);
+    QCOMPARE(
+        grounded.note->en,
+        QStringLiteral("Planned as Aerial Shot, which needs gear you don't own. Shoot it as Locked-off (static)."));
+
+    const PlannedShot flown = PlanGenerator::plan(brief, kit({"Mini 4|drone"}))->shots.first();
+    QCOMPARE(flown.moveID, std::optional<QString>(QStringLiteral("aerial")));
+    QVERIFY(!flown.note);
+}
+
+void TestPlanGenerator::photoPlansHaveNoMoves()
+{
+    QStringList everything;
+    for (GearKind kind : EnumTraits<GearKind>::all)
+        everything.append(QStringLiteral("item|") + rawValue(kind));
+    for (const QStringList &lines : {QStringList{}, everything})
+        for (ShootType type : EnumTraits<ShootType>::all) {
+            const std::optional<ShootPlan> plan =
+                PlanGenerator::plan(Brief{type, true, true, ShootMedium::photo}, kit(lines));
+            QVERIFY(plan);
+            for (const PlannedShot &shot : plan->shots) {
+                QVERIFY(!shot.moveID);
+                QVERIFY(!shot.note);
+            }
+        }
 }
 
 QTEST_GUILESS_MAIN(TestPlanGenerator)
