@@ -4,6 +4,7 @@
 #include "Clock.h"
 #include "Shoot.h"
 #include "Shot.h"
+#include "store/ModelContext.h"
 
 const RecordSchema &ChecklistItem::staticSchema()
 {
@@ -35,6 +36,9 @@ void ChecklistItem::setShoot(Shoot *shoot)
         shoot->m_checklist.append(this);
         emit shoot->checklistChanged();
     }
+    // A child linked to a stored shoot is stored with it.
+    if (shoot && shoot->context() && !context())
+        shoot->context()->insert(this);
     markRelationshipChanged();
     emit shootChanged();
 }

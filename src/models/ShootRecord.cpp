@@ -4,6 +4,7 @@
 #include "Clock.h"
 #include "Shoot.h"
 #include "Shot.h"
+#include "store/ModelContext.h"
 
 const RecordSchema &Shoot::staticSchema()
 {

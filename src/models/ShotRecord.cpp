@@ -4,6 +4,7 @@
 #include "Clock.h"
 #include "Shoot.h"
 #include "Shot.h"
+#include "store/ModelContext.h"
 
 const RecordSchema &Shot::staticSchema()
 {
@@ -44,6 +45,9 @@ void Shot::setShoot(Shoot *shoot)
         shoot->m_shots.append(this);
         emit shoot->shotsChanged();
     }
+    // A child linked to a stored shoot is stored with it.
+    if (shoot && shoot->context() && !context())
+        shoot->context()->insert(this);
     markRelationshipChanged();
     emit shootChanged();
 }

@@ -81,6 +81,7 @@ class TestStore : public QObject {
 private slots:
     void newRecordsTakeTheirDefaults();
     void shootGraphSurvivesReopenAndDeletesWithCascade();
+    void childAddedToStoredShootIsStored();
     void storyboardLivesOutsideTheDatabase();
     void replacingExternalBytesRemovesTheOldFile();
     void changesSaveThemselves();
@@ -181,6 +182,23 @@ void TestStore::shootGraphSurvivesReopenAndDeletesWithCascade()
     QCOMPARE(c->mainContext()->fetchCount<Shoot>() + c->mainContext()->fetchCount<Shot>() +
                  c->mainContext()->fetchCount<ChecklistItem>(),
              0);
+}
+
+void TestStore::childAddedToStoredShootIsStored()
+{
+    const QString file = path("child.store");
+    {
+        auto c = openAt(file);
+        Shoot *shoot = c->mainContext()->insert(makeShoot(QStringLiteral("S")));
+        QVERIFY(c->mainContext()->save());
+        shoot->addShot(makeShot(7));
+        shoot->addChecklistItem(new ChecklistItem(ChecklistPhase::wrap, QStringLiteral("Back up cards"), 0));
+    }
+    auto c = openAt(file);
+    Shoot *shoot = c->mainContext()->fetch<Shoot>().first();
+    QCOMPARE(shoot->shots().size(), 1);
+    QCOMPARE(shoot->shots().first()->order(), 7);
+    QCOMPARE(shoot->checklist().size(), 1);
 }
 
 void TestStore::storyboardLivesOutsideTheDatabase()

@@ -4,7 +4,9 @@ tables below. Run it after changing a table; the output is committed.
 Hand-written extras (initializers, derived views) live in the marked sections
 of the headers and in separate .cpp files, which this script leaves alone when
 the header already exists and --force is not given."""
-import sys, os
+import os
+import subprocess
+import sys
 
 S, OS, I, B, D, X, OX, EX, DL = 'S', 'OS', 'I', 'B', 'D', 'X', 'OX', 'EX', 'DL'
 
@@ -167,7 +169,7 @@ def source(name, table, child, fields):
     o.append(f'#include "{name}.h"\n')
     o.append('#include "Clock.h"')
     if child or name == 'Shoot':
-        o.append('#include "Shoot.h"\n#include "Shot.h"\n#include "ChecklistItem.h"')
+        o.append('#include "Shoot.h"\n#include "Shot.h"\n#include "ChecklistItem.h"\n#include "store/ModelContext.h"')
     o.append('')
     o.append(f'const RecordSchema &{name}::staticSchema()')
     o.append('{')
@@ -202,6 +204,9 @@ def source(name, table, child, fields):
         o.append(f'    if (m_shoot) {{\n        m_shoot->{lst}.removeOne(this);\n        emit m_shoot->{sig}();\n    }}')
         o.append('    m_shoot = shoot;')
         o.append(f'    if (shoot) {{\n        shoot->{lst}.append(this);\n        emit shoot->{sig}();\n    }}')
+        o.append('    // A child linked to a stored shoot is stored with it.')
+        o.append('    if (shoot && shoot->context() && !context())')
+        o.append('        shoot->context()->insert(this);')
         o.append('    markRelationshipChanged();')
         o.append('    emit shootChanged();')
         o.append('}\n')
@@ -214,6 +219,7 @@ def source(name, table, child, fields):
 def main():
     root = os.path.join(os.path.dirname(__file__), '..', '..', 'src', 'models')
     force = '--force' in sys.argv
+    written = []
     for name, table, child, fields in RECORDS:
         h = os.path.join(root, name + '.h')
         if os.path.exists(h) and not force:
@@ -229,6 +235,9 @@ def main():
         else:
             open(h, 'w').write(header(name, table, child, fields))
         open(os.path.join(root, name + 'Record.cpp'), 'w').write(source(name, table, child, fields))
+        written += [h, os.path.join(root, name + 'Record.cpp')]
+    # Same layout as hand-written code.
+    subprocess.run(['clang-format', '-i'] + written, check=False)
 
 
 main()
