@@ -12,6 +12,12 @@ set(LOMVU_QML_FILES
     features/review/ReviewHomeView.qml
     features/kit/KitView.qml
     features/movement/MovementDiagramView.qml
+    features/techniques/LoopingVideoView.qml
+    features/techniques/TechniqueMediaView.qml
+    features/techniques/TechniqueCard.qml
+    features/techniques/TechniqueKitBadge.qml
+    features/techniques/TechniqueDetailView.qml
+    features/techniques/TechniqueLibraryView.qml
 )
 set(LOMVU_QML_RESOURCES
     app/icons/house.svg

@@ -52,6 +52,27 @@ const QHash<QString, QString> &table()
         {QStringLiteral("wrench.and.screwdriver"), QStringLiteral("tools")},
         {QStringLiteral("figure.run"), QStringLiteral("run-build")},
         {QStringLiteral("questionmark.circle"), QStringLiteral("help-about")},
+        // Technique library, technique page, card, media and kit badge.
+        {QStringLiteral("square.grid.2x2"), QStringLiteral("view-grid")},
+        {QStringLiteral("crop"), QStringLiteral("transform-crop")},
+        {QStringLiteral("angle"), QStringLiteral("snap-angle")},
+        {QStringLiteral("squareshape.split.3x3"), QStringLiteral("grid-rectangular")},
+        {QStringLiteral("paintpalette"), QStringLiteral("color-management")},
+        {QStringLiteral("timer"), QStringLiteral("chronometer")},
+        {QStringLiteral("sparkles"), QStringLiteral("tools-wizard")},
+        {QStringLiteral("scissors"), QStringLiteral("edit-cut")},
+        {QStringLiteral("theatermasks"), QStringLiteral("smiley-shape")},
+        {QStringLiteral("gearshape.2"), QStringLiteral("run-build-configure")},
+        {QStringLiteral("film.stack"), QStringLiteral("view-media-playlist")},
+        {QStringLiteral("arrow.left.arrow.right"), QStringLiteral("exchange-positions")},
+        {QStringLiteral("popcorn"), QStringLiteral("videoclip-amarok")},
+        {QStringLiteral("circle.fill"), QStringLiteral("media-record")},
+        {QStringLiteral("square.stack"), QStringLiteral("view-multiple-objects")},
+        {QStringLiteral("person.wave.2"), QStringLiteral("im-user")},
+        {QStringLiteral("heart"), QStringLiteral("love")},
+        {QStringLiteral("person.3"), QStringLiteral("system-users")},
+        {QStringLiteral("iphone"), QStringLiteral("smartphone")},
+        {QStringLiteral("cube"), QStringLiteral("draw-cuboid")},
     };
     return map;
 }

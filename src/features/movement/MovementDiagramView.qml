@@ -135,6 +135,11 @@ ColumnLayout {
         color: root.secondary
     }
 
+    // Spare height goes below the controls rather than between the blocks.
+    Item {
+        Layout.fillHeight: true
+    }
+
     Component {
         id: topDown
         TopDownCanvas {

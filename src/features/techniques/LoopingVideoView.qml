@@ -1,0 +1,38 @@
+import QtQuick
+import QtMultimedia
+import Lomvu
+
+// One clip played muted in an endless loop, with no controls. The name is
+// read once when the view is made: to show another clip, make a new view.
+// A clip that is not installed leaves the view empty and transparent.
+Item {
+    id: root
+
+    // Clip name without the ".mp4" extension.
+    property string name
+    property int gravity: VideoOutput.PreserveAspectCrop
+    readonly property alias player: player
+
+    VideoOutput {
+        id: output
+        anchors.fill: parent
+        fillMode: root.gravity
+    }
+
+    // No audio output is attached, so the clip never makes a sound.
+    MediaPlayer {
+        id: player
+        objectName: "clipPlayer"
+        loops: MediaPlayer.Infinite
+        videoOutput: output
+    }
+
+    Component.onCompleted: {
+        const source = TechniqueClips.url(root.name)
+        if (source.toString() === "")
+            return
+        player.source = source
+        player.play()
+    }
+    Component.onDestruction: player.stop()
+}

@@ -1,0 +1,189 @@
+#include "TechniqueLibraryLogic.h"
+
+#include "content/TechniqueLibrary.h"
+#include "models/AppLanguage.h"
+
+#include <QVariantMap>
+#include <algorithm>
+#include <cmath>
+
+TechniqueLibraryLogic::TechniqueLibraryLogic(QObject *parent) : QObject(parent) { refilter(); }
+
+bool TechniqueLibraryLogic::matches(const Technique &technique, const QString &query)
+{
+    const QString q = query.toLower();
+    if (technique.name.en.toLower().contains(q) || technique.name.pt.toLower().contains(q))
+        return true;
+    return std::any_of(technique.aliases.cbegin(), technique.aliases.cend(),
+                       [&q](const QString &alias) { return alias.toLower().contains(q); });
+}
+
+QList<TechniqueLibraryLogic::Section> TechniqueLibraryLogic::sections(std::optional<TechniqueCategory> category,
+                                                                      const QString &query)
+{
+    QList<TechniqueCategory> shown;
+    if (category)
+        shown = {*category};
+    else
+        shown = QList<TechniqueCategory>(EnumTraits<TechniqueCategory>::all.begin(),
+                                         EnumTraits<TechniqueCategory>::all.end());
+    QList<Section> out;
+    for (TechniqueCategory c : shown) {
+        QList<Technique> techniques = TechniqueLibrary::byCategory(c);
+        if (!query.isEmpty())
+            techniques.removeIf([&query](const Technique &t) { return !matches(t, query); });
+        if (!techniques.isEmpty())
+            out.append(Section{c, std::move(techniques)});
+    }
+    return out;
+}
+
+QList<std::optional<TechniqueCategory>> TechniqueLibraryLogic::chipValues()
+{
+    QList<std::optional<TechniqueCategory>> values{std::nullopt};
+    for (TechniqueCategory c : EnumTraits<TechniqueCategory>::all)
+        if (!TechniqueLibrary::byCategory(c).isEmpty())
+            values.append(c);
+    return values;
+}
+
+int TechniqueLibraryLogic::columnCount(double width)
+{
+    return std::max(1, int(std::floor((width + columnSpacing) / (minimumColumn + columnSpacing))));
+}
+
+double TechniqueLibraryLogic::columnWidth(double width)
+{
+    const int n = columnCount(width);
+    return std::clamp((width - (n - 1) * columnSpacing) / n, 0.0, maximumColumn);
+}
+
+void TechniqueLibraryLogic::setCategory(const QString &raw)
+{
+    // Choosing the chosen chip again keeps it: chips never toggle off.
+    if (raw == m_category)
+        return;
+    m_category = raw;
+    refilter();
+}
+
+void TechniqueLibraryLogic::setQuery(const QString &query)
+{
+    if (query == m_query)
+        return;
+    m_query = query;
+    refilter();
+}
+
+void TechniqueLibraryLogic::setColumns(int columns)
+{
+    columns = std::max(1, columns);
+    if (columns == m_columns)
+        return;
+    m_columns = columns;
+    emit columnsChanged();
+    emit rowsChanged();
+}
+
+std::optional<TechniqueCategory> TechniqueLibraryLogic::chosen() const
+{
+    return m_category.isEmpty() ? std::nullopt : enumFromRaw<TechniqueCategory>(m_category);
+}
+
+void TechniqueLibraryLogic::refilter()
+{
+    // An unknown raw category filters to nothing rather than to everything.
+    if (!m_category.isEmpty() && !chosen())
+        m_sections.clear();
+    else
+        m_sections = sections(chosen(), m_query);
+    emit filterChanged();
+    emit rowsChanged();
+}
+
+QVariantList TechniqueLibraryLogic::chips() const
+{
+    QVariantList out;
+    for (const auto &value : chipValues()) {
+        const bool selected = value ? m_category == rawValue(*value) : m_category.isEmpty();
+        out.append(QVariantMap{
+            {QStringLiteral("value"), value ? rawValue(*value) : QString()},
+            {QStringLiteral("title"), value ? ::title(*value).text() : L("All", "Todas").text()},
+            {QStringLiteral("symbol"), value ? symbol(*value) : QStringLiteral("square.grid.2x2")},
+            {QStringLiteral("selected"), selected},
+        });
+    }
+    return out;
+}
+
+namespace {
+QStringList ids(const QList<Technique> &techniques, qsizetype from = 0, qsizetype count = -1)
+{
+    QStringList out;
+    for (const Technique &t : techniques.mid(from, count))
+        out.append(t.id);
+    return out;
+}
+
+QVariantMap header(const TechniqueLibraryLogic::Section &s)
+{
+    return {{QStringLiteral("category"), rawValue(s.category)},
+            {QStringLiteral("title"), title(s.category).text()},
+            {QStringLiteral("symbol"), symbol(s.category)},
+            {QStringLiteral("count"), QString::number(s.techniques.size())}};
+}
+} // namespace
+
+QVariantList TechniqueLibraryLogic::sectionList() const
+{
+    QVariantList out;
+    for (const Section &s : m_sections) {
+        QVariantMap m = header(s);
+        m.insert(QStringLiteral("techniques"), ids(s.techniques));
+        out.append(m);
+    }
+    return out;
+}
+
+QVariantList TechniqueLibraryLogic::rows() const
+{
+    QVariantList out;
+    for (const Section &s : m_sections) {
+        QVariantMap h = header(s);
+        h.insert(QStringLiteral("kind"), QStringLiteral("header"));
+        out.append(h);
+        for (qsizetype i = 0; i < s.techniques.size(); i += m_columns)
+            out.append(QVariantMap{{QStringLiteral("kind"), QStringLiteral("cards")},
+                                   {QStringLiteral("category"), rawValue(s.category)},
+                                   {QStringLiteral("techniques"), ids(s.techniques, i, m_columns)}});
+    }
+    return out;
+}
+
+QString TechniqueLibraryLogic::emptyTitle() const
+{
+    // Concatenated rather than formatted: the query is the user's own text.
+    return AppLanguage::isPortuguese() ? QStringLiteral("Sem resultados para “") + m_query + QStringLiteral("”")
+                                       : QStringLiteral("No Results for “") + m_query + QStringLiteral("”");
+}
+
+QString TechniqueLibraryLogic::emptyDetail() const
+{
+    return L("Check the spelling or try a new search.", "Verifica a ortografia ou tenta uma nova pesquisa.").text();
+}
+
+QString TechniqueLibraryLogic::title() const { return L("Techniques", "Técnicas").text(); }
+
+QString TechniqueLibraryLogic::searchPrompt() const
+{
+    return L("Search shots, moves, lighting…", "Procurar planos, movimentos, luz…").text();
+}
+
+QString TechniqueLibraryLogic::introduction() const
+{
+    return L("A visual bible of camera, light, framing and time. Open a technique to learn what it says, how to shoot "
+             "it with your kit, and a drill to practise.",
+             "Uma bíblia visual de câmara, luz, enquadramento e tempo. Abre uma técnica para saber o que transmite, "
+             "como filmá-la com o teu kit e um exercício para praticar.")
+        .text();
+}

@@ -1,0 +1,272 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Lomvu
+
+// The browsable technique library: an introduction, category chips, a search
+// field and one section of cards per category; a card opens its page.
+Page {
+    id: page
+    objectName: "techniqueLibraryView"
+
+    readonly property alias logic: logic
+    // The width inside the list's margins.
+    readonly property real innerWidth: list.width - 2 * Theme.margin
+    readonly property real columnWidth: logic.columnWidth(innerWidth)
+
+    title: logic.title
+    Material.theme: Material.Dark
+    Material.accent: Theme.accent
+    background: Rectangle { color: TechniqueStyle.libraryBackground }
+
+    TechniqueLibraryLogic {
+        id: logic
+        columns: logic.columnCount(page.innerWidth)
+    }
+
+    function openTechnique(id) {
+        const properties = { techniqueId: id }
+        const stack = page.StackView.view
+        if (stack)
+            stack.push(detailPage, properties)
+        else
+            AppShell.open(page, detailPage, properties)
+    }
+
+    Component {
+        id: detailPage
+        TechniqueDetailView {}
+    }
+
+    header: ToolBar {
+        Material.background: TechniqueStyle.libraryBackground
+
+        ColumnLayout {
+            anchors.fill: parent
+            anchors.leftMargin: Theme.margin
+            anchors.rightMargin: Theme.margin
+            spacing: 0
+
+            RowLayout {
+                Layout.fillWidth: true
+                Layout.preferredHeight: 48
+
+                ToolButton {
+                    objectName: "backButton"
+                    visible: page.StackView.view !== null && page.StackView.index > 0
+                    icon.source: Symbols.source("chevron.left")
+                    icon.color: Theme.accent
+                    Layout.leftMargin: -Theme.spacing
+                    onClicked: page.StackView.view.pop()
+                }
+                Label {
+                    Layout.fillWidth: true
+                    text: logic.title
+                    font: Theme.headline
+                    color: TechniqueStyle.libraryText
+                    elide: Text.ElideRight
+                }
+            }
+
+            TextField {
+                id: search
+                objectName: "techniqueSearch"
+                Layout.fillWidth: true
+                Layout.bottomMargin: Theme.spacing
+                placeholderText: logic.searchPrompt
+                font: Theme.body
+                inputMethodHints: Qt.ImhNoPredictiveText
+                onTextChanged: logic.query = text
+            }
+        }
+    }
+
+    ListView {
+        id: list
+        objectName: "techniqueList"
+        anchors.fill: parent
+        leftMargin: Theme.margin
+        rightMargin: Theme.margin
+        topMargin: Theme.margin
+        bottomMargin: Theme.margin
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        model: logic.rows
+        ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+
+        header: ColumnLayout {
+            width: page.innerWidth
+            spacing: 18
+            // The list keeps its first row in place when the header grows
+            // (text wrapping, the no-results note); show the header whole.
+            onHeightChanged: Qt.callLater(() => { if (!list.moving) list.positionViewAtBeginning() })
+
+            Label {
+                objectName: "libraryIntro"
+                Layout.fillWidth: true
+                text: logic.introduction
+                font: Theme.subheadline
+                color: TechniqueStyle.librarySecondaryText
+                wrapMode: Text.WordWrap
+            }
+
+            Flickable {
+                objectName: "categoryChips"
+                Layout.fillWidth: true
+                Layout.preferredHeight: chipRow.implicitHeight
+                contentWidth: chipRow.implicitWidth
+                flickableDirection: Flickable.HorizontalFlick
+                boundsBehavior: Flickable.StopAtBounds
+                clip: true
+
+                Row {
+                    id: chipRow
+                    spacing: 8
+
+                    Repeater {
+                        model: logic.chips
+
+                        delegate: AbstractButton {
+                            id: chip
+                            objectName: "chip_" + (modelData.value === "" ? "all" : modelData.value)
+                            readonly property bool selected: modelData.selected
+                            leftPadding: 12
+                            rightPadding: 12
+                            topPadding: 7
+                            bottomPadding: 7
+                            text: modelData.title
+                            checked: selected
+                            Accessible.name: modelData.title
+
+                            contentItem: Row {
+                                spacing: 6
+                                SymbolIcon {
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    symbol: modelData.symbol
+                                    size: 14
+                                    color: chip.selected ? Theme.accent : TechniqueStyle.chipText
+                                }
+                                Label {
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    text: modelData.title
+                                    font: TechniqueStyle.footnote
+                                    color: chip.selected ? Theme.accent : TechniqueStyle.chipText
+                                }
+                            }
+                            background: Rectangle {
+                                radius: 8
+                                color: chip.selected ? TechniqueStyle.selectedChipFill : TechniqueStyle.chipFill
+                                border.width: 1
+                                border.color: chip.selected ? Theme.accent : TechniqueStyle.chipStroke
+                            }
+                            // Choosing the chosen chip again keeps it chosen.
+                            onClicked: logic.category = modelData.value
+                        }
+                    }
+                }
+            }
+
+            // The standard placeholder of a search without results.
+            ColumnLayout {
+                objectName: "noResults"
+                visible: logic.empty
+                Layout.fillWidth: true
+                Layout.topMargin: 40
+                spacing: Theme.spacing
+
+                SymbolIcon {
+                    Layout.alignment: Qt.AlignHCenter
+                    symbol: "magnifyingglass"
+                    size: 44
+                    color: TechniqueStyle.librarySecondaryText
+                }
+                Label {
+                    objectName: "noResultsTitle"
+                    Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignHCenter
+                    text: logic.emptyTitle
+                    textFormat: Text.PlainText
+                    font: Theme.title2
+                    color: TechniqueStyle.libraryText
+                    wrapMode: Text.Wrap
+                }
+                Label {
+                    Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignHCenter
+                    text: logic.emptyDetail
+                    font: Theme.subheadline
+                    color: TechniqueStyle.librarySecondaryText
+                    wrapMode: Text.WordWrap
+                }
+            }
+        }
+
+        // Rows are built as they scroll into view, and with them the cards'
+        // players and animated previews.
+        delegate: Loader {
+            id: row
+            width: page.innerWidth
+            required property var modelData
+            sourceComponent: modelData.kind === "header" ? sectionHeader : cardRow
+
+            Component {
+                id: sectionHeader
+                Item {
+                    objectName: "sectionHeader_" + row.modelData.category
+                    implicitHeight: 18 + headerRow.implicitHeight
+
+                    RowLayout {
+                        id: headerRow
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        anchors.bottom: parent.bottom
+                        spacing: 6
+
+                        SymbolIcon {
+                            symbol: row.modelData.symbol
+                            size: 18
+                            color: Theme.accent
+                        }
+                        Label {
+                            Layout.fillWidth: true
+                            text: row.modelData.title
+                            font: Theme.headline
+                            color: TechniqueStyle.libraryText
+                            elide: Text.ElideRight
+                        }
+                        Label {
+                            objectName: "sectionCount"
+                            text: row.modelData.count
+                            font: Theme.caption
+                            color: TechniqueStyle.librarySecondaryText
+                        }
+                    }
+                }
+            }
+
+            Component {
+                id: cardRow
+                Item {
+                    readonly property int columns: logic.columns
+                    readonly property real gridWidth: columns * page.columnWidth + (columns - 1) * 10
+                    implicitHeight: 10 + page.columnWidth / 1.6
+
+                    Repeater {
+                        model: row.modelData.techniques
+                        delegate: TechniqueCard {
+                            objectName: "card_" + modelData
+                            x: (page.innerWidth - parent.gridWidth) / 2 + index * (page.columnWidth + 10)
+                            y: 10
+                            width: page.columnWidth
+                            height: width / 1.6
+                            techniqueId: modelData
+                            backdrop: TechniqueStyle.libraryBackground
+                            onClicked: page.openTechnique(modelData)
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

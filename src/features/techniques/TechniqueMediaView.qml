@@ -1,0 +1,85 @@
+import QtQuick
+import Lomvu
+
+// A technique's demonstration: its looping clip, a still image, the animated
+// camera preview of its move, or a placeholder with its section's symbol.
+// It has no size of its own; the caller sets the frame and the rounding.
+Item {
+    id: root
+
+    property string techniqueId
+    // A clip that overrides the technique's own media (the page's direction).
+    property string clipName
+    // Small previews prefer the lighter ".thumb" clip.
+    property bool preview: false
+    readonly property string kind: logic.kind
+
+    TechniqueMediaLogic {
+        id: logic
+        techniqueId: root.techniqueId
+        clipName: root.clipName
+        preview: root.preview
+    }
+
+    // Keyed by the clip name: another clip makes a new player that starts
+    // from its first frame, and the old one is stopped and released.
+    Repeater {
+        model: logic.kind === "video" ? [logic.name] : []
+        delegate: LoopingVideoView {
+            objectName: "loopingVideo"
+            width: root.width
+            height: root.height
+            name: modelData
+        }
+    }
+
+    Image {
+        objectName: "mediaImage"
+        anchors.fill: parent
+        visible: logic.kind === "image"
+        source: logic.kind === "image" ? logic.source : ""
+        fillMode: Image.PreserveAspectCrop
+        asynchronous: true
+    }
+
+    Loader {
+        objectName: "animatedPreview"
+        anchors.fill: parent
+        active: logic.kind === "animated"
+        sourceComponent: CameraPreviewCanvas {
+            id: canvas
+            move: logic.move
+            phase: logic.previewPhase()
+            accentColor: Theme.accent
+            secondaryColor: Theme.secondaryLabel
+            Accessible.role: Accessible.Graphic
+            Accessible.name: accessibleLabel
+
+            // The phase comes from the wall clock, so previews of the same
+            // move stay in step and resume where the clock is.
+            FrameAnimation {
+                running: canvas.visible
+                onTriggered: canvas.phase = logic.previewPhase()
+            }
+        }
+    }
+
+    Loader {
+        objectName: "mediaPlaceholder"
+        anchors.fill: parent
+        active: logic.kind === "placeholder"
+        sourceComponent: Rectangle {
+            gradient: Gradient {
+                GradientStop { position: 0; color: TechniqueStyle.placeholderTop }
+                GradientStop { position: 1; color: TechniqueStyle.placeholderBottom }
+            }
+
+            SymbolIcon {
+                anchors.centerIn: parent
+                symbol: logic.symbol
+                size: 36
+                color: TechniqueStyle.placeholderSymbol
+            }
+        }
+    }
+}

@@ -1,0 +1,247 @@
+// The technique screens loaded in QML: browsing, searching and opening the
+// library, the page's kit badge against the live kit, its media fallbacks
+// and looping clips, and its jump buttons.
+#include "GearItem.h"
+#include "Preferences.h"
+#include "QmlTestEnv.h"
+#include "features/techniques/TechniqueAssets.h"
+#include "store/ModelContext.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QProcess>
+#include <QQuickItem>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(LomvuPlugin)
+
+class TestTechniqueUi : public QObject {
+    Q_OBJECT
+    std::unique_ptr<QmlTestEnv> m_env;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    QQuickWindow *m_window = nullptr;
+    QObject *m_stack = nullptr;
+
+    // A window with a navigation stack holding `screen`.
+    void open(const QString &screen)
+    {
+        m_engine = m_env->engine();
+        m_engine->loadData(QStringLiteral(R"(
+            import QtQuick
+            import QtQuick.Controls
+            import Lomvu
+            ApplicationWindow {
+                width: 390; height: 844; visible: true
+                property alias stack: stack
+                StackView { id: stack; anchors.fill: parent; initialItem: %1 }
+            })")
+                               .arg(screen)
+                               .toUtf8());
+        m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().value(0));
+        QVERIFY(m_window);
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        m_stack = m_window->property("stack").value<QObject *>();
+        QVERIFY(m_stack);
+    }
+    QQuickItem *current() const { return m_stack->property("currentItem").value<QQuickItem *>(); }
+    QQuickItem *find(const QString &name) const { return QmlTestEnv::find(current(), name); }
+    void click(QQuickItem *item)
+    {
+        QVERIFY(item);
+        QTest::mouseClick(m_window, Qt::LeftButton, {},
+                          item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+    }
+    // Scrolls the page so that `item` is on screen.
+    void reveal(QQuickItem *item)
+    {
+        QQuickItem *flick = find(QStringLiteral("techniqueScroll"));
+        const double y = item->mapToItem(flick->property("contentItem").value<QQuickItem *>(), QPointF()).y();
+        flick->setProperty("contentY", std::max(0.0, y - 100));
+        QTest::qWait(20);
+    }
+    void openPage(const QString &id) { open(QStringLiteral("TechniqueDetailView { techniqueId: \"%1\" }").arg(id)); }
+
+private slots:
+    void initTestCase()
+    {
+        m_env = std::make_unique<QmlTestEnv>();
+        Preferences::instance().setAppLanguage(QStringLiteral("en"));
+    }
+    void cleanup()
+    {
+        m_engine.reset();
+        m_window = nullptr;
+        TechniqueAssets::setSearchFolders({}, {});
+        Preferences::instance().setAppLanguage(QStringLiteral("en"));
+        for (GearItem *item : ModelContext::main()->fetch<GearItem>())
+            ModelContext::main()->remove(item);
+        const QStringList warnings = m_env->takeWarnings();
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(u'\n')));
+    }
+
+    void libraryBrowsesSearchesAndOpens()
+    {
+        open(QStringLiteral("TechniqueLibraryView {}"));
+        QCOMPARE(find(QStringLiteral("sectionCount"))->property("text").toString(), QStringLiteral("63"));
+        QVERIFY(find(QStringLiteral("chip_all")));
+        QVERIFY(find(QStringLiteral("chip_movement")));
+        QVERIFY(find(QStringLiteral("card_lockedOff")));
+        QVERIFY(!find(QStringLiteral("noResults"))->isVisible());
+
+        QQuickItem *search = find(QStringLiteral("techniqueSearch"));
+        click(search);
+        for (const QChar c : QStringLiteral("ORBIT"))
+            QTest::keyClick(m_window, c.toLatin1());
+        QTRY_VERIFY(find(QStringLiteral("card_orbit")));
+        QVERIFY(!find(QStringLiteral("card_lockedOff")));
+
+        search->setProperty("text", QStringLiteral("zzz"));
+        QTRY_VERIFY(find(QStringLiteral("noResults"))->isVisible());
+        QCOMPARE(find(QStringLiteral("noResultsTitle"))->property("text").toString(),
+                 QStringLiteral("No Results for “zzz”"));
+        QVERIFY(!find(QStringLiteral("sectionCount")));
+
+        // A chip re-filters; "All" brings every section back and is highlighted again.
+        search->setProperty("text", QString());
+        click(find(QStringLiteral("chip_movement")));
+        QVERIFY(find(QStringLiteral("chip_movement"))->property("selected").toBool());
+        QVERIFY(!find(QStringLiteral("chip_all"))->property("selected").toBool());
+        click(find(QStringLiteral("chip_all")));
+        QVERIFY(find(QStringLiteral("chip_all"))->property("selected").toBool());
+        QCOMPARE(find(QStringLiteral("sectionCount"))->property("text").toString(), QStringLiteral("63"));
+
+        click(find(QStringLiteral("card_pan")));
+        QTRY_COMPARE(m_stack->property("depth").toInt(), 2);
+        QTRY_VERIFY(!m_stack->property("busy").toBool()); // the page has slid in
+        QCOMPARE(current()->objectName(), QStringLiteral("techniqueDetailView"));
+        QCOMPARE(current()->property("techniqueId").toString(), QStringLiteral("pan"));
+        QCOMPARE(find(QStringLiteral("pageTitle"))->property("text").toString(), QStringLiteral("Pan"));
+
+        // A compared technique opens on the same stack; back returns.
+        QQuickItem *compare = find(QStringLiteral("compare_truck"));
+        QVERIFY(compare);
+        reveal(compare);
+        click(compare);
+        QTRY_COMPARE(m_stack->property("depth").toInt(), 3);
+        QTRY_VERIFY(!m_stack->property("busy").toBool());
+        QCOMPARE(current()->property("techniqueId").toString(), QStringLiteral("truck"));
+        click(find(QStringLiteral("backButton")));
+        QTRY_COMPARE(m_stack->property("depth").toInt(), 2);
+    }
+
+    void libraryInPortuguese()
+    {
+        Preferences::instance().setAppLanguage(QStringLiteral("pt"));
+        open(QStringLiteral("TechniqueLibraryView {}"));
+        QCOMPARE(find(QStringLiteral("techniqueSearch"))->property("placeholderText").toString(),
+                 QStringLiteral("Procurar planos, movimentos, luz…"));
+        QVERIFY(find(QStringLiteral("libraryIntro"))
+                    ->property("text")
+                    .toString()
+                    .startsWith(QStringLiteral("Uma bíblia visual de câmara")));
+        QCOMPARE(find(QStringLiteral("card_orbit"))->property("techniqueId").toString(), QStringLiteral("orbit"));
+        QCOMPARE(QmlTestEnv::find(find(QStringLiteral("card_orbit")), QStringLiteral("cardTitle"))
+                     ->property("text")
+                     .toString(),
+                 QStringLiteral("ÓRBITA / ARCO"));
+    }
+
+    void badgeFollowsTheKit()
+    {
+        openPage(QStringLiteral("orbit")); // gimbal first, handheld second
+        QQuickItem *compact = find(QStringLiteral("compactBadge"));
+        QQuickItem *full = find(QStringLiteral("fullBadge"));
+        QVERIFY(compact && full);
+        QVERIFY(compact->isVisible());
+        QCOMPARE(compact->property("verdict").toString(), QStringLiteral("doable"));
+        QVERIFY(!QmlTestEnv::find(compact, QStringLiteral("badgeText"))->isVisible());
+        QCOMPARE(QmlTestEnv::find(full, QStringLiteral("badgeText"))->property("text").toString(),
+                 QStringLiteral("Doable with your kit. A gimbal would be better"));
+        QCOMPARE(compact->property("status").toString(), full->property("status").toString());
+
+        ModelContext::main()->insert(new GearItem(QStringLiteral("RS 4"), GearKind::gimbal, {}, std::nullopt, false));
+        QTRY_COMPARE(compact->property("verdict").toString(), QStringLiteral("ideal"));
+        QCOMPARE(QmlTestEnv::find(full, QStringLiteral("badgeText"))->property("text").toString(),
+                 QStringLiteral("Your kit has the ideal tool"));
+        QVERIFY(find(QStringLiteral("bestOption"))->isVisible());
+    }
+
+    void pageSections()
+    {
+        openPage(QStringLiteral("slowZoom")); // a catalogue technique: no move, no diagram
+        QVERIFY(!find(QStringLiteral("howDone"))->isVisible());
+        QVERIFY(!find(QStringLiteral("movementDiagram"))->isVisible());
+        QCOMPARE(find(QStringLiteral("pageMedia"))->property("kind").toString(), QStringLiteral("placeholder"));
+        QCOMPARE(find(QStringLiteral("compactBadge"))->property("verdict").toString(), QStringLiteral("needsGear"));
+        QVERIFY(find(QStringLiteral("directionPicker"))->isVisible()); // zoom in, zoom out
+        QVERIFY(find(QStringLiteral("step1")));
+
+        openPage(QStringLiteral("tilt"));
+        QVERIFY(find(QStringLiteral("howDone"))->isVisible());
+        QVERIFY(find(QStringLiteral("sideViewDiagram")));
+        QCOMPARE(find(QStringLiteral("pageMedia"))->property("kind").toString(), QStringLiteral("animated"));
+        QVERIFY(find(QStringLiteral("aiCaption"))->isVisible());
+
+        // Jump buttons only for present sections; "Drill" brings its box to the top.
+        QVERIFY(find(QStringLiteral("jump_drill")));
+        QQuickItem *flick = find(QStringLiteral("techniqueScroll"));
+        // The button may sit beyond the bar's visible part.
+        QMetaObject::invokeMethod(find(QStringLiteral("jump_drill")), "clicked");
+        QQuickItem *drill = find(QStringLiteral("section_drill"));
+        QQuickItem *content = flick->property("contentItem").value<QQuickItem *>();
+        const double top = drill->mapToItem(content, QPointF()).y();
+        const double maxY = flick->property("contentHeight").toDouble() - flick->height();
+        QTRY_COMPARE(flick->property("contentY").toDouble(), std::min(top, maxY));
+    }
+
+    void clipsLoopAndSwitch()
+    {
+        const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
+        if (ffmpeg.isEmpty())
+            QSKIP("ffmpeg is needed to make the test clips");
+        QTemporaryDir dir;
+        for (const char *name : {"orbit", "arc-left"}) {
+            const int rc = QProcess::execute(
+                ffmpeg, {QStringLiteral("-loglevel"), QStringLiteral("error"), QStringLiteral("-f"),
+                         QStringLiteral("lavfi"), QStringLiteral("-i"),
+                         QStringLiteral("testsrc=size=64x36:rate=10:duration=1"), QStringLiteral("-pix_fmt"),
+                         QStringLiteral("yuv420p"), dir.filePath(QString::fromLatin1(name) + QStringLiteral(".mp4"))});
+            QCOMPARE(rc, 0);
+        }
+        TechniqueAssets::setSearchFolders({dir.path()}, {dir.path()});
+
+        openPage(QStringLiteral("orbit"));
+        QQuickItem *media = find(QStringLiteral("pageMedia"));
+        QCOMPARE(media->property("kind").toString(), QStringLiteral("video"));
+        QPointer<QQuickItem> first = QmlTestEnv::find(media, QStringLiteral("loopingVideo"));
+        QVERIFY(first);
+        QObject *player = first->property("player").value<QObject *>();
+        QCOMPARE(player->property("loops").toInt(), -1); // for ever
+        QVERIFY(!player->property("audioOutput").value<QObject *>());
+        QTRY_COMPARE(player->property("playbackState").toInt(), 1); // playing
+
+        // Another direction replaces the player; its clip starts from the beginning.
+        click(find(QStringLiteral("direction_arc-left")));
+        QTRY_VERIFY(!first);
+        QQuickItem *second = QmlTestEnv::find(media, QStringLiteral("loopingVideo"));
+        QVERIFY(second);
+        QCOMPARE(second->property("name").toString(), QStringLiteral("arc-left"));
+
+        // A direction whose clip is not installed falls back to the animated move.
+        click(find(QStringLiteral("direction_orbit-360")));
+        QTRY_COMPARE(media->property("kind").toString(), QStringLiteral("animated"));
+        QTRY_VERIFY(!QmlTestEnv::find(media, QStringLiteral("loopingVideo")));
+    }
+};
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    TestTechniqueUi test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_techniqueui.moc"
