@@ -39,9 +39,9 @@ BrandTerms BrandTerms::forBrand(CameraBrand brand)
         return fixed("5-axis IBIS (+ Sync IS with IS lenses)", "Picture Mode Natural/Flat", "OM-Log400",
                      "C-AF + Subject Detection", "View Assist / LUT");
     case CameraBrand::dji:
-        return fixed("Gimbal / RockSteady", "Normal", "D-Log M", "ActiveTrack", "LUT Preview");
+        return fixed("Gimbal / RockSteady", "Normal", "D-Log M", "ActiveTrack", "LUT preview");
     case CameraBrand::gopro:
-        return fixed("HyperSmooth", "Natural", "Log", "SuperView", "LUT");
+        return fixed("HyperSmooth", "Natural", "Log", "HyperView", "LUT");
     case CameraBrand::apple:
         return resolved(L("Action mode / Enhanced stabilisation"),
                         L("the standard video look", "o aspeto de vídeo normal"), L("Apple Log"),
