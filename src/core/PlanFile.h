@@ -1,0 +1,137 @@
+#pragma once
+
+#include "L.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QList>
+#include <QString>
+#include <optional>
+
+class ModelContext;
+class Shoot;
+
+// The plan file: one whole shoot (brief, shots with storyboard images, checklist
+// and deliverables) as a JSON document, carried out of the application and back in.
+// Main thread only: it reads and makes records where they live.
+namespace PlanFile {
+
+// The exported file type; plan files conform to public JSON.
+inline constexpr char typeIdentifier[] = "com.quartenvolbrisk.lomvu.shoot";
+inline constexpr char fileExtension[] = ".lomvu.json";
+inline constexpr char formatName[] = "lomvu.shoot";
+inline constexpr int formatVersion = 1;
+
+// Dates as local wall-clock time to the minute, "yyyy-MM-dd'T'HH:mm" with ASCII
+// digits whatever the locale, in the device's zone read at each call, so a shoot
+// keeps its clock time across zones. Shared with the cloud shoots document.
+class DateFormatter {
+public:
+    QString string(const QDateTime &date) const;
+    // Exactly the written layout; a wall-clock time skipped by a daylight-saving
+    // change reads as the same distance past the change.
+    std::optional<QDateTime> date(const QString &text) const;
+};
+const DateFormatter &dateFormatter();
+
+// --- writing ---
+
+// The bytes of a plan file for the shoot, keys sorted and indented. Nothing, with
+// the writer's reason, when serialisation fails. Reads the shoot only.
+std::optional<QByteArray> exportShoot(const Shoot *shoot, QString *error = nullptr);
+
+// The suggested file name for a title: folded to plain lower-case letters and
+// digits joined by single dashes, never empty, always ending in ".lomvu.json".
+// Nothing of the title but letters and digits reaches the name, and the part
+// before the extension is cut to 200 UTF-8 bytes between characters.
+QString fileName(const QString &title);
+
+// --- reading ---
+
+struct Storyboard {
+    QString mimeType; // "image/png" or "image/jpeg", as the file says
+    QByteArray data;  // never empty
+    bool operator==(const Storyboard &) const = default;
+};
+
+struct ShotData {
+    qint64 order = 0;
+    L segment;
+    L title;
+    QString size;
+    QString angle;
+    std::optional<QString> moveID; // never empty when present
+    QString lens;
+    QString priority;   // "mustHave" or "niceToHave"
+    qint64 minutes = 5; // at least 1
+    bool isVertical = false;
+    bool done = false;
+    QString notes;
+    std::optional<Storyboard> storyboard;
+    bool operator==(const ShotData &) const = default;
+};
+
+struct ChecklistData {
+    QString phase;
+    L text;
+    bool done = false;
+    qint64 order = 0;
+    bool operator==(const ChecklistData &) const = default;
+};
+
+struct DeliverableData {
+    L title;
+    L length;
+    QString aspect;
+    bool delivered = false;
+    bool operator==(const DeliverableData &) const = default;
+};
+
+// One parsed shoot. Raw vocabulary texts are kept exactly as read.
+struct Plan {
+    QString title; // trimmed, never empty
+    QString client;
+    QString type;
+    QDateTime date;
+    QString locationName;
+    bool isIndoor = true;
+    bool wantsVertical = false;
+    QString medium; // "video" or "photo"
+    QString goal;
+    QString audience;
+    QString notes;
+    QList<ShotData> shots;
+    QList<ChecklistData> checklist;
+    QList<DeliverableData> deliverables;
+
+    bool operator==(const Plan &) const = default;
+
+    // Makes a new shoot with its shots, checklist items and deliverables in the
+    // context, texts in the language resolved now, and returns it. Does not save:
+    // the caller does. `replacementTitle`, when given, replaces the plan's title unchanged.
+    Shoot *insert(ModelContext *context, const std::optional<QString> &replacementTitle = std::nullopt) const;
+};
+
+// Why a file was refused; the message is shown to the user as it is.
+struct Failure {
+    L message;
+    bool operator==(const Failure &) const = default;
+};
+
+// Reads a plan file. Four checks refuse a file with a Failure (and no plan); past
+// them every missing or unusable field takes its default and entries of the wrong
+// kind are skipped. Reads the clock for default dates; touches nothing else.
+std::optional<Plan> parse(const QByteArray &bytes, Failure *failure = nullptr);
+
+// The value readers, each given the value under one key (undefined when absent).
+QDateTime date(const QJsonValue &value);
+QList<QJsonObject> objects(const QJsonValue &value);
+qint64 integer(const QJsonValue &value, qint64 fallback);
+L loc(const QJsonValue &value, const QString &fallback);
+bool boolean(const QJsonValue &value, bool fallback);
+QString string(const QJsonValue &value, const QString &fallback);
+std::optional<Storyboard> storyboard(const QJsonValue &value);
+
+} // namespace PlanFile

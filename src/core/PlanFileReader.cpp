@@ -1,0 +1,264 @@
+#include "PlanFile.h"
+
+#include "Clock.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QTextBoundaryFinder>
+#include <QVariant>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const L invalidJson("The file couldn't be read: it isn't valid JSON.",
+                    "Não foi possível ler o ficheiro: não é JSON válido.");
+const L notAPlan("This isn't a Lomvu shooting plan (.lomvu.json).",
+                 "Este ficheiro não é um plano de filmagem da Lomvu (.lomvu.json).");
+const L noVersion("The plan file has no valid version.", "O ficheiro do plano não tem uma versão válida.");
+const L newerVersion("This plan was made by a newer version of Lomvu. Update the app and try again.",
+                     "Este plano foi feito numa versão mais recente da Lomvu. Atualiza a app e tenta de novo.");
+const L noShoot("The plan file has no shoot inside.", "O ficheiro do plano não tem nenhuma filmagem.");
+
+QJsonValue member(const QJsonObject &o, const char *key) { return o.value(QLatin1String(key)); }
+
+// The first `count` user-perceived characters, or the whole text when shorter.
+QString firstCharacters(const QString &text, int count)
+{
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
+    qsizetype end = 0;
+    for (int i = 0; i < count; ++i) {
+        const qsizetype next = graphemes.toNextBoundary();
+        if (next == -1)
+            return text;
+        end = next;
+    }
+    return text.left(end);
+}
+
+// Internet date-time: seconds and a zone designator are required.
+std::optional<QDateTime> internetDateTime(const QString &text)
+{
+    static const QRegularExpression layout(QStringLiteral(
+        "^[0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9]{2}:[0-9]{2}:[0-9]{2}(\\.[0-9]+)?(Z|[+-][0-9]{2}:?[0-9]{2})$"));
+    if (!layout.match(text).hasMatch())
+        return std::nullopt;
+    const QDateTime parsed = QDateTime::fromString(text, Qt::ISODateWithMs);
+    if (!parsed.isValid())
+        return std::nullopt;
+    return parsed.toUTC();
+}
+
+PlanFile::ShotData readShot(const QJsonObject &o, qsizetype position)
+{
+    using namespace PlanFile;
+    ShotData shot;
+    shot.order = integer(member(o, "order"), position);
+    shot.segment = loc(member(o, "segment"), QStringLiteral("Extra"));
+    shot.title = loc(member(o, "title"), QStringLiteral("Shot"));
+    shot.size = string(member(o, "size"), QStringLiteral("medium"));
+    shot.angle = string(member(o, "angle"), QStringLiteral("eye"));
+    const QString moveID = string(member(o, "moveID"), QString());
+    if (!moveID.isEmpty())
+        shot.moveID = moveID;
+    shot.lens = string(member(o, "lens"), QString());
+    shot.priority = member(o, "priority") == QJsonValue(QStringLiteral("mustHave")) ? QStringLiteral("mustHave")
+                                                                                    : QStringLiteral("niceToHave");
+    shot.minutes = std::max<qint64>(1, integer(member(o, "minutes"), 5));
+    shot.isVertical = boolean(member(o, "isVertical"), false);
+    shot.done = boolean(member(o, "done"), false);
+    shot.notes = string(member(o, "notes"), QString());
+    shot.storyboard = storyboard(member(o, "storyboard"));
+    return shot;
+}
+
+PlanFile::ChecklistData readChecklistItem(const QJsonObject &o, qsizetype position)
+{
+    using namespace PlanFile;
+    ChecklistData item;
+    item.phase = string(member(o, "phase"), QStringLiteral("prep"));
+    item.text = loc(member(o, "text"), QString());
+    item.done = boolean(member(o, "done"), false);
+    item.order = integer(member(o, "order"), position);
+    return item;
+}
+
+PlanFile::DeliverableData readDeliverable(const QJsonObject &o)
+{
+    using namespace PlanFile;
+    DeliverableData d;
+    d.title = loc(member(o, "title"), QString());
+    d.length = loc(member(o, "length"), QString());
+    d.aspect = string(member(o, "aspect"), QStringLiteral("16:9"));
+    d.delivered = boolean(member(o, "delivered"), false);
+    return d;
+}
+
+PlanFile::Plan readShoot(const QJsonObject &o)
+{
+    using namespace PlanFile;
+    Plan plan;
+    plan.title = string(member(o, "title"), QString()).trimmed();
+    if (plan.title.isEmpty())
+        plan.title = QStringLiteral("Imported shoot");
+    plan.client = string(member(o, "client"), QString());
+    plan.type = string(member(o, "type"), QStringLiteral("event"));
+    plan.date = date(member(o, "date"));
+    plan.locationName = string(member(o, "locationName"), QString());
+    plan.isIndoor = boolean(member(o, "isIndoor"), true);
+    plan.wantsVertical = boolean(member(o, "wantsVertical"), false);
+    plan.medium =
+        member(o, "medium") == QJsonValue(QStringLiteral("photo")) ? QStringLiteral("photo") : QStringLiteral("video");
+    plan.goal = string(member(o, "goal"), QString());
+    plan.audience = string(member(o, "audience"), QString());
+    plan.notes = string(member(o, "notes"), QString());
+
+    const QList<QJsonObject> shots = objects(member(o, "shots"));
+    for (qsizetype i = 0; i < shots.size(); ++i)
+        plan.shots.append(readShot(shots[i], i));
+    const QList<QJsonObject> items = objects(member(o, "checklist"));
+    for (qsizetype i = 0; i < items.size(); ++i)
+        plan.checklist.append(readChecklistItem(items[i], i));
+    for (const QJsonObject &d : objects(member(o, "deliverables")))
+        plan.deliverables.append(readDeliverable(d));
+    return plan;
+}
+
+// RFC 4648 section 4 as written: whole quartets of the standard alphabet, with
+// one or two "=" only at the very end.
+bool isStandardBase64(const QByteArray &text)
+{
+    if (text.size() % 4 != 0)
+        return false;
+    qsizetype padding = 0;
+    while (padding < 2 && padding < text.size() && text[text.size() - 1 - padding] == '=')
+        ++padding;
+    for (qsizetype i = 0; i < text.size() - padding; ++i) {
+        const char c = text[i];
+        const bool inAlphabet =
+            (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
+        if (!inAlphabet)
+            return false;
+    }
+    return true;
+}
+
+std::optional<PlanFile::Plan> refuse(PlanFile::Failure *failure, const L &message)
+{
+    if (failure)
+        *failure = PlanFile::Failure{message};
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<PlanFile::Plan> PlanFile::parse(const QByteArray &bytes, Failure *failure)
+{
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError || document.isNull())
+        return refuse(failure, invalidJson);
+
+    const QJsonObject top = document.object();
+    if (!document.isObject() || member(top, "format") != QJsonValue(QLatin1String(formatName)))
+        return refuse(failure, notAPlan);
+
+    const QJsonValue version = member(top, "version");
+    if (!version.isDouble())
+        return refuse(failure, noVersion);
+    const double v = version.toDouble();
+    if (v != std::round(v) || v < 1)
+        return refuse(failure, noVersion);
+    // Past the signed 64-bit range a whole number is simply newer.
+    if (v > formatVersion)
+        return refuse(failure, newerVersion);
+
+    const QJsonValue shoot = member(top, "shoot");
+    if (!shoot.isObject())
+        return refuse(failure, noShoot);
+    return readShoot(shoot.toObject());
+}
+
+QString PlanFile::string(const QJsonValue &value, const QString &fallback)
+{
+    return value.isString() ? value.toString() : fallback;
+}
+
+qint64 PlanFile::integer(const QJsonValue &value, qint64 fallback)
+{
+    if (!value.isDouble())
+        return fallback;
+    // Integers the parser kept exact stay exact.
+    const QVariant exact = value.toVariant();
+    if (exact.typeId() == QMetaType::LongLong)
+        return exact.toLongLong();
+    const double rounded = std::round(value.toDouble()); // halves away from zero
+    // 2^63 is the first double past the range; -2^63 is still in it.
+    if (!std::isfinite(rounded) || rounded >= 9223372036854775808.0 || rounded < -9223372036854775808.0)
+        return fallback;
+    return static_cast<qint64>(rounded);
+}
+
+bool PlanFile::boolean(const QJsonValue &value, bool fallback) { return value.isBool() ? value.toBool() : fallback; }
+
+L PlanFile::loc(const QJsonValue &value, const QString &fallback)
+{
+    if (value.isString())
+        return L::both(value.toString());
+    if (!value.isObject())
+        return L::both(fallback);
+    const QJsonObject o = value.toObject();
+    const QJsonValue en = member(o, "en");
+    const QJsonValue pt = member(o, "pt");
+    const QString english = en.isString() ? en.toString() : pt.isString() ? pt.toString() : fallback;
+    return L(english, pt.isString() ? pt.toString() : english);
+}
+
+QList<QJsonObject> PlanFile::objects(const QJsonValue &value)
+{
+    QList<QJsonObject> out;
+    for (const QJsonValue &element : value.toArray())
+        if (element.isObject())
+            out.append(element.toObject());
+    return out;
+}
+
+std::optional<PlanFile::Storyboard> PlanFile::storyboard(const QJsonValue &value)
+{
+    if (!value.isObject())
+        return std::nullopt;
+    const QJsonObject o = value.toObject();
+    const QJsonValue mimeType = member(o, "mimeType");
+    if (mimeType != QJsonValue(QStringLiteral("image/png")) && mimeType != QJsonValue(QStringLiteral("image/jpeg")))
+        return std::nullopt;
+    const QJsonValue data = member(o, "data");
+    if (!data.isString())
+        return std::nullopt;
+
+    QByteArray base64;
+    const QString text = data.toString();
+    base64.reserve(text.size());
+    for (const QChar c : text)
+        if (!c.isSpace())
+            base64.append(c.unicode() <= 0x7F ? char(c.unicode()) : '\0');
+    if (!isStandardBase64(base64))
+        return std::nullopt;
+    auto decoded = QByteArray::fromBase64Encoding(base64, QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded || decoded.decoded.isEmpty())
+        return std::nullopt;
+    return Storyboard{mimeType.toString(), std::move(decoded.decoded)};
+}
+
+QDateTime PlanFile::date(const QJsonValue &value)
+{
+    if (value.isString()) {
+        const QString text = value.toString();
+        if (const auto local = dateFormatter().date(firstCharacters(text, 16)))
+            return *local;
+        if (const auto instant = internetDateTime(text))
+            return *instant;
+    }
+    return Clock::now();
+}
