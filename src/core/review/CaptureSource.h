@@ -1,0 +1,38 @@
+#pragma once
+
+#include "GearModel.h"
+
+#include <QString>
+#include <optional>
+
+// The device that recorded a reviewed file, as the file itself tells it. Every
+// field is optional: readers fill what they find and leave the rest absent.
+struct CaptureSource {
+    enum class Kind { camera, phone, drone, actionCam };
+
+    std::optional<QString> make;
+    std::optional<QString> model;
+    std::optional<QString> lens;
+    std::optional<QString> software;
+    std::optional<QString> gamma;     // picture profile named by the camera's own metadata
+    std::optional<double> captureFps; // rate the sensor recorded at
+    std::optional<double> formatFps;  // rate the file plays at
+
+    // A non-empty model or make: anything less cannot name a device.
+    bool isKnown() const;
+    Kind kind() const;
+    // The catalogue body this is, only for a camera whose make and model match a
+    // catalogue entry of kind camera; nullptr otherwise. Points into the catalogue.
+    const GearModel *catalogModel() const;
+    // The catalogue name when there is one, else the make and model tidied up;
+    // empty when neither has text.
+    QString displayName() const;
+
+    // Fills the absent fields (all but the software) from another reading; what
+    // this one already has stays.
+    void merge(const CaptureSource &other);
+
+    bool operator==(const CaptureSource &) const = default;
+};
+
+size_t qHash(const CaptureSource &source, size_t seed = 0) noexcept;
