@@ -1,0 +1,68 @@
+#include "SyncCache.h"
+
+#include "JsonWriter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace SyncCache {
+
+QString filePath()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+        .filePath(QStringLiteral("sync-cache.json"));
+}
+
+SyncDocuments::Cache loadCache()
+{
+    QFile file(filePath());
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &error);
+    if (error.error != QJsonParseError::NoError || !doc.isObject())
+        return {};
+    SyncDocuments::Cache cache;
+    const QJsonObject o = doc.object();
+    for (auto it = o.begin(); it != o.end(); ++it) {
+        if (!it.value().isObject())
+            return {};
+        cache.insert(it.key(), it.value().toObject());
+    }
+    return cache;
+}
+
+void saveCache(const SyncDocuments::Cache &cache)
+{
+    QJsonObject o;
+    for (auto it = cache.begin(); it != cache.end(); ++it)
+        o.insert(it.key(), it.value());
+    const auto bytes = JsonWriter::write(o, {});
+    if (!bytes)
+        return;
+    const QString path = filePath();
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        return;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return;
+    file.write(*bytes);
+    file.commit();
+}
+
+void remember(const QString &key, const QJsonValue &document, SyncDocuments::Cache &cache)
+{
+    if (key == QLatin1String("shoots")) {
+        for (const QJsonObject &shoot : SyncDocuments::objects(document)) {
+            if (const auto id = SyncDocuments::string(shoot.value(QStringLiteral("id"))))
+                cache.insert(QStringLiteral("shoot:") + *id, shoot);
+        }
+    } else if (key == QLatin1String("settings") && document.isObject()) {
+        cache.insert(QStringLiteral("settings"), document.toObject());
+    }
+}
+
+} // namespace SyncCache

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class ModelContext;
+
+// The four documents that carry the user's data to and from the backend, one
+// JSON tree per key: how they are read leniently, hashed, merged, built from
+// the store and the preferences, and applied back. Main thread only; nothing
+// here suspends or keeps state.
+namespace SyncDocuments {
+
+// Server copies of objects kept between passes: "settings" and "shoot:<id>".
+using Cache = QMap<QString, QJsonObject>;
+
+// The keys in the order a pass handles them.
+const QStringList &keys();
+
+// --- reading: a value of the wrong shape becomes empty or absent, never an error ---
+
+// An object; anything else (a missing member included) reads as empty.
+QJsonObject object(const QJsonValue &value);
+// An array of objects only; anything else, or one element that is no object, reads as empty.
+QList<QJsonObject> objects(const QJsonValue &value);
+// Whether the value is an array whose every element is an object.
+bool isListOfObjects(const QJsonValue &value);
+std::optional<QString> string(const QJsonValue &value);
+// true/false, or a number equal to 1 or 0.
+std::optional<bool> boolean(const QJsonValue &value);
+// Any number; true and false read as 1 and 0.
+std::optional<double> number(const QJsonValue &value);
+// A plain text, or the resolved language's half of an {"en", "pt"} object, else its "en".
+QString text(const QJsonValue &value);
+// Milliseconds since 1970 read as a number, to the store's microseconds since 1970.
+std::optional<qint64> date(const QJsonValue &ms);
+// Microseconds since 1970 as whole milliseconds, truncated toward zero.
+qint64 milliseconds(qint64 micros);
+
+// --- common operations ---
+
+// SHA-256 of the compact key-sorted text of {"v": document} as 64 lower-case
+// hex digits; empty when the document cannot be written as JSON.
+QString hash(const QJsonValue &document);
+// Local entries win: by id for the lists, member by member for settings, and
+// field by field (the larger or the true one) for lessons on both sides.
+QJsonValue merge(const QString &key, const QJsonValue &local, const QJsonValue &remote);
+
+// --- dispatch by key ---
+
+QJsonValue document(const QString &key, ModelContext *context, const Cache &cache);
+// Applies and then saves the context (a failed save is left to the pass's own save).
+void apply(const QString &key, const QJsonValue &value, ModelContext *context);
+
+// --- the single documents ---
+
+QJsonObject progress(ModelContext *context);
+QJsonObject settings(const QJsonObject &base, ModelContext *context);
+void applyProgress(const QJsonObject &document, ModelContext *context);
+void applySettings(const QJsonObject &document);
+
+// Gives every kit item without one its sync id.
+QJsonArray gear(ModelContext *context);
+void applyGear(const QList<QJsonObject> &document, ModelContext *context);
+
+// Gives every shoot, shot and checklist item without one its sync id.
+QJsonArray shoots(ModelContext *context, const Cache &cache);
+void applyShoots(const QList<QJsonObject> &document, ModelContext *context);
+
+// A fresh sync id: a random UUID as lower-case canonical text.
+QString newSyncID();
+
+} // namespace SyncDocuments

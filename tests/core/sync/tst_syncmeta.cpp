@@ -1,0 +1,163 @@
+#include "Preferences.h"
+#include "sync/SyncCache.h"
+#include "sync/SyncMeta.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestSyncMeta : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void metaRoundTrip();
+    void metaReading_data();
+    void metaReading();
+
+    void cacheRoundTripAndFolderCreation();
+    void cacheReading_data();
+    void cacheReading();
+    void remember_data();
+    void remember();
+
+private:
+    void writeCacheFile(const QByteArray &bytes);
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TestSyncMeta::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    Preferences::useFile(m_dir->filePath(QStringLiteral("prefs.ini")));
+    // The app-data folder, under a fresh temporary home and not yet made.
+    qputenv("XDG_DATA_HOME", m_dir->filePath(QStringLiteral("data")).toUtf8());
+    QVERIFY(SyncCache::filePath().startsWith(m_dir->path()));
+}
+
+void TestSyncMeta::metaRoundTrip()
+{
+    QCOMPARE(SyncMeta::load(), SyncMeta{});
+    SyncMeta meta;
+    meta.user = QStringLiteral("0f1e2d3c-aaaa-bbbb-cccc-000000000001");
+    meta.pulled = {{"gear", "2026-12-12T10:00:00.123+00:00"}};
+    meta.synced = {{"gear", QString(64, 'a')}, {"shoots", QString(64, 'b')}};
+    meta.boardSig = {{"shot-1", "sig/1"}};
+    meta.boardAt = {{"shot-1", "2026-12-12T10:00:00Z"}};
+    meta.store();
+    QCOMPARE(SyncMeta::load(), meta);
+    SyncMeta noUser = meta;
+    noUser.user.reset();
+    QVERIFY(!QJsonDocument::fromJson(noUser.toData()).object().contains("user"));
+    QCOMPARE(SyncMeta::fromData(noUser.toData()), noUser);
+}
+
+void TestSyncMeta::metaReading_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<bool>("empty");
+
+    QTest::newRow("all four, user") << QByteArray(
+                                           R"({"user":"u","pulled":{},"synced":{"a":"b"},"boardSig":{},"boardAt":{}})")
+                                    << false;
+    QTest::newRow("no user") << QByteArray(R"({"pulled":{},"synced":{"a":"b"},"boardSig":{},"boardAt":{}})") << false;
+    QTest::newRow("null user") << QByteArray(
+                                      R"({"user":null,"pulled":{},"synced":{"a":"b"},"boardSig":{},"boardAt":{}})")
+                               << false;
+    QTest::newRow("boardAt missing") << QByteArray(R"({"user":"u","pulled":{},"synced":{},"boardSig":{}})") << true;
+    QTest::newRow("map of numbers") << QByteArray(R"({"pulled":{"a":1},"synced":{},"boardSig":{},"boardAt":{}})")
+                                    << true;
+    QTest::newRow("map as list") << QByteArray(R"({"pulled":[],"synced":{},"boardSig":{},"boardAt":{}})") << true;
+    QTest::newRow("array") << QByteArray("[]") << true;
+    QTest::newRow("garbage") << QByteArray("{not json") << true;
+    QTest::newRow("nothing") << QByteArray() << true;
+}
+
+void TestSyncMeta::metaReading()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(bool, empty);
+    Preferences::instance().setSyncMeta(data);
+    const SyncMeta meta = SyncMeta::load();
+    QCOMPARE(meta == SyncMeta{}, empty);
+    if (!empty) {
+        QCOMPARE(meta.synced, (QMap<QString, QString>{{"a", "b"}}));
+        QCOMPARE(meta.user.has_value(), data.contains(R"("user":"u")"));
+    }
+}
+
+void TestSyncMeta::writeCacheFile(const QByteArray &bytes)
+{
+    QVERIFY(QDir().mkpath(QFileInfo(SyncCache::filePath()).absolutePath()));
+    QFile file(SyncCache::filePath());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+void TestSyncMeta::cacheRoundTripAndFolderCreation()
+{
+    QCOMPARE(SyncCache::loadCache(), SyncDocuments::Cache{});
+    const SyncDocuments::Cache cache{{"settings", QJsonObject{{"mode", "photo"}}},
+                                     {"shoot:a", QJsonObject{{"id", "a"}, {"place", QJsonValue::Null}}}};
+    SyncCache::saveCache(cache);
+    QVERIFY(QFile::exists(SyncCache::filePath()));
+    QCOMPARE(SyncCache::loadCache(), cache);
+}
+
+void TestSyncMeta::cacheReading_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("entries");
+    QTest::newRow("objects") << QByteArray(R"({"settings":{},"shoot:x":{"id":"x"}})") << 2;
+    QTest::newRow("settings is text") << QByteArray(R"({"settings":"x","shoot:x":{"id":"x"}})") << 0;
+    QTest::newRow("array") << QByteArray(R"([{}])") << 0;
+    QTest::newRow("malformed") << QByteArray(R"({"settings":{})") << 0;
+}
+
+void TestSyncMeta::cacheReading()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, entries);
+    writeCacheFile(bytes);
+    QCOMPARE(SyncCache::loadCache().size(), entries);
+}
+
+void TestSyncMeta::remember_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QByteArray>("document");
+    QTest::addColumn<QStringList>("keys");
+
+    QTest::newRow("shoots by id, old entries stay")
+        << "shoots" << QByteArray(R"([{"id":"a","v":2},{"id":3},{"title":"no id"}])")
+        << QStringList{"shoot:a", "shoot:gone"};
+    QTest::newRow("shoots with no id text") << "shoots" << QByteArray(R"([{"id":3}])") << QStringList{"shoot:gone"};
+    QTest::newRow("damaged shoots list") << "shoots" << QByteArray(R"([{"id":"a"},1])") << QStringList{"shoot:gone"};
+    QTest::newRow("settings object") << "settings" << QByteArray(R"([{"mode":"photo"}])")
+                                     << QStringList{"settings", "shoot:gone"};
+    QTest::newRow("gear is not cached") << "gear" << QByteArray(R"([{"id":"a"}])") << QStringList{"shoot:gone"};
+}
+
+void TestSyncMeta::remember()
+{
+    QFETCH(QString, key);
+    QFETCH(QByteArray, document);
+    QFETCH(QStringList, keys);
+    SyncDocuments::Cache cache{{"shoot:gone", QJsonObject{{"id", "gone"}}}, {"shoot:a", QJsonObject{{"v", 1}}}};
+    if (!keys.contains("shoot:a"))
+        cache.remove("shoot:a");
+    QJsonValue value = QJsonDocument::fromJson(document).array();
+    if (key == QLatin1String("settings"))
+        value = value.toArray().at(0);
+    SyncCache::remember(key, value, cache);
+    QCOMPARE(cache.keys(), keys);
+    if (key == QLatin1String("shoots") && keys.contains("shoot:a"))
+        QCOMPARE(cache.value("shoot:a").value("v").toInt(), 2);
+}
+
+QTEST_GUILESS_MAIN(TestSyncMeta)
+#include "tst_syncmeta.moc"
