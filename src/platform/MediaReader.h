@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QImage>
+#include <QList>
+#include <QSize>
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+// One metadata entry of a movie's container or stream, in file order.
+struct MediaMetadataItem {
+    QString identifier; // "format/make", "stream0/com.apple.quicktime.model" ...
+    QString commonKey;  // "make", "model" or "software" when the entry is one of these, else empty
+    QString value;
+};
+
+// A movie or sound file opened for reading through FFmpeg: its facts, frames at
+// chosen times as small upright RGB images, and its first sound track as float
+// samples. One reader serves one analysis on one thread.
+class MediaReader {
+public:
+    struct Frame {
+        QImage image; // RGBX, upright, within the requested box
+        double time = 0;
+    };
+
+    MediaReader();
+    ~MediaReader();
+    MediaReader(const MediaReader &) = delete;
+    MediaReader &operator=(const MediaReader &) = delete;
+
+    // False with the library's message when the file cannot be opened as media.
+    bool open(const QString &path, QString *error);
+
+    double duration() const; // seconds; NaN when neither the file nor a stream says
+    bool hasVideo() const;
+    bool hasAudio() const;
+
+    // Of the first video track.
+    QSize displaySize() const;                     // coded size turned by the display matrix
+    double nominalFps() const;                     // 0 when the track gives none
+    std::optional<std::uint32_t> codecTag() const; // first character in the most significant byte
+    QList<MediaMetadataItem> metadata() const;
+
+    // Decodes forward once through the ascending times (in milliseconds) and
+    // reports, per time and in order, the frame shown at it within `tolerance`
+    // seconds, or nothing when none could be decoded there.
+    void framesAt(const std::vector<std::int64_t> &ascendingMs, int maxSide, double tolerance,
+                  const std::function<void(std::int64_t requestedMs, std::optional<Frame> frame)> &onResult);
+
+    // Interleaved float samples of the first sound track over at most the first
+    // `maxSeconds`, chunk by chunk. False when the track cannot be decoded at all.
+    bool readAudio(double maxSeconds,
+                   const std::function<void(const float *samples, int frames, int channels, int sampleRate)> &onChunk);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
