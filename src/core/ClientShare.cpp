@@ -1,0 +1,416 @@
+#include "ClientShare.h"
+
+#include "ChecklistItem.h"
+#include "KnownPlace.h"
+#include "NumberFormat.h"
+#include "Shoot.h"
+#include "ShootType.h"
+#include "Shot.h"
+#include "SunCalculator.h"
+
+#include <QLocale>
+#include <QStringList>
+#include <limits>
+
+namespace {
+
+// The document's own words; `in(portuguese)` picks the half.
+namespace Label {
+const L eyebrow("Shooting plan", "Plano de filmagem");
+const L when("When", "Quando");
+const L where("Where", "Onde");
+const L type("Type", "Tipo");
+const L client("Client", "Cliente");
+const L light("Light", "Luz");
+const L indoors("indoors", "interior");
+const L outdoors("outdoors", "exterior");
+const L video("Video", "Vídeo");
+const L photo("Photo", "Fotografia");
+const L sunrise("Sunrise", "Nascer do sol");
+const L goldenHour("Golden hour", "Hora dourada");
+const L sunset("Sunset", "Pôr do sol");
+const L shots("shots", "planos");
+const L photos("photos", "fotos");
+const L mustHaves("must-haves", "obrigatórios");
+const L shooting("shooting", "de rodagem");
+const L storyboards("storyboards");
+const L goal("Goal", "Objetivo");
+const L audience("Audience", "Público");
+const L shotList("Shot list & storyboard", "Lista de planos e storyboard");
+const L photoList("Photo list", "Lista de fotos");
+const L mustHave("Must-have", "Obrigatório");
+const L deliverables("What you'll receive", "O que vais receber");
+const L beforeTheShoot("Before the shoot", "Antes da filmagem");
+const L gear("Gear", "Material");
+const L onTheDay("On the day", "No dia");
+const L notes("Notes", "Notas");
+const L footer("Made with Lomvu", "Feito com a Lomvu");
+// How the long date and the short time are joined, as the locale's own full date-time pattern does.
+const L dateTimeJoin(" at ", " às ");
+} // namespace Label
+
+const QString dot = QStringLiteral(" · ");
+const QChar lf = QLatin1Char('\n');
+
+L label(ShootType type)
+{
+    switch (type) {
+    case ShootType::interview:
+        return L("Corporate / interview", "Corporativo / entrevista");
+    case ShootType::wedding:
+        return L("Wedding", "Casamento");
+    case ShootType::event:
+        return L("Event", "Evento");
+    case ShootType::social:
+        return L("Social / vertical", "Redes sociais / vertical");
+    case ShootType::realEstate:
+        return L("Real estate", "Imobiliário");
+    case ShootType::product:
+        return L("Product", "Produto");
+    }
+    return {};
+}
+
+// Angles have no shared wording; this document names them itself.
+L label(ShotAngle angle)
+{
+    switch (angle) {
+    case ShotAngle::eye:
+        return L("Eye level", "Altura dos olhos");
+    case ShotAngle::low:
+        return L("Low angle", "Contrapicado");
+    case ShotAngle::high:
+        return L("High angle", "Picado");
+    case ShotAngle::overhead:
+        return L("Overhead", "Vista de cima");
+    }
+    return {};
+}
+
+// Escaped, with line breaks kept as breaks.
+QString escBreaks(const QString &text)
+{
+    QString out = ClientShare::esc(text);
+    out.replace(lf, QLatin1String("<br>"));
+    return out;
+}
+
+QString joinNonEmpty(const QStringList &parts, const QString &separator)
+{
+    QStringList kept;
+    for (const QString &part : parts)
+        if (!part.isEmpty())
+            kept.append(part);
+    return kept.join(separator);
+}
+
+// The data URL of a storyboard: PNG by its signature, anything else is taken as JPEG.
+QString dataUrl(const QByteArray &image)
+{
+    static const QByteArray pngSignature("\x89\x50\x4E\x47", 4);
+    const QLatin1String type(image.startsWith(pngSignature) ? "image/png" : "image/jpeg");
+    return QLatin1String("data:") + type + QLatin1String(";base64,") + QString::fromLatin1(image.toBase64());
+}
+
+class Writer {
+public:
+    Writer(const Shoot *shoot, const ClientShare::Options &options)
+        : m_shoot(shoot), m_pt(options.portuguese), m_options(options),
+          m_locale(options.portuguese ? QLocale(QLocale::Portuguese, QLocale::Portugal)
+                                      : QLocale(QLocale::English, QLocale::UnitedKingdom)),
+          m_shots(shoot->orderedShots())
+    {
+        // Storyboards live in files beside the store: read each once.
+        m_boards.reserve(m_shots.size());
+        for (const Shot *shot : m_shots)
+            m_boards.append(shot->storyboard().value_or(QByteArray()));
+    }
+
+    QString document() const
+    {
+        const QString title = ClientShare::esc(m_shoot->title());
+        QString out;
+        out += QLatin1String(R"(<!doctype html><html lang=")") + QLatin1String(m_pt ? "pt-PT" : "en") +
+               QLatin1String(R"("><head><meta charset="utf-8">)") + lf;
+        out += QLatin1String(R"(<meta name="viewport" content="width=device-width, initial-scale=1"><title>)") + title +
+               QLatin1String("</title><style>") + ClientShare::styleSheet() + QLatin1String("</style></head>") + lf +
+               QLatin1String("<body><main><header>") + lf;
+        out += QLatin1String(R"(<div class="eyebrow">)") + text(Label::eyebrow) + QLatin1String("</div><h1>") + title +
+               QLatin1String("</h1>") + lf;
+        out += QLatin1String(R"(<dl class="facts">)") + facts() + QLatin1String("</dl>") + lf;
+        out += QLatin1String(R"(<div class="stats">)") + tiles() + QLatin1String("</div>");
+        out += brief() + QLatin1String("</header>") + lf + QLatin1String("<h2>");
+        out += text(isPhoto() ? Label::photoList : Label::shotList) + QLatin1String("</h2>") + lf;
+        out += segments();
+        out += lf + deliverables();
+        out += lf + checklist(Label::beforeTheShoot, {ChecklistPhase::client});
+        out += lf + (m_options.includeGear ? checklist(Label::gear, {ChecklistPhase::gear}) : QString());
+        out += lf + (m_options.includeOnSet
+                         ? checklist(Label::onTheDay, {ChecklistPhases::onSet.begin(), ChecklistPhases::onSet.end()})
+                         : QString());
+        out += lf + notes();
+        out += lf + QLatin1String("<footer>") + text(Label::footer) + dot + QLatin1String(ClientShare::webAddress) +
+               QLatin1String("</footer>") + lf + QLatin1String("</main></body></html>");
+        return out;
+    }
+
+private:
+    QString text(const L &label) const { return label.in(m_pt); }
+    bool isPhoto() const { return m_shoot->medium() == ShootMedium::photo; }
+
+    QString facts() const
+    {
+        QList<std::pair<QString, QString>> rows;
+        const QDateTime when = m_shoot->date().toLocalTime();
+        rows.append({text(Label::when), m_locale.toString(when.date(), QLocale::LongFormat) +
+                                            text(Label::dateTimeJoin) +
+                                            m_locale.toString(when.time(), QLocale::ShortFormat)});
+        rows.append({text(Label::where), joinNonEmpty({m_shoot->locationName(),
+                                                       text(m_shoot->isIndoor() ? Label::indoors : Label::outdoors)},
+                                                      dot)});
+        rows.append({text(Label::type),
+                     text(isPhoto() ? Label::photo : Label::video) + dot + text(label(m_shoot->shootType()))});
+        if (!m_shoot->client().isEmpty())
+            rows.append({text(Label::client), m_shoot->client()});
+        if (const QString sun = sunLine(); !sun.isEmpty())
+            rows.append({text(Label::light), sun});
+
+        QString out;
+        for (const auto &[name, value] : rows)
+            out += QLatin1String("<dt>") + ClientShare::esc(name) + QLatin1String("</dt><dd>") +
+                   ClientShare::esc(value) + QLatin1String("</dd>");
+        return out;
+    }
+
+    QString sunLine() const
+    {
+        const std::optional<KnownPlace> place = m_shoot->location();
+        if (!place)
+            return {};
+        const QTimeZone zone = SunCalculator::zone(place->timeZone);
+        const std::optional<SunTimes> sun = SunCalculator::times(*place, m_shoot->date());
+        if (!sun)
+            return {};
+        const auto time = [&](const QDateTime &t) {
+            return m_locale.toString(t.toTimeZone(zone).time(), QLocale::ShortFormat);
+        };
+        return text(Label::sunrise) + QLatin1Char(' ') + time(sun->sunrise) + dot + text(Label::goldenHour) +
+               QLatin1Char(' ') + time(sun->sunset.addSecs(-3600)) + dot + text(Label::sunset) + QLatin1Char(' ') +
+               time(sun->sunset);
+    }
+
+    QString tiles() const
+    {
+        qint64 mustHaves = 0;
+        qint64 minutes = 0;
+        qint64 boards = 0;
+        for (qsizetype i = 0; i < m_shots.size(); ++i) {
+            const Shot *shot = m_shots.at(i);
+            if (shot->priorityRaw() == QLatin1String("mustHave"))
+                ++mustHaves;
+            // A total past the 64-bit range stays at the nearest end instead of wrapping.
+            if (__builtin_add_overflow(minutes, shot->minutes(), &minutes))
+                minutes = shot->minutes() > 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
+            if (!m_boards.at(i).isEmpty())
+                ++boards;
+        }
+        QString out = tile(NumberFormat::integer(m_shots.size()), isPhoto() ? Label::photos : Label::shots) +
+                      tile(NumberFormat::integer(mustHaves), Label::mustHaves) +
+                      tile(QLatin1Char('~') + NumberFormat::fixed(double(minutes) / 60.0, 1) + QLatin1String(" h"),
+                           Label::shooting);
+        if (boards > 0)
+            out += tile(NumberFormat::integer(boards), Label::storyboards);
+        return out;
+    }
+
+    QString tile(const QString &figure, const L &label) const
+    {
+        return QLatin1String("<div><b>") + figure + QLatin1String("</b><span>") + text(label) +
+               QLatin1String("</span></div>");
+    }
+
+    QString brief() const
+    {
+        const QString goal = m_shoot->goal();
+        const QString audience = m_shoot->audience();
+        if (goal.isEmpty() && audience.isEmpty())
+            return {};
+        QString out = QLatin1String(R"(<div class="brief">)");
+        const auto line = [&](const L &label, const QString &value) {
+            if (!value.isEmpty())
+                out += QLatin1String("<p><strong>") + text(label) + QLatin1String(":</strong> ") + escBreaks(value) +
+                       QLatin1String("</p>");
+        };
+        line(Label::goal, goal);
+        line(Label::audience, audience);
+        return out + QLatin1String("</div>");
+    }
+
+    // Consecutive shots of one segment share a section; a segment that returns opens a new one.
+    QString segments() const
+    {
+        QStringList sections;
+        int number = 0;
+        for (qsizetype start = 0; start < m_shots.size();) {
+            const QString segment = m_shots.at(start)->segment();
+            QStringList articles;
+            qsizetype i = start;
+            for (; i < m_shots.size() && m_shots.at(i)->segment() == segment; ++i)
+                articles.append(article(i, ++number));
+            sections.append(QLatin1String(R"(<section class="segment"><h2>)") + ClientShare::esc(segment) +
+                            QLatin1String("</h2>") + articles.join(lf) + QLatin1String("</section>"));
+            start = i;
+        }
+        return sections.join(lf);
+    }
+
+    QString article(qsizetype index, int number) const
+    {
+        const Shot *shot = m_shots.at(index);
+        const QByteArray &board = m_boards.at(index);
+        const QString num = QString::number(number);
+        QString out = QLatin1String(R"(<article class="shot">)");
+        if (!board.isEmpty())
+            out += QLatin1String(R"(<img class="board" src=")") + dataUrl(board) + QLatin1String(R"(" alt="">)");
+        else
+            out += QLatin1String(R"(<div class="board empty">)") + num + QLatin1String("</div>");
+        out += QLatin1String(R"(<div class="body"><h3><span class="num">)") + num + QLatin1String("</span>") +
+               ClientShare::esc(shot->title());
+        if (shot->priority() == ShotPriority::mustHave)
+            out += QLatin1String(R"(<span class="must">)") + text(Label::mustHave) + QLatin1String("</span>");
+        out += QLatin1String(R"(</h3><p class="meta">)") + meta(shot) + QLatin1String("</p>");
+        if (!shot->notes().isEmpty())
+            out += QLatin1String(R"(<p class="notes">)") + escBreaks(shot->notes()) + QLatin1String("</p>");
+        return out + QLatin1String("</div></article>");
+    }
+
+    QString meta(const Shot *shot) const
+    {
+        const std::optional<Technique> technique = shot->technique();
+        QStringList parts{text(label(shot->size())),
+                          text(label(shot->angle())),
+                          shot->lens(),
+                          shot->isVertical() ? QStringLiteral("9:16") : QString(),
+                          technique ? text(technique->name) : QString(),
+                          NumberFormat::integer(shot->minutes()) + QLatin1String(" min")};
+        for (QString &part : parts)
+            part = ClientShare::esc(part);
+        return joinNonEmpty(parts, dot);
+    }
+
+    QString deliverables() const
+    {
+        const QList<Deliverable> list = m_shoot->deliverables();
+        if (list.isEmpty())
+            return {};
+        QString out = QLatin1String(R"(<section class="block"><h2>)") + text(Label::deliverables) +
+                      QLatin1String(R"(</h2><table class="deliver">)");
+        for (const Deliverable &d : list)
+            out += QLatin1String("<tr><td>") + ClientShare::esc(d.title) + QLatin1String("</td><td>") +
+                   ClientShare::esc(d.length) + QLatin1String("</td><td>") + ClientShare::esc(d.aspect) +
+                   QLatin1String("</td></tr>");
+        return out + QLatin1String("</table></section>");
+    }
+
+    QString checklist(const L &heading, const QList<ChecklistPhase> &phases) const
+    {
+        QString rows;
+        for (ChecklistPhase phase : phases)
+            for (const ChecklistItem *item : m_shoot->items(phase))
+                rows += QLatin1String(R"(<li class=")") + QLatin1String(item->done() ? "done" : "") +
+                        QLatin1String(R"(">)") + ClientShare::esc(item->text()) + QLatin1String("</li>");
+        if (rows.isEmpty())
+            return {};
+        return QLatin1String(R"(<section class="block"><h2>)") + ClientShare::esc(text(heading)) +
+               QLatin1String(R"(</h2><ul class="checks">)") + rows + QLatin1String("</ul></section>");
+    }
+
+    QString notes() const
+    {
+        if (m_shoot->notes().isEmpty())
+            return {};
+        return QLatin1String(R"(<section class="block"><h2>)") + text(Label::notes) +
+               QLatin1String(R"(</h2><p class="notes">)") + escBreaks(m_shoot->notes()) +
+               QLatin1String("</p></section>");
+    }
+
+    const Shoot *m_shoot;
+    bool m_pt;
+    ClientShare::Options m_options;
+    QLocale m_locale;
+    QList<Shot *> m_shots;
+    QList<QByteArray> m_boards;
+};
+
+} // namespace
+
+const QString &ClientShare::styleSheet()
+{
+    static const QString sheet = QStringLiteral(
+        R"(:root{--ink:#111318;--muted:#5b6170;--line:#e3e6eb;--accent:#007aff;--paper:#fff;--soft:#f4f6f9})"
+        "\n"
+        R"(*{box-sizing:border-box})"
+        "\n"
+        R"(body{margin:0;background:#fff;color:var(--ink);-webkit-print-color-adjust:exact;print-color-adjust:exact;font:13px/1.5 -apple-system,"SF Pro Text",sans-serif})"
+        "\n"
+        R"(main{padding:0})"
+        "\n"
+        R"(header .eyebrow{font:600 11px/1 ui-monospace,"SF Mono",Menlo,monospace;letter-spacing:.08em;text-transform:uppercase;color:var(--accent)})"
+        "\n"
+        R"(h1{font-size:28px;line-height:1.1;letter-spacing:-.02em;margin:8px 0 14px})"
+        "\n"
+        R"(.facts{display:grid;grid-template-columns:100px 1fr;gap:4px 14px;margin:0 0 16px})"
+        "\n"
+        R"(.facts dt{color:var(--muted)}.facts dd{margin:0})"
+        "\n"
+        R"(.stats{display:flex;gap:8px;flex-wrap:wrap;margin:0 0 18px})"
+        "\n"
+        R"(.stats div{background:var(--soft);border-radius:12px;padding:8px 12px;min-width:96px})"
+        "\n"
+        R"(.stats b{display:block;font-size:19px}.stats span{color:var(--muted);font-size:12px})"
+        "\n"
+        R"(.brief p{margin:0 0 6px}.brief strong{color:var(--muted);font-weight:600})"
+        "\n"
+        R"(h2{font-size:17px;margin:24px 0 10px;padding-bottom:5px;border-bottom:1px solid var(--line);page-break-after:avoid})"
+        "\n"
+        R"(.shot{display:flex;gap:14px;padding:10px 0;border-bottom:1px solid var(--line);page-break-inside:avoid})"
+        "\n"
+        R"(.board{width:96px;height:171px;object-fit:cover;border-radius:8px;background:var(--soft);flex:none;border:1px solid var(--line)})"
+        "\n"
+        R"(.board.empty{display:flex;align-items:center;justify-content:center;color:#b6bcc6;font-size:20px;font-weight:700})"
+        "\n"
+        R"(h3{margin:0 0 3px;font-size:14px})"
+        "\n"
+        R"(.num{display:inline-block;min-width:20px;height:20px;line-height:20px;text-align:center;border-radius:10px;background:var(--accent);color:#fff;font-size:11px;padding:0 5px;margin-right:6px})"
+        "\n"
+        R"(.must{font-size:10px;font-weight:600;color:#a05a00;background:#fff4d6;border-radius:6px;padding:1px 6px;margin-left:6px})"
+        "\n"
+        R"(.meta{margin:0 0 4px;color:var(--muted);font-size:12px}.notes{margin:0;font-size:12.5px})"
+        "\n"
+        R"(.checks{padding-left:18px;margin:0}.checks li{margin:3px 0}.checks li.done{color:var(--muted);text-decoration:line-through})"
+        "\n"
+        R"(.deliver{border-collapse:collapse;width:100%}.deliver td{padding:6px 4px;border-bottom:1px solid var(--line)})"
+        "\n"
+        R"(.deliver td:nth-child(2),.deliver td:nth-child(3){color:var(--muted);white-space:nowrap})"
+        "\n"
+        R"(footer{margin-top:28px;color:var(--muted);font-size:11px;text-align:center})");
+    return sheet;
+}
+
+QString ClientShare::esc(const QString &text)
+{
+    QString out = text;
+    out.replace(QLatin1Char('&'), QLatin1String("&amp;"));
+    out.replace(QLatin1Char('<'), QLatin1String("&lt;"));
+    out.replace(QLatin1Char('>'), QLatin1String("&gt;"));
+    out.replace(QLatin1Char('"'), QLatin1String("&quot;"));
+    out.replace(QLatin1Char('\''), QLatin1String("&#39;"));
+    return out;
+}
+
+QString ClientShare::html(const Shoot *shoot, const Options &options)
+{
+    if (!shoot)
+        return {};
+    return Writer(shoot, options).document();
+}

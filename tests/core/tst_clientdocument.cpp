@@ -1,0 +1,630 @@
+#include "ChecklistItem.h"
+#include "ClientShare.h"
+#include "KnownPlace.h"
+#include "Preferences.h"
+#include "Shoot.h"
+#include "Shot.h"
+#include "SunCalculator.h"
+#include "TechniqueLibrary.h"
+#include "store/ModelContainer.h"
+
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <ctime>
+#include <memory>
+
+namespace {
+
+const QByteArray pngBytes = QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray("\0\x01\xff pixels", 10);
+
+void setZone(const char *zone)
+{
+    qputenv("TZ", zone);
+    tzset();
+}
+
+QDateTime local(int y, int mo, int d, int h, int mi) { return QDateTime(QDate(y, mo, d), QTime(h, mi), Qt::LocalTime); }
+
+ClientShare::Options language(bool portuguese)
+{
+    ClientShare::Options options;
+    options.portuguese = portuguese;
+    return options;
+}
+
+// Every capture of `pattern` in `text`, in order.
+QStringList captures(const QString &text, const QString &pattern)
+{
+    QStringList found;
+    auto it = QRegularExpression(pattern).globalMatch(text);
+    while (it.hasNext())
+        found.append(it.next().captured(1));
+    return found;
+}
+
+// The value of one fact row, or a null string when the row is missing.
+QString fact(const QString &html, const QString &label)
+{
+    const QStringList values = captures(html, QStringLiteral("<dt>%1</dt><dd>([^<]*)</dd>").arg(label));
+    return values.isEmpty() ? QString() : values.first();
+}
+
+} // namespace
+
+class TestClientDocument : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void styleSheetIsTheFixedText();
+    void emptyShootIsWrittenExactly_data();
+    void emptyShootIsWrittenExactly();
+    void escapeReplacesTheFiveCharacters_data();
+    void escapeReplacesTheFiveCharacters();
+    void userTextsNeverBecomeMarkup();
+    void lineFeedsBecomeBreaksOnlyInProse();
+    void segmentsFollowRunsOfShots();
+    void storyboardsAreEmbedded();
+    void figures_data();
+    void figures();
+    void metaLine_data();
+    void metaLine();
+    void checklists_data();
+    void checklists();
+    void deliverablesTable();
+    void lightRow_data();
+    void lightRow();
+
+private:
+    ModelContext *context() const { return m_container->mainContext(); }
+    Shoot *newShoot(const QString &title = QStringLiteral("Plan"));
+    Shot *addShot(Shoot *shoot, qint64 order, const QString &segment, const QString &title = QStringLiteral("Shot"));
+    ChecklistItem *addItem(Shoot *shoot, ChecklistPhase phase, const QString &text, qint64 order = 0);
+    void reopen();
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<ModelContainer> m_container;
+};
+
+void TestClientDocument::initTestCase() { setZone("Europe/Lisbon"); }
+
+void TestClientDocument::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    Preferences::useFile(m_dir->filePath(QStringLiteral("prefs.ini")));
+    // The application speaks English throughout: the document language comes from the options alone.
+    Preferences::instance().setAppLanguage(QStringLiteral("en"));
+    reopen();
+}
+
+void TestClientDocument::cleanup()
+{
+    setZone("Europe/Lisbon");
+    m_container.reset();
+    m_dir.reset();
+}
+
+void TestClientDocument::reopen()
+{
+    m_container.reset();
+    QString error;
+    m_container = ModelContainer::open(m_dir->filePath(QStringLiteral("default.store")), &error);
+    QVERIFY2(m_container, qPrintable(error));
+}
+
+Shoot *TestClientDocument::newShoot(const QString &title)
+{
+    auto *shoot = new Shoot(title, QString(), ShootType::event, local(2026, 5, 14, 9, 30), QString(), true, false,
+                            QString(), QString(), QString());
+    context()->insert(shoot);
+    return shoot;
+}
+
+Shot *TestClientDocument::addShot(Shoot *shoot, qint64 order, const QString &segment, const QString &title)
+{
+    auto *shot = new Shot(order, segment, title, ShotSize::wide, ShotAngle::eye, std::nullopt, QString(),
+                          ShotPriority::niceToHave, 0, false);
+    shot->setShoot(shoot);
+    return shot;
+}
+
+ChecklistItem *TestClientDocument::addItem(Shoot *shoot, ChecklistPhase phase, const QString &text, qint64 order)
+{
+    auto *item = new ChecklistItem(phase, text, order);
+    item->setShoot(shoot);
+    return item;
+}
+
+void TestClientDocument::styleSheetIsTheFixedText()
+{
+    const QString &css = ClientShare::styleSheet();
+    QCOMPARE(css.size(), 2241);
+    const QStringList lines = css.split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 24);
+    QCOMPARE(lines.first(),
+             QStringLiteral(":root{--ink:#111318;--muted:#5b6170;--line:#e3e6eb;--accent:#007aff;--paper:#fff;"
+                            "--soft:#f4f6f9}"));
+    QCOMPARE(lines.last(),
+             QStringLiteral("footer{margin-top:28px;color:var(--muted);font-size:11px;text-align:center}"));
+}
+
+void TestClientDocument::emptyShootIsWrittenExactly_data()
+{
+    QTest::addColumn<bool>("portuguese");
+    QTest::addColumn<QString>("expected");
+
+    const QString css = ClientShare::styleSheet();
+    const auto document = [&](const char *lang, const QString &body) {
+        return QStringLiteral("<!doctype html><html lang=\"%1\"><head><meta charset=\"utf-8\">\n"
+                              "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"
+                              "<title>Plan</title><style>")
+                   .arg(QLatin1String(lang)) +
+               css + QStringLiteral("</style></head>\n<body><main><header>\n") + body;
+    };
+    QTest::newRow("English") << false
+                             << document("en", QStringLiteral(
+                                                   "<div class=\"eyebrow\">Shooting plan</div><h1>Plan</h1>\n"
+                                                   "<dl class=\"facts\"><dt>When</dt><dd>Thursday, 14 May 2026 at "
+                                                   "09:30</dd><dt>Where</dt><dd>indoors</dd><dt>Type</dt><dd>Video · "
+                                                   "Event</dd></dl>\n"
+                                                   "<div class=\"stats\"><div><b>0</b><span>shots</span></div><div><b>"
+                                                   "0</b><span>must-haves</span></div><div><b>~0.0 h</b><span>"
+                                                   "shooting</span></div></div></header>\n"
+                                                   "<h2>Shot list & storyboard</h2>\n"
+                                                   "\n\n\n\n\n\n<footer>Made with Lomvu · lomvu.app</footer>\n"
+                                                   "</main></body></html>"));
+    QTest::newRow("Portuguese")
+        << true
+        << document("pt-PT", QStringLiteral("<div class=\"eyebrow\">Plano de filmagem</div><h1>Plan</h1>\n"
+                                            "<dl class=\"facts\"><dt>Quando</dt><dd>quinta-feira, 14 de maio de 2026 "
+                                            "às 09:30</dd><dt>Onde</dt><dd>interior</dd><dt>Tipo</dt><dd>Vídeo · "
+                                            "Evento</dd></dl>\n"
+                                            "<div class=\"stats\"><div><b>0</b><span>planos</span></div><div><b>0</b>"
+                                            "<span>obrigatórios</span></div><div><b>~0.0 h</b><span>de rodagem</span>"
+                                            "</div></div></header>\n"
+                                            "<h2>Lista de planos e storyboard</h2>\n"
+                                            "\n\n\n\n\n\n<footer>Feito com a Lomvu · lomvu.app</footer>\n"
+                                            "</main></body></html>"));
+}
+
+void TestClientDocument::emptyShootIsWrittenExactly()
+{
+    QFETCH(bool, portuguese);
+    QFETCH(QString, expected);
+
+    const Shoot *shoot = newShoot();
+    // Both options on: with no checklist lines they add nothing.
+    ClientShare::Options options = language(portuguese);
+    options.includeGear = options.includeOnSet = true;
+    QCOMPARE(ClientShare::html(shoot, options), expected);
+}
+
+void TestClientDocument::escapeReplacesTheFiveCharacters_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("plain") << "Ana e Rui"
+                           << "Ana e Rui";
+    QTest::newRow("script") << "<script>alert(1)</script>"
+                            << "&lt;script&gt;alert(1)&lt;/script&gt;";
+    QTest::newRow("quotes") << "say \"hi\" it's"
+                            << "say &quot;hi&quot; it&#39;s";
+    QTest::newRow("entity escaped again") << "&amp; &lt;"
+                                          << "&amp;amp; &amp;lt;";
+    QTest::newRow("all five") << "&<>\"'"
+                              << "&amp;&lt;&gt;&quot;&#39;";
+    QTest::newRow("line feed kept") << "a\nb"
+                                    << "a\nb";
+}
+
+void TestClientDocument::escapeReplacesTheFiveCharacters()
+{
+    QFETCH(QString, input);
+    QFETCH(QString, expected);
+    QCOMPARE(ClientShare::esc(input), expected);
+}
+
+void TestClientDocument::userTextsNeverBecomeMarkup()
+{
+    // Each field carries its own name inside a hostile payload, so a field that slips
+    // through unescaped or goes missing is named by the failure.
+    const auto payload = [](const char *field) {
+        return QStringLiteral("<script>alert(\"%1\" & 'x')</script>").arg(QLatin1String(field));
+    };
+    Shoot *shoot = newShoot(payload("title"));
+    shoot->setClient(payload("client"));
+    shoot->setLocationName(payload("location"));
+    shoot->setGoal(payload("goal"));
+    shoot->setAudience(payload("audience"));
+    shoot->setNotes(payload("shoot notes"));
+    Shot *shot = addShot(shoot, 0, payload("segment"), payload("shot title"));
+    shot->setLens(payload("lens"));
+    shot->setNotes(payload("shot notes"));
+    shot->setMoveIDText(payload("move id")); // names no technique: not shown at all
+    addItem(shoot, ChecklistPhase::client, payload("client item"));
+    addItem(shoot, ChecklistPhase::gear, payload("gear item"));
+    addItem(shoot, ChecklistPhase::rolling, payload("on-set item"));
+    Deliverable deliverable;
+    deliverable.title = payload("deliverable title");
+    deliverable.length = payload("deliverable length");
+    deliverable.aspect = payload("deliverable aspect");
+    shoot->setDeliverables({deliverable});
+
+    ClientShare::Options options;
+    options.includeGear = options.includeOnSet = true;
+    const QString html = ClientShare::html(shoot, options);
+
+    QVERIFY(!html.contains(QLatin1String("<script")));
+    QVERIFY(!html.contains(QLatin1String("alert(\"")));
+    QVERIFY(!html.contains(QLatin1String("move id")));
+    for (const char *field :
+         {"client", "location", "goal", "audience", "shoot notes", "segment", "shot title", "lens", "shot notes",
+          "client item", "gear item", "on-set item", "deliverable title", "deliverable length", "deliverable aspect"})
+        QVERIFY2(html.count(ClientShare::esc(payload(field))) == 1, field);
+    QCOMPARE(html.count(ClientShare::esc(payload("title"))), 2);
+    QVERIFY(html.contains(QLatin1String("<title>&lt;script&gt;alert(&quot;title&quot; &amp; &#39;x&#39;)"
+                                        "&lt;/script&gt;</title>")));
+}
+
+void TestClientDocument::lineFeedsBecomeBreaksOnlyInProse()
+{
+    Shoot *shoot = newShoot(QStringLiteral("Two\nlines"));
+    shoot->setGoal(QStringLiteral("Launch\nfilm"));
+    shoot->setNotes(QStringLiteral("Park <here>\nthen walk"));
+    shoot->setClient(QStringLiteral("Ana\nRui"));
+    Shot *shot = addShot(shoot, 0, QStringLiteral("Part\none"), QStringLiteral("Wide\nshot"));
+    shot->setNotes(QStringLiteral("Slow\npan"));
+    const QString html = ClientShare::html(shoot, {});
+
+    // Only the goal is given: no audience line.
+    QVERIFY(html.contains(QLatin1String("</div><div class=\"brief\"><p><strong>Goal:</strong> Launch<br>film</p>"
+                                        "</div></header>")));
+    QVERIFY(html.contains(QLatin1String("<section class=\"block\"><h2>Notes</h2><p class=\"notes\">Park "
+                                        "&lt;here&gt;<br>then walk</p></section>")));
+    QVERIFY(html.contains(QLatin1String("<p class=\"notes\">Slow<br>pan</p></div></article>")));
+    QVERIFY(html.contains(QLatin1String("<title>Two\nlines</title>")));
+    QVERIFY(html.contains(QLatin1String("<h1>Two\nlines</h1>")));
+    QVERIFY(html.contains(QLatin1String("<dd>Ana\nRui</dd>")));
+    QVERIFY(html.contains(QLatin1String("<h2>Part\none</h2>")));
+    QVERIFY(html.contains(QLatin1String("</span>Wide\nshot</h3>")));
+
+    shoot->setGoal(QString());
+    shoot->setAudience(QStringLiteral("Staff"));
+    QVERIFY(ClientShare::html(shoot, language(true))
+                .contains(QStringLiteral("<div class=\"brief\"><p><strong>Público:</strong> Staff</p></div>")));
+}
+
+void TestClientDocument::segmentsFollowRunsOfShots()
+{
+    Shoot *shoot = newShoot();
+    // Added out of order: the document follows `order`.
+    addShot(shoot, 3, QStringLiteral("A"), QStringLiteral("fourth"));
+    addShot(shoot, 0, QStringLiteral("A"), QStringLiteral("first"));
+    addShot(shoot, 2, QStringLiteral("B"), QStringLiteral("third"));
+    addShot(shoot, 1, QStringLiteral("A"), QStringLiteral("second"));
+    addShot(shoot, 4, QString(), QStringLiteral("fifth"));
+    addShot(shoot, 5, QStringLiteral("a"), QStringLiteral("sixth"));
+    const QString html = ClientShare::html(shoot, {});
+
+    QStringList sections;
+    for (const QString &section : captures(html, QStringLiteral("<section class=\"segment\">([\\s\\S]*?)</section>"))) {
+        const QString heading = captures(section, QStringLiteral("<h2>(.*?)</h2>")).value(0);
+        const QStringList titles = captures(section, QStringLiteral("<span class=\"num\">\\d+</span>([a-z]+)"));
+        const QStringList numbers = captures(section, QStringLiteral("<span class=\"num\">(\\d+)</span>"));
+        sections.append(heading + QLatin1Char(':') + numbers.join(QLatin1Char(',')) + QLatin1Char('=') +
+                        titles.join(QLatin1Char(',')));
+    }
+    QCOMPARE(sections, QStringList({"A:1,2=first,second", "B:3=third", "A:4=fourth", ":5=fifth", "a:6=sixth"}));
+    // Sections and the articles inside them are separated by single line feeds.
+    QVERIFY(html.contains(QLatin1String("</article>\n<article class=\"shot\">")));
+    QVERIFY(html.contains(QLatin1String("</section>\n<section class=\"segment\">")));
+    QVERIFY(html.contains(QLatin1String("<h2>Shot list & storyboard</h2>\n<section class=\"segment\"><h2>A</h2>"
+                                        "<article class=\"shot\">")));
+}
+
+void TestClientDocument::storyboardsAreEmbedded()
+{
+    Shoot *shoot = newShoot();
+    addShot(shoot, 0, QStringLiteral("S"))->setStoryboard(pngBytes);
+    const QByteArray notAnImage("plain words, no picture");
+    addShot(shoot, 1, QStringLiteral("S"))->setStoryboard(notAnImage);
+    addShot(shoot, 2, QStringLiteral("S"));
+    QVERIFY(context()->save());
+    reopen(); // the images come back from the files beside the store
+
+    const QList<Shoot *> shoots = context()->fetch<Shoot>();
+    QCOMPARE(shoots.size(), 1);
+    const QString html = ClientShare::html(shoots.first(), {});
+    QVERIFY(html.contains(QLatin1String("<article class=\"shot\"><img class=\"board\" src=\"data:image/png;base64,") +
+                          QLatin1String(pngBytes.toBase64()) + QLatin1String("\" alt=\"\"><div class=\"body\">")));
+    QVERIFY(html.contains(QLatin1String("<img class=\"board\" src=\"data:image/jpeg;base64,") +
+                          QLatin1String(notAnImage.toBase64()) + QLatin1String("\" alt=\"\">")));
+    QVERIFY(html.contains(QLatin1String("<article class=\"shot\"><div class=\"board empty\">3</div>")));
+    QVERIFY(html.contains(QLatin1String("<div><b>2</b><span>storyboards</span></div></div></header>")));
+    QVERIFY(ClientShare::html(shoots.first(), language(true))
+                .contains(QLatin1String("<div><b>2</b><span>storyboards</span></div></div></header>")));
+}
+
+void TestClientDocument::figures_data()
+{
+    QTest::addColumn<bool>("portuguese");
+    QTest::addColumn<QString>("medium");
+    QTest::addColumn<QStringList>("priorities");
+    QTest::addColumn<QList<qint64>>("minutes");
+    QTest::addColumn<QString>("tiles");
+    QTest::addColumn<QString>("listHeading");
+
+    QTest::newRow("video, English") << false << "video" << QStringList{"mustHave", "niceToHave", "mustHave"}
+                                    << QList<qint64>{5, 10, 3}
+                                    << "<div><b>3</b><span>shots</span></div><div><b>2</b><span>must-haves</span></div>"
+                                       "<div><b>~0.3 h</b><span>shooting</span></div>"
+                                    << "Shot list & storyboard";
+    // Only the exact text counts as must-have; the hours keep a full stop in Portuguese.
+    QTest::newRow("photo, Portuguese")
+        << true << "photo" << QStringList{"mustHave", "MustHave", "must"} << QList<qint64>{60, 30, 0}
+        << "<div><b>3</b><span>fotos</span></div><div><b>1</b><span>obrigatórios</span></div>"
+           "<div><b>~1.5 h</b><span>de rodagem</span></div>"
+        << "Lista de fotos";
+    QTest::newRow("photo, English")
+        << false << "photo" << QStringList{"niceToHave"} << QList<qint64>{45}
+        << "<div><b>1</b><span>photos</span></div><div><b>0</b><span>must-haves</span></div>"
+           "<div><b>~0.8 h</b><span>shooting</span></div>"
+        << "Photo list";
+    QTest::newRow("unknown medium is video")
+        << true << "film" << QStringList{} << QList<qint64>{}
+        << "<div><b>0</b><span>planos</span></div><div><b>0</b><span>obrigatórios</span></div>"
+           "<div><b>~0.0 h</b><span>de rodagem</span></div>"
+        << "Lista de planos e storyboard";
+    QTest::newRow("many shots, no grouping")
+        << false << "video" << QStringList(1234, QStringLiteral("mustHave")) << QList<qint64>(1234, 1)
+        << "<div><b>1234</b><span>shots</span></div><div><b>1234</b><span>must-haves</span></div>"
+           "<div><b>~20.6 h</b><span>shooting</span></div>"
+        << "Shot list & storyboard";
+}
+
+void TestClientDocument::figures()
+{
+    QFETCH(bool, portuguese);
+    QFETCH(QString, medium);
+    QFETCH(QStringList, priorities);
+    QFETCH(QList<qint64>, minutes);
+    QFETCH(QString, tiles);
+    QFETCH(QString, listHeading);
+
+    Shoot *shoot = newShoot();
+    shoot->setMediumRaw(medium);
+    for (qsizetype i = 0; i < priorities.size(); ++i) {
+        Shot *shot = addShot(shoot, i, QStringLiteral("S"));
+        shot->setPriorityRaw(priorities.at(i));
+        shot->setMinutes(minutes.at(i));
+    }
+    const QString html = ClientShare::html(shoot, language(portuguese));
+
+    QCOMPARE(captures(html, QStringLiteral("<div class=\"stats\">(.*?)</div></header>")).value(0), tiles);
+    QCOMPARE(captures(html, QStringLiteral("</header>\n<h2>(.*?)</h2>")).value(0), listHeading);
+    const QString mediumLabel =
+        medium == QLatin1String("photo") ? (portuguese ? "Fotografia" : "Photo") : (portuguese ? "Vídeo" : "Video");
+    QCOMPARE(fact(html, portuguese ? "Tipo" : "Type"), mediumLabel + (portuguese ? " · Evento" : " · Event"));
+    // The badge goes with the count.
+    const int mustHaves = int(priorities.count(QStringLiteral("mustHave")));
+    QCOMPARE(int(html.count(QLatin1String("<span class=\"must\">"))), mustHaves);
+    if (mustHaves > 0)
+        QVERIFY(html.contains(portuguese ? "<span class=\"must\">Obrigatório</span></h3>"
+                                         : "<span class=\"must\">Must-have</span></h3>"));
+}
+
+void TestClientDocument::metaLine_data()
+{
+    QTest::addColumn<bool>("portuguese");
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<QString>("angle");
+    QTest::addColumn<QString>("lens");
+    QTest::addColumn<bool>("vertical");
+    QTest::addColumn<QString>("moveID");
+    QTest::addColumn<qint64>("minutes");
+    QTest::addColumn<QString>("expected");
+
+    const Technique pushIn = TechniqueLibrary::technique(QStringLiteral("pushIn")).value();
+    QTest::newRow("vertical medium") << false << "medium"
+                                     << "eye"
+                                     << "35mm" << true << "" << qint64(5) << "Medium · Eye level · 35mm · 9:16 · 5 min";
+    QTest::newRow("technique, Portuguese")
+        << true << "closeUp"
+        << "low"
+        << "" << false << "pushIn" << qint64(0)
+        << "Grande plano · Contrapicado · " + ClientShare::esc(pushIn.name.pt) + " · 0 min";
+    QTest::newRow("technique, English") << false << "insert"
+                                        << "overhead"
+                                        << "100mm macro" << false << "pushIn" << qint64(12)
+                                        << "Insert / detail · Overhead · 100mm macro · " +
+                                               ClientShare::esc(pushIn.name.en) + " · 12 min";
+    QTest::newRow("unknown vocabulary") << true << "ultraWide"
+                                        << "dutch"
+                                        << "" << true << "noSuchMove" << qint64(3)
+                                        << "Plano médio · Altura dos olhos · 9:16 · 3 min";
+    QTest::newRow("high, escaped lens") << false << "extremeWide"
+                                        << "high"
+                                        << "24<35 \"L\"" << false << "" << qint64(1)
+                                        << "Extreme wide · High angle · 24&lt;35 &quot;L&quot; · 1 min";
+    QTest::newRow("over the shoulder, Portuguese")
+        << true << "overShoulder"
+        << "overhead"
+        << "50mm" << false << "" << qint64(2) << "Por cima do ombro · Vista de cima · 50mm · 2 min";
+}
+
+void TestClientDocument::metaLine()
+{
+    QFETCH(bool, portuguese);
+    QFETCH(QString, size);
+    QFETCH(QString, angle);
+    QFETCH(QString, lens);
+    QFETCH(bool, vertical);
+    QFETCH(QString, moveID);
+    QFETCH(qint64, minutes);
+    QFETCH(QString, expected);
+
+    Shoot *shoot = newShoot();
+    Shot *shot = addShot(shoot, 0, QStringLiteral("S"));
+    shot->setSizeRaw(size);
+    shot->setAngleRaw(angle);
+    shot->setLens(lens);
+    shot->setIsVertical(vertical);
+    shot->setMoveIDText(moveID);
+    shot->setMinutes(minutes);
+    const QString html = ClientShare::html(shoot, language(portuguese));
+    QCOMPARE(captures(html, QStringLiteral("<p class=\"meta\">(.*?)</p>")), QStringList{expected});
+}
+
+void TestClientDocument::checklists_data()
+{
+    QTest::addColumn<bool>("portuguese");
+    QTest::addColumn<bool>("includeGear");
+    QTest::addColumn<bool>("includeOnSet");
+    QTest::addColumn<bool>("gearLines");
+    QTest::addColumn<QStringList>("headings");
+
+    QTest::newRow("neither") << false << false << false << true << QStringList{"Before the shoot"};
+    QTest::newRow("gear") << false << true << false << true << QStringList{"Before the shoot", "Gear"};
+    QTest::newRow("on the day") << false << false << true << true << QStringList{"Before the shoot", "On the day"};
+    QTest::newRow("both") << false << true << true << true << QStringList{"Before the shoot", "Gear", "On the day"};
+    QTest::newRow("both, Portuguese") << true << true << true << true
+                                      << QStringList{"Antes da filmagem", "Material", "No dia"};
+    QTest::newRow("gear asked, none listed") << false << true << false << false << QStringList{"Before the shoot"};
+}
+
+void TestClientDocument::checklists()
+{
+    QFETCH(bool, portuguese);
+    QFETCH(bool, includeGear);
+    QFETCH(bool, includeOnSet);
+    QFETCH(bool, gearLines);
+    QFETCH(QStringList, headings);
+
+    Shoot *shoot = newShoot();
+    addItem(shoot, ChecklistPhase::wrap, QStringLiteral("Back up cards"), 0)->setDone(true);
+    addItem(shoot, ChecklistPhase::prep, QStringLiteral("Charge batteries"), 2);
+    addItem(shoot, ChecklistPhase::setup, QStringLiteral("Light the chair"), 0);
+    addItem(shoot, ChecklistPhase::client, QStringLiteral("Send the brief"), 0);
+    addItem(shoot, ChecklistPhase::prep, QStringLiteral("Stray line"), 1)->setPhaseRaw(QStringLiteral("later"));
+    if (gearLines) {
+        addItem(shoot, ChecklistPhase::gear, QStringLiteral("Tripod & head"), 1);
+        addItem(shoot, ChecklistPhase::gear, QStringLiteral("Lav mics"), 0)->setDone(true);
+    }
+    ClientShare::Options options = language(portuguese);
+    options.includeGear = includeGear;
+    options.includeOnSet = includeOnSet;
+    const QString html = ClientShare::html(shoot, options);
+
+    QCOMPARE(captures(html, QStringLiteral("<section class=\"block\"><h2>([^<]*)</h2><ul")), headings);
+    // The blocks keep their place in the line structure whether present or not.
+    QCOMPARE(html.count(QLatin1Char('\n')), 14 + ClientShare::styleSheet().count(QLatin1Char('\n')));
+    QVERIFY(html.contains(QLatin1String("<ul class=\"checks\"><li class=\"\">Send the brief</li></ul></section>\n")));
+    if (headings.contains(QLatin1String("Gear")))
+        QVERIFY(html.contains(QLatin1String("<h2>Gear</h2><ul class=\"checks\"><li class=\"done\">Lav mics</li>"
+                                            "<li class=\"\">Tripod &amp; head</li></ul></section>\n")));
+    // Day phases in the order they happen; an unknown phase reads as preparation.
+    if (includeOnSet)
+        QVERIFY(html.contains(QLatin1String("<ul class=\"checks\"><li class=\"\">Stray line</li><li class=\"\">Charge "
+                                            "batteries</li><li class=\"\">Light the chair</li><li class=\"done\">Back "
+                                            "up cards</li></ul></section>\n")));
+}
+
+void TestClientDocument::deliverablesTable()
+{
+    Shoot *shoot = newShoot();
+    Deliverable film;
+    film.title = QStringLiteral("Highlights film");
+    film.length = QStringLiteral("3–5 min");
+    film.aspect = QStringLiteral("16:9");
+    film.delivered = true; // not shown
+    Deliverable reel;
+    reel.title = QStringLiteral("Reel");
+    reel.length = QStringLiteral("30 s");
+    reel.aspect = QStringLiteral("9:16");
+    shoot->setDeliverables({film, reel});
+
+    const QString rows = QStringLiteral("<table class=\"deliver\"><tr><td>Highlights film</td><td>3–5 min</td><td>16:9"
+                                        "</td></tr><tr><td>Reel</td><td>30 s</td><td>9:16</td></tr></table></section>");
+    QVERIFY(ClientShare::html(shoot, {}).contains(
+        QStringLiteral("\n<section class=\"block\"><h2>What you'll receive</h2>") + rows + QLatin1Char('\n')));
+    QVERIFY(ClientShare::html(shoot, language(true))
+                .contains(QStringLiteral("<section class=\"block\"><h2>O que vais receber</h2>") + rows));
+}
+
+void TestClientDocument::lightRow_data()
+{
+    QTest::addColumn<QString>("deviceZone");
+    QTest::addColumn<QString>("location");
+    QTest::addColumn<bool>("indoor");
+    QTest::addColumn<bool>("portuguese");
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<QString>("when");
+
+    QTest::newRow("Lisboa") << "Europe/Lisbon"
+                            << "Lisboa" << false << false << "Lisboa · outdoors"
+                            << "Wednesday, 1 July 2026 at 18:00";
+    // The date row follows the device's zone, the sun times the place's.
+    QTest::newRow("Funchal, device far away") << "Asia/Tokyo"
+                                              << "Funchal" << true << true << "Funchal · interior"
+                                              << "quinta-feira, 2 de julho de 2026 às 02:00";
+    QTest::newRow("Ponta Delgada") << "Europe/Lisbon"
+                                   << "Ponta Delgada" << false << true << "Ponta Delgada · exterior"
+                                   << "quarta-feira, 1 de julho de 2026 às 18:00";
+    QTest::newRow("not the exact name") << "Europe/Lisbon"
+                                        << "lisboa" << false << false << "lisboa · outdoors"
+                                        << "Wednesday, 1 July 2026 at 18:00";
+    QTest::newRow("untrimmed name") << "Europe/Lisbon"
+                                    << " Porto" << true << false << " Porto · indoors"
+                                    << "Wednesday, 1 July 2026 at 18:00";
+}
+
+void TestClientDocument::lightRow()
+{
+    QFETCH(QString, deviceZone);
+    QFETCH(QString, location);
+    QFETCH(bool, indoor);
+    QFETCH(bool, portuguese);
+    QFETCH(QString, where);
+    QFETCH(QString, when);
+
+    setZone(deviceZone.toUtf8().constData());
+    Shoot *shoot = newShoot();
+    // 18:00 in Lisbon on a summer day; the "When" row shows the device's clock.
+    shoot->setDate(QDateTime(QDate(2026, 7, 1), QTime(18, 0), QTimeZone("Europe/Lisbon")));
+    shoot->setLocationName(location);
+    shoot->setIsIndoor(indoor);
+    const QString html = ClientShare::html(shoot, language(portuguese));
+
+    QCOMPARE(fact(html, portuguese ? "Onde" : "Where"), where);
+    QCOMPARE(fact(html, portuguese ? "Quando" : "When"), when);
+
+    const QString light = fact(html, portuguese ? "Luz" : "Light");
+    const std::optional<KnownPlace> place = KnownPlace::named(location);
+    if (!place) {
+        QVERIFY(light.isNull());
+        return;
+    }
+    const QTimeZone zone(place->timeZone.toUtf8());
+    const SunTimes sun = SunCalculator::times(*place, shoot->date()).value();
+    const auto clock = [&](const QDateTime &t) { return t.toTimeZone(zone).toString(QStringLiteral("HH:mm")); };
+    const QString expected = portuguese ? QStringLiteral("Nascer do sol %1 · Hora dourada %2 · Pôr do sol %3")
+                                        : QStringLiteral("Sunrise %1 · Golden hour %2 · Sunset %3");
+    QCOMPARE(light, expected.arg(clock(sun.sunrise), clock(sun.sunset.addSecs(-3600)), clock(sun.sunset)));
+    // In the place's own zone a summer sunrise comes early in the morning and the sunset in the evening.
+    QVERIFY2(clock(sun.sunrise) >= QLatin1String("05:30") && clock(sun.sunrise) <= QLatin1String("07:45"),
+             qPrintable(light));
+    QVERIFY2(clock(sun.sunset) >= QLatin1String("20:00") && clock(sun.sunset) <= QLatin1String("21:45"),
+             qPrintable(light));
+    // The row comes last, after the type.
+    QVERIFY(html.contains(QStringLiteral(" · Evento</dd><dt>Luz</dt>")) ||
+            html.contains(QStringLiteral(" · Event</dd><dt>Light</dt>")));
+}
+
+QTEST_GUILESS_MAIN(TestClientDocument)
+#include "tst_clientdocument.moc"
