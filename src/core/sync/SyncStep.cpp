@@ -1,0 +1,75 @@
+#include "SyncStep.h"
+
+#include "GearSeed.h"
+#include "SyncCache.h"
+
+#include <QSet>
+
+namespace SyncStep {
+
+SyncMeta begin(const SyncMeta &stored, const QString &uid, ModelContext *context)
+{
+    if (stored.user == uid)
+        return stored;
+    SyncMeta meta;
+    meta.user = uid;
+    const QString settings = QStringLiteral("settings");
+    meta.synced.insert(settings, SyncDocuments::hash(SyncDocuments::document(settings, context, {})));
+
+    const QJsonArray gear = SyncDocuments::gear(context);
+    QSet<QString> names;
+    for (const QJsonValue &item : gear) {
+        if (const auto name = SyncDocuments::string(item.toObject().value(QStringLiteral("name"))))
+            names.insert(*name);
+    }
+    QSet<QString> starter;
+    for (const auto &row : GearSeed::initial)
+        starter.insert(QString::fromUtf8(row.name));
+    if (names == starter)
+        meta.synced.insert(QStringLiteral("gear"), SyncDocuments::hash(gear));
+    return meta;
+}
+
+bool unchanged(const SyncMeta &meta, const QString &key, const QJsonValue &local)
+{
+    const auto it = meta.synced.constFind(key);
+    return it != meta.synced.constEnd() && *it == SyncDocuments::hash(local);
+}
+
+bool needsPull(const SyncMeta &meta, const QString &key, const QString &rowUpdatedAt)
+{
+    const auto it = meta.pulled.constFind(key);
+    return it == meta.pulled.constEnd() || *it != rowUpdatedAt;
+}
+
+QJsonValue pull(const QString &key, const QJsonValue &local, const QJsonValue &remote, const QString &rowUpdatedAt,
+                SyncMeta &meta, SyncDocuments::Cache &cache, ModelContext *context)
+{
+    const bool inStep = unchanged(meta, key, local);
+    SyncCache::remember(key, remote, cache);
+    SyncDocuments::apply(key, inStep ? remote : SyncDocuments::merge(key, local, remote), context);
+    meta.pulled.insert(key, rowUpdatedAt);
+    const QJsonValue rebuilt = SyncDocuments::document(key, context, cache);
+    if (inStep)
+        meta.synced.insert(key, SyncDocuments::hash(rebuilt));
+    return rebuilt;
+}
+
+bool needsWrite(const SyncMeta &meta, const QString &key, const QJsonValue &local, bool serverHasRow)
+{
+    if (!unchanged(meta, key, local))
+        return true;
+    const bool holdsSomething =
+        (local.isArray() && !local.toArray().isEmpty()) || (local.isObject() && !local.toObject().isEmpty());
+    return !serverHasRow && holdsSomething;
+}
+
+void recordWrite(const QString &key, const QJsonValue &local, const QString &storedUpdatedAt, SyncMeta &meta,
+                 SyncDocuments::Cache &cache)
+{
+    SyncCache::remember(key, local, cache);
+    meta.pulled.insert(key, storedUpdatedAt);
+    meta.synced.insert(key, SyncDocuments::hash(local));
+}
+
+} // namespace SyncStep
