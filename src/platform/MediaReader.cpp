@@ -118,7 +118,11 @@ struct MediaReader::Impl {
     }
 };
 
-MediaReader::MediaReader() : d(std::make_unique<Impl>()) {}
+MediaReader::MediaReader() : d(std::make_unique<Impl>())
+{
+    // Failures reach the user as errors; the library's own console chatter is not wanted.
+    av_log_set_level(AV_LOG_QUIET);
+}
 MediaReader::~MediaReader() = default;
 
 bool MediaReader::open(const QString &path, QString *error)

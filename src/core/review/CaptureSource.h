@@ -2,8 +2,12 @@
 
 #include "GearModel.h"
 
+#include <QList>
 #include <QString>
 #include <optional>
+
+struct MediaMetadataItem;
+struct PhotoData;
 
 // The device that recorded a reviewed file, as the file itself tells it. Every
 // field is optional: readers fill what they find and leave the rest absent.
@@ -17,6 +21,18 @@ struct CaptureSource {
     std::optional<QString> gamma;     // picture profile named by the camera's own metadata
     std::optional<double> captureFps; // rate the sensor recorded at
     std::optional<double> formatFps;  // rate the file plays at
+
+    // Readers of the file itself; nothing when the file names no make or model.
+    // A movie: its metadata entries (later ones win), then the camera XML block
+    // some cameras embed, which only fills what the entries left absent.
+    static std::optional<CaptureSource> detect(const QList<MediaMetadataItem> &items, const QString &path);
+    // A photo: TIFF make, model and software, EXIF lens (else the XMP auxiliary lens).
+    static std::optional<CaptureSource> fromPhoto(const PhotoData &photo);
+    // The first whole "<NonRealTimeMeta ...</NonRealTimeMeta>" block in the first
+    // or the last 2 MiB of the file.
+    static std::optional<QString> embeddedSonyXML(const QString &path);
+    // Device, lens, frame rates and gamma of such a block; never the software.
+    static CaptureSource parseSonyXML(const QString &xml);
 
     // A non-empty model or make: anything less cannot name a device.
     bool isKnown() const;

@@ -1,0 +1,135 @@
+#include "CaptureSource.h"
+
+#include "MediaReader.h"
+#include "PhotoReader.h"
+
+#include <QFile>
+#include <QHash>
+#include <QRegularExpression>
+#include <QStringDecoder>
+
+namespace {
+
+constexpr qint64 xmlWindow = 2 * 1024 * 1024;
+
+QHash<QString, QString> attributesIn(const QString &text)
+{
+    static const QRegularExpression pair(QStringLiteral(R"re(([A-Za-z]+)="([^"]*)")re"));
+    QHash<QString, QString> out;
+    for (auto it = pair.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        out.insert(m.captured(1), m.captured(2));
+    }
+    return out;
+}
+
+// Attributes of the first element of that name.
+QHash<QString, QString> attributesOf(const QString &element, const QString &xml)
+{
+    const qsizetype open = xml.indexOf(QLatin1Char('<') + element + QLatin1Char(' '));
+    if (open < 0)
+        return {};
+    const qsizetype close = xml.indexOf(QLatin1Char('>'), open);
+    if (close < 0)
+        return {};
+    return attributesIn(xml.mid(open, close - open));
+}
+
+// "119.88p" -> 119.88, "100p" -> 100; nothing for an empty or malformed number.
+std::optional<double> rate(const QHash<QString, QString> &attributes, const QString &key)
+{
+    const auto it = attributes.find(key);
+    if (it == attributes.end())
+        return std::nullopt;
+    QString digits;
+    for (const QChar c : *it)
+        if (c.isDigit() || c == QLatin1Char('.'))
+            digits.append(c);
+    bool ok = false;
+    const double v = digits.toDouble(&ok);
+    return ok ? std::optional(v) : std::nullopt;
+}
+
+std::optional<QString> value(const QHash<QString, QString> &attributes, const QString &key)
+{
+    const auto it = attributes.find(key);
+    return it == attributes.end() ? std::nullopt : std::optional(*it);
+}
+
+} // namespace
+
+std::optional<CaptureSource> CaptureSource::detect(const QList<MediaMetadataItem> &items, const QString &path)
+{
+    CaptureSource source;
+    for (const MediaMetadataItem &item : items) {
+        if (item.value.isEmpty())
+            continue;
+        const QString i = item.identifier.toLower();
+        const QString &c = item.commonKey;
+        if (c == u"make" || i.endsWith(u"/make") || i.endsWith(u".make"))
+            source.make = item.value;
+        else if (c == u"model" || i.endsWith(u"/model") || i.endsWith(u".model"))
+            source.model = item.value;
+        else if (c == u"software" || i.endsWith(u"software"))
+            source.software = item.value;
+        else if (i.contains(u"lens_model") || i.contains(u"lensmodel"))
+            source.lens = item.value;
+    }
+    if (const auto xml = embeddedSonyXML(path))
+        source.merge(parseSonyXML(*xml));
+    return source.isKnown() ? std::optional(source) : std::nullopt;
+}
+
+std::optional<CaptureSource> CaptureSource::fromPhoto(const PhotoData &photo)
+{
+    CaptureSource source;
+    source.make = photo.make;
+    source.model = photo.model;
+    source.software = photo.software;
+    source.lens = photo.lensModel ? photo.lensModel : photo.auxLensModel;
+    return source.isKnown() ? std::optional(source) : std::nullopt;
+}
+
+std::optional<QString> CaptureSource::embeddedSonyXML(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const qint64 size = file.size();
+    QList<qint64> offsets{0};
+    if (size > xmlWindow)
+        offsets.append(size - xmlWindow);
+    for (const qint64 offset : offsets) {
+        file.seek(offset);
+        const QByteArray bytes = file.read(xmlWindow);
+        if (bytes.isEmpty() && size > 0)
+            continue;
+        const QString text = QString::fromUtf8(bytes);
+        const qsizetype begin = text.indexOf(u"<NonRealTimeMeta");
+        if (begin < 0)
+            continue;
+        const QString endMarker = QStringLiteral("</NonRealTimeMeta>");
+        const qsizetype end = text.indexOf(endMarker, begin);
+        if (end < 0)
+            continue;
+        return text.mid(begin, end + endMarker.size() - begin);
+    }
+    return std::nullopt;
+}
+
+CaptureSource CaptureSource::parseSonyXML(const QString &xml)
+{
+    CaptureSource source;
+    const auto device = attributesOf(QStringLiteral("Device"), xml);
+    source.make = value(device, QStringLiteral("manufacturer"));
+    source.model = value(device, QStringLiteral("modelName"));
+    source.lens = value(attributesOf(QStringLiteral("Lens"), xml), QStringLiteral("modelName"));
+    const auto frame = attributesOf(QStringLiteral("VideoFrame"), xml);
+    source.captureFps = rate(frame, QStringLiteral("captureFps"));
+    source.formatFps = rate(frame, QStringLiteral("formatFps"));
+    static const QRegularExpression gamma(QStringLiteral(R"re(name="CaptureGammaEquation"\s+value="([^"]*)")re"));
+    const QRegularExpressionMatch m = gamma.match(xml);
+    if (m.hasMatch())
+        source.gamma = value(attributesIn(m.captured(0)), QStringLiteral("value"));
+    return source;
+}

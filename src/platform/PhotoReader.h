@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QImage>
+#include <QList>
+#include <QSize>
+#include <QString>
+#include <optional>
+
+// A still image file: its picture decoded upright and small, and the metadata
+// the review reads, each value present only when the file holds it with the
+// expected type.
+struct PhotoData {
+    QImage image;                   // RGBX, turned upright, within the requested box
+    QSize storedSize;               // pixel size as stored, before the orientation turn; invalid when unknown
+    std::optional<int> orientation; // EXIF orientation, 1..8
+
+    std::optional<double> exposureTime; // seconds
+    std::optional<double> fNumber;
+    std::optional<QList<int>> isoRatings;
+    std::optional<double> focalLength; // mm
+    std::optional<int> focal35;        // mm, whole numbers only
+
+    std::optional<QString> make;
+    std::optional<QString> model;
+    std::optional<QString> software;
+    std::optional<QString> lensModel;    // EXIF lens model
+    std::optional<QString> auxLensModel; // XMP auxiliary lens
+};
+
+namespace PhotoReader {
+
+// Nothing when the file is not an image that can be decoded. Metadata that
+// cannot be read is simply left absent.
+std::optional<PhotoData> read(const QString &path, int maxSide);
+
+} // namespace PhotoReader

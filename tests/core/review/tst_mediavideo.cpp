@@ -1,0 +1,294 @@
+#include "Preferences.h"
+#include "core/review/MediaAnalyzer.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+
+class TestMediaVideo : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void kind_data();
+    void kind();
+    void samplingPlan_data();
+    void samplingPlan();
+    void codecName_data();
+    void codecName();
+    void clip();
+    void panning();
+    void rotated();
+    void truncatedTail();
+    void failures_data();
+    void failures();
+
+private:
+    QString make(const QString &name, const QStringList &args);
+    QTemporaryDir m_dir;
+};
+
+void TestMediaVideo::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    Preferences::useFile(m_dir.filePath("prefs.ini"));
+}
+
+QString TestMediaVideo::make(const QString &name, const QStringList &args)
+{
+    const QString path = m_dir.filePath(name);
+    QProcess p;
+    p.start(QStringLiteral("ffmpeg"), QStringList{"-y", "-v", "error"} + args + QStringList{path});
+    if (!p.waitForFinished(120000) || p.exitCode() != 0)
+        qWarning() << p.readAllStandardError();
+    return path;
+}
+
+void TestMediaVideo::kind_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("kind"); // -1 for nothing
+    QTest::newRow("mov") << "a.mov" << int(ReviewKind::video);
+    QTest::newRow("mp4") << "a.MP4" << int(ReviewKind::video);
+    QTest::newRow("sound only") << "a.m4a" << int(ReviewKind::video);
+    QTest::newRow("jpg") << "a.jpg" << int(ReviewKind::photo);
+    QTest::newRow("heic") << "a.heic" << int(ReviewKind::photo);
+    QTest::newRow("text") << "a.txt" << -1;
+    QTest::newRow("no extension") << "movie" << -1;
+}
+
+void TestMediaVideo::kind()
+{
+    QFETCH(QString, name);
+    QFETCH(int, kind);
+    const auto k = MediaAnalyzer::kind("/nowhere/" + name);
+    QCOMPARE(k ? int(*k) : -1, kind);
+}
+
+void TestMediaVideo::samplingPlan_data()
+{
+    QTest::addColumn<double>("duration");
+    QTest::addColumn<int>("requested");
+    QTest::addColumn<int>("tail"); // motion times from the tail start on
+    QTest::addColumn<double>("tailStart");
+    QTest::newRow("2 s: 12 stills on motion times") << 2.0 << 48 << 0 << 0.0;
+    QTest::newRow("0.03 s: stills share milliseconds") << 0.03 << 30 << 0 << 0.0;
+    QTest::newRow("15 s: no tail") << 15.0 << 216 << 0 << 0.0;
+    QTest::newRow("16 s") << 16.0 << -1 << 12 << 15.0;
+    QTest::newRow("20 s") << 20.0 << -1 << 36 << 17.0;
+}
+
+void TestMediaVideo::samplingPlan()
+{
+    QFETCH(double, duration);
+    QFETCH(int, requested);
+    QFETCH(int, tail);
+    QFETCH(double, tailStart);
+    const MediaAnalyzer::SamplingPlan plan = MediaAnalyzer::samplingPlan(duration);
+    QVERIFY(std::is_sorted(plan.requestedMs.begin(), plan.requestedMs.end()));
+    QVERIFY(std::adjacent_find(plan.requestedMs.begin(), plan.requestedMs.end()) == plan.requestedMs.end());
+    if (requested >= 0)
+        QCOMPARE(int(plan.requestedMs.size()), requested);
+    // Past 15 s only the tail's motion times and stills are requested.
+    QSet<qint64> tailMs;
+    for (int k = 0; k < tail; ++k)
+        tailMs.insert(qint64((tailStart + k / 12.0) * 1000));
+    for (const qint64 ms : plan.requestedMs)
+        if (ms >= 15000)
+            QVERIFY2(tailMs.contains(ms) || plan.stillMs.contains(ms), qPrintable(QString::number(ms)));
+    for (const qint64 ms : tailMs)
+        QVERIFY(std::binary_search(plan.requestedMs.begin(), plan.requestedMs.end(), ms));
+    QCOMPARE(std::count_if(plan.requestedMs.begin(), plan.requestedMs.end(), [&](qint64 ms) { return ms < 15000; }) > 0,
+             true);
+    QVERIFY(plan.stillMs.size() <= 36);
+}
+
+void TestMediaVideo::codecName_data()
+{
+    QTest::addColumn<QByteArray>("fourcc");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("avc1") << QByteArray("avc1") << "H.264";
+    QTest::newRow("hev1") << QByteArray("hev1") << "HEVC";
+    QTest::newRow("hvc1") << QByteArray("hvc1") << "HEVC";
+    QTest::newRow("ap4h") << QByteArray("ap4h") << "ProRes";
+    QTest::newRow("apcs") << QByteArray("apcs") << "ProRes";
+    QTest::newRow("ap4x") << QByteArray("ap4x") << "ap4x";
+    QTest::newRow("avc3") << QByteArray("avc3") << "avc3";
+    QTest::newRow("trailing space") << QByteArray("mp4 ") << "mp4";
+    QTest::newRow("not ASCII") << QByteArray("a\xe9xy") << "?";
+}
+
+void TestMediaVideo::codecName()
+{
+    QFETCH(QByteArray, fourcc);
+    QFETCH(QString, name);
+    const auto b = reinterpret_cast<const unsigned char *>(fourcc.constData());
+    const std::uint32_t code = (std::uint32_t(b[0]) << 24) | (b[1] << 16) | (b[2] << 8) | b[3];
+    QCOMPARE(MediaAnalyzer::codecName(code), name);
+}
+
+void TestMediaVideo::clip()
+{
+    const QString path =
+        make("clip.mp4", {"-f", "lavfi", "-i", "testsrc2=size=320x240:rate=25", "-f", "lavfi", "-i",
+                          "sine=frequency=1000", "-t", "2", "-c:v", "libx264", "-pix_fmt", "yuv420p", "-c:a", "aac"});
+    QList<double> progress;
+    const AnalysisOutput out = MediaAnalyzer::analyzeVideo(path, [&progress](double p) { progress.append(p); });
+    const ClipMetrics &m = out.metrics;
+    QCOMPARE(m.media.kind, ReviewKind::video);
+    QCOMPARE(qRound(m.media.duration * 10), 20);
+    QCOMPARE(m.media.fps, 25.0);
+    QCOMPARE(m.media.width, 320);
+    QCOMPARE(m.media.height, 240);
+    QCOMPARE(m.media.codec, std::optional<QString>("H.264"));
+    QVERIFY(!m.media.exposureTime && !m.media.iso);
+
+    // Every one of the 48 requested times gives a frame near it, in order.
+    QCOMPARE(m.frames.size(), 48);
+    for (qsizetype i = 1; i < m.frames.size(); ++i)
+        QVERIFY(m.frames[i].time >= m.frames[i - 1].time);
+    QVERIFY(m.frames.first().meanLuma > 0.05 && m.frames.first().meanLuma < 0.95);
+    QVERIFY(m.motion.size() >= 20);
+    QCOMPARE(m.faceFramesChecked, 36);
+    QVERIFY(out.thumbnail && out.thumbnail->startsWith("\xff\xd8"));
+    QVERIFY(m.hasAudioTrack);
+    QVERIFY(m.audio && !m.audio->levels.isEmpty());
+
+    // After results 8, 16 ... 48, then before and after the sound.
+    QList<double> expected;
+    for (int k = 8; k <= 48; k += 8)
+        expected.append(0.85 * k / 48);
+    expected << 0.9 << 1.0;
+    QCOMPARE(progress, expected);
+}
+
+void TestMediaVideo::panning()
+{
+    // A 320-wide window sliding right over a still texture by 4 px a frame (100 px/s,
+    // even steps that the chroma planes can follow): the content moves left by
+    // 0.3125 frame widths per second.
+    const QString texture = "nullsrc=size=640x240:rate=25,geq=lum='128+60*sin(X/7)*cos(Y/5)+50*sin(X*X/3000+Y/11)':"
+                            "cb=128:cr=128";
+    const QString path = make("pan.mp4", {"-f", "lavfi", "-i", texture, "-t", "2", "-vf", "crop=320:240:n*4:0", "-c:v",
+                                          "libx264", "-pix_fmt", "yuv420p"});
+    const AnalysisOutput out = MediaAnalyzer::analyzeVideo(path, {});
+    const ClipMetrics &m = out.metrics;
+    QVERIFY(m.motion.size() >= 20);
+    QVERIFY(!m.hasAudioTrack && !m.audio);
+    QList<double> vx;
+    for (const MotionSample &s : m.motion) {
+        vx.append(s.vx);
+        QVERIFY2(std::abs(s.vy) < 0.05, qPrintable(QString::number(s.vy)));
+    }
+    std::sort(vx.begin(), vx.end());
+    const double median = vx[vx.size() / 2];
+    QVERIFY2(std::abs(median + 0.3125) < 0.02, qPrintable(QString::number(median)));
+    for (qsizetype i = 1; i < m.motion.size(); ++i)
+        QVERIFY(m.motion[i].time > m.motion[i - 1].time);
+}
+
+void TestMediaVideo::rotated()
+{
+    // A landscape recording with a quarter-turn display matrix plays as portrait.
+    const QString path = make("rotated.mp4", {"-f", "lavfi", "-i", "testsrc2=size=320x240:rate=25", "-t", "1", "-c:v",
+                                              "libx264", "-pix_fmt", "yuv420p"});
+    // The command-line tool of this FFmpeg cannot write a display matrix, so the
+    // track header's matrix is set to a quarter turn in place.
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QByteArray bytes = file.readAll();
+    const qsizetype tkhd = bytes.indexOf("tkhd");
+    QVERIFY(tkhd > 0 && bytes.at(tkhd + 4) == 0); // version 0 header
+    const qsizetype matrix = tkhd + 4 + 4 + 4 * 5 + 8 + 2 * 4;
+    const quint32 quarterTurn[9] = {0, 0x00010000, 0, 0xffff0000, 0, 0, 0, 0, 0x40000000};
+    for (int i = 0; i < 9; ++i)
+        for (int b = 0; b < 4; ++b)
+            bytes[matrix + 4 * i + b] = char((quarterTurn[i] >> (8 * (3 - b))) & 0xff);
+    QVERIFY(file.seek(0));
+    QCOMPARE(file.write(bytes), bytes.size());
+    file.close();
+    const AnalysisOutput out = MediaAnalyzer::analyzeVideo(path, {});
+    QCOMPARE(out.metrics.media.width, 240);
+    QCOMPARE(out.metrics.media.height, 320);
+    QVERIFY(out.thumbnail);
+    const QImage thumb = QImage::fromData(*out.thumbnail);
+    QCOMPARE(thumb.size(), QSize(240, 320));
+}
+
+void TestMediaVideo::truncatedTail()
+{
+    // The index comes first, the second half of the pictures is gone: what can be
+    // decoded is measured, the rest is skipped.
+    const QString clip = make("faststart.mp4", {"-f", "lavfi", "-i", "testsrc2=size=160x120:rate=25", "-t", "2", "-c:v",
+                                                "libx264", "-pix_fmt", "yuv420p", "-movflags", "+faststart"});
+    QFile file(clip);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.resize(file.size() / 2));
+    file.close();
+    const AnalysisOutput out = MediaAnalyzer::analyzeVideo(clip, {});
+    QVERIFY(!out.metrics.frames.isEmpty());
+    QVERIFY(out.metrics.frames.size() < 48);
+    QVERIFY(out.thumbnail);
+}
+
+void TestMediaVideo::failures_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("message"); // empty: the media library's own
+    QTest::newRow("sound only") << "m4a"
+                                << "en"
+                                << "This file has no video track.";
+    QTest::newRow("sound only, Portuguese") << "m4a"
+                                            << "pt"
+                                            << "Este ficheiro não tem pista de vídeo.";
+    QTest::newRow("not a movie") << "text"
+                                 << "en"
+                                 << "";
+    QTest::newRow("empty file") << "empty"
+                                << "en"
+                                << "";
+    QTest::newRow("truncated head") << "truncated"
+                                    << "en"
+                                    << "";
+}
+
+void TestMediaVideo::failures()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, language);
+    QFETCH(QString, message);
+    Preferences::instance().setAppLanguage(language);
+    QString path;
+    if (kind == "m4a") {
+        path = make("sound.m4a", {"-f", "lavfi", "-i", "sine", "-t", "1", "-c:a", "aac"});
+    } else {
+        const QString clip = make("whole.mp4", {"-f", "lavfi", "-i", "testsrc2=size=160x120:rate=25", "-t", "1", "-c:v",
+                                                "libx264", "-pix_fmt", "yuv420p"});
+        QFile whole(clip);
+        QVERIFY(whole.open(QIODevice::ReadOnly));
+        const QByteArray bytes = whole.readAll();
+        path = m_dir.filePath(kind + ".mp4");
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        if (kind == "text")
+            f.write("just some words, not a movie\n");
+        else if (kind == "truncated")
+            f.write(bytes.left(bytes.size() / 3)); // the index sits at the end and is lost
+    }
+    try {
+        MediaAnalyzer::analyzeVideo(path, {});
+        QFAIL("no error");
+    } catch (const AnalysisFailure &failure) {
+        if (message.isEmpty())
+            QVERIFY(!failure.error() && !failure.description().isEmpty());
+        else
+            QCOMPARE(failure.description(), message);
+    }
+    Preferences::instance().setAppLanguage("en");
+}
+
+QTEST_GUILESS_MAIN(TestMediaVideo)
+#include "tst_mediavideo.moc"
