@@ -2,6 +2,7 @@
 
 // Cameras and measurements shared by the grader tests.
 
+#include "NumberFormat.h"
 #include "core/review/ReviewGrader.h"
 
 #include <QTest>
