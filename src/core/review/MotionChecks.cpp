@@ -204,7 +204,8 @@ std::optional<ReviewCheck> ReviewGrader::faceFocus() const
     for (const FaceSample &f : faces()) {
         if (!(std::abs(f.rect.width()) >= 0.08))
             continue;
-        if (f.sharpnessRatio)
+        // A frame without any detail gives a ratio that is no number: nothing to judge there.
+        if (f.sharpnessRatio && !std::isnan(*f.sharpnessRatio))
             ratios.push_back(*f.sharpnessRatio);
         if (f.quality)
             qualities.push_back(*f.quality);
@@ -214,7 +215,7 @@ std::optional<ReviewCheck> ReviewGrader::faceFocus() const
     const double s = ReviewMath::percentile(ratios, 0.5);
     const double q = ReviewMath::percentile(qualities, 0.5);
 
-    const QString shown = pct(std::isnan(s) ? s : std::min(s, 9.99));
+    const QString shown = pct(std::min(s, 9.99));
     const L value(u("Face sharpness ") + shown + u(" of the frame's"),
                   u("Nitidez do rosto ") + shown + u(" da do enquadramento"));
     const L why("A soft face is the one mistake clients always notice, even when they can't name it.",

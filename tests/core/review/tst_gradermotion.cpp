@@ -4,6 +4,7 @@
 #include "core/review/ReviewMath.h"
 
 #include <QTest>
+#include <limits>
 #include <span>
 
 using namespace GraderFixtures;
@@ -337,7 +338,7 @@ void TestGraderMotion::faceFocusTexts()
              L("The face may be slightly soft. Check it at 100% before delivering.",
                "O rosto pode estar ligeiramente desfocado. Confirma a 100% antes de entregar."));
 
-    // A ratio far above the frame is capped in the text; one that is no number still reports.
+    // A ratio far above the frame is capped in the text.
     QCOMPARE(grader(withFaces(3, QRectF(0.4, 0.2, 0.2, 0.3), 0.9, 12)).faceFocus()->value.en,
              "Face sharpness 999% of the frame's");
     const auto pass = grader(withFaces(3, QRectF(0.4, 0.2, 0.2, 0.3), 0.9, 1.0)).faceFocus();
@@ -345,8 +346,14 @@ void TestGraderMotion::faceFocusTexts()
                            "O rosto está entre as zonas mais nítidas do enquadramento."));
     QCOMPARE(pass->why, L("A soft face is the one mistake clients always notice, even when they can't name it.",
                           "Um rosto desfocado é o erro que os clientes notam sempre, mesmo sem saber explicar."));
-    // Faces without a sharpness ratio cannot be judged.
+    // Faces without a usable sharpness ratio cannot be judged.
     QVERIFY(!grader(withFaces(3, QRectF(0.4, 0.2, 0.2, 0.3), 0.9, std::nullopt)).faceFocus());
+    QVERIFY(
+        !grader(withFaces(3, QRectF(0.4, 0.2, 0.2, 0.3), 0.9, std::numeric_limits<double>::quiet_NaN())).faceFocus());
+    QCOMPARE(grader(withFaces(3, QRectF(0.4, 0.2, 0.2, 0.3), 0.9, std::numeric_limits<double>::infinity()))
+                 .faceFocus()
+                 ->value.en,
+             "Face sharpness 999% of the frame's");
 }
 
 QTEST_GUILESS_MAIN(TestGraderMotion)
