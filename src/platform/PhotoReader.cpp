@@ -84,7 +84,18 @@ std::optional<double> number(const Exiv2::ExifData &exif, const char *key)
     const auto it = exif.findKey(Exiv2::ExifKey(key));
     if (it == exif.end() || it->count() < 1 || !isNumber(it->typeId()))
         return std::nullopt;
-    const double v = it->toFloat(0);
+    double v = 0;
+    if (isRational(it->typeId())) {
+        // toFloat would round 1/250 through single precision.
+        const Exiv2::Rational r = it->toRational(0);
+        if (r.second == 0)
+            return std::nullopt;
+        v = double(r.first) / double(r.second);
+    } else if (isInteger(it->typeId())) {
+        v = double(it->toLong(0));
+    } else {
+        v = it->toFloat(0);
+    }
     return std::isfinite(v) ? std::optional(v) : std::nullopt;
 }
 
