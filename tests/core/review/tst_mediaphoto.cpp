@@ -17,6 +17,8 @@ private slots:
     void sizes();
     void measuresOneUprightFrame();
     void bigPictureIsMeasuredSmall();
+    void horizon_data();
+    void horizon();
     void unreadable_data();
     void unreadable();
 
@@ -164,6 +166,35 @@ void TestMediaPhoto::bigPictureIsMeasuredSmall()
     QCOMPARE(QSize(out.metrics.media.width, out.metrics.media.height), QSize(2048, 1024));
     QVERIFY(out.thumbnail);
     QCOMPARE(QImage::fromData(*out.thumbnail).size(), QSize(1024, 512));
+}
+
+void TestMediaPhoto::horizon_data()
+{
+    QTest::addColumn<QString>("lum");
+    QTest::addColumn<OptDouble>("degrees"); // tilt, counter-clockwise positive
+    const auto sky = [](double degrees) {
+        return QString("if(gt(Y\\,160-tan(%1*PI/180)*(X-240))\\,40\\,200)").arg(degrees);
+    };
+    QTest::newRow("rising 5 degrees") << sky(5) << OptDouble(5);
+    QTest::newRow("falling 8 degrees") << sky(-8) << OptDouble(-8);
+    QTest::newRow("level") << sky(0) << OptDouble(0);
+    QTest::newRow("flat grey, no horizon") << "128" << OptDouble();
+}
+
+void TestMediaPhoto::horizon()
+{
+    QFETCH(QString, lum);
+    QFETCH(OptDouble, degrees);
+    const QString path = m_dir.filePath("horizon.png");
+    QProcess p;
+    p.start("ffmpeg", {"-y", "-v", "error", "-f", "lavfi", "-i",
+                       "nullsrc=size=480x320,geq=lum=" + lum + ":cb=128:cr=128", "-frames:v", "1", path});
+    QVERIFY(p.waitForFinished(60000) && p.exitCode() == 0);
+    const ClipMetrics m = MediaAnalyzer::analyzePhoto(path).metrics;
+    QCOMPARE(m.horizonDegrees.isEmpty(), !degrees.has_value());
+    if (degrees)
+        QVERIFY2(std::abs(m.horizonDegrees.first() - *degrees) < 1,
+                 qPrintable(QString::number(m.horizonDegrees.first())));
 }
 
 void TestMediaPhoto::unreadable_data()
