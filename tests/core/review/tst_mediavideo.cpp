@@ -21,6 +21,7 @@ private slots:
     void clip();
     void panning();
     void rotated();
+    void longClipFramesMatchTheirTimes();
     void truncatedTail();
     void failures_data();
     void failures();
@@ -231,6 +232,28 @@ void TestMediaVideo::truncatedTail()
     QVERIFY(!out.metrics.frames.isEmpty());
     QVERIFY(out.metrics.frames.size() < 48);
     QVERIFY(out.thumbnail);
+}
+
+void TestMediaVideo::longClipFramesMatchTheirTimes()
+{
+    // Each frame's brightness tells its number (N mod 50), so a frame delivered for the
+    // wrong time, after a seek or a forward decode, shows up. Stills 5.5 s apart are
+    // reached by seeking; keyframes every second.
+    const QString path =
+        make("long.mp4", {"-f", "lavfi", "-i", "nullsrc=size=64x48:rate=25,geq=lum='16+mod(N\\,50)*4':cb=128:cr=128",
+                          "-t", "200", "-c:v", "libx264", "-g", "25", "-pix_fmt", "yuv420p"});
+    const AnalysisOutput out = MediaAnalyzer::analyzeVideo(path, {});
+    const MediaAnalyzer::SamplingPlan plan = MediaAnalyzer::samplingPlan(out.metrics.media.duration);
+    QCOMPARE(out.metrics.frames.size(), qsizetype(plan.requestedMs.size()));
+    for (qsizetype i = 0; i < out.metrics.frames.size(); ++i) {
+        const FrameStats &f = out.metrics.frames[i];
+        QVERIFY2(std::abs(f.time - plan.requestedMs[size_t(i)] / 1000.0) <= 1.0 / 24 + 1e-6,
+                 qPrintable(QString::number(f.time)));
+        const int n = int(std::lround(f.time * 25)) % 50;
+        QVERIFY2(std::abs(f.meanLuma - n * 4 / 219.0) < 0.006,
+                 qPrintable(QString("t %1 luma %2").arg(f.time).arg(f.meanLuma)));
+    }
+    QVERIFY(!out.metrics.motion.isEmpty() && out.metrics.motion.last().time > 197);
 }
 
 void TestMediaVideo::failures_data()
