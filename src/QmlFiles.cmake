@@ -9,6 +9,23 @@ set(LOMVU_QML_FILES
     features/home/AppSettingsView.qml
     features/learn/LearnHomeView.qml
     features/shoots/ShootsListView.qml
+    features/shoots/ShootSection.qml
+    features/shoots/ShootRow.qml
+    features/shoots/NewShootView.qml
+    features/shoots/NewShootForm.qml
+    features/shoots/ShootDatePopup.qml
+    features/shoots/ShootDetailView.qml
+    features/shoots/ShootHeader.qml
+    features/shoots/SunTimesRow.qml
+    features/shoots/ShootBullet.qml
+    features/shoots/ShotRow.qml
+    features/shoots/ShotChip.qml
+    features/shoots/ChecklistRow.qml
+    features/shoots/ShotEditorSheet.qml
+    features/shoots/ShotEditorView.qml
+    features/shoots/ShotPicker.qml
+    features/shoots/StoryboardFrame.qml
+    features/shoots/StoryboardSection.qml
     features/review/ReviewHomeView.qml
     features/kit/KitView.qml
     features/movement/MovementDiagramView.qml

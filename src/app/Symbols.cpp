@@ -73,6 +73,11 @@ const QHash<QString, QString> &table()
         {QStringLiteral("person.3"), QStringLiteral("system-users")},
         {QStringLiteral("iphone"), QStringLiteral("smartphone")},
         {QStringLiteral("cube"), QStringLiteral("draw-cuboid")},
+        // Shoots list, new-shoot form, shoot detail, shot and checklist rows.
+        {QStringLiteral("sun.haze"), QStringLiteral("weather-fog")},
+        {QStringLiteral("checkmark.square.fill"), QStringLiteral("checkbox-checked-symbolic")},
+        {QStringLiteral("square"), QStringLiteral("checkbox")},
+        {QStringLiteral("photo.badge.plus"), QStringLiteral("insert-image")},
     };
     return map;
 }

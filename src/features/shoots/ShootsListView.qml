@@ -3,68 +3,175 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Lomvu
 
-// The Shoots tab's list: every stored shoot, newest day first.
+// The Shoots tab: upcoming shoots, then past ones latest first; a row opens
+// the shoot, a swipe deletes it, and "+" plans a new one.
 Page {
     id: page
     objectName: "shootsListView"
+
+    readonly property var texts: logic.texts
+
     background: Rectangle { color: Theme.groupedBackground }
 
+    ShootsListLogic { id: logic }
+
+    // Opens a shoot's screen beside the list, or on top of it on a phone.
+    function openShoot(shoot) {
+        if (shoot)
+            AppShell.open(page, detailPage, { shoot: shoot })
+    }
+
     header: ToolBar {
-        Label {
-            anchors.verticalCenter: parent.verticalCenter
-            anchors.left: parent.left
+        RowLayout {
+            anchors.fill: parent
             anchors.leftMargin: Theme.margin
-            text: Lang.t("Shoots", "Filmagens")
-            font: Theme.headline
+            anchors.rightMargin: 4
+            spacing: 0
+
+            Label {
+                objectName: "shootsTitle"
+                Layout.fillWidth: true
+                text: page.texts.title
+                font: Theme.headline
+                color: Theme.label
+                elide: Text.ElideRight
+            }
+            ToolButton {
+                objectName: "planShootButton"
+                icon.source: Symbols.source("plus")
+                icon.color: Theme.accent
+                Accessible.name: page.texts.plan
+                ToolTip.text: Accessible.name
+                ToolTip.visible: hovered
+                onClicked: newShoot.open()
+            }
         }
     }
 
-    Query {
-        id: shoots
-        recordType: "Shoot"
-        sortBy: "date"
-        ascending: false
-    }
-
-    ListView {
-        id: list
+    Flickable {
+        id: flick
         objectName: "shootsList"
+        readonly property int count: logic.count
         anchors.fill: parent
-        model: shoots
-        delegate: ItemDelegate {
-            width: ListView.view.width
-            contentItem: ColumnLayout {
-                spacing: 2
-                Label {
-                    text: record.title
-                    textFormat: Text.PlainText
-                    font: Theme.headline
-                    color: Theme.label
-                    elide: Text.ElideRight
-                    Layout.fillWidth: true
-                }
-                Label {
-                    text: record.client
-                    textFormat: Text.PlainText
-                    font: Theme.subheadline
-                    color: Theme.secondaryLabel
-                    elide: Text.ElideRight
-                    Layout.fillWidth: true
-                    visible: text.length > 0
+        visible: !logic.isEmpty
+        contentWidth: width
+        contentHeight: content.implicitHeight + 2 * Theme.margin
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        ScrollBar.vertical: ScrollBar {}
+
+        ColumnLayout {
+            id: content
+            x: Theme.margin
+            y: Theme.margin
+            width: flick.width - 2 * Theme.margin
+            spacing: 24
+
+            Repeater {
+                model: logic.sections
+                delegate: ShootSection {
+                    id: sectionView
+                    required property var modelData
+                    objectName: "shootSection_" + modelData.key
+                    header: modelData.title
+
+                    Repeater {
+                        model: sectionView.modelData.shoots
+                        delegate: SwipeDelegate {
+                            id: shootDelegate
+                            required property var modelData
+                            required property int index
+                            objectName: "shootRow"
+                            Layout.fillWidth: true
+                            leftPadding: Theme.margin
+                            rightPadding: Theme.margin
+                            topPadding: 10
+                            bottomPadding: 10
+                            contentItem: ShootRow { shoot: shootDelegate.modelData }
+                            background: Rectangle {
+                                color: shootDelegate.down ? Theme.groupedBackground : Theme.cardBackground
+                                Rectangle {
+                                    visible: shootDelegate.index > 0
+                                    anchors.top: parent.top
+                                    anchors.left: parent.left
+                                    anchors.right: parent.right
+                                    anchors.leftMargin: Theme.margin + 52
+                                    height: 1
+                                    color: Theme.separator
+                                }
+                            }
+                            swipe.right: Label {
+                                id: deleteLabel
+                                objectName: "deleteAction"
+                                anchors.right: parent.right
+                                height: parent.height
+                                text: page.texts.delete
+                                font: Theme.headline
+                                color: Theme.background
+                                verticalAlignment: Text.AlignVCenter
+                                leftPadding: 20
+                                rightPadding: 20
+                                background: Rectangle {
+                                    color: deleteLabel.SwipeDelegate.pressed ? Qt.darker(Theme.fail, 1.1) : Theme.fail
+                                }
+                                SwipeDelegate.onClicked: logic.deleteAt(sectionView.modelData.key, shootDelegate.index)
+                            }
+                            onClicked: page.openShoot(modelData)
+                        }
+                    }
                 }
             }
         }
     }
 
-    Label {
+    ColumnLayout {
         objectName: "shootsEmpty"
+        visible: logic.isEmpty
         anchors.centerIn: parent
-        width: parent.width - 2 * Theme.margin
-        horizontalAlignment: Text.AlignHCenter
-        wrapMode: Text.WordWrap
-        visible: shoots.count === 0
-        text: Lang.t("No shoots yet", "Ainda não há filmagens")
-        font: Theme.body
-        color: Theme.secondaryLabel
+        width: Math.min(parent.width - 4 * Theme.margin, 420)
+        spacing: Theme.spacing
+
+        SymbolIcon {
+            Layout.alignment: Qt.AlignHCenter
+            symbol: "film"
+            size: 48
+            color: Theme.secondaryLabel
+        }
+        Label {
+            objectName: "emptyTitle"
+            Layout.fillWidth: true
+            horizontalAlignment: Text.AlignHCenter
+            text: page.texts.emptyTitle
+            font: Theme.title2
+            color: Theme.label
+            wrapMode: Text.WordWrap
+        }
+        Label {
+            Layout.fillWidth: true
+            horizontalAlignment: Text.AlignHCenter
+            text: page.texts.emptyDetail
+            font: Theme.subheadline
+            color: Theme.secondaryLabel
+            wrapMode: Text.WordWrap
+        }
+        Button {
+            objectName: "emptyPlanButton"
+            Layout.alignment: Qt.AlignHCenter
+            Layout.topMargin: Theme.spacing
+            text: page.texts.plan
+            highlighted: true
+            onClicked: newShoot.open()
+        }
+    }
+
+    NewShootView {
+        id: newShoot
+        objectName: "newShootSheet"
+        onCreated: shoot => page.openShoot(shoot)
+    }
+
+    Component {
+        id: detailPage
+        ShootDetailView {}
     }
 }

@@ -1,0 +1,56 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Lomvu
+
+// One checklist line; a tap anywhere on the row ticks it on or off.
+AbstractButton {
+    id: row
+
+    property QtObject item: null
+    property bool large: false
+    property bool separator: false
+
+    readonly property bool done: item ? item.done : false
+
+    objectName: "checklistRow"
+    leftPadding: Theme.margin
+    rightPadding: Theme.margin
+    topPadding: 10 + (large ? 6 : 0)
+    bottomPadding: 10 + (large ? 6 : 0)
+    onClicked: if (item) item.done = !item.done
+
+    background: Rectangle {
+        color: row.down ? Theme.groupedBackground : "transparent"
+        Rectangle {
+            visible: row.separator
+            anchors.top: parent.top
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.leftMargin: Theme.margin + 34
+            height: 1
+            color: Theme.separator
+        }
+    }
+
+    contentItem: RowLayout {
+        spacing: 12
+        SymbolIcon {
+            Layout.alignment: Qt.AlignTop
+            symbol: row.done ? "checkmark.square.fill" : "square"
+            size: row.large ? 28 : 22
+            color: row.done ? Theme.pass : Theme.secondaryLabel
+        }
+        Label {
+            objectName: "checklistText"
+            Layout.fillWidth: true
+            text: row.item ? row.item.text : ""
+            textFormat: Text.PlainText
+            font.family: Theme.body.family
+            font.pixelSize: row.large ? Theme.title2.pixelSize : Theme.body.pixelSize
+            font.strikeout: row.done
+            color: row.done ? Theme.secondaryLabel : Theme.label
+            wrapMode: Text.WordWrap
+        }
+    }
+}

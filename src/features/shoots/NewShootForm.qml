@@ -1,0 +1,298 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Lomvu
+
+// The content of the new-shoot sheet; its answers live as long as it does.
+Page {
+    id: form
+    objectName: "newShootForm"
+
+    signal cancelled()
+    signal created(QtObject shoot)
+
+    readonly property var texts: logic.texts
+    readonly property var choice: logic.choiceTexts
+    property alias logic: logic
+
+    background: Rectangle { color: Theme.groupedBackground }
+
+    NewShootLogic { id: logic }
+    Component.onCompleted: logic.appeared()
+
+    header: Item {
+        implicitHeight: Math.max(cancelButton.implicitHeight, createButton.implicitHeight) + Theme.spacing
+
+        ToolButton {
+            id: cancelButton
+            objectName: "cancelButton"
+            anchors.left: parent.left
+            anchors.leftMargin: 4
+            anchors.verticalCenter: parent.verticalCenter
+            text: form.texts.cancel
+            palette.buttonText: Theme.accent
+            onClicked: form.cancelled()
+        }
+        Label {
+            objectName: "formTitle"
+            anchors.centerIn: parent
+            width: Math.min(implicitWidth, parent.width - 2 * Math.max(cancelButton.width, createButton.width) - 8)
+            text: form.texts.title
+            font: Theme.headline
+            color: Theme.label
+            elide: Text.ElideRight
+        }
+        ToolButton {
+            id: createButton
+            objectName: "createButton"
+            anchors.right: parent.right
+            anchors.rightMargin: 4
+            anchors.verticalCenter: parent.verticalCenter
+            text: form.texts.create
+            font.bold: true
+            enabled: logic.canCreate
+            palette.buttonText: Theme.accent
+            onClicked: {
+                const shoot = logic.create()
+                if (shoot)
+                    form.created(shoot)
+            }
+        }
+    }
+
+    Flickable {
+        id: flick
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: content.implicitHeight + 2 * Theme.margin
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        ScrollBar.vertical: ScrollBar {}
+
+        ColumnLayout {
+            id: content
+            x: Theme.margin
+            y: Theme.margin
+            width: flick.width - 2 * Theme.margin
+            spacing: 24
+
+            ShootSection {
+                header: form.texts.mediumHeader
+
+                RowLayout {
+                    Layout.fillWidth: true
+                    Layout.margins: Theme.spacing
+                    spacing: 4
+                    Accessible.name: form.texts.mediumLabel
+                    Repeater {
+                        model: logic.media
+                        delegate: Button {
+                            required property var modelData
+                            objectName: "mediumButton_" + modelData.medium
+                            Layout.fillWidth: true
+                            Layout.preferredWidth: 1
+                            checkable: true
+                            checked: logic.medium === modelData.medium
+                            flat: !checked
+                            highlighted: checked
+                            text: modelData.label
+                            icon.source: Symbols.source(modelData.symbol)
+                            onClicked: logic.medium = modelData.medium
+                        }
+                    }
+                }
+            }
+
+            ShootSection {
+                objectName: "typeSection"
+                header: form.choice.typeHeader
+
+                GridLayout {
+                    id: tiles
+                    Layout.fillWidth: true
+                    Layout.leftMargin: Theme.spacing
+                    Layout.rightMargin: Theme.spacing
+                    Layout.topMargin: Theme.spacing + 4
+                    columns: Math.max(1, Math.floor((width + 8) / 108))
+                    columnSpacing: 8
+                    rowSpacing: 8
+
+                    Repeater {
+                        model: logic.types
+                        delegate: AbstractButton {
+                            id: tile
+                            required property var modelData
+                            readonly property bool selected: logic.type === modelData.type
+                            objectName: "typeTile_" + modelData.type
+                            Layout.fillWidth: true
+                            Layout.preferredWidth: 100
+                            implicitHeight: Math.max(70, tileColumn.implicitHeight) + 12
+                            Accessible.name: modelData.label
+                            onClicked: logic.type = modelData.type
+
+                            background: Rectangle {
+                                radius: 10
+                                color: tile.selected ? Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.2)
+                                                     : Qt.rgba(Theme.secondaryLabel.r, Theme.secondaryLabel.g,
+                                                               Theme.secondaryLabel.b, 0.08)
+                                border.width: tile.selected ? 1.5 : 0
+                                border.color: Theme.accent
+                            }
+                            contentItem: Item {
+                                ColumnLayout {
+                                    id: tileColumn
+                                    anchors.centerIn: parent
+                                    width: parent.width - 12
+                                    spacing: 6
+                                    SymbolIcon {
+                                        Layout.alignment: Qt.AlignHCenter
+                                        symbol: tile.modelData.symbol
+                                        size: 24
+                                        color: tile.selected ? Theme.accent : Theme.label
+                                    }
+                                    Label {
+                                        Layout.fillWidth: true
+                                        horizontalAlignment: Text.AlignHCenter
+                                        text: tile.modelData.label
+                                        font: Theme.caption
+                                        color: Theme.label
+                                        wrapMode: Text.WordWrap
+                                        maximumLineCount: 2
+                                        elide: Text.ElideRight
+                                    }
+                                }
+                            }
+                        }
+                    }
+                }
+
+                Label {
+                    objectName: "playbookIntro"
+                    Layout.fillWidth: true
+                    Layout.margins: Theme.margin
+                    text: form.choice.intro
+                    font: Theme.caption
+                    color: Theme.secondaryLabel
+                    wrapMode: Text.WordWrap
+                }
+            }
+
+            ShootSection {
+                header: form.texts.jobHeader
+
+                TextField {
+                    objectName: "titleField"
+                    Layout.fillWidth: true
+                    Layout.leftMargin: Theme.margin
+                    Layout.rightMargin: Theme.margin
+                    placeholderText: form.texts.titlePrompt
+                    text: logic.title
+                    onTextEdited: logic.title = text
+                }
+                TextField {
+                    objectName: "clientField"
+                    Layout.fillWidth: true
+                    Layout.leftMargin: Theme.margin
+                    Layout.rightMargin: Theme.margin
+                    placeholderText: form.texts.clientPrompt
+                    text: logic.client
+                    onTextEdited: logic.client = text
+                }
+                RowLayout {
+                    Layout.fillWidth: true
+                    Layout.leftMargin: Theme.margin
+                    Layout.rightMargin: Theme.spacing
+                    Label {
+                        Layout.fillWidth: true
+                        text: form.texts.dateLabel
+                        font: Theme.body
+                        color: Theme.label
+                        wrapMode: Text.WordWrap
+                    }
+                    Button {
+                        objectName: "dateButton"
+                        flat: true
+                        text: logic.dateText
+                        onClicked: datePopup.open()
+                    }
+                }
+                RowLayout {
+                    Layout.fillWidth: true
+                    Layout.leftMargin: Theme.margin
+                    Layout.rightMargin: Theme.spacing
+                    Label {
+                        Layout.fillWidth: true
+                        text: form.texts.placeLabel
+                        font: Theme.body
+                        color: Theme.label
+                    }
+                    ComboBox {
+                        objectName: "placeCombo"
+                        Layout.preferredWidth: 200
+                        model: logic.places
+                        currentIndex: logic.places.indexOf(logic.place)
+                        onActivated: index => logic.place = logic.places[index]
+                    }
+                }
+                Switch {
+                    objectName: "indoorSwitch"
+                    Layout.fillWidth: true
+                    Layout.leftMargin: Theme.spacing
+                    text: form.texts.indoorLabel
+                    checked: logic.isIndoor
+                    onToggled: logic.isIndoor = checked
+                }
+                Switch {
+                    objectName: "verticalSwitch"
+                    Layout.fillWidth: true
+                    Layout.leftMargin: Theme.spacing
+                    text: form.choice.verticalLabel
+                    checked: logic.wantsVertical
+                    onToggled: logic.wantsVertical = checked
+                }
+            }
+
+            ShootSection {
+                header: form.texts.briefHeader
+                footer: form.texts.briefFooter
+
+                TextArea {
+                    objectName: "goalField"
+                    Layout.fillWidth: true
+                    Layout.leftMargin: Theme.margin
+                    Layout.rightMargin: Theme.margin
+                    wrapMode: TextEdit.Wrap
+                    placeholderText: form.choice.goalPrompt
+                    text: logic.goal
+                    onTextChanged: logic.goal = text
+                }
+                TextArea {
+                    objectName: "audienceField"
+                    Layout.fillWidth: true
+                    Layout.leftMargin: Theme.margin
+                    Layout.rightMargin: Theme.margin
+                    wrapMode: TextEdit.Wrap
+                    placeholderText: form.texts.audiencePrompt
+                    text: logic.audience
+                    onTextChanged: logic.audience = text
+                }
+                TextArea {
+                    objectName: "notesField"
+                    Layout.fillWidth: true
+                    Layout.leftMargin: Theme.margin
+                    Layout.rightMargin: Theme.margin
+                    Layout.bottomMargin: Theme.spacing
+                    wrapMode: TextEdit.Wrap
+                    placeholderText: form.texts.notesPrompt
+                    text: logic.notes
+                    onTextChanged: logic.notes = text
+                }
+            }
+        }
+    }
+
+    ShootDatePopup {
+        id: datePopup
+        logic: logic
+    }
+}

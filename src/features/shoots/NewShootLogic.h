@@ -1,0 +1,108 @@
+#pragma once
+
+#include "ShootType.h"
+#include "ShootVocabulary.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <QPointer>
+#include <QVariantList>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+class ModelContext;
+class Shoot;
+
+// The new-shoot form's answers, the texts that follow its medium and type,
+// and the creation of the planned shoot from them.
+class NewShootLogic : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString medium READ mediumRaw WRITE setMediumRaw NOTIFY mediumChanged)
+    Q_PROPERTY(QString type READ typeRaw WRITE setTypeRaw NOTIFY typeChanged)
+    Q_PROPERTY(QString title MEMBER m_title NOTIFY titleChanged)
+    Q_PROPERTY(QString client MEMBER m_client NOTIFY clientChanged)
+    Q_PROPERTY(QDateTime date READ date WRITE setDate NOTIFY dateChanged)
+    Q_PROPERTY(QString place MEMBER m_place NOTIFY placeChanged)
+    Q_PROPERTY(bool isIndoor MEMBER m_isIndoor NOTIFY isIndoorChanged)
+    Q_PROPERTY(bool wantsVertical MEMBER m_wantsVertical NOTIFY wantsVerticalChanged)
+    Q_PROPERTY(QString goal MEMBER m_goal NOTIFY goalChanged)
+    Q_PROPERTY(QString audience MEMBER m_audience NOTIFY audienceChanged)
+    Q_PROPERTY(QString notes MEMBER m_notes NOTIFY notesChanged)
+    Q_PROPERTY(bool canCreate READ canCreate NOTIFY titleChanged)
+    // Texts that depend on the medium or type: typeHeader, intro, verticalLabel, goalPrompt.
+    Q_PROPERTY(QVariantMap choiceTexts READ choiceTexts NOTIFY choiceTextsChanged)
+    Q_PROPERTY(QVariantMap texts READ texts CONSTANT)
+    // {medium, label, symbol} per medium; {type, label, symbol} per shoot type.
+    Q_PROPERTY(QVariantList media READ media CONSTANT)
+    Q_PROPERTY(QVariantList types READ types CONSTANT)
+    Q_PROPERTY(QStringList places READ places CONSTANT)
+    Q_PROPERTY(QString dateText READ dateText NOTIFY dateChanged)
+    Q_PROPERTY(int hour READ hour NOTIFY dateChanged)
+    Q_PROPERTY(int minute READ minute NOTIFY dateChanged)
+
+public:
+    explicit NewShootLogic(QObject *parent = nullptr);
+
+    // Seven calendar days from `now` at 10:00 local time (the next existing time on a
+    // day that skips 10:00); `now` itself when that day cannot be formed.
+    static QDateTime initialDate(const QDateTime &now);
+    // Spaces and tabs at both ends removed; line breaks stay.
+    static QString trimmedTitle(const QString &title);
+
+    ShootMedium medium() const { return m_medium; }
+    void setMedium(ShootMedium medium);
+    ShootType type() const { return m_type; }
+    // Choosing a different type sets its usual conditions; nothing is switched back.
+    void setType(ShootType type);
+    QString mediumRaw() const;
+    void setMediumRaw(const QString &raw);
+    QString typeRaw() const;
+    void setTypeRaw(const QString &raw);
+    QDateTime date() const { return m_date; }
+    void setDate(const QDateTime &date);
+    bool canCreate() const { return !trimmedTitle(m_title).isEmpty(); }
+    QVariantMap choiceTexts() const;
+    QVariantMap texts() const;
+    QVariantList media() const;
+    QVariantList types() const;
+    QStringList places() const;
+    QString dateText() const;
+    int hour() const { return m_date.toLocalTime().time().hour(); }
+    int minute() const { return m_date.toLocalTime().time().minute(); }
+
+    // Reads the medium from the "appMode" preference (exactly "photo" means photo).
+    Q_INVOKABLE void appeared();
+    Q_INVOKABLE void setDay(const QDate &day);
+    Q_INVOKABLE void setTime(int hour, int minute);
+    // Creates and plans the shoot with every kit item; nothing when the title is blank.
+    Q_INVOKABLE QObject *create();
+    Shoot *create(ModelContext *context);
+
+signals:
+    void mediumChanged();
+    void typeChanged();
+    void titleChanged();
+    void clientChanged();
+    void dateChanged();
+    void placeChanged();
+    void isIndoorChanged();
+    void wantsVerticalChanged();
+    void goalChanged();
+    void audienceChanged();
+    void notesChanged();
+    void choiceTextsChanged();
+
+private:
+    ShootMedium m_medium = ShootMedium::video;
+    ShootType m_type = ShootType::interview;
+    QString m_title;
+    QString m_client;
+    QDateTime m_date;
+    QString m_place = QStringLiteral("Lisboa");
+    bool m_isIndoor = true;
+    bool m_wantsVertical = false;
+    QString m_goal;
+    QString m_audience;
+    QString m_notes;
+};

@@ -1,0 +1,119 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Lomvu
+
+// Picks the day from a month grid and the call time by hour and minute.
+Popup {
+    id: popup
+
+    property var logic: null
+    property int month: 0
+    property int year: 2000
+
+    modal: true
+    parent: Overlay.overlay
+    x: parent ? (parent.width - width) / 2 : 0
+    y: parent ? (parent.height - height) / 2 : 0
+    width: 340
+    padding: Theme.margin
+
+    onAboutToShow: {
+        const d = logic ? logic.date : new Date()
+        month = d.getMonth()
+        year = d.getFullYear()
+    }
+
+    function step(by) {
+        let m = month + by
+        let y = year
+        if (m < 0) { m = 11; y -= 1 }
+        if (m > 11) { m = 0; y += 1 }
+        month = m
+        year = y
+    }
+
+    background: Rectangle {
+        color: Theme.cardBackground
+        radius: Theme.radius
+        border.color: Theme.separator
+    }
+
+    contentItem: ColumnLayout {
+        spacing: Theme.spacing
+
+        RowLayout {
+            Layout.fillWidth: true
+            ToolButton {
+                icon.source: Symbols.source("chevron.left")
+                onClicked: popup.step(-1)
+            }
+            Label {
+                Layout.fillWidth: true
+                horizontalAlignment: Text.AlignHCenter
+                text: grid.locale.standaloneMonthName(popup.month) + " " + popup.year
+                font: Theme.headline
+                color: Theme.label
+            }
+            ToolButton {
+                icon.source: Symbols.source("chevron.right")
+                onClicked: popup.step(1)
+            }
+        }
+        DayOfWeekRow {
+            Layout.fillWidth: true
+            locale: grid.locale
+            font: Theme.caption
+        }
+        MonthGrid {
+            id: grid
+            objectName: "dayGrid"
+            Layout.fillWidth: true
+            month: popup.month
+            year: popup.year
+            locale: Qt.locale(Lang.t("en_GB", "pt_PT"))
+            delegate: Label {
+                required property var model
+                readonly property bool chosen: popup.logic && model.year === popup.logic.date.getFullYear()
+                                               && model.month === popup.logic.date.getMonth()
+                                               && model.day === popup.logic.date.getDate()
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                opacity: model.month === grid.month ? 1 : 0.35
+                text: model.day
+                font: Theme.body
+                color: chosen ? Theme.background : Theme.label
+                background: Rectangle {
+                    color: parent.chosen ? Theme.accent : "transparent"
+                    radius: height / 2
+                }
+            }
+            onClicked: date => popup.logic.setDay(date)
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.alignment: Qt.AlignHCenter
+            SpinBox {
+                objectName: "hourBox"
+                from: 0
+                to: 23
+                value: popup.logic ? popup.logic.hour : 10
+                editable: true
+                onValueModified: popup.logic.setTime(value, popup.logic.minute)
+            }
+            Label {
+                text: ":"
+                font: Theme.headline
+            }
+            SpinBox {
+                objectName: "minuteBox"
+                from: 0
+                to: 59
+                value: popup.logic ? popup.logic.minute : 0
+                editable: true
+                textFromValue: (v, l) => (v < 10 ? "0" : "") + v
+                onValueModified: popup.logic.setTime(popup.logic.hour, value)
+            }
+        }
+    }
+}

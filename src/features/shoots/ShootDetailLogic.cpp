@@ -1,0 +1,377 @@
+#include "ShootDetailLogic.h"
+
+#include "AppLanguage.h"
+#include "ChecklistItem.h"
+#include "KnownPlace.h"
+#include "NumberFormat.h"
+#include "Playbook.h"
+#include "Shoot.h"
+#include "ShootTexts.h"
+#include "Shot.h"
+#include "SunCalculator.h"
+#include "store/ModelContext.h"
+
+#include <QLocale>
+#include <QTimeZone>
+#include <QTimer>
+
+namespace {
+
+const QString dot = QStringLiteral(" · ");
+
+bool isShootPart(const QString &type)
+{
+    return type == QLatin1String("Shoot") || type == QLatin1String("Shot") || type == QLatin1String("ChecklistItem");
+}
+
+QVariantList objects(const auto &list)
+{
+    QVariantList out;
+    for (auto *o : list)
+        out.append(QVariant::fromValue<QObject *>(o));
+    return out;
+}
+
+} // namespace
+
+ShootDetailLogic::ShootDetailLogic(QObject *parent) : QObject(parent)
+{
+    if (ModelContext *context = ModelContext::main())
+        connect(context, &ModelContext::didChange, this, [this](const QString &type) {
+            if (isShootPart(type))
+                scheduleRefresh();
+        });
+}
+
+QList<ShotSegment> ShootDetailLogic::segments(const QList<Shot *> &orderedShots)
+{
+    QList<ShotSegment> out;
+    for (Shot *shot : orderedShots) {
+        const QString key = shot->segment().normalized(QString::NormalizationForm_C);
+        auto it = std::find_if(out.begin(), out.end(), [&key](const ShotSegment &s) {
+            return s.title.normalized(QString::NormalizationForm_C) == key;
+        });
+        if (it == out.end())
+            out.append({shot->segment(), {shot}});
+        else
+            it->shots.append(shot);
+    }
+    return out;
+}
+
+Shot *ShootDetailLogic::addShot(Shoot *shoot)
+{
+    if (!shoot)
+        return nullptr;
+    const QList<Shot *> ordered = shoot->orderedShots();
+    const Shot *last = ordered.isEmpty() ? nullptr : ordered.last();
+    auto *shot = new Shot(last ? last->order() + 1 : 1, last ? last->segment() : QStringLiteral("Extra"),
+                          L("New shot", "Novo plano").text(), ShotSize::medium, ShotAngle::eye,
+                          QStringLiteral("lockedOff"), QStringLiteral("24-70mm"), ShotPriority::niceToHave, 5, false);
+    shot->setShoot(shoot);
+    return shot;
+}
+
+QStringList ShootDetailLogic::statValues(const Shoot *shoot)
+{
+    qint64 minutes = 0;
+    qsizetype mustHaves = 0;
+    for (const Shot *shot : shoot->shots()) {
+        minutes += shot->minutes();
+        if (shot->priorityRaw() == QLatin1String("mustHave"))
+            ++mustHaves;
+    }
+    return {NumberFormat::integer(shoot->shots().size()), NumberFormat::integer(mustHaves),
+            QStringLiteral("~") + NumberFormat::fixed(double(minutes) / 60.0, 1) + u'h'};
+}
+
+QString ShootDetailLogic::typeLine(const Shoot *shoot)
+{
+    return ShootTexts::mediumWord(shoot->medium()).text() + dot + ShootTexts::typeLabel(shoot->shootType()).text();
+}
+
+QString ShootDetailLogic::dateLine(const Shoot *shoot)
+{
+    const QLocale locale = AppLanguage::locale();
+    const QDateTime local = shoot->date().toLocalTime();
+    return locale.toString(local.date(), QLocale::LongFormat) + u' ' +
+           locale.toString(local.time(), QLocale::ShortFormat);
+}
+
+QString ShootDetailLogic::placeLine(const Shoot *shoot)
+{
+    return shoot->locationName() + dot +
+           (shoot->isIndoor() ? L("indoors", "interior") : L("outdoors", "exterior")).text();
+}
+
+QStringList ShootDetailLogic::sunLine(const SunTimes &sun, const QTimeZone &zone)
+{
+    const QLocale locale = AppLanguage::locale();
+    auto at = [&](const QDateTime &instant) {
+        const QTime t = instant.toTimeZone(zone).time();
+        return locale.toString(QTime(t.hour(), t.minute()), QLocale::ShortFormat);
+    };
+    return {at(sun.sunrise), at(sun.sunset.addSecs(-3600)), at(sun.sunset)};
+}
+
+QList<L> ShootDetailLogic::lightingLines(const Shoot *shoot)
+{
+    const auto playbook = Playbook::forType(shoot->shootType(), shoot->medium());
+    if (!playbook)
+        return {};
+    return shoot->isIndoor() ? playbook->lightingIndoor : playbook->lightingOutdoor;
+}
+
+QList<L> ShootDetailLogic::audioLines(const Shoot *shoot)
+{
+    const auto playbook = Playbook::forType(shoot->shootType(), shoot->medium());
+    return playbook ? playbook->audio : QList<L>();
+}
+
+QObject *ShootDetailLogic::shootObject() const { return m_shoot; }
+
+void ShootDetailLogic::setShoot(QObject *shoot)
+{
+    auto *s = qobject_cast<Shoot *>(shoot);
+    if (s == m_shoot)
+        return;
+    m_shoot = s;
+    emit shootChanged();
+    refresh();
+    emit headerChanged();
+}
+
+void ShootDetailLogic::scheduleRefresh()
+{
+    // Deferred, so a row that deleted or toggled its record finishes its handler first.
+    if (m_pending)
+        return;
+    m_pending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_pending = false;
+        refresh();
+        emit headerChanged();
+    });
+}
+
+void ShootDetailLogic::refresh()
+{
+    const QList<ShotSegment> next = m_shoot ? segments(m_shoot->orderedShots()) : QList<ShotSegment>();
+    if (next != m_segments) {
+        m_segments = next;
+        emit segmentsChanged();
+    }
+    QList<QObject *> checklist;
+    if (m_shoot) {
+        for (ChecklistItem *item : m_shoot->items(ChecklistPhase::gear))
+            checklist.append(item);
+        checklist.append(nullptr); // keeps the two phases apart in the comparison
+        for (ChecklistItem *item : m_shoot->items(ChecklistPhase::client))
+            checklist.append(item);
+    }
+    if (checklist != m_checklist) {
+        m_checklist = checklist;
+        emit checklistChanged();
+    }
+}
+
+QString ShootDetailLogic::title() const { return m_shoot ? m_shoot->title() : QString(); }
+
+QVariantMap ShootDetailLogic::header() const
+{
+    if (!m_shoot)
+        return {};
+    const QStringList values = statValues(m_shoot);
+    const bool photo = m_shoot->medium() == ShootMedium::photo;
+    const L labels[] = {photo ? L("photos", "fotos") : L("shots", "planos"), L("must-haves", "obrigatórios"),
+                        L("shooting", "a filmar")};
+    QVariantList stats;
+    for (int i = 0; i < 3; ++i)
+        stats.append(QVariantMap{{QStringLiteral("value"), values.at(i)}, {QStringLiteral("label"), labels[i].text()}});
+
+    QVariant sun;
+    if (const auto place = m_shoot->location()) {
+        const QTimeZone zone = SunCalculator::zone(place->timeZone);
+        if (const auto times = SunCalculator::times(place->latitude, place->longitude, m_shoot->date(), zone)) {
+            const QStringList line = sunLine(*times, zone);
+            sun = QVariantList{
+                QVariantMap{{QStringLiteral("symbol"), QStringLiteral("sunrise")},
+                            {QStringLiteral("time"), line.at(0)},
+                            {QStringLiteral("label"), L("Sunrise", "Nascer").text()}},
+                QVariantMap{{QStringLiteral("symbol"), QStringLiteral("sun.haze")},
+                            {QStringLiteral("time"), line.at(1)},
+                            {QStringLiteral("label"), L("Golden hour", "Hora dourada").text()}},
+                QVariantMap{{QStringLiteral("symbol"), QStringLiteral("sunset")},
+                            {QStringLiteral("time"), line.at(2)},
+                            {QStringLiteral("label"), L("Sunset", "Pôr do sol").text()}},
+            };
+        }
+    }
+    return {
+        {QStringLiteral("typeLine"), typeLine(m_shoot)},
+        {QStringLiteral("typeSymbol"), ShootTexts::typeSymbol(m_shoot->shootType())},
+        {QStringLiteral("dateLine"), dateLine(m_shoot)},
+        {QStringLiteral("placeLine"), placeLine(m_shoot)},
+        {QStringLiteral("goalLine"),
+         m_shoot->goal().isEmpty() ? QString() : L("Goal: ", "Objetivo: ").text() + m_shoot->goal()},
+        {QStringLiteral("sun"), sun},
+        {QStringLiteral("stats"), stats},
+    };
+}
+
+QVariantList ShootDetailLogic::segmentList() const
+{
+    QVariantList out;
+    for (const ShotSegment &s : m_segments)
+        out.append(QVariantMap{{QStringLiteral("title"), s.title}, {QStringLiteral("shots"), objects(s.shots)}});
+    return out;
+}
+
+QVariantList ShootDetailLogic::gearItems() const
+{
+    return m_shoot ? objects(m_shoot->items(ChecklistPhase::gear)) : QVariantList();
+}
+
+QVariantList ShootDetailLogic::clientItems() const
+{
+    return m_shoot ? objects(m_shoot->items(ChecklistPhase::client)) : QVariantList();
+}
+
+QStringList ShootDetailLogic::lighting() const
+{
+    QStringList out;
+    if (m_shoot)
+        for (const L &line : lightingLines(m_shoot))
+            out.append(line.text());
+    return out;
+}
+
+QStringList ShootDetailLogic::audio() const
+{
+    QStringList out;
+    if (m_shoot)
+        for (const L &line : audioLines(m_shoot))
+            out.append(line.text());
+    return out;
+}
+
+QVariantList ShootDetailLogic::deliverableList() const
+{
+    QVariantList out;
+    if (!m_shoot)
+        return out;
+    for (const Deliverable &d : m_shoot->deliverables())
+        out.append(QVariantMap{{QStringLiteral("title"), d.title},
+                               {QStringLiteral("line"), d.length + dot + d.aspect},
+                               {QStringLiteral("delivered"), d.delivered}});
+    return out;
+}
+
+QVariantList ShootDetailLogic::tabs() const
+{
+    const std::pair<const char *, L> list[] = {
+        {"shots", L("Shots", "Planos")},
+        {"gear", L("Gear", "Material")},
+        {"lightSound", L("Light & sound", "Luz e som")},
+        {"deliver", L("Deliver", "Entregas")},
+        {"client", L("Client", "Cliente")},
+    };
+    QVariantList out;
+    for (const auto &[key, title] : list)
+        out.append(
+            QVariantMap{{QStringLiteral("key"), QString::fromLatin1(key)}, {QStringLiteral("title"), title.text()}});
+    return out;
+}
+
+QVariantMap ShootDetailLogic::texts() const
+{
+    auto t = [](const char *en, const char *pt) { return L(en, pt).text(); };
+    return {
+        {QStringLiteral("gearFooter"), t("Ticks carry over to On Set. Missing gear? See Kit → Suggested gear.",
+                                         "As marcas passam para o modo Em rodagem. Falta material? Vê Kit → "
+                                         "Material sugerido.")},
+        {QStringLiteral("clientFooter"), t("Do these before the shoot day.", "Faz isto antes do dia da filmagem.")},
+        {QStringLiteral("lighting"), t("Lighting", "Iluminação")},
+        {QStringLiteral("audio"), t("Audio", "Áudio")},
+        {QStringLiteral("deliverFooter"),
+         t("Put these, with revision rounds and a deadline, in writing before the shoot.",
+           "Põe isto por escrito, com rondas de revisão e prazo, antes da filmagem.")},
+        {QStringLiteral("addShot"), t("Add shot", "Adicionar plano")},
+        {QStringLiteral("delete"), t("Delete", "Apagar")},
+        {QStringLiteral("back"), t("Back", "Voltar")},
+    };
+}
+
+QObject *ShootDetailLogic::addShot() { return addShot(m_shoot); }
+
+void ShootDetailLogic::deleteShot(QObject *shot)
+{
+    auto *s = qobject_cast<Shot *>(shot);
+    if (s && s->shoot() == m_shoot && ModelContext::main())
+        ModelContext::main()->remove(s);
+}
+
+void ShootDetailLogic::setDelivered(int index, bool delivered)
+{
+    if (!m_shoot)
+        return;
+    QList<Deliverable> list = m_shoot->deliverables();
+    if (index < 0 || index >= list.size() || list[index].delivered == delivered)
+        return;
+    list[index].delivered = delivered;
+    m_shoot->setDeliverables(list);
+}
+
+// --- shot row ---
+
+QObject *ShotRowLogic::shotObject() const { return m_shot; }
+
+void ShotRowLogic::setShot(QObject *shot)
+{
+    auto *s = qobject_cast<Shot *>(shot);
+    if (s == m_shot)
+        return;
+    for (const auto &c : std::as_const(m_connections))
+        disconnect(c);
+    m_connections.clear();
+    m_shot = s;
+    if (s)
+        for (auto signal :
+             {&Shot::sizeRawChanged, &Shot::minutesChanged, &Shot::priorityRawChanged, &Shot::moveIDChanged})
+            m_connections.append(connect(s, signal, this, &ShotRowLogic::changed));
+    emit changed();
+}
+
+QString ShotRowLogic::sizeCode() const { return m_shot ? ShootTexts::sizeCode(m_shot->size()) : QString(); }
+
+QString ShotRowLogic::minutes() const
+{
+    return m_shot ? QString::number(m_shot->minutes()) + QChar(0x2032) : QString();
+}
+
+bool ShotRowLogic::mustHave() const { return m_shot && m_shot->priority() == ShotPriority::mustHave; }
+
+QString ShotRowLogic::techniqueID() const
+{
+    if (!m_shot)
+        return {};
+    const auto technique = m_shot->technique();
+    return technique ? technique->id : QString();
+}
+
+QString ShotRowLogic::techniqueName() const
+{
+    if (!m_shot)
+        return {};
+    const auto technique = m_shot->technique();
+    return technique ? technique->name.text() : QString();
+}
+
+QVariantMap ShotRowLogic::texts() const
+{
+    return {
+        {QStringLiteral("markDone"), L("Mark done", "Marcar como feito").text()},
+        {QStringLiteral("markNotDone"), L("Mark not done", "Marcar como por fazer").text()},
+        {QStringLiteral("mustHave"), L("Must-have", "Obrigatório").text()},
+    };
+}

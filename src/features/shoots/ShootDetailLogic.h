@@ -1,0 +1,135 @@
+#pragma once
+
+#include "L.h"
+#include "ShootVocabulary.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+class ModelContext;
+class Shoot;
+class Shot;
+struct SunTimes;
+class QTimeZone;
+
+// Shots gathered under one segment text, in shot order.
+struct ShotSegment {
+    QString title;
+    QList<Shot *> shots;
+    bool operator==(const ShotSegment &) const = default;
+};
+
+// One shoot's screen: the header, the tabs, the shot list by segment, the
+// checklists, light and sound advice and deliverables, and the edits made there.
+class ShootDetailLogic : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QObject *shoot READ shootObject WRITE setShoot NOTIFY shootChanged)
+    Q_PROPERTY(QString title READ title NOTIFY headerChanged)
+    // typeLine, typeSymbol, dateLine, placeLine, goalLine, sun ({sunrise, golden, sunset} or null), stats [{value,
+    // label}]
+    Q_PROPERTY(QVariantMap header READ header NOTIFY headerChanged)
+    // Each: {title, shots (Shot list)}.
+    Q_PROPERTY(QVariantList segments READ segmentList NOTIFY segmentsChanged)
+    Q_PROPERTY(QVariantList gearItems READ gearItems NOTIFY checklistChanged)
+    Q_PROPERTY(QVariantList clientItems READ clientItems NOTIFY checklistChanged)
+    Q_PROPERTY(QStringList lighting READ lighting NOTIFY headerChanged)
+    Q_PROPERTY(QStringList audio READ audio NOTIFY headerChanged)
+    // Each: {title, line, delivered}, in stored order.
+    Q_PROPERTY(QVariantList deliverables READ deliverableList NOTIFY headerChanged)
+    Q_PROPERTY(QVariantList tabs READ tabs CONSTANT)
+    Q_PROPERTY(QVariantMap texts READ texts CONSTANT)
+
+public:
+    enum class Tab { shots, gear, lightSound, deliver, client };
+
+    explicit ShootDetailLogic(QObject *parent = nullptr);
+
+    // Segments in order of first appearance among the ordered shots; texts compared whole.
+    static QList<ShotSegment> segments(const QList<Shot *> &orderedShots);
+    // A hand-made shot after the last one (order + 1, its segment), or order 1 in "Extra".
+    static Shot *addShot(Shoot *shoot);
+    // The three header numbers: shots, must-haves and planned hours.
+    static QStringList statValues(const Shoot *shoot);
+    static QString typeLine(const Shoot *shoot);
+    static QString dateLine(const Shoot *shoot);
+    static QString placeLine(const Shoot *shoot);
+    // Local times of day in `zone`, cut to the minute: sunrise, golden hour, sunset.
+    static QStringList sunLine(const SunTimes &sun, const QTimeZone &zone);
+    // The playbook's lighting lines for the shoot's conditions, and its audio lines.
+    static QList<L> lightingLines(const Shoot *shoot);
+    static QList<L> audioLines(const Shoot *shoot);
+
+    QObject *shootObject() const;
+    void setShoot(QObject *shoot);
+    QString title() const;
+    QVariantMap header() const;
+    QVariantList segmentList() const;
+    const QList<ShotSegment> &currentSegments() const { return m_segments; }
+    QVariantList gearItems() const;
+    QVariantList clientItems() const;
+    QStringList lighting() const;
+    QStringList audio() const;
+    QVariantList deliverableList() const;
+    QVariantList tabs() const;
+    QVariantMap texts() const;
+
+    Q_INVOKABLE QObject *addShot();
+    Q_INVOKABLE void deleteShot(QObject *shot);
+    Q_INVOKABLE void setDelivered(int index, bool delivered);
+
+signals:
+    void shootChanged();
+    void headerChanged();
+    void segmentsChanged();
+    void checklistChanged();
+
+private:
+    void scheduleRefresh();
+    void refresh();
+
+    QPointer<Shoot> m_shoot;
+    QList<ShotSegment> m_segments;
+    QList<QObject *> m_checklist;
+    bool m_pending = false;
+};
+
+// What a shot row shows besides the record's own fields: the size code, the
+// technique and the minutes.
+class ShotRowLogic : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QObject *shot READ shotObject WRITE setShot NOTIFY changed)
+    Q_PROPERTY(QString sizeCode READ sizeCode NOTIFY changed)
+    Q_PROPERTY(QString minutes READ minutes NOTIFY changed)
+    Q_PROPERTY(bool mustHave READ mustHave NOTIFY changed)
+    // Empty when the move names no library technique.
+    Q_PROPERTY(QString techniqueID READ techniqueID NOTIFY changed)
+    Q_PROPERTY(QString techniqueName READ techniqueName NOTIFY changed)
+    Q_PROPERTY(QVariantMap texts READ texts CONSTANT)
+
+public:
+    using QObject::QObject;
+
+    QObject *shotObject() const;
+    void setShot(QObject *shot);
+    QString sizeCode() const;
+    QString minutes() const;
+    bool mustHave() const;
+    QString techniqueID() const;
+    QString techniqueName() const;
+    QVariantMap texts() const;
+
+signals:
+    void changed();
+
+private:
+    QPointer<Shot> m_shot;
+    QList<QMetaObject::Connection> m_connections;
+};

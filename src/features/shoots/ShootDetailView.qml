@@ -1,0 +1,302 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Lomvu
+
+// One shoot: its header, a five-way tab picker and the chosen tab's content.
+// Everything is edited in place; the store saves on its own.
+Page {
+    id: page
+    objectName: "shootDetailView"
+
+    property QtObject shoot: null
+    property string tab: "shots"
+
+    readonly property var texts: logic.texts
+    readonly property alias logic: logic
+
+    title: logic.title
+    background: Rectangle { color: Theme.groupedBackground }
+
+    ShootDetailLogic {
+        id: logic
+        shoot: page.shoot
+    }
+
+    function editShot(shot) {
+        if (shot)
+            editor.openFor(shot)
+    }
+
+    function openMove(id) {
+        if (id !== "" && page.StackView.view)
+            page.StackView.view.push(techniquePage, { techniqueId: id })
+    }
+
+    header: ToolBar {
+        Item {
+            anchors.fill: parent
+
+            ToolButton {
+                id: back
+                objectName: "backButton"
+                anchors.left: parent.left
+                anchors.leftMargin: 4
+                anchors.verticalCenter: parent.verticalCenter
+                visible: page.StackView.index > 0
+                icon.source: Symbols.source("chevron.left")
+                icon.color: Theme.accent
+                text: page.texts.back
+                font: Theme.body
+                onClicked: page.StackView.view.pop()
+            }
+            Label {
+                objectName: "detailTitle"
+                anchors.centerIn: parent
+                width: Math.min(implicitWidth, parent.width - 2 * ((back.visible ? back.width : 0) + Theme.spacing))
+                text: page.title
+                textFormat: Text.PlainText
+                font: Theme.headline
+                color: Theme.label
+                elide: Text.ElideRight
+            }
+        }
+    }
+
+    Flickable {
+        id: flick
+        objectName: "detailList"
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: content.implicitHeight + 2 * Theme.margin
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        ScrollBar.vertical: ScrollBar {}
+
+        ColumnLayout {
+            id: content
+            width: Math.min(flick.width - 2 * Theme.margin, 760)
+            x: (flick.width - width) / 2
+            y: Theme.margin
+            spacing: 20
+
+            ShootSection {
+                ShootHeader {
+                    Layout.fillWidth: true
+                    Layout.margins: Theme.margin
+                    header: logic.header
+                }
+            }
+
+            RowLayout {
+                id: tabPicker
+                objectName: "tabPicker"
+                Layout.fillWidth: true
+                spacing: 2
+                Repeater {
+                    model: logic.tabs
+                    delegate: AbstractButton {
+                        id: segment
+                        required property var modelData
+                        readonly property bool selected: page.tab === modelData.key
+                        objectName: "tab_" + modelData.key
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 1
+                        implicitHeight: 34
+                        Accessible.name: modelData.title
+                        onClicked: page.tab = modelData.key
+                        background: Rectangle {
+                            radius: 8
+                            color: segment.selected ? Theme.cardBackground : Qt.rgba(0.46, 0.46, 0.5, 0.12)
+                            border.width: segment.selected ? 1 : 0
+                            border.color: Theme.separator
+                        }
+                        contentItem: Label {
+                            text: segment.modelData.title
+                            font: Theme.caption
+                            color: segment.selected ? Theme.label : Theme.secondaryLabel
+                            horizontalAlignment: Text.AlignHCenter
+                            verticalAlignment: Text.AlignVCenter
+                            elide: Text.ElideRight
+                            leftPadding: 2
+                            rightPadding: 2
+                        }
+                    }
+                }
+            }
+
+            // Shots, by segment.
+            Repeater {
+                model: page.tab === "shots" ? logic.segments : []
+                delegate: ShootSection {
+                    id: segmentView
+                    required property var modelData
+                    objectName: "segmentSection"
+                    header: modelData.title
+
+                    Repeater {
+                        model: segmentView.modelData.shots
+                        delegate: SwipeDelegate {
+                            id: shotDelegate
+                            required property var modelData
+                            required property int index
+                            objectName: "shotDelegate"
+                            Layout.fillWidth: true
+                            leftPadding: Theme.margin
+                            rightPadding: Theme.margin
+                            topPadding: 8
+                            bottomPadding: 8
+                            contentItem: ShotRow {
+                                shot: shotDelegate.modelData
+                                large: false
+                                onEdit: page.editShot(shotDelegate.modelData)
+                                onOpenMove: id => page.openMove(id)
+                            }
+                            background: Rectangle {
+                                color: Theme.cardBackground
+                                Rectangle {
+                                    visible: shotDelegate.index > 0
+                                    anchors.top: parent.top
+                                    anchors.left: parent.left
+                                    anchors.right: parent.right
+                                    anchors.leftMargin: Theme.margin + 36
+                                    height: 1
+                                    color: Theme.separator
+                                }
+                            }
+                            swipe.right: Label {
+                                id: deleteShot
+                                objectName: "deleteShotAction"
+                                anchors.right: parent.right
+                                height: parent.height
+                                text: page.texts.delete
+                                font: Theme.headline
+                                color: Theme.background
+                                verticalAlignment: Text.AlignVCenter
+                                leftPadding: 20
+                                rightPadding: 20
+                                background: Rectangle {
+                                    color: deleteShot.SwipeDelegate.pressed ? Qt.darker(Theme.fail, 1.1) : Theme.fail
+                                }
+                                SwipeDelegate.onClicked: logic.deleteShot(shotDelegate.modelData)
+                            }
+                        }
+                    }
+                }
+            }
+
+            ShootSection {
+                visible: page.tab === "shots"
+                ItemDelegate {
+                    objectName: "addShotButton"
+                    Layout.fillWidth: true
+                    leftPadding: Theme.margin
+                    icon.source: Symbols.source("plus")
+                    icon.color: Theme.accent
+                    text: page.texts.addShot
+                    palette.text: Theme.accent
+                    font: Theme.body
+                    onClicked: page.editShot(logic.addShot())
+                }
+            }
+
+            // Gear and client checklists.
+            ShootSection {
+                objectName: "checklistSection"
+                visible: page.tab === "gear" || page.tab === "client"
+                footer: page.tab === "gear" ? page.texts.gearFooter : page.texts.clientFooter
+
+                Repeater {
+                    model: page.tab === "gear" ? logic.gearItems : page.tab === "client" ? logic.clientItems : []
+                    delegate: ChecklistRow {
+                        required property var modelData
+                        required property int index
+                        Layout.fillWidth: true
+                        item: modelData
+                        large: false
+                        separator: index > 0
+                    }
+                }
+            }
+
+            // Light and sound.
+            ShootSection {
+                objectName: "lightingSection"
+                visible: page.tab === "lightSound"
+                header: page.texts.lighting
+                Repeater {
+                    model: page.tab === "lightSound" ? logic.lighting : []
+                    delegate: ShootBullet {
+                        required property string modelData
+                        text: modelData
+                    }
+                }
+            }
+            ShootSection {
+                objectName: "audioSection"
+                visible: page.tab === "lightSound" && logic.audio.length > 0
+                header: page.texts.audio
+                Repeater {
+                    model: page.tab === "lightSound" ? logic.audio : []
+                    delegate: ShootBullet {
+                        required property string modelData
+                        text: modelData
+                    }
+                }
+            }
+
+            // Deliverables.
+            ShootSection {
+                objectName: "deliverSection"
+                visible: page.tab === "deliver"
+                footer: page.texts.deliverFooter
+                Repeater {
+                    model: page.tab === "deliver" ? logic.deliverables : []
+                    delegate: RowLayout {
+                        required property var modelData
+                        required property int index
+                        Layout.fillWidth: true
+                        Layout.leftMargin: Theme.margin
+                        Layout.rightMargin: Theme.spacing
+                        Layout.topMargin: 6
+                        Layout.bottomMargin: 6
+                        ColumnLayout {
+                            Layout.fillWidth: true
+                            spacing: 2
+                            Label {
+                                Layout.fillWidth: true
+                                text: modelData.title
+                                textFormat: Text.PlainText
+                                font: Theme.headline
+                                color: Theme.label
+                                wrapMode: Text.WordWrap
+                            }
+                            Label {
+                                Layout.fillWidth: true
+                                text: modelData.line
+                                textFormat: Text.PlainText
+                                font: Theme.caption
+                                color: Theme.secondaryLabel
+                                wrapMode: Text.WordWrap
+                            }
+                        }
+                        Switch {
+                            objectName: "deliveredSwitch"
+                            checked: modelData.delivered
+                            onToggled: logic.setDelivered(index, checked)
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    ShotEditorSheet {
+        id: editor
+    }
+
+    Component {
+        id: techniquePage
+        TechniqueDetailView {}
+    }
+}

@@ -1,0 +1,58 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Lomvu
+
+// One group of the shoot screens' lists: an optional header, the rows on a
+// card, an optional footer.
+ColumnLayout {
+    id: section
+
+    property string header
+    property string footer
+    default property alias rows: card.data
+
+    Layout.fillWidth: true
+    spacing: 6
+
+    Label {
+        objectName: "sectionHeader"
+        visible: section.header !== ""
+        Layout.fillWidth: true
+        Layout.leftMargin: Theme.margin
+        Layout.rightMargin: Theme.margin
+        text: section.header
+        textFormat: Text.PlainText
+        font: Theme.subheadline
+        color: Theme.secondaryLabel
+        elide: Text.ElideRight
+    }
+
+    Rectangle {
+        Layout.fillWidth: true
+        implicitHeight: card.implicitHeight
+        visible: card.implicitHeight > 0
+        radius: Theme.radius
+        color: Theme.cardBackground
+        clip: true
+
+        ColumnLayout {
+            id: card
+            anchors.left: parent.left
+            anchors.right: parent.right
+            spacing: 0
+        }
+    }
+
+    Label {
+        objectName: "sectionFooter"
+        visible: section.footer !== ""
+        Layout.fillWidth: true
+        Layout.leftMargin: Theme.margin
+        Layout.rightMargin: Theme.margin
+        text: section.footer
+        font: Theme.caption
+        color: Theme.secondaryLabel
+        wrapMode: Text.WordWrap
+    }
+}

@@ -1,0 +1,165 @@
+#include "ShootsListLogic.h"
+
+#include "Clock.h"
+#include "L.h"
+#include "Shoot.h"
+#include "ShootTexts.h"
+#include "Shot.h"
+#include "store/ModelContext.h"
+
+#include <QTimer>
+#include <algorithm>
+
+namespace {
+
+bool isShootPart(const QString &type) { return type == QLatin1String("Shoot") || type == QLatin1String("Shot"); }
+
+bool dayNotPassed(const Shoot *shoot, const QDate &today) { return shoot->date().toLocalTime().date() >= today; }
+
+} // namespace
+
+ShootsListLogic::ShootsListLogic(QObject *parent) : ShootsListLogic(ModelContext::main(), parent) {}
+
+ShootsListLogic::ShootsListLogic(ModelContext *context, QObject *parent) : QObject(parent), m_context(context)
+{
+    if (m_context)
+        connect(m_context, &ModelContext::didChange, this, [this](const QString &type) {
+            // Rebuilt after the current event, so a row that deleted itself is not torn down mid-handler.
+            if (type != QLatin1String("Shoot") || m_pending)
+                return;
+            m_pending = true;
+            QTimer::singleShot(0, this, [this] {
+                m_pending = false;
+                refresh();
+            });
+        });
+    refresh();
+}
+
+QList<Shoot *> ShootsListLogic::upcoming(const QList<Shoot *> &shoots, const QDateTime &now)
+{
+    const QDate today = now.toLocalTime().date();
+    QList<Shoot *> out;
+    for (Shoot *s : shoots)
+        if (dayNotPassed(s, today))
+            out.append(s);
+    return out;
+}
+
+QList<Shoot *> ShootsListLogic::past(const QList<Shoot *> &shoots, const QDateTime &now)
+{
+    const QDate today = now.toLocalTime().date();
+    QList<Shoot *> out;
+    for (Shoot *s : shoots)
+        if (!dayNotPassed(s, today))
+            out.append(s);
+    std::reverse(out.begin(), out.end());
+    return out;
+}
+
+void ShootsListLogic::refresh()
+{
+    const QList<Shoot *> all = m_context ? m_context->fetch<Shoot>(QStringLiteral("date"), true) : QList<Shoot *>();
+    const QDateTime now = Clock::now();
+    QList<Shoot *> up = upcoming(all, now);
+    QList<Shoot *> past = ShootsListLogic::past(all, now);
+    if (up == m_upcoming && past == m_past)
+        return;
+    m_upcoming = up;
+    m_past = past;
+    emit sectionsChanged();
+}
+
+QVariantList ShootsListLogic::sectionList() const
+{
+    QVariantList out;
+    auto add = [&out](const char *key, const L &title, const QList<Shoot *> &shoots) {
+        if (shoots.isEmpty())
+            return;
+        QVariantList list;
+        for (Shoot *s : shoots)
+            list.append(QVariant::fromValue<QObject *>(s));
+        out.append(QVariantMap{{QStringLiteral("key"), QString::fromLatin1(key)},
+                               {QStringLiteral("title"), title.text()},
+                               {QStringLiteral("shoots"), list}});
+    };
+    add("upcoming", L("Upcoming", "Próximas"), m_upcoming);
+    add("past", L("Past", "Anteriores"), m_past);
+    return out;
+}
+
+QVariantMap ShootsListLogic::texts() const
+{
+    auto t = [](const char *en, const char *pt) { return L(QString::fromUtf8(en), QString::fromUtf8(pt)).text(); };
+    return {
+        {QStringLiteral("title"), t("Shoots", "Filmagens")},
+        {QStringLiteral("emptyTitle"), t("No shoots yet", "Ainda sem filmagens")},
+        {QStringLiteral("emptyDetail"),
+         t("Plan your first client shoot: answer a few questions and get a shot list, gear list and checklists.",
+           "Planeia a tua primeira filmagem: responde a umas perguntas e recebe lista de planos, material e "
+           "checklists.")},
+        {QStringLiteral("plan"), t("Plan a shoot", "Planear filmagem")},
+        {QStringLiteral("import"), t("Import plan", "Importar plano")},
+        {QStringLiteral("delete"), t("Delete", "Apagar")},
+    };
+}
+
+void ShootsListLogic::deleteAt(const QString &key, int row)
+{
+    const QList<Shoot *> &list = key == QLatin1String("past") ? m_past : m_upcoming;
+    if (!m_context || row < 0 || row >= list.size())
+        return;
+    m_context->remove(list.at(row));
+}
+
+// --- one row ---
+
+ShootRowLogic::ShootRowLogic(QObject *parent) : QObject(parent)
+{
+    if (ModelContext *context = ModelContext::main())
+        connect(context, &ModelContext::didChange, this, [this](const QString &type) {
+            if (isShootPart(type))
+                emit changed();
+        });
+}
+
+QObject *ShootRowLogic::shoot() const { return m_shoot; }
+
+void ShootRowLogic::setShoot(QObject *shoot)
+{
+    auto *s = qobject_cast<Shoot *>(shoot);
+    if (s == m_shoot)
+        return;
+    m_shoot = s;
+    emit shootChanged();
+    emit changed();
+}
+
+QString ShootRowLogic::symbol() const
+{
+    return ShootTexts::typeSymbol(m_shoot ? m_shoot->shootType() : ShootType::interview);
+}
+
+QString ShootRowLogic::title() const { return m_shoot ? m_shoot->title() : QString(); }
+
+QString ShootRowLogic::subtitle() const
+{
+    if (!m_shoot)
+        return {};
+    return ShootTexts::rowDate(m_shoot->date()) + QStringLiteral(" · ") + m_shoot->locationName();
+}
+
+QString ShootRowLogic::count() const
+{
+    if (!m_shoot || m_shoot->shots().isEmpty())
+        return {};
+    const auto done =
+        std::count_if(m_shoot->shots().cbegin(), m_shoot->shots().cend(), [](const Shot *s) { return s->done(); });
+    return QString::number(done) + u'/' + QString::number(m_shoot->shots().size());
+}
+
+bool ShootRowLogic::allDone() const
+{
+    return m_shoot && !m_shoot->shots().isEmpty() &&
+           std::all_of(m_shoot->shots().cbegin(), m_shoot->shots().cend(), [](const Shot *s) { return s->done(); });
+}

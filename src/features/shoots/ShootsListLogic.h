@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QVariantList>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+class ModelContext;
+class Shoot;
+
+// The Shoots tab's list: shoots whose day has not passed, then the past ones
+// latest first, and deletion by position within one section.
+class ShootsListLogic : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    // Each: {key ("upcoming"/"past"), title, shoots (Shoot list)}; empty sections are left out.
+    Q_PROPERTY(QVariantList sections READ sectionList NOTIFY sectionsChanged)
+    Q_PROPERTY(bool isEmpty READ isEmpty NOTIFY sectionsChanged)
+    Q_PROPERTY(int count READ count NOTIFY sectionsChanged)
+    Q_PROPERTY(QVariantMap texts READ texts CONSTANT)
+
+public:
+    explicit ShootsListLogic(QObject *parent = nullptr);
+    explicit ShootsListLogic(ModelContext *context, QObject *parent = nullptr);
+
+    // `shoots` in date order; a shoot is upcoming when its local day is today or later.
+    static QList<Shoot *> upcoming(const QList<Shoot *> &shoots, const QDateTime &now);
+    // The rest, latest first.
+    static QList<Shoot *> past(const QList<Shoot *> &shoots, const QDateTime &now);
+
+    const QList<Shoot *> &currentUpcoming() const { return m_upcoming; }
+    const QList<Shoot *> &currentPast() const { return m_past; }
+    QVariantList sectionList() const;
+    bool isEmpty() const { return m_upcoming.isEmpty() && m_past.isEmpty(); }
+    int count() const { return int(m_upcoming.size() + m_past.size()); }
+    QVariantMap texts() const;
+
+    // Swipe-to-delete: the shoot at `row` of the section named `key`, as that section was built.
+    Q_INVOKABLE void deleteAt(const QString &key, int row);
+    Q_INVOKABLE void refresh();
+
+signals:
+    void sectionsChanged();
+
+private:
+    QPointer<ModelContext> m_context;
+    QList<Shoot *> m_upcoming;
+    QList<Shoot *> m_past;
+    bool m_pending = false;
+};
+
+// What one shoot row shows, kept current as the shoot and its shots change.
+class ShootRowLogic : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QObject *shoot READ shoot WRITE setShoot NOTIFY shootChanged)
+    Q_PROPERTY(QString symbol READ symbol NOTIFY changed)
+    Q_PROPERTY(QString title READ title NOTIFY changed)
+    Q_PROPERTY(QString subtitle READ subtitle NOTIFY changed)
+    // Empty for a shoot without shots.
+    Q_PROPERTY(QString count READ count NOTIFY changed)
+    Q_PROPERTY(bool allDone READ allDone NOTIFY changed)
+
+public:
+    explicit ShootRowLogic(QObject *parent = nullptr);
+
+    QObject *shoot() const;
+    void setShoot(QObject *shoot);
+    QString symbol() const;
+    QString title() const;
+    QString subtitle() const;
+    QString count() const;
+    bool allDone() const;
+
+signals:
+    void shootChanged();
+    void changed();
+
+private:
+    QPointer<Shoot> m_shoot;
+};

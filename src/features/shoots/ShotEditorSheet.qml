@@ -1,0 +1,43 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Lomvu
+
+// The shot editor in a sheet. Every control writes the shot at once; "Done"
+// only closes the sheet.
+Dialog {
+    id: sheet
+
+    property QtObject shot: null
+    readonly property bool wide: parent ? Theme.isRegular(parent.width) : false
+
+    function openFor(s) {
+        shot = s
+        open()
+    }
+
+    modal: true
+    parent: Overlay.overlay
+    closePolicy: Popup.CloseOnEscape
+    padding: 0
+    topPadding: 0
+    bottomPadding: 0
+    width: parent ? (wide ? Math.min(600, parent.width - 4 * Theme.margin) : parent.width) : 390
+    height: parent ? (wide ? Math.min(780, parent.height - 4 * Theme.margin) : parent.height - 2 * Theme.margin) : 700
+    x: parent ? (parent.width - width) / 2 : 0
+    y: parent ? (wide ? (parent.height - height) / 2 : parent.height - height) : 0
+    onClosed: shot = null
+
+    background: Rectangle {
+        color: Theme.groupedBackground
+        radius: Theme.radius
+    }
+
+    contentItem: Loader {
+        active: sheet.visible && sheet.shot !== null
+        sourceComponent: ShotEditorView {
+            shot: sheet.shot
+            onDone: sheet.close()
+        }
+    }
+}

@@ -1,0 +1,196 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Lomvu
+
+// The form of one shot: storyboard, what we see, framing, camera move,
+// priority and time, notes.
+Page {
+    id: editor
+    objectName: "shotEditorView"
+
+    property QtObject shot: null
+    signal done()
+
+    readonly property var texts: logic.texts
+
+    background: Rectangle { color: Theme.groupedBackground }
+
+    ShotEditorLogic {
+        id: logic
+        shot: editor.shot
+    }
+
+    header: Item {
+        implicitHeight: doneButton.implicitHeight + Theme.spacing
+        Label {
+            anchors.centerIn: parent
+            text: editor.texts.title
+            font: Theme.headline
+            color: Theme.label
+        }
+        ToolButton {
+            id: doneButton
+            objectName: "doneButton"
+            anchors.right: parent.right
+            anchors.rightMargin: 4
+            anchors.verticalCenter: parent.verticalCenter
+            text: editor.texts.done
+            font.bold: true
+            palette.buttonText: Theme.accent
+            onClicked: editor.done()
+        }
+    }
+
+    Flickable {
+        id: flick
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: content.implicitHeight + 2 * Theme.margin
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        ScrollBar.vertical: ScrollBar {}
+
+        ColumnLayout {
+            id: content
+            x: Theme.margin
+            y: Theme.margin
+            width: flick.width - 2 * Theme.margin
+            spacing: 24
+
+            StoryboardSection {
+                shot: editor.shot
+                texts: editor.texts
+            }
+
+            ShootSection {
+                TextArea {
+                    objectName: "shotTitleField"
+                    Layout.fillWidth: true
+                    Layout.leftMargin: Theme.margin
+                    Layout.rightMargin: Theme.margin
+                    wrapMode: TextEdit.Wrap
+                    placeholderText: editor.texts.whatWeSee
+                    text: editor.shot ? editor.shot.title : ""
+                    onTextChanged: if (editor.shot && editor.shot.title !== text) editor.shot.title = text
+                }
+                TextField {
+                    objectName: "segmentField"
+                    Layout.fillWidth: true
+                    Layout.leftMargin: Theme.margin
+                    Layout.rightMargin: Theme.margin
+                    Layout.bottomMargin: Theme.spacing
+                    placeholderText: editor.texts.section
+                    text: editor.shot ? editor.shot.segment : ""
+                    onTextEdited: if (editor.shot) editor.shot.segment = text
+                }
+            }
+
+            ShootSection {
+                header: editor.texts.framing
+                ShotPicker {
+                    objectName: "sizePicker"
+                    label: editor.texts.size
+                    entries: logic.sizes
+                    value: editor.shot ? editor.shot.sizeRaw : ""
+                    onPicked: v => editor.shot.sizeRaw = v
+                }
+                ShotPicker {
+                    objectName: "anglePicker"
+                    label: editor.texts.angle
+                    entries: logic.angles
+                    value: editor.shot ? editor.shot.angleRaw : ""
+                    onPicked: v => editor.shot.angleRaw = v
+                }
+                TextField {
+                    objectName: "lensField"
+                    Layout.fillWidth: true
+                    Layout.leftMargin: Theme.margin
+                    Layout.rightMargin: Theme.margin
+                    Layout.bottomMargin: Theme.spacing
+                    placeholderText: editor.texts.lens
+                    text: editor.shot ? editor.shot.lens : ""
+                    onTextEdited: if (editor.shot) editor.shot.lens = text
+                }
+            }
+
+            ShootSection {
+                header: editor.texts.cameraMove
+                ShotPicker {
+                    objectName: "movePicker"
+                    label: editor.texts.move
+                    entries: logic.moves
+                    value: editor.shot ? editor.shot.moveID : ""
+                    onPicked: v => editor.shot.moveID = v
+                }
+                Label {
+                    objectName: "moveNarrative"
+                    visible: text !== ""
+                    Layout.fillWidth: true
+                    Layout.margins: Theme.margin
+                    text: logic.narrative
+                    font: Theme.caption
+                    color: Theme.secondaryLabel
+                    wrapMode: Text.WordWrap
+                }
+            }
+
+            ShootSection {
+                ShotPicker {
+                    objectName: "priorityPicker"
+                    label: editor.texts.priority
+                    entries: logic.priorities
+                    value: editor.shot ? editor.shot.priorityRaw : ""
+                    onPicked: v => editor.shot.priorityRaw = v
+                }
+                RowLayout {
+                    Layout.fillWidth: true
+                    Layout.leftMargin: Theme.margin
+                    Layout.rightMargin: Theme.spacing
+                    Label {
+                        objectName: "minutesLabel"
+                        Layout.fillWidth: true
+                        text: logic.minutesLabel
+                        font: Theme.body
+                        color: Theme.label
+                    }
+                    RoundButton {
+                        objectName: "minutesDown"
+                        text: "−"
+                        flat: true
+                        onClicked: logic.stepMinutes(-1)
+                    }
+                    RoundButton {
+                        objectName: "minutesUp"
+                        text: "+"
+                        flat: true
+                        onClicked: logic.stepMinutes(1)
+                    }
+                }
+                Switch {
+                    objectName: "verticalShotSwitch"
+                    Layout.fillWidth: true
+                    Layout.leftMargin: Theme.spacing
+                    text: editor.texts.vertical
+                    checked: editor.shot ? editor.shot.isVertical : false
+                    onToggled: if (editor.shot) editor.shot.isVertical = checked
+                }
+            }
+
+            ShootSection {
+                header: editor.texts.notes
+                TextArea {
+                    objectName: "shotNotesField"
+                    Layout.fillWidth: true
+                    Layout.leftMargin: Theme.margin
+                    Layout.rightMargin: Theme.margin
+                    Layout.bottomMargin: Theme.spacing
+                    wrapMode: TextEdit.Wrap
+                    placeholderText: editor.texts.notesPrompt
+                    text: editor.shot ? editor.shot.notes : ""
+                    onTextChanged: if (editor.shot && editor.shot.notes !== text) editor.shot.notes = text
+                }
+            }
+        }
+    }
+}

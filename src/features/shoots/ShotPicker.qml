@@ -1,0 +1,37 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Lomvu
+
+// A labelled choice among {value, text} entries; a stored value that is none
+// of them shows no entry chosen and stays until the user picks one.
+RowLayout {
+    id: picker
+
+    property string label
+    property var entries: []
+    property string value
+    signal picked(string value)
+
+    Layout.fillWidth: true
+    Layout.leftMargin: Theme.margin
+    Layout.rightMargin: Theme.spacing
+
+    Label {
+        Layout.fillWidth: true
+        text: picker.label
+        font: Theme.body
+        color: Theme.label
+        wrapMode: Text.WordWrap
+    }
+    ComboBox {
+        objectName: picker.objectName + "Combo"
+        Layout.preferredWidth: Math.min(240, picker.width * 0.6)
+        model: picker.entries
+        textRole: "text"
+        valueRole: "value"
+        currentIndex: picker.entries.findIndex(e => e.value === picker.value)
+        displayText: currentIndex < 0 ? "" : currentText
+        onActivated: index => picker.picked(picker.entries[index].value)
+    }
+}

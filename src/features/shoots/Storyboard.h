@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QObject>
+#include <QPointer>
+#include <QQuickPaintedItem>
+#include <QUrl>
+#include <QtQml/qqmlregistration.h>
+#include <optional>
+
+class Shot;
+
+// What a shot's storyboard image is stored as, and how it is set from a file.
+class StoryboardLogic : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    using QObject::QObject;
+
+    // PNG and JPEG bytes as they came (recognised by their first bytes only); any
+    // other decodable image as JPEG at quality 85; nothing for data that is no image.
+    static std::optional<QByteArray> normalised(const QByteArray &data);
+    // Decodes stored bytes under Qt's allocation limit; a null image when they are no image.
+    static QImage decode(const QByteArray &data);
+    // Frame height for a width (portrait 9:16) and the corner radius it is drawn with.
+    Q_INVOKABLE static double frameHeight(double width) { return width * 16.0 / 9.0; }
+    Q_INVOKABLE static double cornerRadius(double width) { return width > 80 ? 14 : 6; }
+
+    // Reads the picked file into the shot. Returns an empty text on success, otherwise
+    // the message to show; the shot's image is kept when the file cannot be used.
+    Q_INVOKABLE static QString setFromFile(QObject *shot, const QUrl &file);
+    static QString setFromBytes(Shot *shot, const QByteArray &bytes);
+    Q_INVOKABLE static void remove(QObject *shot);
+};
+
+// Draws a shot's stored image filling its bounds (aspect kept, overflow cut),
+// clipped to a rounded rectangle; `decoded` is false when the bytes are no image.
+class StoryboardImage : public QQuickPaintedItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QObject *shot READ shotObject WRITE setShot NOTIFY shotChanged)
+    Q_PROPERTY(bool decoded READ decoded NOTIFY imageChanged)
+    Q_PROPERTY(double radius READ radius WRITE setRadius NOTIFY radiusChanged)
+
+public:
+    explicit StoryboardImage(QQuickItem *parent = nullptr);
+
+    QObject *shotObject() const;
+    void setShot(QObject *shot);
+    bool decoded() const { return !m_image.isNull(); }
+    double radius() const { return m_radius; }
+    void setRadius(double radius);
+    void paint(QPainter *painter) override;
+
+signals:
+    void shotChanged();
+    void imageChanged();
+    void radiusChanged();
+
+private:
+    void reload();
+
+    QPointer<Shot> m_shot;
+    QImage m_image;
+    double m_radius = 6;
+    QMetaObject::Connection m_connection;
+};

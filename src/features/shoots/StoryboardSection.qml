@@ -1,0 +1,105 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import QtQuick.Dialogs
+import Lomvu
+
+// The shot editor's storyboard: a preview, and adding, replacing or removing
+// the shot's one image.
+ShootSection {
+    id: section
+
+    property QtObject shot: null
+    property var texts: ({})
+    property string message
+
+    readonly property bool hasImage: shot ? shot.hasStoryboard : false
+
+    header: texts.storyboard || ""
+
+    RowLayout {
+        Layout.fillWidth: true
+        Layout.margins: Theme.margin
+        spacing: 16
+
+        StoryboardFrame {
+            objectName: "storyboardPreview"
+            Layout.alignment: Qt.AlignTop
+            visible: section.hasImage
+            shot: visible ? section.shot : null
+            frameWidth: 110
+        }
+
+        Item {
+            objectName: "storyboardPlaceholder"
+            Layout.alignment: Qt.AlignTop
+            visible: !section.hasImage
+            implicitWidth: 110
+            implicitHeight: StoryboardLogic.frameHeight(110)
+            Canvas {
+                anchors.fill: parent
+                onPaint: {
+                    const ctx = getContext("2d")
+                    ctx.reset()
+                    ctx.strokeStyle = Theme.secondaryLabel
+                    ctx.lineWidth = 1
+                    ctx.setLineDash([5, 4])
+                    const r = 14, w = width - 1, h = height - 1
+                    ctx.beginPath()
+                    ctx.roundedRect(0.5, 0.5, w, h, r, r)
+                    ctx.stroke()
+                }
+            }
+            RowLayout {
+                anchors.centerIn: parent
+                spacing: 4
+                SymbolIcon { symbol: "photo"; size: 14; color: Theme.secondaryLabel }
+                Label { text: "9:16"; font: Theme.caption; color: Theme.secondaryLabel }
+            }
+        }
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.alignment: Qt.AlignTop
+            spacing: 10
+            Label {
+                Layout.fillWidth: true
+                text: section.texts.storyboardLine || ""
+                font: Theme.caption
+                color: Theme.secondaryLabel
+                wrapMode: Text.WordWrap
+            }
+            Button {
+                objectName: "pickImageButton"
+                text: section.hasImage ? section.texts.replace : section.texts.addImage
+                onClicked: fileDialog.open()
+            }
+            Button {
+                objectName: "removeImageButton"
+                visible: section.hasImage
+                flat: true
+                text: section.texts.remove || ""
+                palette.buttonText: Theme.fail
+                onClicked: {
+                    section.message = ""
+                    StoryboardLogic.remove(section.shot)
+                }
+            }
+            Label {
+                objectName: "storyboardMessage"
+                visible: section.message !== ""
+                Layout.fillWidth: true
+                text: section.message
+                font: Theme.caption
+                color: Theme.fail
+                wrapMode: Text.WordWrap
+            }
+        }
+    }
+
+    FileDialog {
+        id: fileDialog
+        nameFilters: [(section.texts.images || "Images") + " (*.png *.jpg *.jpeg *.heic *.heif *.webp *.gif *.tif *.tiff *.bmp)"]
+        onAccepted: section.message = StoryboardLogic.setFromFile(section.shot, selectedFile)
+    }
+}

@@ -1,0 +1,634 @@
+// The rules behind the Shoots tab's screens, without QML: upcoming and past,
+// deletion by section, the row summary, the new-shoot form, segments, added
+// shots, the header, light and sound, deliverables, the shot editor and the
+// storyboard bytes.
+#include "ChecklistItem.h"
+#include "Clock.h"
+#include "NewShootLogic.h"
+#include "Preferences.h"
+#include "Shoot.h"
+#include "ShootDetailLogic.h"
+#include "ShootsListLogic.h"
+#include "Shot.h"
+#include "ShotEditorLogic.h"
+#include "Storyboard.h"
+#include "store/ModelContainer.h"
+#include "store/ModelContext.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTimeZone>
+#include <QTest>
+#include <memory>
+
+class TestShootsLogic : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<ModelContainer> m_container;
+
+    ModelContext *context() const { return m_container->mainContext(); }
+
+    Shoot *addShoot(const QString &title, const QDateTime &date, ShootType type = ShootType::interview)
+    {
+        auto *shoot = new Shoot(title, QString(), type, date, QStringLiteral("Lisboa"), true, false, QString(),
+                                QString(), QString());
+        return context()->insert(shoot);
+    }
+    // Shots as "order|segment|minutes|priority".
+    static void addShots(Shoot *shoot, const QStringList &lines)
+    {
+        for (const QString &line : lines) {
+            const QStringList f = line.split(u'|');
+            auto *shot =
+                new Shot(f.value(0).toLongLong(), f.value(1), QStringLiteral("s") + f.value(0), ShotSize::medium,
+                         ShotAngle::eye, std::nullopt, QStringLiteral("35mm"),
+                         f.value(3) == QLatin1String("must") ? ShotPriority::mustHave : ShotPriority::niceToHave,
+                         f.value(2).isEmpty() ? 5 : f.value(2).toLongLong(), false);
+            shot->setShoot(shoot);
+        }
+    }
+    static QStringList titles(const QList<Shoot *> &shoots)
+    {
+        QStringList out;
+        for (const Shoot *s : shoots)
+            out << s->title();
+        return out;
+    }
+    static QStringList orders(const Shoot *shoot)
+    {
+        QStringList out;
+        for (const Shot *s : shoot->orderedShots())
+            out << QString::number(s->order());
+        return out;
+    }
+    static QByteArray encoded(const char *format)
+    {
+        QImage image(8, 6, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, format);
+        return bytes;
+    }
+
+private slots:
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        Preferences::useFile(m_dir->filePath(QStringLiteral("prefs.ini")));
+        Preferences::instance().setAppLanguage(QStringLiteral("en"));
+        QString error;
+        m_container = ModelContainer::open(m_dir->filePath(QStringLiteral("default.store")), &error);
+        QVERIFY2(m_container, qPrintable(error));
+        ModelContext::setMain(context());
+    }
+    void cleanup()
+    {
+        ModelContext::setMain(nullptr);
+        m_container.reset();
+        m_dir.reset();
+        Clock::setSource({});
+    }
+
+    // --- the list ---
+
+    void upcomingAndPast()
+    {
+        const QDateTime now(QDate(2026, 3, 10), QTime(15, 30));
+        const QDate today = now.date();
+        QList<Shoot *> shoots; // date ascending, as the query gives them
+        const std::pair<const char *, QDateTime> rows[] = {
+            {"-9d", QDateTime(today.addDays(-9), QTime(12, 0))},
+            {"-5d", QDateTime(today.addDays(-5), QTime(12, 0))},
+            {"-1d", QDateTime(today.addDays(-1), QTime(12, 0))},
+            {"yesterday 23:59", QDateTime(today.addDays(-1), QTime(23, 59))},
+            {"today 00:00", QDateTime(today, QTime(0, 0))},
+            {"today 23:59", QDateTime(today, QTime(23, 59))},
+            {"+1d", QDateTime(today.addDays(1), QTime(9, 0))},
+            {"+5d", QDateTime(today.addDays(5), QTime(9, 0))},
+            {"+9d", QDateTime(today.addDays(9), QTime(9, 0))},
+        };
+        for (const auto &[title, date] : rows)
+            shoots << addShoot(QString::fromLatin1(title), date);
+        QCOMPARE(titles(ShootsListLogic::upcoming(shoots, now)),
+                 QStringList({"today 00:00", "today 23:59", "+1d", "+5d", "+9d"}));
+        QCOMPARE(titles(ShootsListLogic::past(shoots, now)), QStringList({"yesterday 23:59", "-1d", "-5d", "-9d"}));
+    }
+
+    void sectionsAndDeletionBySection()
+    {
+        const QDateTime now = Clock::now();
+        ShootsListLogic empty(context());
+        QVERIFY(empty.isEmpty());
+        QVERIFY(empty.sectionList().isEmpty());
+
+        for (int days : {-1, -5, -9})
+            addShoot(QStringLiteral("past%1").arg(-days), now.addDays(days));
+        ShootsListLogic logic(context());
+        QCOMPARE(logic.sectionList().size(), 1); // "Past" alone
+        QCOMPARE(logic.sectionList().first().toMap().value("title").toString(), QStringLiteral("Past"));
+
+        addShoot(QStringLiteral("next"), now.addDays(3));
+        logic.refresh();
+        QCOMPARE(logic.sectionList().size(), 2);
+        QCOMPARE(logic.sectionList().first().toMap().value("key").toString(), QStringLiteral("upcoming"));
+
+        // The second row of "Past" is the shoot five days ago, not the second of the whole query.
+        logic.deleteAt(QStringLiteral("past"), 1);
+        QCOMPARE(titles(context()->fetch<Shoot>(QStringLiteral("date"))), QStringList({"past9", "past1", "next"}));
+        QTRY_COMPARE(titles(logic.currentPast()), QStringList({"past1", "past9"}));
+    }
+
+    void rowSummary_data()
+    {
+        QTest::addColumn<QString>("typeRaw");
+        QTest::addColumn<int>("shots");
+        QTest::addColumn<int>("done");
+        QTest::addColumn<QString>("symbol");
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<bool>("allDone");
+        QTest::newRow("all done") << "realEstate" << 4 << 4 << "house"
+                                  << "4/4" << true;
+        QTest::newRow("none done") << "wedding" << 4 << 0 << "heart"
+                                   << "0/4" << false;
+        QTest::newRow("no shots") << "product" << 0 << 0 << "cube"
+                                  << "" << false;
+        QTest::newRow("unknown type") << "documentary" << 1 << 0 << "person.wave.2"
+                                      << "0/1" << false;
+    }
+
+    void rowSummary()
+    {
+        QFETCH(QString, typeRaw);
+        QFETCH(int, shots);
+        QFETCH(int, done);
+        Shoot *shoot = addShoot(QStringLiteral("Row"), QDateTime(QDate(2026, 5, 2), QTime(9, 30)));
+        shoot->setShootTypeRaw(typeRaw);
+        shoot->setLocationName(QString());
+        for (int i = 0; i < shots; ++i)
+            addShots(shoot, {QString::number(i) + QStringLiteral("|A")});
+        for (int i = 0; i < done; ++i)
+            shoot->orderedShots().at(i)->setDone(true);
+        ShootRowLogic row;
+        row.setShoot(shoot);
+        QTEST(row.symbol(), "symbol");
+        QTEST(row.count(), "count");
+        QTEST(row.allDone(), "allDone");
+        // An empty place still leaves the separator.
+        QVERIFY(row.subtitle().endsWith(QStringLiteral(" · ")));
+    }
+
+    // --- the new-shoot form ---
+
+    void formDefaultsAndMedium_data()
+    {
+        QTest::addColumn<QString>("appMode");
+        QTest::addColumn<QString>("medium");
+        QTest::addColumn<QString>("header");
+        QTest::addColumn<QString>("vertical");
+        QTest::newRow("unset") << ""
+                               << "video"
+                               << "What kind of shoot?"
+                               << "Vertical (9:16) versions needed";
+        QTest::newRow("video") << "video"
+                               << "video"
+                               << "What kind of shoot?"
+                               << "Vertical (9:16) versions needed";
+        QTest::newRow("photo") << "photo"
+                               << "photo"
+                               << "What kind of photo shoot?"
+                               << "Vertical crops needed (4:5, Stories)";
+        QTest::newRow("other") << "Photo"
+                               << "video"
+                               << "What kind of shoot?"
+                               << "Vertical (9:16) versions needed";
+    }
+
+    void formDefaultsAndMedium()
+    {
+        QFETCH(QString, appMode);
+        if (appMode.isEmpty())
+            Preferences::instance().remove(QStringLiteral("appMode"));
+        else
+            Preferences::instance().setAppMode(appMode);
+        NewShootLogic form;
+        form.appeared();
+        QTEST(form.mediumRaw(), "medium");
+        QCOMPARE(form.typeRaw(), QStringLiteral("interview"));
+        QCOMPARE(form.property("place").toString(), QStringLiteral("Lisboa"));
+        QVERIFY(form.property("isIndoor").toBool());
+        QVERIFY(!form.property("wantsVertical").toBool());
+        QVERIFY(!form.canCreate());
+        QTEST(form.choiceTexts().value("typeHeader").toString(), "header");
+        QTEST(form.choiceTexts().value("verticalLabel").toString(), "vertical");
+        QVERIFY(!form.choiceTexts().value("intro").toString().isEmpty());
+    }
+
+    void initialDate()
+    {
+        const QDateTime now(QDate(2026, 3, 10), QTime(22, 45));
+        QCOMPARE(NewShootLogic::initialDate(now), QDateTime(QDate(2026, 3, 17), QTime(10, 0)));
+    }
+
+    void typeCoupling()
+    {
+        NewShootLogic form;
+        form.setType(ShootType::wedding);
+        QVERIFY(!form.property("isIndoor").toBool());
+        // Switched on by hand, then the same type again: unchanged.
+        form.setProperty("isIndoor", true);
+        form.setType(ShootType::wedding);
+        QVERIFY(form.property("isIndoor").toBool());
+        form.setType(ShootType::social);
+        QVERIFY(form.property("wantsVertical").toBool());
+        form.setType(ShootType::product);
+        QVERIFY(form.property("wantsVertical").toBool());
+        form.setType(ShootType::interview);
+        QVERIFY(form.property("isIndoor").toBool());
+    }
+
+    void trimmedTitle_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("spaces only") << "   \t "
+                                     << "";
+        QTest::newRow("one character") << "x"
+                                       << "x";
+        QTest::newRow("around") << "  Ana \t"
+                                << "Ana";
+        QTest::newRow("line breaks stay") << "\nAna\n"
+                                          << "\nAna\n";
+    }
+
+    void trimmedTitle()
+    {
+        QFETCH(QString, typed);
+        QTEST(NewShootLogic::trimmedTitle(typed), "stored");
+    }
+
+    void createStoresTheAnswers()
+    {
+        Preferences::instance().setAppMode(QStringLiteral("photo"));
+        NewShootLogic form;
+        form.appeared();
+        form.setType(ShootType::wedding);
+        form.setProperty("title", QStringLiteral("  Ana & Rui  "));
+        form.setProperty("client", QStringLiteral(" Ana "));
+        form.setProperty("place", QStringLiteral("Porto"));
+        form.setProperty("goal", QStringLiteral("Joy"));
+        const QDateTime date = form.date();
+        QVERIFY(form.canCreate());
+        Shoot *shoot = form.create(context());
+        QVERIFY(shoot);
+        QCOMPARE(shoot->title(), QStringLiteral("Ana & Rui"));
+        QCOMPARE(shoot->client(), QStringLiteral(" Ana "));
+        QCOMPARE(shoot->shootTypeRaw(), QStringLiteral("wedding"));
+        QCOMPARE(shoot->mediumRaw(), QStringLiteral("photo"));
+        QCOMPARE(shoot->date(), date);
+        QCOMPARE(shoot->locationName(), QStringLiteral("Porto"));
+        QVERIFY(!shoot->isIndoor());
+        QCOMPARE(shoot->goal(), QStringLiteral("Joy"));
+        QVERIFY(!shoot->shots().isEmpty()); // planned with an empty kit
+        QCOMPARE(context()->fetchCount<Shoot>(), 1);
+        // A blank title creates nothing.
+        form.setProperty("title", QStringLiteral("  "));
+        QVERIFY(!form.create(context()));
+        QCOMPARE(context()->fetchCount<Shoot>(), 1);
+    }
+
+    // --- the detail screen ---
+
+    void segments_data()
+    {
+        QTest::addColumn<QStringList>("shots");
+        QTest::addColumn<QStringList>("expected"); // "segment:orders"
+        QTest::newRow("interleaved") << QStringList{"0|A", "1|B", "2|A"} << QStringList{"A:0,2", "B:1"};
+        QTest::newRow("letter case") << QStringList{"0|Intro", "1|intro"} << QStringList{"Intro:0", "intro:1"};
+        QTest::newRow("empty text") << QStringList{"0|", "1|A"} << QStringList{":0", "A:1"};
+        QTest::newRow("by order") << QStringList{"5|B", "1|A"} << QStringList{"A:1", "B:5"};
+        QTest::newRow("canonical") << QStringList{QString::fromUtf8("0|Cerimónia"),
+                                                  QStringLiteral("1|Cerimo") + QChar(0x0301) + QStringLiteral("nia")}
+                                   << QStringList{QString::fromUtf8("Cerimónia:0,1")};
+    }
+
+    void segments()
+    {
+        QFETCH(QStringList, shots);
+        Shoot *shoot = addShoot(QStringLiteral("S"), Clock::now());
+        addShots(shoot, shots);
+        QStringList got;
+        for (const ShotSegment &s : ShootDetailLogic::segments(shoot->orderedShots())) {
+            QStringList o;
+            for (const Shot *shot : s.shots)
+                o << QString::number(shot->order());
+            got << s.title + u':' + o.join(u',');
+        }
+        QTEST(got, "expected");
+    }
+
+    void addShot_data()
+    {
+        QTest::addColumn<QStringList>("shots");
+        QTest::addColumn<QList<int>>("deleteOrders");
+        QTest::addColumn<int>("order");
+        QTest::addColumn<QString>("segment");
+        QTest::newRow("after 9") << QStringList{"0|A", "9|Close"} << QList<int>{} << 10 << "Close";
+        QTest::newRow("empty shoot") << QStringList{} << QList<int>{} << 1 << "Extra";
+        QTest::newRow("last two gone") << QStringList{"0|A", "1|A", "2|A", "3|A", "4|B"} << QList<int>{3, 4} << 3
+                                       << "A";
+        QTest::newRow("gap kept") << QStringList{"0|A", "1|A", "2|A", "3|A", "4|B"} << QList<int>{2} << 5 << "B";
+    }
+
+    void addShot()
+    {
+        QFETCH(QStringList, shots);
+        QFETCH(QList<int>, deleteOrders);
+        Shoot *shoot = addShoot(QStringLiteral("S"), Clock::now());
+        shoot->setWantsVertical(true);
+        addShots(shoot, shots);
+        for (Shot *s : shoot->orderedShots())
+            if (deleteOrders.contains(int(s->order())))
+                context()->remove(s);
+        Shot *shot = ShootDetailLogic::addShot(shoot);
+        QVERIFY(shot);
+        QTEST(int(shot->order()), "order");
+        QTEST(shot->segment(), "segment");
+        QCOMPARE(shot->shoot(), shoot);
+        QCOMPARE(shot->title(), QStringLiteral("New shot"));
+        QCOMPARE(shot->sizeRaw(), QStringLiteral("medium"));
+        QCOMPARE(shot->angleRaw(), QStringLiteral("eye"));
+        QCOMPARE(shot->moveIDText(), QStringLiteral("lockedOff"));
+        QCOMPARE(shot->lens(), QStringLiteral("24-70mm"));
+        QCOMPARE(shot->priorityRaw(), QStringLiteral("niceToHave"));
+        QCOMPARE(shot->minutes(), 5);
+        QVERIFY(!shot->isVertical() && !shot->done() && shot->notes().isEmpty() && !shot->hasStoryboard());
+        Preferences::instance().setAppLanguage(QStringLiteral("pt"));
+        QCOMPARE(ShootDetailLogic::addShot(shoot)->title(), QStringLiteral("Novo plano"));
+    }
+
+    void stats_data()
+    {
+        QTest::addColumn<QStringList>("shots");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("values");
+        QTest::newRow("none") << QStringList{} << "en" << QStringList{"0", "0", "~0.0h"};
+        QTest::newRow("35 minutes") << QStringList{"0|A|5|", "1|A|10|must", "2|A|20|"} << "en"
+                                    << QStringList{"3", "1", "~0.6h"};
+        QTest::newRow("90 minutes pt") << QStringList{"0|A|45|must", "1|A|45|must"} << "pt"
+                                       << QStringList{"2", "2", "~1.5h"};
+    }
+
+    void stats()
+    {
+        QFETCH(QStringList, shots);
+        QFETCH(QString, language);
+        Preferences::instance().setAppLanguage(language);
+        Shoot *shoot = addShoot(QStringLiteral("S"), Clock::now());
+        addShots(shoot, shots);
+        QTEST(ShootDetailLogic::statValues(shoot), "values");
+    }
+
+    void headerLines_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("mediumRaw");
+        QTest::addColumn<QString>("typeRaw");
+        QTest::addColumn<QString>("typeLine");
+        QTest::addColumn<QString>("firstStat");
+        QTest::newRow("photo wedding en") << "en"
+                                          << "photo"
+                                          << "wedding"
+                                          << "Photo · Wedding"
+                                          << "photos";
+        QTest::newRow("photo wedding pt") << "pt"
+                                          << "photo"
+                                          << "wedding"
+                                          << "Fotografia · Casamento"
+                                          << "fotos";
+        QTest::newRow("fallbacks") << "en"
+                                   << "film"
+                                   << "documentary"
+                                   << "Video · Corporate / interview"
+                                   << "shots";
+    }
+
+    void headerLines()
+    {
+        QFETCH(QString, language);
+        Preferences::instance().setAppLanguage(language);
+        Shoot *shoot = addShoot(QStringLiteral("S"), Clock::now());
+        QFETCH(QString, mediumRaw);
+        QFETCH(QString, typeRaw);
+        shoot->setMediumRaw(mediumRaw);
+        shoot->setShootTypeRaw(typeRaw);
+        QTEST(ShootDetailLogic::typeLine(shoot), "typeLine");
+        ShootDetailLogic logic;
+        logic.setShoot(shoot);
+        const QVariantList stats = logic.header().value("stats").toList();
+        QTEST(stats.at(0).toMap().value("label").toString(), "firstStat");
+        QCOMPARE(stats.at(2).toMap().value("label").toString(),
+                 language == "pt" ? QString::fromUtf8("a filmar") : QStringLiteral("shooting"));
+    }
+
+    void tabTitles()
+    {
+        Preferences::instance().setAppLanguage(QStringLiteral("pt"));
+        ShootDetailLogic logic;
+        QStringList titles;
+        for (const QVariant &v : logic.tabs())
+            titles << v.toMap().value("title").toString();
+        QCOMPARE(titles, QStringList({"Planos", "Material", "Luz e som", "Entregas", "Cliente"}));
+    }
+
+    void placeSunAndGoal()
+    {
+        Shoot *shoot = addShoot(QStringLiteral("S"), QDateTime(QDate(2025, 6, 21), QTime(12, 0), QTimeZone::utc()));
+        ShootDetailLogic logic;
+        logic.setShoot(shoot);
+        QCOMPARE(ShootDetailLogic::placeLine(shoot), QStringLiteral("Lisboa · indoors"));
+        const QVariantList sun = logic.header().value("sun").toList();
+        QCOMPARE(sun.size(), 3);
+        QStringList times;
+        for (const QVariant &v : sun)
+            times << v.toMap().value("time").toString();
+        QCOMPARE(times, QStringList({"06:11", "20:04", "21:04"}));
+        QVERIFY(logic.header().value("goalLine").toString().isEmpty());
+
+        shoot->setLocationName(QStringLiteral("lisboa"));
+        shoot->setIsIndoor(false);
+        shoot->setGoal(QStringLiteral(" "));
+        QVERIFY(!logic.header().value("sun").isValid());
+        QCOMPARE(logic.header().value("goalLine").toString(), QStringLiteral("Goal:  "));
+        shoot->setLocationName(QString());
+        QCOMPARE(ShootDetailLogic::placeLine(shoot), QStringLiteral(" · outdoors"));
+    }
+
+    void lightAndSound()
+    {
+        Shoot *shoot = addShoot(QStringLiteral("S"), Clock::now());
+        ShootDetailLogic logic;
+        logic.setShoot(shoot);
+        const QStringList indoor = logic.lighting();
+        QVERIFY(!indoor.isEmpty());
+        QVERIFY(!logic.audio().isEmpty());
+        shoot->setIsIndoor(false);
+        QVERIFY(logic.lighting() != indoor);
+        shoot->setMediumRaw(QStringLiteral("photo"));
+        QVERIFY(logic.audio().isEmpty());
+    }
+
+    void deliverablesAndChecklists()
+    {
+        Preferences::instance().setAppMode(QStringLiteral("video"));
+        NewShootLogic form;
+        form.setProperty("title", QStringLiteral("Planned"));
+        Shoot *shoot = form.create(context());
+        ShootDetailLogic logic;
+        logic.setShoot(shoot);
+        QVERIFY(!logic.deliverableList().isEmpty());
+        logic.setDelivered(0, true);
+        QVERIFY(shoot->deliverables().first().delivered);
+        QVERIFY(logic.deliverableList().first().toMap().value("delivered").toBool());
+        logic.setDelivered(99, true); // out of range: ignored
+        for (const QVariant &v : logic.gearItems())
+            QCOMPARE(qobject_cast<ChecklistItem *>(v.value<QObject *>())->phaseRaw(), QStringLiteral("gear"));
+        for (const QVariant &v : logic.clientItems())
+            QCOMPARE(qobject_cast<ChecklistItem *>(v.value<QObject *>())->phaseRaw(), QStringLiteral("client"));
+        QVERIFY(!logic.clientItems().isEmpty());
+    }
+
+    void shotRow()
+    {
+        Shoot *shoot = addShoot(QStringLiteral("S"), Clock::now());
+        addShots(shoot, {"0|A|150|"});
+        Shot *shot = shoot->orderedShots().first();
+        ShotRowLogic row;
+        row.setShot(shot);
+        QCOMPARE(row.minutes(), QStringLiteral("150′"));
+        shot->setSizeRaw(QStringLiteral("huge"));
+        QCOMPARE(row.sizeCode(), QStringLiteral("MS"));
+        shot->setSizeRaw(QStringLiteral("overShoulder"));
+        QCOMPARE(row.sizeCode(), QStringLiteral("OTS"));
+        shot->setPriorityRaw(QStringLiteral("musthave"));
+        QVERIFY(!row.mustHave());
+        shot->setPriorityRaw(QStringLiteral("mustHave"));
+        QVERIFY(row.mustHave());
+        QVERIFY(row.techniqueID().isEmpty());
+        shot->setMoveIDText(QStringLiteral("noSuchMove"));
+        QVERIFY(row.techniqueID().isEmpty());
+        shot->setMoveIDText(QStringLiteral("lockedOff"));
+        QCOMPARE(row.techniqueID(), QStringLiteral("lockedOff"));
+        QVERIFY(!row.techniqueName().isEmpty());
+    }
+
+    // --- the shot editor ---
+
+    void minutesStep_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("direction");
+        QTest::addColumn<int>("to");
+        QTest::newRow("5 down") << 5 << -1 << 1;
+        QTest::newRow("5 up") << 5 << 1 << 10;
+        QTest::newRow("1 up") << 1 << 1 << 6;
+        QTest::newRow("116 up") << 116 << 1 << 120;
+        QTest::newRow("120 up") << 120 << 1 << 120;
+    }
+
+    void minutesStep()
+    {
+        QFETCH(int, from);
+        QFETCH(int, direction);
+        QTEST(int(ShotEditorLogic::stepped(from, direction)), "to");
+    }
+
+    void editorEntries()
+    {
+        ShotEditorLogic editor;
+        QCOMPARE(editor.sizes().at(6).toMap().value("text").toString(), QStringLiteral("OTS · Over the shoulder"));
+        QCOMPARE(editor.sizes().at(6).toMap().value("value").toString(), QStringLiteral("overShoulder"));
+        const QVariantList moves = editor.moves();
+        QCOMPARE(moves.first().toMap().value("value").toString(), QString());
+        QCOMPARE(moves.first().toMap().value("text").toString(), QStringLiteral("None"));
+        for (const QString &language : {QStringLiteral("en"), QStringLiteral("pt")}) {
+            Preferences::instance().setAppLanguage(language);
+            const QList<Technique> list = ShotEditorLogic::moveTechniques();
+            QVERIFY(!list.isEmpty());
+            for (qsizetype i = 1; i < list.size(); ++i)
+                QVERIFY2(list.at(i - 1).name.text().normalized(QString::NormalizationForm_C) <=
+                             list.at(i).name.text().normalized(QString::NormalizationForm_C),
+                         qPrintable(language + u' ' + list.at(i).name.text()));
+            for (const Technique &t : list)
+                QCOMPARE(t.category, TechniqueCategory::movement);
+        }
+        Preferences::instance().setAppLanguage(QStringLiteral("en"));
+        Shoot *shoot = addShoot(QStringLiteral("S"), Clock::now());
+        addShots(shoot, {"0|A"});
+        Shot *shot = shoot->orderedShots().first();
+        editor.setShot(shot);
+        QVERIFY(editor.narrative().isEmpty());
+        shot->setMoveIDText(QStringLiteral("lockedOff"));
+        QVERIFY(!editor.narrative().isEmpty());
+        QCOMPARE(editor.minutesLabel(), QStringLiteral("Time: 5 min"));
+        editor.stepMinutes(-1);
+        QCOMPARE(shot->minutes(), 1);
+    }
+
+    // --- storyboard ---
+
+    void normalised_data()
+    {
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<QString>("expected"); // "same", "none" or "jpeg"
+        QTest::newRow("png signature") << (QByteArray::fromHex("89504E47") + "garbage") << "same";
+        QTest::newRow("jpeg marker") << (QByteArray::fromHex("FFD8FF") + "garbage") << "same";
+        QTest::newRow("three png bytes") << (QByteArray::fromHex("89504E") + "garbage") << "none";
+        QTest::newRow("empty") << QByteArray() << "none";
+        QTest::newRow("bmp") << encoded("BMP") << "jpeg";
+        QTest::newRow("real png") << encoded("PNG") << "same";
+    }
+
+    void normalised()
+    {
+        QFETCH(QByteArray, data);
+        QFETCH(QString, expected);
+        const auto result = StoryboardLogic::normalised(data);
+        if (expected == "none") {
+            QVERIFY(!result);
+        } else if (expected == "same") {
+            QCOMPARE(result.value_or("-"), data);
+        } else {
+            QVERIFY(result && result->startsWith(QByteArray::fromHex("FFD8FF")));
+            QVERIFY(!QImage::fromData(*result).isNull());
+        }
+    }
+
+    void storyboardFromBytes()
+    {
+        Shoot *shoot = addShoot(QStringLiteral("S"), Clock::now());
+        addShots(shoot, {"0|A"});
+        Shot *shot = shoot->orderedShots().first();
+        const QByteArray png = encoded("PNG");
+        QVERIFY(StoryboardLogic::setFromBytes(shot, png).isEmpty());
+        QCOMPARE(shot->storyboard().value_or(QByteArray()), png);
+        // A file that is no image keeps the image and says why.
+        QVERIFY(!StoryboardLogic::setFromBytes(shot, "not an image").isEmpty());
+        QCOMPARE(shot->storyboard().value_or(QByteArray()), png);
+        StoryboardLogic::remove(shot);
+        QVERIFY(!shot->hasStoryboard());
+    }
+
+    void frameGeometry()
+    {
+        QCOMPARE(StoryboardLogic::cornerRadius(80), 6.0);
+        QCOMPARE(StoryboardLogic::cornerRadius(81), 14.0);
+        QCOMPARE(qRound(StoryboardLogic::frameHeight(110) * 100), 19556);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestShootsLogic)
+#include "tst_shootslogic.moc"

@@ -1,0 +1,192 @@
+// The Shoots tab on screen: the empty state, planning a shoot through the form
+// and opening it, the detail tabs, adding a shot into the editor, in both languages.
+#include "LomvuApp.h"
+#include "Preferences.h"
+#include "QmlTestEnv.h"
+#include "Shoot.h"
+#include "Shot.h"
+#include "store/ModelContext.h"
+
+#include <QApplication>
+#include <QQuickWindow>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(LomvuPlugin)
+
+class TestShootsUi : public QObject {
+    Q_OBJECT
+    std::unique_ptr<QmlTestEnv> m_env;
+
+    QQuickWindow *loadShootsTab(QQmlApplicationEngine &engine, QSize size)
+    {
+        engine.load(QUrl(QStringLiteral("qrc:/Lomvu/app/Main.qml")));
+        auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
+        if (!window)
+            return nullptr;
+        window->resize(size);
+        QTest::qWait(50);
+        if (QQuickItem *root = QmlTestEnv::find(window, QStringLiteral("rootView")))
+            root->setProperty("currentTab", 2);
+        QTest::qWait(50);
+        return window;
+    }
+    static void click(QObject *button) { QMetaObject::invokeMethod(button, "clicked"); }
+    static QString text(QObject *root, const char *name)
+    {
+        QQuickItem *item = QmlTestEnv::find(root, QString::fromLatin1(name));
+        return item ? item->property("text").toString() : QStringLiteral("<missing %1>").arg(QLatin1String(name));
+    }
+    void removeAllShoots()
+    {
+        ModelContext *ctx = m_env->app().mainContext();
+        for (Shoot *s : ctx->fetch<Shoot>())
+            ctx->remove(s);
+    }
+
+private slots:
+    void initTestCase() { m_env = std::make_unique<QmlTestEnv>(); }
+    void cleanupTestCase() { m_env.reset(); }
+    void init()
+    {
+        Preferences::instance().setAppLanguage(QStringLiteral("en"));
+        Preferences::instance().setAppMode(QStringLiteral("video"));
+        removeAllShoots();
+    }
+    void cleanup()
+    {
+        const QStringList warnings = m_env->takeWarnings();
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(u'\n')));
+    }
+
+    void emptyStateInBothLanguages_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("empty");
+        QTest::addColumn<QString>("plan");
+        QTest::newRow("en") << "en"
+                            << "Shoots"
+                            << "No shoots yet"
+                            << "Plan a shoot";
+        QTest::newRow("pt") << "pt"
+                            << "Filmagens"
+                            << "Ainda sem filmagens"
+                            << "Planear filmagem";
+    }
+
+    void emptyStateInBothLanguages()
+    {
+        QFETCH(QString, language);
+        Preferences::instance().setAppLanguage(language);
+        auto engine = m_env->engine();
+        QQuickWindow *window = loadShootsTab(*engine, {390, 844});
+        QVERIFY(window);
+        QTEST(text(window, "shootsTitle"), "title");
+        QTEST(text(window, "emptyTitle"), "empty");
+        QTEST(text(window, "emptyPlanButton"), "plan");
+        QVERIFY(QmlTestEnv::find(window, QStringLiteral("shootsEmpty"))->isVisible());
+        QVERIFY(QmlTestEnv::find(window, QStringLiteral("planShootButton"))->isVisible());
+    }
+
+    void planThroughTheFormAndOpen_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("phone") << QSize(390, 844);
+        QTest::newRow("desktop") << QSize(1280, 800);
+    }
+
+    void planThroughTheFormAndOpen()
+    {
+        QFETCH(QSize, size);
+        auto engine = m_env->engine();
+        QQuickWindow *window = loadShootsTab(*engine, size);
+        QVERIFY(window);
+        click(QmlTestEnv::find(window, QStringLiteral("planShootButton")));
+        QQuickItem *form = nullptr;
+        QTRY_VERIFY((form = QmlTestEnv::find(window, QStringLiteral("newShootForm"))));
+        QObject *create = QmlTestEnv::find(form, QStringLiteral("createButton"));
+        QVERIFY(!create->property("enabled").toBool());
+
+        QObject *logic = form->property("logic").value<QObject *>();
+        logic->setProperty("title", QStringLiteral("  Rooftop session "));
+        QVERIFY(create->property("enabled").toBool());
+        click(QmlTestEnv::find(form, QStringLiteral("typeTile_wedding")));
+        QVERIFY(!QmlTestEnv::find(form, QStringLiteral("indoorSwitch"))->property("checked").toBool());
+        click(create);
+
+        QQuickItem *detail = nullptr;
+        QTRY_VERIFY((detail = QmlTestEnv::find(window, QStringLiteral("shootDetailView"))));
+        QTRY_VERIFY(!QmlTestEnv::find(window, QStringLiteral("newShootForm")));
+        QCOMPARE(text(detail, "detailTitle"), QStringLiteral("Rooftop session"));
+        QCOMPARE(m_env->app().mainContext()->fetchCount<Shoot>(), 1);
+        QVERIFY(text(detail, "typeLine").endsWith(QStringLiteral("Wedding")));
+        QVERIFY(QmlTestEnv::find(detail, QStringLiteral("segmentSection")));
+
+        // The Client tab shows its footer; back on Shots, "Add shot" opens the editor.
+        click(QmlTestEnv::find(detail, QStringLiteral("tab_client")));
+        QTRY_COMPARE(QmlTestEnv::find(detail, QStringLiteral("checklistSection"))
+                         ->findChild<QQuickItem *>(QStringLiteral("sectionFooter"))
+                         ->property("text")
+                         .toString(),
+                     QStringLiteral("Do these before the shoot day."));
+        click(QmlTestEnv::find(detail, QStringLiteral("tab_shots")));
+        Shoot *shoot = m_env->app().mainContext()->fetch<Shoot>().first();
+        const qsizetype before = shoot->shots().size();
+        click(QmlTestEnv::find(detail, QStringLiteral("addShotButton")));
+        QCOMPARE(shoot->shots().size(), before + 1);
+        QQuickItem *editor = nullptr;
+        QTRY_VERIFY((editor = QmlTestEnv::find(window, QStringLiteral("shotEditorView"))));
+        QCOMPARE(text(editor, "shotTitleField"), QStringLiteral("New shot"));
+        click(QmlTestEnv::find(editor, QStringLiteral("minutesUp")));
+        QCOMPARE(shoot->orderedShots().last()->minutes(), 10);
+        click(QmlTestEnv::find(editor, QStringLiteral("doneButton")));
+        QTRY_VERIFY(!QmlTestEnv::find(window, QStringLiteral("shotEditorView")));
+    }
+
+    void cancelCreatesNothing()
+    {
+        auto engine = m_env->engine();
+        QQuickWindow *window = loadShootsTab(*engine, {390, 844});
+        QVERIFY(window);
+        click(QmlTestEnv::find(window, QStringLiteral("emptyPlanButton")));
+        QQuickItem *form = nullptr;
+        QTRY_VERIFY((form = QmlTestEnv::find(window, QStringLiteral("newShootForm"))));
+        form->property("logic").value<QObject *>()->setProperty("title", QStringLiteral("Kept?"));
+        click(QmlTestEnv::find(form, QStringLiteral("cancelButton")));
+        QTRY_VERIFY(!QmlTestEnv::find(window, QStringLiteral("newShootForm")));
+        QCOMPARE(m_env->app().mainContext()->fetchCount<Shoot>(), 0);
+    }
+
+    void portugueseDetail()
+    {
+        Preferences::instance().setAppLanguage(QStringLiteral("pt"));
+        m_env->app().mainContext()->insert(new Shoot(QStringLiteral("Estúdio"), QString(), ShootType::product,
+                                                     QDateTime::currentDateTime().addDays(2), QStringLiteral("Porto"),
+                                                     true, false, {}, {}, {}));
+        auto engine = m_env->engine();
+        QQuickWindow *window = loadShootsTab(*engine, {1280, 800});
+        QVERIFY(window);
+        QQuickItem *row = nullptr;
+        QTRY_VERIFY((row = QmlTestEnv::find(window, QStringLiteral("shootRow"))));
+        QCOMPARE(QmlTestEnv::find(window, QStringLiteral("shootSection_upcoming"))
+                     ->findChild<QQuickItem *>(QStringLiteral("sectionHeader"))
+                     ->property("text")
+                     .toString(),
+                 QString::fromUtf8("Próximas"));
+        click(row);
+        QQuickItem *detail = nullptr;
+        QTRY_VERIFY((detail = QmlTestEnv::find(window, QStringLiteral("shootDetailView"))));
+        QCOMPARE(text(detail, "typeLine"), QString::fromUtf8("Vídeo · Produto"));
+        QVERIFY(QmlTestEnv::find(detail, QStringLiteral("sunTimesRow"))->isVisible());
+    }
+};
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    TestShootsUi test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_shootsui.moc"
