@@ -28,6 +28,17 @@ set(LOMVU_QML_FILES
     features/shoots/StoryboardSection.qml
     features/review/ReviewHomeView.qml
     features/kit/KitView.qml
+    features/kit/KitSection.qml
+    features/kit/KitRowSeparator.qml
+    features/kit/KitBadge.qml
+    features/kit/KitTextButton.qml
+    features/kit/KitSheet.qml
+    features/kit/GearRow.qml
+    features/kit/SuggestedGearRow.qml
+    features/kit/GearDetailView.qml
+    features/kit/AddGearView.qml
+    features/kit/CatalogPicker.qml
+    features/calculator/CalculatorView.qml
     features/movement/MovementDiagramView.qml
     features/techniques/LoopingVideoView.qml
     features/techniques/TechniqueMediaView.qml

@@ -52,6 +52,13 @@ const QHash<QString, QString> &table()
         {QStringLiteral("wrench.and.screwdriver"), QStringLiteral("tools")},
         {QStringLiteral("figure.run"), QStringLiteral("run-build")},
         {QStringLiteral("questionmark.circle"), QStringLiteral("help-about")},
+        // Kit, gear detail and add-gear screens.
+        {QStringLiteral("dial.medium"), QStringLiteral("speedometer")},
+        {QStringLiteral("move.3d"), QStringLiteral("transform-move")},
+        {QStringLiteral("circle.lefthalf.filled"), QStringLiteral("contrast")},
+        {QStringLiteral("battery.100"), QStringLiteral("battery-100")},
+        {QStringLiteral("shippingbox"), QStringLiteral("package-x-generic")},
+        {QStringLiteral("lock.open"), QStringLiteral("object-unlocked")},
         // Technique library, technique page, card, media and kit badge.
         {QStringLiteral("square.grid.2x2"), QStringLiteral("view-grid")},
         {QStringLiteral("crop"), QStringLiteral("transform-crop")},

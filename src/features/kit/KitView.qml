@@ -3,49 +3,251 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Lomvu
 
-// The Kit tab: the user's gear, and the way to the settings.
+// The Kit tab: the calculator link, the owned gear by category, and the
+// suggested purchases the kit does not cover yet.
 Page {
     id: page
     objectName: "kitView"
+
+    readonly property var texts: logic.texts
+
     background: Rectangle { color: Theme.groupedBackground }
+
+    KitViewLogic { id: logic }
 
     header: ToolBar {
         RowLayout {
             anchors.fill: parent
-            anchors.leftMargin: Theme.margin
-            Label {
-                text: "Kit"
-                font: Theme.headline
-                Layout.fillWidth: true
-            }
+            anchors.leftMargin: 4
+            anchors.rightMargin: 4
+            spacing: 0
+
             ToolButton {
                 objectName: "settingsButton"
                 icon.source: Symbols.source("gearshape")
-                Accessible.name: Lang.t("Settings", "Definições")
+                icon.color: Theme.accent
+                Accessible.name: page.texts.settings
                 ToolTip.text: Accessible.name
                 ToolTip.visible: hovered
                 onClicked: settingsSheet.open()
             }
+            Label {
+                objectName: "kitTitle"
+                Layout.fillWidth: true
+                horizontalAlignment: Text.AlignHCenter
+                text: page.texts.title
+                font: Theme.headline
+                color: Theme.label
+            }
+            ToolButton {
+                objectName: "addGearButton"
+                icon.source: Symbols.source("plus")
+                icon.color: Theme.accent
+                Accessible.name: page.texts.addGear
+                ToolTip.text: Accessible.name
+                ToolTip.visible: hovered
+                onClicked: addSheet.open()
+            }
         }
     }
 
-    Query {
-        id: gear
-        recordType: "GearItem"
-        sortBy: "addedAt"
-    }
-
-    ListView {
+    Flickable {
+        id: flick
+        objectName: "kitList"
         anchors.fill: parent
-        model: gear
-        delegate: ItemDelegate {
-            width: ListView.view.width
-            text: record.name
-            font: Theme.body
+        contentWidth: width
+        contentHeight: content.implicitHeight + 2 * Theme.margin
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        ScrollBar.vertical: ScrollBar {}
+
+        ColumnLayout {
+            id: content
+            x: Theme.margin
+            y: Theme.margin
+            width: flick.width - 2 * Theme.margin
+            spacing: 24
+
+            KitSection {
+                footer: page.texts.calculatorFooter
+
+                ItemDelegate {
+                    id: calculatorRow
+                    objectName: "calculatorRow"
+                    Layout.fillWidth: true
+                    leftPadding: Theme.margin
+                    rightPadding: Theme.margin
+                    background: Rectangle {
+                        radius: Theme.radius
+                        color: calculatorRow.down ? Theme.separator : "transparent"
+                    }
+                    contentItem: RowLayout {
+                        spacing: Theme.spacing + 4
+                        SymbolIcon {
+                            symbol: "dial.medium"
+                            size: 24
+                            color: Theme.accent
+                        }
+                        ColumnLayout {
+                            Layout.fillWidth: true
+                            spacing: 2
+                            Label {
+                                Layout.fillWidth: true
+                                text: page.texts.calculatorTitle
+                                font: Theme.headline
+                                color: Theme.label
+                                wrapMode: Text.WordWrap
+                            }
+                            Label {
+                                Layout.fillWidth: true
+                                text: page.texts.calculatorLine
+                                font: Theme.caption
+                                color: Theme.secondaryLabel
+                                wrapMode: Text.WordWrap
+                            }
+                        }
+                        SymbolIcon {
+                            symbol: "chevron.right"
+                            size: 14
+                            color: Theme.tertiaryLabel
+                        }
+                    }
+                    onClicked: AppShell.open(calculatorRow, calculatorPage, {})
+                }
+            }
+
+            Repeater {
+                model: logic.sections
+                delegate: KitSection {
+                    id: sectionView
+                    required property var modelData
+                    required property int index
+                    objectName: "gearSection_" + modelData.category
+                    header: modelData.title
+
+                    Repeater {
+                        model: sectionView.modelData.items
+                        delegate: SwipeDelegate {
+                            id: gearDelegate
+                            required property var modelData
+                            required property int index
+                            objectName: "gearRow"
+                            Layout.fillWidth: true
+                            leftPadding: Theme.margin
+                            rightPadding: Theme.margin
+                            topPadding: 10
+                            bottomPadding: 10
+                            contentItem: GearRow { item: gearDelegate.modelData }
+                            background: Rectangle {
+                                color: gearDelegate.down ? Theme.groupedBackground : Theme.cardBackground
+                                radius: Theme.radius
+                                KitRowSeparator {
+                                    visible: gearDelegate.index > 0
+                                    inset: Theme.margin + 34
+                                }
+                            }
+                            swipe.right: Label {
+                                id: deleteLabel
+                                objectName: "deleteAction"
+                                anchors.right: parent.right
+                                height: parent.height
+                                text: page.texts.delete
+                                font: Theme.headline
+                                color: Theme.background
+                                verticalAlignment: Text.AlignVCenter
+                                leftPadding: 20
+                                rightPadding: 20
+                                background: Rectangle {
+                                    color: deleteLabel.SwipeDelegate.pressed ? Qt.darker(Theme.fail, 1.1) : Theme.fail
+                                }
+                                SwipeDelegate.onClicked: page.deleteRow(sectionView.index, gearDelegate.index)
+                            }
+
+                            function showMenu() {
+                                if (contentItem.canBeMain)
+                                    rowMenu.popup()
+                            }
+
+                            onClicked: AppShell.open(gearDelegate, detailPage, { item: modelData })
+                            onPressAndHold: showMenu()
+                            TapHandler {
+                                acceptedButtons: Qt.RightButton
+                                onTapped: gearDelegate.showMenu()
+                            }
+
+                            Menu {
+                                id: rowMenu
+                                MenuItem {
+                                    objectName: "makeMainItem"
+                                    text: page.texts.makeMain
+                                    icon.source: Symbols.source("star")
+                                    onTriggered: logic.makePrimary(gearDelegate.modelData)
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+
+            KitSection {
+                objectName: "suggestionsSection"
+                header: page.texts.suggestedHeader
+                footer: page.texts.suggestedFooter
+
+                Repeater {
+                    model: logic.suggestions
+                    delegate: Item {
+                        id: suggestionDelegate
+                        required property int index
+                        required property string suggestionId
+                        required property string name
+                        required property string why
+                        required property string unlocks
+                        required property string examples
+                        required property string priority
+                        required property string priorityText
+                        Layout.fillWidth: true
+                        implicitHeight: suggestionRow.implicitHeight + 12
+
+                        KitRowSeparator { visible: suggestionDelegate.index > 0 }
+
+                        SuggestedGearRow {
+                            id: suggestionRow
+                            objectName: "suggestion_" + suggestionDelegate.suggestionId
+                            x: Theme.margin
+                            y: 6
+                            width: parent.width - 2 * Theme.margin
+                            name: suggestionDelegate.name
+                            why: suggestionDelegate.why
+                            unlocks: suggestionDelegate.unlocks
+                            examples: suggestionDelegate.examples
+                            priority: suggestionDelegate.priority
+                            priorityText: suggestionDelegate.priorityText
+                            moreText: page.texts.more
+                            lessText: page.texts.less
+                            haveThisText: page.texts.haveThis
+                            onAdd: logic.addSuggestion(suggestionDelegate.suggestionId)
+                        }
+                    }
+                }
+            }
         }
     }
 
-    AppSettingsView {
-        id: settingsSheet
+    // Deleting destroys the row that asked for it: let its handler finish first.
+    function deleteRow(section, offset) {
+        Qt.callLater(logic.deleteAt, section, [offset])
     }
+
+    Component {
+        id: detailPage
+        GearDetailView {}
+    }
+    Component {
+        id: calculatorPage
+        CalculatorView {}
+    }
+
+    AddGearView { id: addSheet }
+    AppSettingsView { id: settingsSheet }
 }

@@ -1,0 +1,155 @@
+#include "AddGearLogic.h"
+
+#include "GearCatalog.h"
+#include "GearItem.h"
+#include "GearSeed.h"
+#include "KitTexts.h"
+#include "store/ModelContext.h"
+
+namespace {
+// Spaces of every kind and tabs, but no line breaks.
+bool isBlank(QChar c) { return c == u'\t' || c.category() == QChar::Separator_Space; }
+} // namespace
+
+AddGearLogic::AddGearLogic(QObject *parent) : AddGearLogic(ModelContext::main(), parent) {}
+
+AddGearLogic::AddGearLogic(ModelContext *context, QObject *parent) : QObject(parent), m_context(context) {}
+
+std::vector<const GearModel *> AddGearLogic::results(const QString &query)
+{
+    if (!query.isEmpty())
+        return GearCatalog::search(query);
+    std::vector<const GearModel *> all;
+    for (const GearModel &m : GearCatalog::all())
+        all.push_back(&m);
+    return all;
+}
+
+QList<AddGearLogic::Section> AddGearLogic::sections(const QString &query)
+{
+    const std::vector<const GearModel *> found = results(query);
+    QList<Section> out;
+    for (GearCategory c : EnumTraits<GearCategory>::all) {
+        Section section{c, {}};
+        for (const GearModel *m : found)
+            if (category(m->kind) == c)
+                section.entries.push_back(m);
+        if (!section.entries.empty())
+            out.append(std::move(section));
+    }
+    return out;
+}
+
+QString AddGearLogic::trimmed(const QString &query)
+{
+    qsizetype begin = 0;
+    qsizetype end = query.size();
+    while (begin < end && isBlank(query.at(begin)))
+        ++begin;
+    while (end > begin && isBlank(query.at(end - 1)))
+        --end;
+    return query.mid(begin, end - begin);
+}
+
+QString AddGearLogic::customTitle(const QString &query)
+{
+    const L title(QStringLiteral("Add \"") + query + QStringLiteral("\" as custom gear"),
+                  QStringLiteral("Adicionar \"") + query + QStringLiteral("\" como material próprio"));
+    return title.text();
+}
+
+QString AddGearLogic::kindChoice(GearKind kind)
+{
+    return title(category(kind)).text() + QStringLiteral(": ") + label(kind).text();
+}
+
+GearItem *AddGearLogic::addEntry(ModelContext *context, const GearModel &entry)
+{
+    if (!context)
+        return nullptr;
+    auto *item = context->insert(new GearItem(entry.displayName(), entry.kind, QString(), entry.id, false));
+    GearSeed::linkCatalogue(context);
+    return item;
+}
+
+GearItem *AddGearLogic::addCustom(ModelContext *context, const QString &query, GearKind kind)
+{
+    if (!context)
+        return nullptr;
+    auto *item = context->insert(new GearItem(trimmed(query), kind, QString(), std::nullopt, false));
+    GearSeed::linkCatalogue(context);
+    return item;
+}
+
+void AddGearLogic::setQuery(const QString &query)
+{
+    if (query == m_query)
+        return;
+    m_query = query;
+    emit queryChanged();
+}
+
+void AddGearLogic::setCustomKindIndex(int index)
+{
+    if (index < 0 || index >= int(EnumTraits<GearKind>::all.size()) || index == m_customKind)
+        return;
+    m_customKind = index;
+    emit customKindIndexChanged();
+}
+
+QVariantList AddGearLogic::sectionList() const
+{
+    QVariantList out;
+    for (const Section &s : sections(m_query)) {
+        QVariantList entries;
+        for (const GearModel *m : s.entries)
+            entries.append(QVariantMap{{QStringLiteral("id"), m->id},
+                                       {QStringLiteral("title"), m->displayName()},
+                                       {QStringLiteral("summary"), m->summary.text()}});
+        out.append(
+            QVariantMap{{QStringLiteral("title"), title(s.category).text()}, {QStringLiteral("entries"), entries}});
+    }
+    return out;
+}
+
+QStringList AddGearLogic::kindChoices() const
+{
+    QStringList out;
+    for (GearKind kind : EnumTraits<GearKind>::all)
+        out.append(kindChoice(kind));
+    return out;
+}
+
+QVariantMap AddGearLogic::texts() const
+{
+    static const KitText rows[] = {
+        {"title", L("Add gear", "Adicionar material")},
+        {"cancel", L("Cancel", "Cancelar")},
+        {"prompt", L("Search e.g. FX3, 35mm GM, DJI Mic", "Procurar ex.: FX3, 35mm GM, DJI Mic")},
+        {"type", L("Type", "Tipo")},
+        {"customFooter", L("Not in the list? Add it anyway: you'll get general tips for its type and can write your "
+                           "own notes.",
+                           "Não está na lista? Adiciona na mesma: terás dicas gerais para o tipo e podes escrever as "
+                           "tuas notas.")},
+    };
+    return resolveTexts(rows);
+}
+
+bool AddGearLogic::addEntry(const QString &id)
+{
+    const GearModel *entry = GearCatalog::model(id);
+    return entry && addEntry(m_context, *entry);
+}
+
+bool AddGearLogic::addCustom()
+{
+    if (!showsCustom())
+        return false;
+    return addCustom(m_context, m_query, EnumTraits<GearKind>::all.at(m_customKind));
+}
+
+void AddGearLogic::reset()
+{
+    setQuery(QString());
+    setCustomKindIndex(int(GearKind::other));
+}

@@ -1,0 +1,71 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Lomvu
+
+// The searchable list of catalogue models to match a kit item to. It only
+// reports the choice; the caller changes the record.
+KitSheet {
+    id: picker
+    objectName: "catalogPicker"
+
+    // The kit item's stored kind: its group is listed while the search is short.
+    property string kindRaw: "other"
+    signal picked(string modelId)
+
+    heading: logic.texts.title
+    cancelText: logic.texts.cancel
+    searchPrompt: logic.texts.search
+
+    CatalogPickerLogic {
+        id: logic
+        kindRaw: picker.kindRaw
+        query: picker.searchText
+    }
+
+    onAboutToShow: picker.searchText = ""
+
+    KitSection {
+
+        Repeater {
+            model: logic.models
+            delegate: ItemDelegate {
+                id: modelRow
+                required property var modelData
+                required property int index
+                objectName: "model_" + modelData.id
+                Layout.fillWidth: true
+                leftPadding: Theme.margin
+                rightPadding: Theme.margin
+                topPadding: 10
+                bottomPadding: 10
+                background: Rectangle {
+                    color: modelRow.down ? Theme.groupedBackground : "transparent"
+                    radius: Theme.radius
+                    KitRowSeparator { visible: modelRow.index > 0 }
+                }
+                contentItem: ColumnLayout {
+                    spacing: 2
+                    Label {
+                        Layout.fillWidth: true
+                        text: modelRow.modelData.title
+                        textFormat: Text.PlainText
+                        font: Theme.body
+                        color: Theme.label
+                        wrapMode: Text.WordWrap
+                    }
+                    Label {
+                        Layout.fillWidth: true
+                        text: modelRow.modelData.kindLabel
+                        font: Theme.caption
+                        color: Theme.secondaryLabel
+                    }
+                }
+                onClicked: {
+                    picker.picked(modelData.id)
+                    picker.accept()
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,221 @@
+#include "GearDetailLogic.h"
+
+#include "ExposureCalculator.h"
+#include "GearCatalog.h"
+#include "KitTexts.h"
+#include "KitViewLogic.h"
+#include "NumberFormat.h"
+#include "store/ModelContext.h"
+
+#include <cmath>
+
+namespace {
+
+const QString dash = QStringLiteral("\u2014");
+const QString check = QStringLiteral("\u2713");
+
+QString fps(int value) { return NumberFormat::integer(value) + QLatin1Char('p'); }
+
+// Focal lengths on this page are whole millimetres, the fraction dropped.
+QString wholeMillimetres(double value) { return NumberFormat::integer(static_cast<long long>(std::trunc(value))); }
+
+QList<GearDetailLogic::SpecRow> bodyRows(const BodySpec &body)
+{
+    QList<GearDetailLogic::SpecRow> rows;
+    rows.append({L("4K full width up to", "4K em largura total até").text(),
+                 body.fullWidthFPS > 0 ? fps(body.fullWidthFPS) : dash});
+    if (body.highFPS) {
+        QString value = fps(body.highFPS->fps);
+        if (body.highFPS->crop > 1.05) {
+            const double crop = std::round(body.highFPS->crop * 10) / 10;
+            value += QStringLiteral(" (") + NumberFormat::g(crop) + QStringLiteral("× ") + L("crop", "recorte").text() +
+                     QLatin1Char(')');
+        }
+        rows.append({L("4K high frame rate", "4K alta cadência").text(), value});
+    }
+    rows.append({L("Full HD up to", "Full HD até").text(), fps(body.fhdMaxFPS)});
+    rows.append({L("Log profile", "Perfil log").text(),
+                 body.logName.isEmpty() ? dash
+                                        : body.logName + QStringLiteral(", ISO ") +
+                                              NumberFormat::integer(body.logMinISO) + QLatin1Char('+')});
+    rows.append({L("Sensor").text(), body.sensorName().text()});
+    if (body.fixedLens) {
+        const QString range = ExposureCalculator::focalRange(*body.fixedLens, body.sensorCrop).mid(1);
+        rows.append({L("Built-in lens", "Objetiva integrada").text(),
+                     body.fixedLens->shortName() + QStringLiteral(" (≈ ") + range + QLatin1Char(')')});
+    }
+    if (body.builtInND)
+        rows.append({L("Built-in ND", "ND integrado").text(),
+                     NumberFormat::integer(*body.builtInND) + QStringLiteral(" stops")});
+    rows.append({L("In-body stabilisation", "Estabilização no corpo").text(), body.hasIBIS ? check : dash});
+    return rows;
+}
+
+QList<GearDetailLogic::SpecRow> lensRows(const LensSpec &lens)
+{
+    QList<GearDetailLogic::SpecRow> rows;
+    const QString focal = lens.focalMin == lens.focalMax ? wholeMillimetres(lens.focalMin) + QStringLiteral("mm")
+                                                         : wholeMillimetres(lens.focalMin) + QLatin1Char('-') +
+                                                               wholeMillimetres(lens.focalMax) + QStringLiteral("mm");
+    rows.append({L("Focal length", "Distância focal").text(), focal});
+    rows.append(
+        {L("Widest aperture", "Abertura máxima").text(), QStringLiteral("f/") + NumberFormat::g(lens.maxAperture)});
+    rows.append({L("Optical stabilisation", "Estabilização ótica").text(), lens.hasOIS ? check : dash});
+    if (lens.filterThread)
+        rows.append({L("Filter thread", "Rosca de filtro").text(),
+                     NumberFormat::integer(*lens.filterThread) + QStringLiteral("mm")});
+    return rows;
+}
+
+} // namespace
+
+QList<GearDetailLogic::SpecRow> GearDetailLogic::quickSpecs(const GearModel *model)
+{
+    if (!model)
+        return {};
+    if (model->body)
+        return bodyRows(*model->body);
+    if (model->lens)
+        return lensRows(*model->lens);
+    return {};
+}
+
+void GearDetailLogic::setPrimary(GearItem *item, bool on, const QList<GearItem *> &gear)
+{
+    if (!item || !KitViewLogic::canBeMain(gearKindOrOther(item->kindRaw())))
+        return;
+    if (on)
+        KitViewLogic::makePrimary(item, gear);
+    else
+        item->setIsPrimary(false);
+}
+
+void GearDetailLogic::link(GearItem *item, const GearModel &model)
+{
+    if (!item)
+        return;
+    item->setModelID(model.id);
+    item->setKindRaw(rawValue(model.kind));
+    item->setName(model.displayName());
+}
+
+L GearDetailLogic::mainSwitchLabel(GearKind kind)
+{
+    return kind == GearKind::camera ? L("Main body", "Corpo principal") : L("Main lens", "Objetiva principal");
+}
+
+void GearDetailLogic::setItem(GearItem *item)
+{
+    if (item == m_item)
+        return;
+    if (m_item)
+        disconnect(m_item, nullptr, this, nullptr);
+    disconnect(m_contextConnection);
+    m_item = item;
+    if (m_item) {
+        connect(m_item, &GearItem::kindRawChanged, this, &GearDetailLogic::changed);
+        connect(m_item, &GearItem::modelIDChanged, this, &GearDetailLogic::changed);
+        connect(m_item, &QObject::destroyed, this, &GearDetailLogic::changed);
+        // Deleting shows as a change of the context, not of the record.
+        if (ModelContext *context = m_item->context())
+            m_contextConnection = connect(context, &ModelContext::didChange, this, [this](const QString &type) {
+                if (type == QLatin1String("GearItem"))
+                    emit changed();
+            });
+    }
+    emit itemChanged();
+    emit changed();
+}
+
+bool GearDetailLogic::present() const { return m_item && !m_item->isDeleted(); }
+
+const GearModel *GearDetailLogic::model() const { return m_item ? m_item->model() : nullptr; }
+
+GearKind GearDetailLogic::kind() const { return m_item ? gearKindOrOther(m_item->kindRaw()) : GearKind::other; }
+
+bool GearDetailLogic::canBeMain() const { return m_item && KitViewLogic::canBeMain(kind()); }
+
+QString GearDetailLogic::kindRaw() const { return rawValue(kind()); }
+
+QString GearDetailLogic::kindLabel() const { return label(kind()).text(); }
+
+QString GearDetailLogic::symbol() const { return KitViewLogic::symbol(category(kind())); }
+
+QString GearDetailLogic::summary() const
+{
+    const GearModel *m = model();
+    return m ? m->summary.text() : QString();
+}
+
+QString GearDetailLogic::mainSwitchLabel() const { return mainSwitchLabel(kind()).text(); }
+
+QVariantList GearDetailLogic::quickSpecList() const
+{
+    QVariantList out;
+    for (const SpecRow &row : quickSpecs(model()))
+        out.append(QVariantMap{{QStringLiteral("title"), row.title}, {QStringLiteral("value"), row.value}});
+    return out;
+}
+
+QString GearDetailLogic::factsHeader() const
+{
+    return (linked() ? L("What matters for video", "O que importa para vídeo")
+                     : L("Tips for this type of gear", "Dicas para este tipo de material"))
+        .text();
+}
+
+QVariantList GearDetailLogic::factList() const
+{
+    const GearModel *m = model();
+    const std::vector<GearFact> &facts = m ? m->facts : GearCatalog::genericFacts(kind());
+    QVariantList out;
+    for (const GearFact &fact : facts)
+        out.append(
+            QVariantMap{{QStringLiteral("title"), fact.title.text()}, {QStringLiteral("detail"), fact.detail.text()}});
+    return out;
+}
+
+QString GearDetailLogic::linkButtonText() const
+{
+    return (linked() ? L("Change matched model", "Mudar modelo associado")
+                     : L("Match to a known model", "Associar a um modelo conhecido"))
+        .text();
+}
+
+QVariantMap GearDetailLogic::texts() const
+{
+    static const KitText rows[] = {
+        {"quickSpecs", L("Quick specs", "Especificações rápidas")},
+        {"notesHeader", L("My notes", "As minhas notas")},
+        {"notesPlaceholder",
+         L("Settings, quirks, what worked on set…", "Definições, manias, o que resultou em rodagem…")},
+        {"unlink", L("Unlink model", "Desassociar modelo")},
+        {"linkFooter", L("Specs gathered from manufacturer pages and reviews. Confirm anything critical in your "
+                         "camera's menus or manual.",
+                         "Especificações recolhidas de páginas de fabricantes e análises. Confirma o que for crítico "
+                         "nos menus ou no manual.")},
+        {"back", L("Kit")},
+    };
+    return resolveTexts(rows);
+}
+
+void GearDetailLogic::setPrimary(bool on)
+{
+    if (!present())
+        return;
+    ModelContext *context = m_item->context();
+    setPrimary(m_item, on, context ? context->fetch<GearItem>() : QList<GearItem *>{m_item.data()});
+}
+
+void GearDetailLogic::unlink()
+{
+    if (present())
+        m_item->setModelID(std::nullopt);
+}
+
+void GearDetailLogic::link(const QString &modelId)
+{
+    const GearModel *m = GearCatalog::model(modelId);
+    if (present() && m)
+        link(m_item, *m);
+}

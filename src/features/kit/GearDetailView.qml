@@ -1,0 +1,297 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Lomvu
+
+// The page of one kit item. Every control writes straight into the record.
+Page {
+    id: page
+    objectName: "gearDetailView"
+
+    property GearItem item: null
+    readonly property var texts: logic.texts
+
+    title: logic.present ? page.item.name : ""
+    background: Rectangle { color: Theme.groupedBackground }
+
+    GearDetailLogic {
+        id: logic
+        item: page.item
+    }
+
+    FontMetrics {
+        id: bodyMetrics
+        font: Theme.body
+    }
+
+    header: ToolBar {
+        Item {
+            anchors.fill: parent
+
+            ToolButton {
+                id: back
+                objectName: "backButton"
+                anchors.left: parent.left
+                anchors.leftMargin: 4
+                anchors.verticalCenter: parent.verticalCenter
+                visible: page.StackView.index > 0
+                icon.source: Symbols.source("chevron.left")
+                icon.color: Theme.accent
+                text: page.texts.back
+                font: Theme.body
+                onClicked: page.StackView.view.pop()
+            }
+            Label {
+                objectName: "detailTitle"
+                anchors.centerIn: parent
+                // Centred, clear of the back button on either side.
+                width: Math.min(implicitWidth, parent.width - 2 * ((back.visible ? back.width : 0) + Theme.spacing))
+                text: page.title
+                textFormat: Text.PlainText
+                font: Theme.headline
+                color: Theme.label
+                elide: Text.ElideRight
+            }
+        }
+    }
+
+    Flickable {
+        id: flick
+        objectName: "detailList"
+        anchors.fill: parent
+        visible: logic.present
+        contentWidth: width
+        contentHeight: content.implicitHeight + 2 * Theme.margin
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        ScrollBar.vertical: ScrollBar {}
+
+        ColumnLayout {
+            id: content
+            x: Theme.margin
+            y: Theme.margin
+            width: Math.min(flick.width - 2 * Theme.margin, 720)
+            spacing: 24
+
+            // What the item is, and its main switch.
+            KitSection {
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    Layout.margins: Theme.margin
+                    Layout.topMargin: Theme.margin + 4 - 6
+                    Layout.bottomMargin: Theme.margin - 6
+                    spacing: 6
+
+                    RowLayout {
+                        spacing: 6
+                        SymbolIcon {
+                            symbol: logic.symbol
+                            size: 14
+                            color: Theme.secondaryLabel
+                        }
+                        Label {
+                            objectName: "kindLabel"
+                            text: logic.kindLabel
+                            font: Theme.caption
+                            color: Theme.secondaryLabel
+                        }
+                    }
+                    Label {
+                        objectName: "itemName"
+                        Layout.fillWidth: true
+                        text: page.title
+                        textFormat: Text.PlainText
+                        font.family: Theme.title2.family
+                        font.pixelSize: Theme.title2.pixelSize
+                        font.bold: true
+                        color: Theme.label
+                        wrapMode: Text.WordWrap
+                    }
+                    Label {
+                        objectName: "modelSummary"
+                        visible: logic.linked
+                        Layout.fillWidth: true
+                        text: logic.summary
+                        font: Theme.body
+                        color: Theme.secondaryLabel
+                        wrapMode: Text.WordWrap
+                    }
+                }
+
+                KitRowSeparator { visible: logic.canBeMain }
+
+                RowLayout {
+                    visible: logic.canBeMain
+                    Layout.fillWidth: true
+                    spacing: Theme.spacing + 4
+
+                    SymbolIcon {
+                        Layout.leftMargin: Theme.margin
+                        symbol: "star"
+                        size: 20
+                        color: Theme.accent
+                    }
+                    Label {
+                        Layout.fillWidth: true
+                        text: logic.mainSwitchLabel
+                        font: Theme.body
+                        color: Theme.label
+                        elide: Text.ElideRight
+                    }
+                    Switch {
+                        id: mainSwitch
+                        objectName: "mainSwitch"
+                        Layout.rightMargin: Theme.spacing
+                        Accessible.name: logic.mainSwitchLabel
+                        checked: page.item ? page.item.isPrimary : false
+                        onToggled: {
+                            logic.setPrimary(checked)
+                            // The record decides; keep following it after the user's touch.
+                            checked = Qt.binding(() => page.item ? page.item.isPrimary : false)
+                        }
+                    }
+                }
+            }
+
+            KitSection {
+                objectName: "quickSpecsSection"
+                visible: logic.quickSpecs.length > 0
+                header: page.texts.quickSpecs
+
+                Repeater {
+                    model: logic.quickSpecs
+                    delegate: Item {
+                        id: specRow
+                        required property var modelData
+                        required property int index
+                        Layout.fillWidth: true
+                        implicitHeight: specLine.implicitHeight + 22
+
+                        KitRowSeparator { visible: specRow.index > 0 }
+                        RowLayout {
+                            id: specLine
+                            anchors.verticalCenter: parent.verticalCenter
+                            x: Theme.margin
+                            width: parent.width - 2 * Theme.margin
+                            spacing: Theme.spacing
+                            Label {
+                                Layout.fillWidth: true
+                                text: specRow.modelData.title
+                                font: Theme.body
+                                color: Theme.label
+                                wrapMode: Text.WordWrap
+                            }
+                            Label {
+                                objectName: "specValue"
+                                Layout.maximumWidth: specLine.width * 0.55
+                                horizontalAlignment: Text.AlignRight
+                                text: specRow.modelData.value
+                                font: Theme.body
+                                color: Theme.secondaryLabel
+                                wrapMode: Text.WordWrap
+                            }
+                        }
+                    }
+                }
+            }
+
+            KitSection {
+                objectName: "factsSection"
+                header: logic.factsHeader
+
+                Repeater {
+                    model: logic.facts
+                    delegate: Item {
+                        id: factRow
+                        required property var modelData
+                        required property int index
+                        Layout.fillWidth: true
+                        implicitHeight: factText.implicitHeight + 24
+
+                        KitRowSeparator { visible: factRow.index > 0 }
+                        ColumnLayout {
+                            id: factText
+                            anchors.verticalCenter: parent.verticalCenter
+                            x: Theme.margin
+                            width: parent.width - 2 * Theme.margin
+                            spacing: 4
+                            Label {
+                                Layout.fillWidth: true
+                                text: factRow.modelData.title
+                                font: Theme.headline
+                                color: Theme.label
+                                wrapMode: Text.WordWrap
+                            }
+                            Label {
+                                Layout.fillWidth: true
+                                text: factRow.modelData.detail
+                                font: Theme.subheadline
+                                color: Theme.secondaryLabel
+                                wrapMode: Text.WordWrap
+                            }
+                        }
+                    }
+                }
+            }
+
+            KitSection {
+                header: page.texts.notesHeader
+
+                ScrollView {
+                    id: notesScroll
+                    Layout.fillWidth: true
+                    readonly property real chrome: notes.topPadding + notes.bottomPadding
+                    // Three lines at first, growing down to ten, then scrolling.
+                    Layout.preferredHeight: Math.min(Math.max(notes.implicitHeight, 3 * bodyMetrics.lineSpacing + chrome),
+                                                     10 * bodyMetrics.lineSpacing + chrome)
+
+                    TextArea {
+                        id: notes
+                        objectName: "notesField"
+                        leftPadding: Theme.margin
+                        rightPadding: Theme.margin
+                        text: page.item ? page.item.notes : ""
+                        textFormat: TextEdit.PlainText
+                        placeholderText: page.texts.notesPlaceholder
+                        font: Theme.body
+                        color: Theme.label
+                        wrapMode: TextEdit.Wrap
+                        background: null
+                        onTextChanged: {
+                            if (page.item && text !== page.item.notes)
+                                page.item.notes = text
+                        }
+                    }
+                }
+            }
+
+            KitSection {
+                footer: page.texts.linkFooter
+
+                KitTextButton {
+                    objectName: "linkButton"
+                    Layout.fillWidth: true
+                    leftPadding: Theme.margin
+                    text: logic.linkButtonText
+                    onClicked: picker.open()
+                }
+                KitRowSeparator { visible: logic.linked }
+                KitTextButton {
+                    objectName: "unlinkButton"
+                    visible: logic.linked
+                    Layout.fillWidth: true
+                    leftPadding: Theme.margin
+                    destructive: true
+                    text: page.texts.unlink
+                    onClicked: logic.unlink()
+                }
+            }
+        }
+    }
+
+    CatalogPicker {
+        id: picker
+        kindRaw: logic.kindRaw
+        onPicked: modelId => logic.link(modelId)
+    }
+}

@@ -1,0 +1,28 @@
+#include "KitSetupLogic.h"
+
+#include "ExposureCalculator.h"
+#include "GearItem.h"
+#include "store/ModelContext.h"
+
+KitSetupLogic::KitSetupLogic(QObject *parent) : KitSetupLogic(ModelContext::main(), parent) {}
+
+KitSetupLogic::KitSetupLogic(ModelContext *context, QObject *parent) : QObject(parent), m_context(context)
+{
+    if (m_context)
+        connect(m_context, &ModelContext::didChange, this, [this](const QString &type) {
+            if (type == QLatin1String("GearItem"))
+                refresh();
+        });
+    refresh();
+}
+
+void KitSetupLogic::refresh()
+{
+    const QList<GearItem *> gear = m_context ? m_context->fetch<GearItem>() : QList<GearItem *>();
+    const ExposureCalculator::Setup setup = ExposureCalculator::Setup::from(gear);
+    if (setup.bodyName == m_bodyName && setup.lensName == m_lensName)
+        return;
+    m_bodyName = setup.bodyName;
+    m_lensName = setup.lensName;
+    emit changed();
+}
