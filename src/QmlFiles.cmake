@@ -21,6 +21,7 @@ set(LOMVU_QML_FILES
     features/shoots/ShotRow.qml
     features/shoots/ShotChip.qml
     features/shoots/ChecklistRow.qml
+    features/shoots/ShootTick.qml
     features/shoots/ShotEditorSheet.qml
     features/shoots/ShotEditorView.qml
     features/shoots/ShotPicker.qml

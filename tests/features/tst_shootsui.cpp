@@ -125,7 +125,7 @@ private slots:
 
         // The Client tab shows its footer; back on Shots, "Add shot" opens the editor.
         click(QmlTestEnv::find(detail, QStringLiteral("tab_client")));
-        QTRY_COMPARE(QmlTestEnv::find(detail, QStringLiteral("checklistSection"))
+        QTRY_COMPARE(QmlTestEnv::find(detail, QStringLiteral("clientSection"))
                          ->findChild<QQuickItem *>(QStringLiteral("sectionFooter"))
                          ->property("text")
                          .toString(),

@@ -35,11 +35,11 @@ AbstractButton {
 
     contentItem: RowLayout {
         spacing: 12
-        SymbolIcon {
+        ShootTick {
             Layout.alignment: Qt.AlignTop
-            symbol: row.done ? "checkmark.square.fill" : "square"
-            size: row.large ? 28 : 22
-            color: row.done ? Theme.pass : Theme.secondaryLabel
+            done: row.done
+            round: false
+            size: row.large ? 28 : 20
         }
         Label {
             objectName: "checklistText"

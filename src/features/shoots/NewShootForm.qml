@@ -24,6 +24,8 @@ Page {
         implicitHeight: Math.max(cancelButton.implicitHeight, createButton.implicitHeight) + Theme.spacing
 
         ToolButton {
+
+            font.capitalization: Font.MixedCase
             id: cancelButton
             objectName: "cancelButton"
             anchors.left: parent.left
@@ -43,6 +45,7 @@ Page {
             elide: Text.ElideRight
         }
         ToolButton {
+            font.capitalization: Font.MixedCase
             id: createButton
             objectName: "createButton"
             anchors.right: parent.right
@@ -88,6 +91,7 @@ Page {
                         model: logic.media
                         delegate: Button {
                             required property var modelData
+                            font.capitalization: Font.MixedCase
                             objectName: "mediumButton_" + modelData.medium
                             Layout.fillWidth: true
                             Layout.preferredWidth: 1
@@ -210,6 +214,7 @@ Page {
                         wrapMode: Text.WordWrap
                     }
                     Button {
+                        font.capitalization: Font.MixedCase
                         objectName: "dateButton"
                         flat: true
                         text: logic.dateText

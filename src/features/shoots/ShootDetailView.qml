@@ -38,6 +38,7 @@ Page {
             anchors.fill: parent
 
             ToolButton {
+
                 id: back
                 objectName: "backButton"
                 anchors.left: parent.left
@@ -114,10 +115,11 @@ Page {
                         contentItem: Label {
                             text: segment.modelData.title
                             font: Theme.caption
+                            fontSizeMode: Text.HorizontalFit
+                            minimumPixelSize: 9
                             color: segment.selected ? Theme.label : Theme.secondaryLabel
                             horizontalAlignment: Text.AlignHCenter
                             verticalAlignment: Text.AlignVCenter
-                            elide: Text.ElideRight
                             leftPadding: 2
                             rightPadding: 2
                         }
@@ -127,11 +129,12 @@ Page {
 
             // Shots, by segment.
             Repeater {
-                model: page.tab === "shots" ? logic.segments : []
+                model: logic.segments
                 delegate: ShootSection {
                     id: segmentView
                     required property var modelData
                     objectName: "segmentSection"
+                    visible: page.tab === "shots"
                     header: modelData.title
 
                     Repeater {
@@ -202,12 +205,27 @@ Page {
 
             // Gear and client checklists.
             ShootSection {
-                objectName: "checklistSection"
-                visible: page.tab === "gear" || page.tab === "client"
-                footer: page.tab === "gear" ? page.texts.gearFooter : page.texts.clientFooter
-
+                objectName: "gearSection"
+                visible: page.tab === "gear"
+                footer: page.texts.gearFooter
                 Repeater {
-                    model: page.tab === "gear" ? logic.gearItems : page.tab === "client" ? logic.clientItems : []
+                    model: logic.gearItems
+                    delegate: ChecklistRow {
+                        required property var modelData
+                        required property int index
+                        Layout.fillWidth: true
+                        item: modelData
+                        large: false
+                        separator: index > 0
+                    }
+                }
+            }
+            ShootSection {
+                objectName: "clientSection"
+                visible: page.tab === "client"
+                footer: page.texts.clientFooter
+                Repeater {
+                    model: logic.clientItems
                     delegate: ChecklistRow {
                         required property var modelData
                         required property int index
@@ -225,7 +243,7 @@ Page {
                 visible: page.tab === "lightSound"
                 header: page.texts.lighting
                 Repeater {
-                    model: page.tab === "lightSound" ? logic.lighting : []
+                    model: logic.lighting
                     delegate: ShootBullet {
                         required property string modelData
                         text: modelData
@@ -237,7 +255,7 @@ Page {
                 visible: page.tab === "lightSound" && logic.audio.length > 0
                 header: page.texts.audio
                 Repeater {
-                    model: page.tab === "lightSound" ? logic.audio : []
+                    model: logic.audio
                     delegate: ShootBullet {
                         required property string modelData
                         text: modelData
@@ -251,7 +269,7 @@ Page {
                 visible: page.tab === "deliver"
                 footer: page.texts.deliverFooter
                 Repeater {
-                    model: page.tab === "deliver" ? logic.deliverables : []
+                    model: logic.deliverables
                     delegate: RowLayout {
                         required property var modelData
                         required property int index

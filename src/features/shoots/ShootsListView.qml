@@ -37,6 +37,7 @@ Page {
                 elide: Text.ElideRight
             }
             ToolButton {
+                font.capitalization: Font.MixedCase
                 objectName: "planShootButton"
                 icon.source: Symbols.source("plus")
                 icon.color: Theme.accent
@@ -155,6 +156,7 @@ Page {
             wrapMode: Text.WordWrap
         }
         Button {
+            font.capitalization: Font.MixedCase
             objectName: "emptyPlanButton"
             Layout.alignment: Qt.AlignHCenter
             Layout.topMargin: Theme.spacing

@@ -30,6 +30,7 @@ Page {
             color: Theme.label
         }
         ToolButton {
+            font.capitalization: Font.MixedCase
             id: doneButton
             objectName: "doneButton"
             anchors.right: parent.right

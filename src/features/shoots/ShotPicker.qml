@@ -26,7 +26,8 @@ RowLayout {
     }
     ComboBox {
         objectName: picker.objectName + "Combo"
-        Layout.preferredWidth: Math.min(240, picker.width * 0.6)
+        Layout.preferredWidth: 220
+        Layout.maximumWidth: 240
         model: picker.entries
         textRole: "text"
         valueRole: "value"

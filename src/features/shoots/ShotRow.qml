@@ -32,10 +32,14 @@ RowLayout {
         implicitWidth: row.large ? 40 : 28
         implicitHeight: implicitWidth
         Accessible.name: row.done ? logic.texts.markNotDone : logic.texts.markDone
-        icon.source: Symbols.source(row.done ? "checkmark.circle.fill" : "circle")
-        icon.color: row.done ? Theme.pass : Theme.secondaryLabel
-        icon.width: row.large ? 34 : 24
-        icon.height: icon.width
+        contentItem: Item {
+            ShootTick {
+                anchors.centerIn: parent
+                done: row.done
+                round: true
+                size: row.large ? 34 : 24
+            }
+        }
         onClicked: if (row.shot) row.shot.done = !row.shot.done
     }
 
@@ -74,12 +78,12 @@ RowLayout {
                 color: row.done ? Theme.secondaryLabel : Theme.label
                 wrapMode: Text.WordWrap
             }
-            SymbolIcon {
+            Label {
                 objectName: "mustHaveStar"
                 visible: logic.mustHave
                 Layout.alignment: Qt.AlignTop
-                symbol: "star.fill"
-                size: 12
+                text: "\u2605"
+                font: Theme.caption2
                 color: Theme.warn
                 Accessible.name: logic.texts.mustHave
             }

@@ -70,11 +70,13 @@ ShootSection {
                 wrapMode: Text.WordWrap
             }
             Button {
+                font.capitalization: Font.MixedCase
                 objectName: "pickImageButton"
                 text: section.hasImage ? section.texts.replace : section.texts.addImage
                 onClicked: fileDialog.open()
             }
             Button {
+                font.capitalization: Font.MixedCase
                 objectName: "removeImageButton"
                 visible: section.hasImage
                 flat: true
