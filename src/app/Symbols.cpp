@@ -27,8 +27,8 @@ const QHash<QString, QString> &table()
         {QStringLiteral("checkmark"), QStringLiteral("dialog-ok-apply")},
         {QStringLiteral("checkmark.circle.fill"), QStringLiteral("emblem-checked")},
         {QStringLiteral("circle"), QStringLiteral("checkbox")},
-        {QStringLiteral("star.fill"), QStringLiteral("starred")},
-        {QStringLiteral("star"), QStringLiteral("non-starred")},
+        {QStringLiteral("star.fill"), QStringLiteral("starred-symbolic")},
+        {QStringLiteral("star"), QStringLiteral("non-starred-symbolic")},
         {QStringLiteral("play.fill"), QStringLiteral("media-playback-start")},
         {QStringLiteral("pause.fill"), QStringLiteral("media-playback-pause")},
         {QStringLiteral("camera.aperture"), QStringLiteral("camera-photo")},
@@ -115,3 +115,12 @@ QString Symbols::source(const QString &symbol)
 }
 
 bool Symbols::isKnown(const QString &symbol) { return table().contains(symbol) || ownIcons().contains(symbol); }
+
+QStringList Symbols::knownSymbols()
+{
+    QStringList out = table().keys();
+    for (const QString &s : ownIcons())
+        out << s;
+    out.sort();
+    return out;
+}

@@ -21,4 +21,6 @@ public:
     Q_INVOKABLE static QString source(const QString &symbol);
     static QString fallbackIcon();
     static bool isKnown(const QString &symbol);
+    // Every symbol with an entry of its own (theme or ours).
+    static QStringList knownSymbols();
 };

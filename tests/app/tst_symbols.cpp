@@ -39,6 +39,18 @@ private slots:
         }
     }
 
+    // The whole table: a name the theme lacks would draw the fallback instead of the icon meant.
+    void everyMappedIconExists()
+    {
+        for (const QString &s : Symbols::knownSymbols()) {
+            const QString source = Symbols::source(s);
+            if (source.startsWith(QLatin1String("qrc:")))
+                QVERIFY2(QFile::exists(source.mid(3)), qPrintable(source));
+            else
+                QVERIFY2(QIcon::hasThemeIcon(Symbols::iconName(s)), qPrintable(s + " -> " + Symbols::iconName(s)));
+        }
+    }
+
     void unknownSymbolFallsBack()
     {
         QCOMPARE(Symbols::iconName(QStringLiteral("no.such.symbol")), Symbols::fallbackIcon());
