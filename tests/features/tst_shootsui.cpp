@@ -121,7 +121,7 @@ private slots:
         QCOMPARE(text(detail, "detailTitle"), QStringLiteral("Rooftop session"));
         QCOMPARE(m_env->app().mainContext()->fetchCount<Shoot>(), 1);
         QVERIFY(text(detail, "typeLine").endsWith(QStringLiteral("Wedding")));
-        QVERIFY(QmlTestEnv::find(detail, QStringLiteral("segmentSection")));
+        QVERIFY(QmlTestEnv::find(detail, QStringLiteral("segmentHeader")));
 
         // The Client tab shows its footer; back on Shots, "Add shot" opens the editor.
         click(QmlTestEnv::find(detail, QStringLiteral("tab_client")));
@@ -169,16 +169,20 @@ private slots:
         QVERIFY(window);
         QQuickItem *row = nullptr;
         QTRY_VERIFY((row = QmlTestEnv::find(window, QStringLiteral("shootRow"))));
-        QCOMPARE(QmlTestEnv::find(window, QStringLiteral("shootSection_upcoming"))
-                     ->findChild<QQuickItem *>(QStringLiteral("sectionHeader"))
-                     ->property("text")
-                     .toString(),
-                 QString::fromUtf8("Próximas"));
+        QCOMPARE(text(window, "sectionHeader_upcoming"), QString::fromUtf8("Próximas"));
         click(row);
         QQuickItem *detail = nullptr;
         QTRY_VERIFY((detail = QmlTestEnv::find(window, QStringLiteral("shootDetailView"))));
         QCOMPARE(text(detail, "typeLine"), QString::fromUtf8("Vídeo · Produto"));
         QVERIFY(QmlTestEnv::find(detail, QStringLiteral("sunTimesRow"))->isVisible());
+
+        // Deleting the open shoot closes its screen and leaves the empty list.
+        ModelContext *ctx = m_env->app().mainContext();
+        ctx->remove(ctx->fetch<Shoot>().first());
+        QTRY_VERIFY(!QmlTestEnv::find(window, QStringLiteral("shootDetailView")));
+        QTRY_VERIFY(QmlTestEnv::find(window, QStringLiteral("shootsEmpty"))->isVisible());
+        ctx->save();
+        QTest::qWait(20);
     }
 };
 

@@ -135,6 +135,10 @@ void ShootDetailLogic::setShoot(QObject *shoot)
     auto *s = qobject_cast<Shoot *>(shoot);
     if (s == m_shoot)
         return;
+    // A shoot that went away leaves the screen as it was until the screen closes:
+    // tearing its rows down under a live layout gains nothing.
+    if (!s && !m_shoot.isNull() && m_shoot->isDeleted())
+        return;
     m_shoot = s;
     emit shootChanged();
     refresh();
@@ -149,6 +153,15 @@ void ShootDetailLogic::scheduleRefresh()
     m_pending = true;
     QTimer::singleShot(0, this, [this] {
         m_pending = false;
+        if (m_shoot && m_shoot->isDeleted()) {
+            if (!m_removed) {
+                m_removed = true;
+                emit shootRemoved();
+            }
+            return;
+        }
+        if (m_removed)
+            return;
         refresh();
         emit headerChanged();
     });
@@ -224,6 +237,20 @@ QVariantList ShootDetailLogic::segmentList() const
     QVariantList out;
     for (const ShotSegment &s : m_segments)
         out.append(QVariantMap{{QStringLiteral("title"), s.title}, {QStringLiteral("shots"), objects(s.shots)}});
+    return out;
+}
+
+QVariantList ShootDetailLogic::shotRows() const
+{
+    QVariantList out;
+    for (const ShotSegment &s : m_segments) {
+        out.append(QVariantMap{{QStringLiteral("header"), true}, {QStringLiteral("title"), s.title}});
+        for (qsizetype i = 0; i < s.shots.size(); ++i)
+            out.append(QVariantMap{{QStringLiteral("header"), false},
+                                   {QStringLiteral("shot"), QVariant::fromValue<QObject *>(s.shots.at(i))},
+                                   {QStringLiteral("first"), i == 0},
+                                   {QStringLiteral("last"), i == s.shots.size() - 1}});
+    }
     return out;
 }
 

@@ -37,6 +37,8 @@ class ShootDetailLogic : public QObject {
     Q_PROPERTY(QVariantMap header READ header NOTIFY headerChanged)
     // Each: {title, shots (Shot list)}.
     Q_PROPERTY(QVariantList segments READ segmentList NOTIFY segmentsChanged)
+    // The same as one flat list for one repeater: {header} rows, then {shot, first, last} rows.
+    Q_PROPERTY(QVariantList shotRows READ shotRows NOTIFY segmentsChanged)
     Q_PROPERTY(QVariantList gearItems READ gearItems NOTIFY checklistChanged)
     Q_PROPERTY(QVariantList clientItems READ clientItems NOTIFY checklistChanged)
     Q_PROPERTY(QStringList lighting READ lighting NOTIFY headerChanged)
@@ -71,6 +73,7 @@ public:
     QString title() const;
     QVariantMap header() const;
     QVariantList segmentList() const;
+    QVariantList shotRows() const;
     const QList<ShotSegment> &currentSegments() const { return m_segments; }
     QVariantList gearItems() const;
     QVariantList clientItems() const;
@@ -89,6 +92,8 @@ signals:
     void headerChanged();
     void segmentsChanged();
     void checklistChanged();
+    // The shoot was deleted (elsewhere, or from the list beside this screen).
+    void shootRemoved();
 
 private:
     void scheduleRefresh();
@@ -98,6 +103,7 @@ private:
     QList<ShotSegment> m_segments;
     QList<QObject *> m_checklist;
     bool m_pending = false;
+    bool m_removed = false;
 };
 
 // What a shot row shows besides the record's own fields: the size code, the

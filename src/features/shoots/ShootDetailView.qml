@@ -21,6 +21,20 @@ Page {
     ShootDetailLogic {
         id: logic
         shoot: page.shoot
+        // A deleted shoot closes its screen.
+        onShootRemoved: {
+            editor.close()
+            const view = page.StackView.view
+            if (!view)
+                return
+            if (page.StackView.index > 0) {
+                view.pop(page, StackView.Immediate)
+                view.pop(StackView.Immediate)
+            } else {
+                // The root of a detail column: show the tab's empty detail again.
+                view.replace(page, emptyDetail, {}, StackView.Immediate)
+            }
+        }
     }
 
     function editShot(shot) {
@@ -127,38 +141,55 @@ Page {
                 }
             }
 
-            // Shots, by segment.
-            Repeater {
-                model: logic.segments
-                delegate: ShootSection {
-                    id: segmentView
-                    required property var modelData
-                    objectName: "segmentSection"
-                    visible: page.tab === "shots"
-                    header: modelData.title
+            // Shots, by segment, as one flat repeater of headers and rows.
+            ColumnLayout {
+                objectName: "shotList"
+                visible: page.tab === "shots" && logic.shotRows.length > 0
+                Layout.fillWidth: true
+                spacing: 0
 
-                    Repeater {
-                        model: segmentView.modelData.shots
-                        delegate: SwipeDelegate {
+                Repeater {
+                    model: logic.shotRows
+                    delegate: ColumnLayout {
+                        id: entry
+                        required property var modelData
+                        required property int index
+                        Layout.fillWidth: true
+                        spacing: 0
+
+                        Label {
+                            objectName: entry.modelData.header ? "segmentHeader" : ""
+                            visible: entry.modelData.header
+                            Layout.fillWidth: true
+                            Layout.leftMargin: Theme.margin
+                            Layout.topMargin: entry.index > 0 ? 20 : 0
+                            Layout.bottomMargin: 6
+                            text: entry.modelData.title || ""
+                            textFormat: Text.PlainText
+                            font: Theme.subheadline
+                            color: Theme.secondaryLabel
+                            elide: Text.ElideRight
+                        }
+
+                        SwipeDelegate {
                             id: shotDelegate
-                            required property var modelData
-                            required property int index
-                            objectName: "shotDelegate"
+                            objectName: entry.modelData.header ? "" : "shotDelegate"
+                            visible: !entry.modelData.header
                             Layout.fillWidth: true
                             leftPadding: Theme.margin
                             rightPadding: Theme.margin
                             topPadding: 8
                             bottomPadding: 8
                             contentItem: ShotRow {
-                                shot: shotDelegate.modelData
+                                shot: entry.modelData.header ? null : entry.modelData.shot
                                 large: false
-                                onEdit: page.editShot(shotDelegate.modelData)
+                                onEdit: page.editShot(entry.modelData.shot)
                                 onOpenMove: id => page.openMove(id)
                             }
                             background: Rectangle {
                                 color: Theme.cardBackground
                                 Rectangle {
-                                    visible: shotDelegate.index > 0
+                                    visible: !entry.modelData.first
                                     anchors.top: parent.top
                                     anchors.left: parent.left
                                     anchors.right: parent.right
@@ -181,7 +212,7 @@ Page {
                                 background: Rectangle {
                                     color: deleteShot.SwipeDelegate.pressed ? Qt.darker(Theme.fail, 1.1) : Theme.fail
                                 }
-                                SwipeDelegate.onClicked: logic.deleteShot(shotDelegate.modelData)
+                                SwipeDelegate.onClicked: logic.deleteShot(entry.modelData.shot)
                             }
                         }
                     }
@@ -311,6 +342,16 @@ Page {
 
     ShotEditorSheet {
         id: editor
+    }
+
+    Component {
+        id: emptyDetail
+        SplitPlaceholder {
+            readonly property var tabInfo: AppShell.tabs.find(t => t.screen === "ShootsListView") || ({})
+            symbol: tabInfo.placeholderSymbol || "film"
+            title: tabInfo.placeholderTitle || ""
+            detail: tabInfo.placeholderDetail || ""
+        }
     }
 
     Component {

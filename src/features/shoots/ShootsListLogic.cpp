@@ -88,6 +88,27 @@ QVariantList ShootsListLogic::sectionList() const
     return out;
 }
 
+QVariantList ShootsListLogic::rowList() const
+{
+    QVariantList out;
+    for (const QVariant &v : sectionList()) {
+        const QVariantMap section = v.toMap();
+        const QString key = section.value(QStringLiteral("key")).toString();
+        out.append(QVariantMap{{QStringLiteral("header"), true},
+                               {QStringLiteral("key"), key},
+                               {QStringLiteral("title"), section.value(QStringLiteral("title"))}});
+        const QVariantList shoots = section.value(QStringLiteral("shoots")).toList();
+        for (qsizetype i = 0; i < shoots.size(); ++i)
+            out.append(QVariantMap{{QStringLiteral("header"), false},
+                                   {QStringLiteral("key"), key},
+                                   {QStringLiteral("shoot"), shoots.at(i)},
+                                   {QStringLiteral("row"), int(i)},
+                                   {QStringLiteral("first"), i == 0},
+                                   {QStringLiteral("last"), i == shoots.size() - 1}});
+    }
+    return out;
+}
+
 QVariantMap ShootsListLogic::texts() const
 {
     auto t = [](const char *en, const char *pt) { return L(QString::fromUtf8(en), QString::fromUtf8(pt)).text(); };

@@ -18,6 +18,8 @@ class ShootsListLogic : public QObject {
     QML_ELEMENT
     // Each: {key ("upcoming"/"past"), title, shoots (Shoot list)}; empty sections are left out.
     Q_PROPERTY(QVariantList sections READ sectionList NOTIFY sectionsChanged)
+    // The sections as one flat list: {header, title} rows, then {shoot, key, row, first, last} rows.
+    Q_PROPERTY(QVariantList rows READ rowList NOTIFY sectionsChanged)
     Q_PROPERTY(bool isEmpty READ isEmpty NOTIFY sectionsChanged)
     Q_PROPERTY(int count READ count NOTIFY sectionsChanged)
     Q_PROPERTY(QVariantMap texts READ texts CONSTANT)
@@ -34,6 +36,7 @@ public:
     const QList<Shoot *> &currentUpcoming() const { return m_upcoming; }
     const QList<Shoot *> &currentPast() const { return m_past; }
     QVariantList sectionList() const;
+    QVariantList rowList() const;
     bool isEmpty() const { return m_upcoming.isEmpty() && m_past.isEmpty(); }
     int count() const { return int(m_upcoming.size() + m_past.size()); }
     QVariantMap texts() const;

@@ -68,57 +68,68 @@ Page {
             width: flick.width - 2 * Theme.margin
             spacing: 24
 
+            // One flat repeater: section headers and rows alike, so a deleted row never
+            // leaves a nested layout behind.
             Repeater {
-                model: logic.sections
-                delegate: ShootSection {
-                    id: sectionView
+                model: logic.rows
+                delegate: ColumnLayout {
+                    id: entry
                     required property var modelData
-                    objectName: "shootSection_" + modelData.key
-                    header: modelData.title
+                    required property int index
+                    Layout.fillWidth: true
+                    spacing: 0
 
-                    Repeater {
-                        model: sectionView.modelData.shoots
-                        delegate: SwipeDelegate {
-                            id: shootDelegate
-                            required property var modelData
-                            required property int index
-                            objectName: "shootRow"
-                            Layout.fillWidth: true
-                            leftPadding: Theme.margin
-                            rightPadding: Theme.margin
-                            topPadding: 10
-                            bottomPadding: 10
-                            contentItem: ShootRow { shoot: shootDelegate.modelData }
-                            background: Rectangle {
-                                color: shootDelegate.down ? Theme.groupedBackground : Theme.cardBackground
-                                Rectangle {
-                                    visible: shootDelegate.index > 0
-                                    anchors.top: parent.top
-                                    anchors.left: parent.left
-                                    anchors.right: parent.right
-                                    anchors.leftMargin: Theme.margin + 52
-                                    height: 1
-                                    color: Theme.separator
-                                }
-                            }
-                            swipe.right: Label {
-                                id: deleteLabel
-                                objectName: "deleteAction"
+                    Label {
+                        objectName: entry.modelData.header ? "sectionHeader_" + entry.modelData.key : ""
+                        visible: entry.modelData.header
+                        Layout.fillWidth: true
+                        Layout.leftMargin: Theme.margin
+                        Layout.topMargin: entry.index > 0 ? 24 : 0
+                        Layout.bottomMargin: 6
+                        text: entry.modelData.title || ""
+                        font: Theme.subheadline
+                        color: Theme.secondaryLabel
+                    }
+
+                    SwipeDelegate {
+                        id: shootDelegate
+                        objectName: entry.modelData.header ? "" : "shootRow"
+                        visible: !entry.modelData.header
+                        Layout.fillWidth: true
+                        leftPadding: Theme.margin
+                        rightPadding: Theme.margin
+                        topPadding: 10
+                        bottomPadding: 10
+                        contentItem: ShootRow { shoot: entry.modelData.header ? null : entry.modelData.shoot }
+                        background: Rectangle {
+                            color: shootDelegate.down ? Theme.groupedBackground : Theme.cardBackground
+                            Rectangle {
+                                visible: !entry.modelData.first
+                                anchors.top: parent.top
+                                anchors.left: parent.left
                                 anchors.right: parent.right
-                                height: parent.height
-                                text: page.texts.delete
-                                font: Theme.headline
-                                color: Theme.background
-                                verticalAlignment: Text.AlignVCenter
-                                leftPadding: 20
-                                rightPadding: 20
-                                background: Rectangle {
-                                    color: deleteLabel.SwipeDelegate.pressed ? Qt.darker(Theme.fail, 1.1) : Theme.fail
-                                }
-                                SwipeDelegate.onClicked: logic.deleteAt(sectionView.modelData.key, shootDelegate.index)
+                                anchors.leftMargin: Theme.margin + 52
+                                height: 1
+                                color: Theme.separator
                             }
-                            onClicked: page.openShoot(modelData)
                         }
+                        swipe.right: Label {
+                            id: deleteLabel
+                            objectName: "deleteAction"
+                            anchors.right: parent.right
+                            height: parent.height
+                            text: page.texts.delete
+                            font: Theme.headline
+                            color: Theme.background
+                            verticalAlignment: Text.AlignVCenter
+                            leftPadding: 20
+                            rightPadding: 20
+                            background: Rectangle {
+                                color: deleteLabel.SwipeDelegate.pressed ? Qt.darker(Theme.fail, 1.1) : Theme.fail
+                            }
+                            SwipeDelegate.onClicked: logic.deleteAt(entry.modelData.key, entry.modelData.row)
+                        }
+                        onClicked: page.openShoot(entry.modelData.shoot)
                     }
                 }
             }
