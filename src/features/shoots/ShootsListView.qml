@@ -66,7 +66,7 @@ Page {
             x: Theme.margin
             y: Theme.margin
             width: flick.width - 2 * Theme.margin
-            spacing: 24
+            spacing: 0
 
             // One flat repeater: section headers and rows alike, so a deleted row never
             // leaves a nested layout behind.

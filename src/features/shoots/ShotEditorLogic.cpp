@@ -54,8 +54,7 @@ QVariantList ShotEditorLogic::sizes() const
 {
     QVariantList out;
     for (ShotSize size : EnumTraits<ShotSize>::all)
-        out.append(entry(rawValue(size),
-                         ShootTexts::sizeCode(size) + QStringLiteral(" · ") + label(size).text()));
+        out.append(entry(rawValue(size), ShootTexts::sizeCode(size) + QStringLiteral(" · ") + label(size).text()));
     return out;
 }
 
