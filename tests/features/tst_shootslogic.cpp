@@ -18,8 +18,8 @@
 #include <QBuffer>
 #include <QImage>
 #include <QTemporaryDir>
-#include <QTimeZone>
 #include <QTest>
+#include <QTimeZone>
 #include <memory>
 
 class TestShootsLogic : public QObject {
@@ -231,6 +231,18 @@ private slots:
     {
         const QDateTime now(QDate(2026, 3, 10), QTime(22, 45));
         QCOMPARE(NewShootLogic::initialDate(now), QDateTime(QDate(2026, 3, 17), QTime(10, 0)));
+    }
+
+    void dayAndTime()
+    {
+        NewShootLogic form;
+        form.setDay(2026, 2, 28);
+        form.setTime(7, 45);
+        QCOMPARE(form.date(), QDateTime(QDate(2026, 2, 28), QTime(7, 45)));
+        form.setDay(2026, 2, 30); // no such day: unchanged
+        QCOMPARE(form.date().date(), QDate(2026, 2, 28));
+        QCOMPARE(form.hour(), 7);
+        QCOMPARE(form.minute(), 45);
     }
 
     void typeCoupling()

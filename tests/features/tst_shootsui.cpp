@@ -153,6 +153,10 @@ private slots:
         QQuickItem *form = nullptr;
         QTRY_VERIFY((form = QmlTestEnv::find(window, QStringLiteral("newShootForm"))));
         form->property("logic").value<QObject *>()->setProperty("title", QStringLiteral("Kept?"));
+        // The day and time picker opens over the form.
+        click(QmlTestEnv::find(form, QStringLiteral("dateButton")));
+        QTRY_VERIFY(QmlTestEnv::find(window, QStringLiteral("dayGrid")) &&
+                    QmlTestEnv::find(window, QStringLiteral("dayGrid"))->isVisible());
         click(QmlTestEnv::find(form, QStringLiteral("cancelButton")));
         QTRY_VERIFY(!QmlTestEnv::find(window, QStringLiteral("newShootForm")));
         QCOMPARE(m_env->app().mainContext()->fetchCount<Shoot>(), 0);

@@ -83,8 +83,9 @@ void NewShootLogic::setDate(const QDateTime &date)
     emit dateChanged();
 }
 
-void NewShootLogic::setDay(const QDate &day)
+void NewShootLogic::setDay(int year, int month, int dayOfMonth)
 {
+    const QDate day(year, month, dayOfMonth);
     if (day.isValid())
         setDate(QDateTime(day, m_date.toLocalTime().time()));
 }

@@ -73,7 +73,8 @@ public:
 
     // Reads the medium from the "appMode" preference (exactly "photo" means photo).
     Q_INVOKABLE void appeared();
-    Q_INVOKABLE void setDay(const QDate &day);
+    // Year, month (1-12) and day apart: a script date would cross midnight through UTC.
+    Q_INVOKABLE void setDay(int year, int month, int day);
     Q_INVOKABLE void setTime(int hour, int minute);
     // Creates and plans the shoot with every kit item; nothing when the title is blank.
     Q_INVOKABLE QObject *create();

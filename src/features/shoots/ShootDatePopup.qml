@@ -88,7 +88,7 @@ Popup {
                     radius: height / 2
                 }
             }
-            onClicked: date => popup.logic.setDay(date)
+            onClicked: date => popup.logic.setDay(date.getFullYear(), date.getMonth() + 1, date.getDate())
         }
         RowLayout {
             Layout.fillWidth: true
