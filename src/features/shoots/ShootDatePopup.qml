@@ -44,6 +44,7 @@ Popup {
 
         RowLayout {
             Layout.fillWidth: true
+            Layout.maximumWidth: popup.availableWidth
             ToolButton {
                 icon.source: Symbols.source("chevron.left")
                 onClicked: popup.step(-1)
@@ -62,13 +63,21 @@ Popup {
         }
         DayOfWeekRow {
             Layout.fillWidth: true
+            Layout.maximumWidth: popup.availableWidth
             locale: grid.locale
-            font: Theme.caption
+            delegate: Label {
+                required property string shortName
+                text: shortName.slice(0, 3)
+                font: Theme.caption
+                color: Theme.secondaryLabel
+                horizontalAlignment: Text.AlignHCenter
+            }
         }
         MonthGrid {
             id: grid
             objectName: "dayGrid"
             Layout.fillWidth: true
+            Layout.maximumWidth: popup.availableWidth
             month: popup.month
             year: popup.year
             locale: Qt.locale(Lang.t("en_GB", "pt_PT"))
@@ -91,10 +100,11 @@ Popup {
             onClicked: date => popup.logic.setDay(date.getFullYear(), date.getMonth() + 1, date.getDate())
         }
         RowLayout {
-            Layout.fillWidth: true
+            Layout.maximumWidth: popup.availableWidth
             Layout.alignment: Qt.AlignHCenter
             SpinBox {
                 objectName: "hourBox"
+                Layout.preferredWidth: (popup.availableWidth - 20) / 2
                 from: 0
                 to: 23
                 value: popup.logic ? popup.logic.hour : 10
@@ -107,6 +117,7 @@ Popup {
             }
             SpinBox {
                 objectName: "minuteBox"
+                Layout.preferredWidth: (popup.availableWidth - 20) / 2
                 from: 0
                 to: 59
                 value: popup.logic ? popup.logic.minute : 0
