@@ -84,7 +84,6 @@ const QHash<QString, QString> &table()
         {QStringLiteral("sun.haze"), QStringLiteral("weather-fog")},
         {QStringLiteral("checkmark.square.fill"), QStringLiteral("checkbox-checked-symbolic")},
         {QStringLiteral("square"), QStringLiteral("checkbox")},
-        {QStringLiteral("photo.badge.plus"), QStringLiteral("insert-image")},
     };
     return map;
 }

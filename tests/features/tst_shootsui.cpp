@@ -5,9 +5,12 @@
 #include "QmlTestEnv.h"
 #include "Shoot.h"
 #include "Shot.h"
+#include "Storyboard.h"
 #include "store/ModelContext.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QImage>
 #include <QQuickWindow>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
@@ -139,7 +142,22 @@ private slots:
         QTRY_VERIFY((editor = QmlTestEnv::find(window, QStringLiteral("shotEditorView"))));
         QCOMPARE(text(editor, "shotTitleField"), QStringLiteral("New shot"));
         click(QmlTestEnv::find(editor, QStringLiteral("minutesUp")));
-        QCOMPARE(shoot->orderedShots().last()->minutes(), 10);
+        Shot *added = shoot->orderedShots().last();
+        QCOMPARE(added->minutes(), 10);
+
+        // An image set for the shot shows in the editor's preview with "Replace" and "Remove".
+        QImage image(9, 16, QImage::Format_RGB32);
+        image.fill(Qt::blue);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        QVERIFY(StoryboardLogic::setFromBytes(added, png).isEmpty());
+        QTRY_VERIFY(QmlTestEnv::find(editor, QStringLiteral("storyboardPreview"))->isVisible());
+        QCOMPARE(text(editor, "pickImageButton"), QStringLiteral("Replace"));
+        click(QmlTestEnv::find(editor, QStringLiteral("removeImageButton")));
+        QVERIFY(!added->hasStoryboard());
+        QTRY_VERIFY(QmlTestEnv::find(editor, QStringLiteral("storyboardPlaceholder"))->isVisible());
         click(QmlTestEnv::find(editor, QStringLiteral("doneButton")));
         QTRY_VERIFY(!QmlTestEnv::find(window, QStringLiteral("shotEditorView")));
     }

@@ -17,6 +17,11 @@ Rectangle {
     border.width: done ? 0 : 1.5
     border.color: Theme.secondaryLabel
 
+    // Ticking springs rather than snaps.
+    Behavior on color { ColorAnimation { duration: 300; easing.type: Easing.OutBack } }
+    scale: done ? 1 : 0.92
+    Behavior on scale { SpringAnimation { spring: 4; damping: 0.35 } }
+
     SymbolIcon {
         anchors.centerIn: parent
         visible: tick.done
