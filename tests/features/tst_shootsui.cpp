@@ -160,6 +160,18 @@ private slots:
         QTRY_VERIFY(QmlTestEnv::find(editor, QStringLiteral("storyboardPlaceholder"))->isVisible());
         click(QmlTestEnv::find(editor, QStringLiteral("doneButton")));
         QTRY_VERIFY(!QmlTestEnv::find(window, QStringLiteral("shotEditorView")));
+
+        // A tap on a shot's mark ticks it off; a tap on its text opens the editor.
+        QTest::qWait(400); // the sheet's closing transition
+        QQuickItem *firstShot = QmlTestEnv::find(detail, QStringLiteral("shotDelegate"));
+        QQuickItem *mark = QmlTestEnv::find(firstShot, QStringLiteral("shotDoneToggle"));
+        QTest::mouseClick(window, Qt::LeftButton, {},
+                          mark->mapToScene({mark->width() / 2, mark->height() / 2}).toPoint());
+        QTRY_VERIFY(shoot->orderedShots().first()->done());
+        QVERIFY(!QmlTestEnv::find(window, QStringLiteral("shotEditorView")));
+        QQuickItem *title = QmlTestEnv::find(firstShot, QStringLiteral("shotTitle"));
+        QTest::mouseClick(window, Qt::LeftButton, {}, title->mapToScene({4, title->height() / 2}).toPoint());
+        QTRY_VERIFY(QmlTestEnv::find(window, QStringLiteral("shotEditorView")));
     }
 
     void cancelCreatesNothing()

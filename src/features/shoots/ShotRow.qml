@@ -60,7 +60,9 @@ RowLayout {
         Layout.bottomMargin: row.large ? 6 : 2
         spacing: 5
 
+        // Inside a swipe row the row itself would take the press: take it over.
         TapHandler {
+            grabPermissions: PointerHandler.CanTakeOverFromItems | PointerHandler.ApprovesTakeOverByHandlersOfSameType
             onTapped: row.edit()
         }
 
