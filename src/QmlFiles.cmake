@@ -58,4 +58,9 @@ set(LOMVU_QML_RESOURCES
     app/icons/film.svg
     app/icons/waveform.path.ecg.rectangle.svg
     app/icons/bag.svg
+    app/icons/circle.svg
+    app/icons/sunrise.svg
+    app/icons/sunset.svg
+    app/icons/person.3.svg
+    app/icons/iphone.svg
 )

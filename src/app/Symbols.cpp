@@ -26,7 +26,6 @@ const QHash<QString, QString> &table()
         {QStringLiteral("xmark"), QStringLiteral("window-close")},
         {QStringLiteral("checkmark"), QStringLiteral("dialog-ok-apply")},
         {QStringLiteral("checkmark.circle.fill"), QStringLiteral("emblem-checked")},
-        {QStringLiteral("circle"), QStringLiteral("checkbox")},
         {QStringLiteral("star.fill"), QStringLiteral("starred-symbolic")},
         {QStringLiteral("star"), QStringLiteral("non-starred-symbolic")},
         {QStringLiteral("play.fill"), QStringLiteral("media-playback-start")},
@@ -37,8 +36,6 @@ const QHash<QString, QString> &table()
         {QStringLiteral("calendar"), QStringLiteral("view-calendar")},
         {QStringLiteral("mappin.and.ellipse"), QStringLiteral("mark-location")},
         {QStringLiteral("sun.max"), QStringLiteral("weather-clear")},
-        {QStringLiteral("sunrise"), QStringLiteral("weather-clear")},
-        {QStringLiteral("sunset"), QStringLiteral("weather-clear-night")},
         {QStringLiteral("mic"), QStringLiteral("audio-input-microphone")},
         {QStringLiteral("lightbulb"), QStringLiteral("help-hint")},
         {QStringLiteral("exclamationmark.triangle"), QStringLiteral("dialog-warning")},
@@ -77,8 +74,6 @@ const QHash<QString, QString> &table()
         {QStringLiteral("square.stack"), QStringLiteral("view-multiple-objects")},
         {QStringLiteral("person.wave.2"), QStringLiteral("im-user")},
         {QStringLiteral("heart"), QStringLiteral("love")},
-        {QStringLiteral("person.3"), QStringLiteral("system-users")},
-        {QStringLiteral("iphone"), QStringLiteral("smartphone")},
         {QStringLiteral("cube"), QStringLiteral("draw-cuboid")},
         // Shoots list, new-shoot form, shoot detail, shot and checklist rows.
         {QStringLiteral("sun.haze"), QStringLiteral("weather-fog")},
@@ -101,7 +96,9 @@ const QSet<QString> &ownIcons()
                                    QStringLiteral("movieclapper"), QStringLiteral("viewfinder"),
                                    QStringLiteral("camera"),       QStringLiteral("graduationcap"),
                                    QStringLiteral("film"),         QStringLiteral("waveform.path.ecg.rectangle"),
-                                   QStringLiteral("bag")};
+                                   QStringLiteral("bag"),          QStringLiteral("circle"),
+                                   QStringLiteral("sunrise"),      QStringLiteral("sunset"),
+                                   QStringLiteral("person.3"),     QStringLiteral("iphone")};
     return set;
 }
 } // namespace
