@@ -124,12 +124,12 @@ private slots:
     {
         TechniqueLibraryLogic logic;
         QCOMPARE(logic.chips().size(), 2);
-        QVERIFY(logic.chips().at(0).toMap().value("selected").toBool());
+        QCOMPARE(logic.chips().at(0).toMap().value("value").toString(), logic.category()); // "All" is chosen
         QCOMPARE(logic.chips().at(0).toMap().value("title").toString(), QStringLiteral("All"));
+        QCOMPARE(logic.chips().at(1).toMap().value("value").toString(), QStringLiteral("movement"));
 
         logic.setCategory(QStringLiteral("movement"));
-        QVERIFY(logic.chips().at(1).toMap().value("selected").toBool());
-        QVERIFY(!logic.chips().at(0).toMap().value("selected").toBool());
+        QCOMPARE(logic.sectionList().size(), 1);
         QSignalSpy spy(&logic, &TechniqueLibraryLogic::filterChanged);
         logic.setCategory(QStringLiteral("movement")); // choosing it again keeps it
         QCOMPARE(spy.count(), 0);

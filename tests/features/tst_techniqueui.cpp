@@ -51,6 +51,7 @@ class TestTechniqueUi : public QObject {
     void click(QQuickItem *item)
     {
         QVERIFY(item);
+        QTest::qWait(10); // let deferred layout moves land before aiming
         QTest::mouseClick(m_window, Qt::LeftButton, {},
                           item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
     }
@@ -78,7 +79,10 @@ private slots:
         Preferences::instance().setAppLanguage(QStringLiteral("en"));
         for (GearItem *item : ModelContext::main()->fetch<GearItem>())
             ModelContext::main()->remove(item);
-        const QStringList warnings = m_env->takeWarnings();
+        QStringList warnings = m_env->takeWarnings();
+        // Offscreen, the software scene graph never draws video, so GStreamer's
+        // sink gives up waiting for its surface; with a display the clip draws.
+        warnings.removeIf([](const QString &w) { return w.contains(QLatin1String("Failed to start video surface")); });
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(u'\n')));
     }
 
@@ -229,6 +233,10 @@ private slots:
         QQuickItem *second = QmlTestEnv::find(media, QStringLiteral("loopingVideo"));
         QVERIFY(second);
         QCOMPARE(second->property("name").toString(), QStringLiteral("arc-left"));
+        QObject *secondPlayer = second->property("player").value<QObject *>();
+        QTRY_COMPARE(secondPlayer->property("playbackState").toInt(), 1);
+        QCOMPARE(secondPlayer->property("source").toUrl(),
+                 QUrl::fromLocalFile(dir.filePath(QStringLiteral("arc-left.mp4"))));
 
         // A direction whose clip is not installed falls back to the animated move.
         click(find(QStringLiteral("direction_orbit-360")));

@@ -15,6 +15,7 @@ Item {
 
     VideoOutput {
         id: output
+        objectName: "clipOutput"
         anchors.fill: parent
         fillMode: root.gravity
     }

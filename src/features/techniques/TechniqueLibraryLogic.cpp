@@ -105,12 +105,10 @@ QVariantList TechniqueLibraryLogic::chips() const
 {
     QVariantList out;
     for (const auto &value : chipValues()) {
-        const bool selected = value ? m_category == rawValue(*value) : m_category.isEmpty();
         out.append(QVariantMap{
             {QStringLiteral("value"), value ? rawValue(*value) : QString()},
             {QStringLiteral("title"), value ? ::title(*value).text() : L("All", "Todas").text()},
             {QStringLiteral("symbol"), value ? symbol(*value) : QStringLiteral("square.grid.2x2")},
-            {QStringLiteral("selected"), selected},
         });
     }
     return out;

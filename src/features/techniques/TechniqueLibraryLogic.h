@@ -19,8 +19,8 @@ class TechniqueLibraryLogic : public QObject {
     Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY filterChanged)
     // Cards per row of the grid; the screen sets it from its width.
     Q_PROPERTY(int columns READ columns WRITE setColumns NOTIFY columnsChanged)
-    // {value, title, symbol, selected} per chip.
-    Q_PROPERTY(QVariantList chips READ chips NOTIFY filterChanged)
+    // {value, title, symbol} per chip; a chip is selected when its value is `category`.
+    Q_PROPERTY(QVariantList chips READ chips CONSTANT)
     // {category, title, symbol, count, techniques: [id, ...]} per section.
     Q_PROPERTY(QVariantList sections READ sectionList NOTIFY filterChanged)
     // The sections as list rows: {kind: "header", title, symbol, count} and

@@ -130,7 +130,7 @@ Page {
                         delegate: AbstractButton {
                             id: chip
                             objectName: "chip_" + (modelData.value === "" ? "all" : modelData.value)
-                            readonly property bool selected: modelData.selected
+                            readonly property bool selected: modelData.value === logic.category
                             leftPadding: 12
                             rightPadding: 12
                             topPadding: 7
