@@ -52,25 +52,6 @@ const L dateTimeJoin(" at ", " às ");
 const QString dot = QStringLiteral(" · ");
 const QChar lf = QLatin1Char('\n');
 
-L label(ShootType type)
-{
-    switch (type) {
-    case ShootType::interview:
-        return L("Corporate / interview", "Corporativo / entrevista");
-    case ShootType::wedding:
-        return L("Wedding", "Casamento");
-    case ShootType::event:
-        return L("Event", "Evento");
-    case ShootType::social:
-        return L("Social / vertical", "Redes sociais / vertical");
-    case ShootType::realEstate:
-        return L("Real estate", "Imobiliário");
-    case ShootType::product:
-        return L("Product", "Produto");
-    }
-    return {};
-}
-
 // Angles have no shared wording; this document names them itself.
 L label(ShotAngle angle)
 {

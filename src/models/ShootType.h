@@ -1,5 +1,6 @@
 #pragma once
 
+#include "L.h"
 #include "RawEnum.h"
 
 // The six kinds of shoot; a key of playbooks, plan files and the shoots document.
@@ -13,3 +14,6 @@ template <> struct EnumTraits<ShootType> {
         return names[int(t)];
     }
 };
+
+// The display name of a shoot type, as lists, pages and the client document show it.
+L label(ShootType type);

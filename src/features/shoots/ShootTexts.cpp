@@ -25,24 +25,7 @@ QString typeSymbol(ShootType type)
     return QStringLiteral("person.wave.2");
 }
 
-L typeLabel(ShootType type)
-{
-    switch (type) {
-    case ShootType::interview:
-        return L("Corporate / interview", "Corporativo / entrevista");
-    case ShootType::wedding:
-        return L("Wedding", "Casamento");
-    case ShootType::event:
-        return L("Event", "Evento");
-    case ShootType::social:
-        return L("Social / vertical", "Redes sociais / vertical");
-    case ShootType::realEstate:
-        return L("Real estate", "Imobiliário");
-    case ShootType::product:
-        return L("Product", "Produto");
-    }
-    return L("Corporate / interview", "Corporativo / entrevista");
-}
+L typeLabel(ShootType type) { return label(type); }
 
 L mediumWord(ShootMedium medium)
 {

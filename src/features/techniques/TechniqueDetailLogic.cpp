@@ -74,24 +74,7 @@ QString TechniqueDetailLogic::symbol(Anchor anchor)
     return QString::fromLatin1(symbols[int(anchor)]);
 }
 
-L TechniqueDetailLogic::label(ShootType type)
-{
-    switch (type) {
-    case ShootType::interview:
-        return L("Corporate / interview", "Corporativo / entrevista");
-    case ShootType::wedding:
-        return L("Wedding", "Casamento");
-    case ShootType::event:
-        return L("Event", "Evento");
-    case ShootType::social:
-        return L("Social / vertical", "Redes sociais / vertical");
-    case ShootType::realEstate:
-        return L("Real estate", "Imobiliário");
-    case ShootType::product:
-        break;
-    }
-    return L("Product", "Produto");
-}
+L TechniqueDetailLogic::label(ShootType type) { return ::label(type); }
 
 QString TechniqueDetailLogic::symbol(ShootType type)
 {
