@@ -8,6 +8,13 @@ set(LOMVU_QML_FILES
     features/home/HomeView.qml
     features/home/AppSettingsView.qml
     features/learn/LearnHomeView.qml
+    features/learn/LearnSegments.qml
+    features/learn/LearnLinkRow.qml
+    features/learn/CompletionRing.qml
+    features/learn/YourCameraBox.qml
+    features/learn/LessonView.qml
+    features/learn/QuizView.qml
+    features/learn/DrillView.qml
     features/shoots/ShootsListView.qml
     features/shoots/ShootSection.qml
     features/shoots/ShootRow.qml

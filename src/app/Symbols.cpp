@@ -79,6 +79,17 @@ const QHash<QString, QString> &table()
         {QStringLiteral("sun.haze"), QStringLiteral("weather-fog")},
         {QStringLiteral("checkmark.square.fill"), QStringLiteral("checkbox-checked-symbolic")},
         {QStringLiteral("square"), QStringLiteral("checkbox")},
+        // Learn tab, lesson screen, quiz, drill and camera box.
+        {QStringLiteral("camera.metering.matrix"), QStringLiteral("view-preview")},
+        {QStringLiteral("scope"), QStringLiteral("crosshairs")},
+        {QStringLiteral("photo.stack"), QStringLiteral("folder-pictures")},
+        {QStringLiteral("waveform"), QStringLiteral("view-media-visualization")},
+        {QStringLiteral("checkmark.circle"), QStringLiteral("dialog-ok-apply")},
+        {QStringLiteral("xmark.circle.fill"), QStringLiteral("emblem-error")},
+        {QStringLiteral("checkmark.seal"), QStringLiteral("emblem-checked")},
+        {QStringLiteral("checkmark.seal.fill"), QStringLiteral("emblem-success")},
+        {QStringLiteral("camera.fill"), QStringLiteral("camera-photo")},
+        {QStringLiteral("play.rectangle"), QStringLiteral("media-playback-start")},
     };
     return map;
 }

@@ -1,19 +1,208 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Layouts
 import Lomvu
 
-// The Learn tab's list.
+// The Learn tab: the app mode, the camera the lessons are worded for, the
+// mode's progress, its lessons, and the technique and calculator links.
 Page {
+    id: page
     objectName: "learnHomeView"
+
+    readonly property alias logic: logic
+
     background: Rectangle { color: Theme.groupedBackground }
+
+    LearnHomeLogic { id: logic }
+
+    Component {
+        id: lessonPage
+        LessonView {}
+    }
+    Component {
+        id: libraryPage
+        TechniqueLibraryView {}
+    }
+    Component {
+        id: calculatorPage
+        CalculatorView {}
+    }
 
     header: ToolBar {
         Label {
+            objectName: "learnTitle"
             anchors.verticalCenter: parent.verticalCenter
             anchors.left: parent.left
+            anchors.right: parent.right
             anchors.leftMargin: Theme.margin
+            anchors.rightMargin: Theme.margin
+            horizontalAlignment: Text.AlignHCenter
             text: Lang.t("Learn", "Aprender")
             font: Theme.headline
+            color: Theme.label
+        }
+    }
+
+    Flickable {
+        id: flick
+        objectName: "learnList"
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: content.implicitHeight + 2 * Theme.margin
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        ScrollBar.vertical: ScrollBar {}
+
+        ColumnLayout {
+            id: content
+            x: Theme.margin
+            y: Theme.margin
+            width: flick.width - 2 * Theme.margin
+            spacing: 24
+
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: 6
+
+                LearnSegments {
+                    objectName: "modePicker"
+                    Layout.fillWidth: true
+                    Accessible.name: Lang.t("Mode", "Modo")
+                    segments: [
+                        { text: Lang.t("Video", "Vídeo"), symbol: "video" },
+                        { text: Lang.t("Photo", "Fotografia"), symbol: "camera" }
+                    ]
+                    current: Preferences.appMode === "video" ? 0 : Preferences.appMode === "photo" ? 1 : -1
+                    onActivated: index => logic.setMode(index === 1 ? "photo" : "video")
+                }
+                Label {
+                    objectName: "modeFooter"
+                    Layout.fillWidth: true
+                    Layout.leftMargin: Theme.margin
+                    Layout.rightMargin: Theme.margin
+                    text: logic.modeFooter
+                    textFormat: Text.PlainText
+                    font: Theme.caption
+                    color: Theme.secondaryLabel
+                    wrapMode: Text.WordWrap
+                }
+            }
+
+            KitSection {
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    Layout.margins: Theme.margin
+                    Layout.topMargin: Theme.margin + 4
+                    Layout.bottomMargin: Theme.margin + 4
+                    spacing: 8
+                    Label {
+                        objectName: "completeText"
+                        Layout.fillWidth: true
+                        text: logic.completeText
+                        font: Theme.headline
+                        color: Theme.label
+                        wrapMode: Text.WordWrap
+                    }
+                    ProgressBar {
+                        objectName: "courseProgress"
+                        Layout.fillWidth: true
+                        from: 0
+                        to: logic.progressTotal
+                        value: logic.progressValue
+                    }
+                }
+            }
+
+            KitSection {
+                header: Lang.t("Lessons", "Lições")
+
+                Repeater {
+                    model: logic.lessons
+                    delegate: ItemDelegate {
+                        id: row
+                        required property var modelData
+                        required property int index
+                        objectName: "lessonRow_" + modelData.id
+                        Layout.fillWidth: true
+                        leftPadding: Theme.margin
+                        rightPadding: Theme.margin
+                        topPadding: 10
+                        bottomPadding: 10
+                        background: Rectangle {
+                            color: row.down ? Theme.separator : "transparent"
+                            radius: Theme.radius
+                            Rectangle {
+                                visible: row.index > 0
+                                anchors.top: parent.top
+                                anchors.left: parent.left
+                                anchors.right: parent.right
+                                anchors.leftMargin: Theme.margin + 52
+                                height: 1
+                                color: Theme.separator
+                            }
+                        }
+                        contentItem: RowLayout {
+                            spacing: 12
+                            CompletionRing {
+                                objectName: "ring"
+                                completion: row.modelData.completion
+                                symbol: row.modelData.symbol
+                            }
+                            ColumnLayout {
+                                Layout.fillWidth: true
+                                spacing: 2
+                                Label {
+                                    Layout.fillWidth: true
+                                    text: row.modelData.title
+                                    font: Theme.headline
+                                    color: Theme.label
+                                    wrapMode: Text.WordWrap
+                                }
+                                Label {
+                                    Layout.fillWidth: true
+                                    text: row.modelData.summary
+                                    font: Theme.caption
+                                    color: Theme.secondaryLabel
+                                    wrapMode: Text.WordWrap
+                                    maximumLineCount: 2
+                                    elide: Text.ElideRight
+                                }
+                            }
+                            SymbolIcon {
+                                symbol: "chevron.right"
+                                size: 14
+                                color: Theme.tertiaryLabel
+                            }
+                        }
+                        onClicked: AppShell.open(row, lessonPage, { lessonId: modelData.id })
+                    }
+                }
+            }
+
+            KitSection {
+                header: Lang.t("Tools", "Ferramentas")
+
+                LearnLinkRow {
+                    objectName: "techniqueLibraryRow"
+                    visible: !logic.photo
+                    symbol: "film.stack"
+                    text: logic.techniqueLibraryTitle
+                    onClicked: AppShell.open(this, libraryPage, {})
+                }
+                Rectangle {
+                    visible: !logic.photo
+                    Layout.fillWidth: true
+                    Layout.leftMargin: Theme.margin + 36
+                    implicitHeight: 1
+                    color: Theme.separator
+                }
+                LearnLinkRow {
+                    objectName: "calculatorRow"
+                    symbol: "dial.medium"
+                    text: logic.calculatorTitle
+                    onClicked: AppShell.open(this, calculatorPage, {})
+                }
+            }
         }
     }
 }

@@ -1,0 +1,120 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Lomvu
+
+// A lesson's practical exercise: the task, the tick list, reference
+// techniques and the button that marks the drill done. Ticks are not kept.
+ColumnLayout {
+    id: drill
+    objectName: "drillView"
+
+    property string lessonId
+    property bool done: false
+    readonly property alias logic: logic
+    signal complete
+    signal openTechnique(string id)
+
+    spacing: 14
+
+    DrillLogic {
+        id: logic
+        lessonId: drill.lessonId
+        done: drill.done
+    }
+
+    RowLayout {
+        spacing: 6
+        SymbolIcon {
+            symbol: "figure.run"
+            size: 18
+            color: Theme.accent
+        }
+        Label {
+            text: Lang.t("Go and shoot", "Vai filmar/fotografar")
+            font: Theme.headline
+            color: Theme.accent
+        }
+    }
+    Label {
+        objectName: "drillTask"
+        Layout.fillWidth: true
+        text: logic.task
+        font: Theme.title2
+        color: Theme.label
+        wrapMode: Text.WordWrap
+    }
+    Repeater {
+        model: logic.checklist
+        delegate: AbstractButton {
+            id: item
+            required property string modelData
+            required property int index
+            readonly property bool ticked: logic.ticked[index] === true
+            objectName: "checkItem" + index
+            Layout.fillWidth: true
+            Accessible.role: Accessible.CheckBox
+            Accessible.checked: ticked
+            Accessible.name: modelData
+            background: null
+            contentItem: RowLayout {
+                spacing: 10
+                SymbolIcon {
+                    Layout.alignment: Qt.AlignTop
+                    symbol: item.ticked ? "checkmark.square.fill" : "square"
+                    size: 22
+                    color: item.ticked ? Theme.pass : Theme.secondaryLabel
+                }
+                Label {
+                    Layout.fillWidth: true
+                    text: item.modelData
+                    font: Theme.body
+                    color: Theme.label
+                    wrapMode: Text.WordWrap
+                }
+            }
+            onClicked: logic.toggle(index)
+        }
+    }
+
+    Label {
+        visible: logic.techniques.length > 0
+        text: Lang.t("Reference techniques", "Técnicas de referência")
+        font.pixelSize: Theme.subheadline.pixelSize
+        font.weight: Font.DemiBold
+        color: Theme.secondaryLabel
+    }
+    ScrollView {
+        objectName: "referenceTechniques"
+        visible: logic.techniques.length > 0
+        Layout.fillWidth: true
+        Layout.preferredHeight: visible ? 170 / 1.6 : 0
+        ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
+        ScrollBar.vertical.policy: ScrollBar.AlwaysOff
+        contentWidth: cards.implicitWidth
+        Row {
+            id: cards
+            spacing: 10
+            Repeater {
+                model: logic.techniques
+                delegate: TechniqueCard {
+                    required property string modelData
+                    width: 170
+                    height: width / 1.6
+                    techniqueId: modelData
+                    onClicked: drill.openTechnique(modelData)
+                }
+            }
+        }
+    }
+
+    Button {
+        objectName: "completeButton"
+        Layout.fillWidth: true
+        highlighted: true
+        enabled: logic.canComplete
+        icon.source: Symbols.source(drill.done ? "checkmark.seal.fill" : "checkmark.seal")
+        text: logic.completeText
+        onClicked: drill.complete()
+    }
+}

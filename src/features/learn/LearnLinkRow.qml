@@ -1,0 +1,39 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Lomvu
+
+// A list row that opens another screen: symbol, title and a chevron.
+ItemDelegate {
+    id: row
+
+    property string symbol
+
+    Layout.fillWidth: true
+    leftPadding: Theme.margin
+    rightPadding: Theme.margin
+    background: Rectangle {
+        radius: Theme.radius
+        color: row.down ? Theme.separator : "transparent"
+    }
+    contentItem: RowLayout {
+        spacing: 12
+        SymbolIcon {
+            symbol: row.symbol
+            size: 22
+            color: Theme.accent
+        }
+        Label {
+            Layout.fillWidth: true
+            text: row.text
+            font: Theme.body
+            color: Theme.label
+            wrapMode: Text.WordWrap
+        }
+        SymbolIcon {
+            symbol: "chevron.right"
+            size: 14
+            color: Theme.tertiaryLabel
+        }
+    }
+}

@@ -1,0 +1,235 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Lomvu
+
+// One lesson: its reading cards, its quiz and its drill. The lesson's
+// progress record is written here (through the logic).
+Page {
+    id: page
+    objectName: "lessonView"
+
+    property string lessonId
+    // 0 learn, 1 quiz, 2 drill; not kept once the page closes.
+    property int section: 0
+    readonly property alias logic: logic
+
+    title: logic.title
+    background: Rectangle { color: Theme.background }
+
+    LessonViewLogic {
+        id: logic
+        lessonId: page.lessonId
+    }
+
+    function openTechnique(id) {
+        const properties = { techniqueId: id }
+        const stack = page.StackView.view
+        if (stack)
+            stack.push(techniquePage, properties)
+        else
+            AppShell.open(page, techniquePage, properties)
+    }
+
+    Component {
+        id: techniquePage
+        TechniqueDetailView {}
+    }
+
+    header: ToolBar {
+        RowLayout {
+            anchors.fill: parent
+            anchors.leftMargin: Theme.margin
+            anchors.rightMargin: Theme.margin
+
+            ToolButton {
+                objectName: "backButton"
+                visible: page.StackView.view !== null && page.StackView.index > 0
+                icon.source: Symbols.source("chevron.left")
+                icon.color: Theme.accent
+                Layout.leftMargin: -Theme.spacing
+                onClicked: page.StackView.view.pop()
+            }
+            Label {
+                objectName: "pageTitle"
+                Layout.fillWidth: true
+                horizontalAlignment: Text.AlignHCenter
+                text: logic.title
+                font: Theme.headline
+                color: Theme.label
+                elide: Text.ElideRight
+            }
+        }
+    }
+
+    Flickable {
+        id: flick
+        objectName: "lessonScroll"
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: column.implicitHeight + 2 * Theme.margin
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        ScrollBar.vertical: ScrollBar {}
+
+        ColumnLayout {
+            id: column
+            width: Math.min(flick.width - 2 * Theme.margin, 760)
+            x: (flick.width - width) / 2
+            y: Theme.margin
+            spacing: 18
+
+            Label {
+                objectName: "lessonSummary"
+                Layout.fillWidth: true
+                text: logic.summary
+                font: Theme.title2
+                color: Theme.secondaryLabel
+                wrapMode: Text.WordWrap
+            }
+
+            LearnSegments {
+                objectName: "sectionPicker"
+                Layout.fillWidth: true
+                segments: logic.sectionTitles.map(t => ({ text: t }))
+                current: page.section
+                onActivated: index => page.section = index
+            }
+
+            // Learn: one block per card, then the reading button.
+            ColumnLayout {
+                objectName: "cardsSection"
+                visible: page.section === 0
+                Layout.fillWidth: true
+                spacing: 22
+
+                Repeater {
+                    model: page.section === 0 ? logic.cards : []
+                    delegate: ColumnLayout {
+                        id: card
+                        required property var modelData
+                        required property int index
+                        objectName: "card" + index
+                        Layout.fillWidth: true
+                        spacing: 10
+
+                        Label {
+                            objectName: "cardHeading"
+                            Layout.fillWidth: true
+                            text: card.modelData.heading
+                            font.pixelSize: Theme.title2.pixelSize
+                            font.weight: Font.Bold
+                            color: Theme.label
+                            wrapMode: Text.WordWrap
+                        }
+
+                        // A technique tile: its preview with the name on a dark capsule.
+                        AbstractButton {
+                            id: tile
+                            objectName: "techniqueTile"
+                            visible: card.modelData.techniqueId !== ""
+                            Layout.fillWidth: true
+                            Layout.preferredHeight: visible ? width * 9 / 16 : 0
+                            Accessible.name: card.modelData.techniqueName
+                            background: null
+                            contentItem: Item {
+                                TechniqueMediaView {
+                                    anchors.fill: parent
+                                    clip: true
+                                    techniqueId: card.modelData.techniqueId
+                                    preview: true
+                                }
+                                CornerMask {
+                                    anchors.fill: parent
+                                    radius: 12
+                                    color: Theme.background
+                                }
+                                Rectangle {
+                                    anchors.left: parent.left
+                                    anchors.bottom: parent.bottom
+                                    anchors.margins: 8
+                                    width: capsule.implicitWidth + 12
+                                    height: capsule.implicitHeight + 12
+                                    radius: height / 2
+                                    color: Qt.rgba(0, 0, 0, 0.55)
+                                    RowLayout {
+                                        id: capsule
+                                        anchors.centerIn: parent
+                                        spacing: 4
+                                        SymbolIcon {
+                                            symbol: "play.rectangle"
+                                            size: 14
+                                            color: "white"
+                                        }
+                                        Label {
+                                            text: card.modelData.techniqueName
+                                            font.pixelSize: Theme.caption.pixelSize
+                                            font.weight: Font.Bold
+                                            color: "white"
+                                        }
+                                    }
+                                }
+                            }
+                            onClicked: page.openTechnique(card.modelData.techniqueId)
+                        }
+
+                        Label {
+                            objectName: "cardBody"
+                            Layout.fillWidth: true
+                            text: card.modelData.body
+                            font: Theme.body
+                            color: Theme.label
+                            wrapMode: Text.WordWrap
+                        }
+
+                        YourCameraBox {
+                            objectName: "cameraBox"
+                            visible: card.modelData.tip !== ""
+                            text: card.modelData.tip
+                            cameraName: logic.cameraName
+                            title: Lang.t("Your camera", "A tua câmara")
+                            symbol: "camera.fill"
+                        }
+                    }
+                }
+
+                Button {
+                    objectName: "readingButton"
+                    Layout.fillWidth: true
+                    highlighted: true
+                    icon.source: Symbols.source("checkmark.circle")
+                    text: logic.readingButtonText
+                    onClicked: {
+                        logic.markCardsRead()
+                        page.section = 1
+                        flick.contentY = 0
+                    }
+                }
+            }
+
+            Loader {
+                objectName: "quizLoader"
+                Layout.fillWidth: true
+                active: page.section === 1
+                visible: active
+                sourceComponent: QuizView {
+                    lessonId: page.lessonId
+                    onQuizFinished: score => logic.finishQuiz(score)
+                }
+            }
+
+            Loader {
+                objectName: "drillLoader"
+                Layout.fillWidth: true
+                active: page.section === 2
+                visible: active
+                sourceComponent: DrillView {
+                    lessonId: page.lessonId
+                    done: logic.drillDone
+                    onComplete: logic.completeDrill()
+                    onOpenTechnique: id => page.openTechnique(id)
+                }
+            }
+        }
+    }
+}
