@@ -85,9 +85,9 @@ const QHash<QString, QString> &table()
         {QStringLiteral("photo.stack"), QStringLiteral("folder-pictures")},
         {QStringLiteral("waveform"), QStringLiteral("view-media-visualization")},
         {QStringLiteral("checkmark.circle"), QStringLiteral("dialog-ok-apply")},
-        {QStringLiteral("xmark.circle.fill"), QStringLiteral("emblem-error")},
-        {QStringLiteral("checkmark.seal"), QStringLiteral("emblem-checked")},
-        {QStringLiteral("checkmark.seal.fill"), QStringLiteral("emblem-success")},
+        {QStringLiteral("xmark.circle.fill"), QStringLiteral("dialog-cancel")},
+        {QStringLiteral("checkmark.seal"), QStringLiteral("checkmark")},
+        {QStringLiteral("checkmark.seal.fill"), QStringLiteral("games-achievements")},
         {QStringLiteral("camera.fill"), QStringLiteral("camera-photo")},
         {QStringLiteral("play.rectangle"), QStringLiteral("media-playback-start")},
     };

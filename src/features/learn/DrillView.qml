@@ -40,7 +40,8 @@ ColumnLayout {
         objectName: "drillTask"
         Layout.fillWidth: true
         text: logic.task
-        font: Theme.title2
+        font.pixelSize: Theme.title2.pixelSize
+        font.weight: Font.Normal
         color: Theme.label
         wrapMode: Text.WordWrap
     }
@@ -59,11 +60,27 @@ ColumnLayout {
             background: null
             contentItem: RowLayout {
                 spacing: 10
-                SymbolIcon {
+                Item {
                     Layout.alignment: Qt.AlignTop
-                    symbol: item.ticked ? "checkmark.square.fill" : "square"
-                    size: 22
-                    color: item.ticked ? Theme.pass : Theme.secondaryLabel
+                    implicitWidth: 22
+                    implicitHeight: 22
+                    SymbolIcon {
+                        objectName: "tickMark"
+                        visible: item.ticked
+                        symbol: "checkmark.square.fill"
+                        size: 22
+                        color: Theme.pass
+                    }
+                    // The theme's empty box reads like a tick, so the empty one is drawn.
+                    Rectangle {
+                        visible: !item.ticked
+                        anchors.fill: parent
+                        anchors.margins: 3
+                        radius: 3
+                        color: "transparent"
+                        border.width: 1.5
+                        border.color: Theme.secondaryLabel
+                    }
                 }
                 Label {
                     Layout.fillWidth: true

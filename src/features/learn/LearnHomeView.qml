@@ -15,6 +15,12 @@ Page {
 
     LearnHomeLogic { id: logic }
 
+    // In the shell the split decides where a screen opens; on a bare stack it is pushed.
+    function show(from, component, properties) {
+        if (!AppShell.open(from, component, properties) && page.StackView.view)
+            page.StackView.view.push(component, properties)
+    }
+
     Component {
         id: lessonPage
         LessonView {}
@@ -174,7 +180,7 @@ Page {
                                 color: Theme.tertiaryLabel
                             }
                         }
-                        onClicked: AppShell.open(row, lessonPage, { lessonId: modelData.id })
+                        onClicked: page.show(row, lessonPage, { lessonId: modelData.id })
                     }
                 }
             }
@@ -187,7 +193,7 @@ Page {
                     visible: !logic.photo
                     symbol: "film.stack"
                     text: logic.techniqueLibraryTitle
-                    onClicked: AppShell.open(this, libraryPage, {})
+                    onClicked: page.show(this, libraryPage, {})
                 }
                 Rectangle {
                     visible: !logic.photo
@@ -200,7 +206,7 @@ Page {
                     objectName: "calculatorRow"
                     symbol: "dial.medium"
                     text: logic.calculatorTitle
-                    onClicked: AppShell.open(this, calculatorPage, {})
+                    onClicked: page.show(this, calculatorPage, {})
                 }
             }
         }

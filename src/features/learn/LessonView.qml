@@ -83,7 +83,8 @@ Page {
                 objectName: "lessonSummary"
                 Layout.fillWidth: true
                 text: logic.summary
-                font: Theme.title2
+                font.pixelSize: Theme.title2.pixelSize
+                font.weight: Font.Normal
                 color: Theme.secondaryLabel
                 wrapMode: Text.WordWrap
             }
@@ -214,7 +215,7 @@ Page {
                 visible: active
                 sourceComponent: QuizView {
                     lessonId: page.lessonId
-                    onQuizFinished: score => logic.finishQuiz(score)
+                    onQuizFinished: score => page.logic.finishQuiz(score)
                 }
             }
 
@@ -225,8 +226,8 @@ Page {
                 visible: active
                 sourceComponent: DrillView {
                     lessonId: page.lessonId
-                    done: logic.drillDone
-                    onComplete: logic.completeDrill()
+                    done: page.logic.drillDone
+                    onComplete: page.logic.completeDrill()
                     onOpenTechnique: id => page.openTechnique(id)
                 }
             }
