@@ -15,6 +15,7 @@ set(LOMVU_QML_FILES
     features/learn/LessonView.qml
     features/learn/QuizView.qml
     features/learn/DrillView.qml
+    features/learn/LearnButton.qml
     features/shoots/ShootsListView.qml
     features/shoots/ShootSection.qml
     features/shoots/ShootRow.qml

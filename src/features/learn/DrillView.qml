@@ -125,12 +125,10 @@ ColumnLayout {
         }
     }
 
-    Button {
+    LearnButton {
         objectName: "completeButton"
-        Layout.fillWidth: true
-        highlighted: true
         enabled: logic.canComplete
-        icon.source: Symbols.source(drill.done ? "checkmark.seal.fill" : "checkmark.seal")
+        symbol: drill.done ? "checkmark.seal.fill" : "checkmark.seal"
         text: logic.completeText
         onClicked: drill.complete()
     }

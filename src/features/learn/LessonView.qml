@@ -194,11 +194,9 @@ Page {
                     }
                 }
 
-                Button {
+                LearnButton {
                     objectName: "readingButton"
-                    Layout.fillWidth: true
-                    highlighted: true
-                    icon.source: Symbols.source("checkmark.circle")
+                    symbol: "checkmark.circle"
                     text: logic.readingButtonText
                     onClicked: {
                         logic.markCardsRead()

@@ -77,7 +77,8 @@ ColumnLayout {
                     visible: option.modelData.mark !== ""
                     symbol: option.modelData.mark === "right" ? "checkmark.circle.fill" : "xmark.circle.fill"
                     size: 20
-                    color: option.modelData.mark === "right" ? Theme.pass : Theme.fail
+                    // The theme draws these emblems in their own green and red.
+                    color: "transparent"
                 }
             }
             onClicked: logic.pick(index)
