@@ -4,19 +4,19 @@ import QtQuick.Layouts
 import Lomvu
 
 // The settings calculator's entry: the video calculator, or the photo one
-// when the mode preference is "photo". For now it names the body and lens
-// the calculators work for, the kit's main ones; the calculators follow.
+// when the mode preference is exactly "photo". Each calculator starts afresh
+// whenever it is chosen.
 Page {
     id: page
     objectName: "calculatorView"
 
-    readonly property bool photo: Preferences.appMode === "photo"
+    // Follows the preference; a caller (or the screenshot tool) may pin it.
+    property string mode: Preferences.appMode
+    readonly property bool photo: mode === "photo"
 
     title: photo ? Lang.t("Photo exposure", "Exposição em fotografia")
                  : Lang.t("Settings calculator", "Calculadora de definições")
     background: Rectangle { color: Theme.groupedBackground }
-
-    KitSetupLogic { id: setup }
 
     header: ToolBar {
         Item {
@@ -47,54 +47,30 @@ Page {
         }
     }
 
-    component SetupRow: RowLayout {
-        property string label
-        property string value
-        Layout.fillWidth: true
-        Layout.leftMargin: Theme.margin
-        Layout.rightMargin: Theme.margin
-        Layout.topMargin: 11
-        Layout.bottomMargin: 11
-        spacing: Theme.spacing
-        Label {
-            text: parent.label
-            font: Theme.body
-            color: Theme.label
-        }
-        Label {
-            objectName: "setupValue"
-            Layout.fillWidth: true
-            horizontalAlignment: Text.AlignRight
-            text: parent.value
-            textFormat: Text.PlainText
-            font: Theme.body
-            color: Theme.secondaryLabel
-            wrapMode: Text.WordWrap
+    Flickable {
+        id: flick
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: loader.height + 2 * Theme.margin
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar {}
+
+        Loader {
+            id: loader
+            objectName: "calculatorLoader"
+            x: Math.max(Theme.margin, (flick.width - width) / 2)
+            y: Theme.margin
+            width: Math.min(flick.width - 2 * Theme.margin, 720)
+            sourceComponent: page.photo ? photoCalculator : videoCalculator
         }
     }
 
-    ColumnLayout {
-        x: Theme.margin
-        y: Theme.margin
-        width: Math.min(parent.width - 2 * Theme.margin, 720)
-        spacing: 24
-
-        KitSection {
-            header: page.photo ? "" : Lang.t("Your setup", "O teu equipamento")
-            footer: page.photo ? "" : Lang.t("Change your main body or lens in Kit (long-press an item).",
-                                             "Muda o corpo ou objetiva principal no Kit (toque longo num item).")
-
-            SetupRow {
-                objectName: "bodyRow"
-                label: Lang.t("Body", "Corpo")
-                value: setup.bodyName
-            }
-            KitRowSeparator {}
-            SetupRow {
-                objectName: "lensRow"
-                label: Lang.t("Lens", "Objetiva")
-                value: setup.lensName
-            }
-        }
+    Component {
+        id: videoCalculator
+        VideoCalculatorView {}
+    }
+    Component {
+        id: photoCalculator
+        PhotoCalculatorView {}
     }
 }

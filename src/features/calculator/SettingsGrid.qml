@@ -1,0 +1,68 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Lomvu
+
+// Calculator settings as tiles in rows of three: each tile a small label over
+// a bold value, the value tinted when highlighted. `tiles` holds
+// {label, value, highlight} entries (the video result gives six).
+GridLayout {
+    id: grid
+
+    property var tiles: []
+    // Space above and below a tile's text.
+    property int tilePadding: 10
+
+    columns: 3
+    columnSpacing: 10
+    rowSpacing: 10
+
+    Repeater {
+        model: grid.tiles
+
+        Rectangle {
+            required property var modelData
+            objectName: "settingsTile"
+            Layout.fillWidth: true
+            Layout.preferredWidth: 1 // equal shares of the row
+            implicitHeight: column.implicitHeight + 2 * grid.tilePadding
+            radius: 10
+            color: Qt.rgba(Theme.tertiaryLabel.r, Theme.tertiaryLabel.g, Theme.tertiaryLabel.b, 0.18)
+
+            ColumnLayout {
+                id: column
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.margins: 4
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 2
+
+                Label {
+                    objectName: "tileLabel"
+                    Layout.alignment: Qt.AlignHCenter
+                    text: modelData.label
+                    font.family: Theme.caption2.family
+                    font.pixelSize: Theme.caption2.pixelSize
+                    font.weight: Font.DemiBold
+                    color: Theme.secondaryLabel
+                }
+                Label {
+                    objectName: "tileValue"
+                    Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignHCenter
+                    text: modelData.value
+                    font.family: Theme.title2.family
+                    font.pixelSize: Theme.title2.pixelSize
+                    font.weight: Font.Bold
+                    color: modelData.highlight ? Theme.accent : Theme.label
+                    // Shrinks to 60 % before it would need a second line.
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: Math.round(Theme.title2.pixelSize * 0.6)
+                    maximumLineCount: 1
+                    wrapMode: Text.NoWrap
+                    elide: Text.ElideRight
+                }
+            }
+        }
+    }
+}
