@@ -20,17 +20,39 @@ RowLayout {
     Layout.bottomMargin: 4
     spacing: Theme.spacing
 
+    readonly property real widestOption: measure.implicitWidth
+
+    // Lays every option out unseen, to size the box for the longest one.
+    Column {
+        id: measure
+        visible: false
+        Repeater {
+            model: row.options
+            Text {
+                required property string modelData
+                text: modelData
+                font: Theme.body
+            }
+        }
+    }
+
     Label {
+        // Gives way to the box when both do not fit.
+        Layout.fillWidth: true
+        Layout.minimumWidth: 0
+        wrapMode: Text.WordWrap
         text: row.label
         font: Theme.body
         color: Theme.label
     }
-    Item { Layout.fillWidth: true }
     ComboBox {
         id: box
         objectName: "picker"
+        // Wide enough for the longest option, up to most of the row.
         Layout.maximumWidth: Math.max(120, row.width * 0.62)
-        Layout.preferredWidth: Math.min(implicitWidth, Layout.maximumWidth)
+        Layout.preferredWidth: Math.min(row.widestOption + leftPadding + rightPadding + (indicator ? indicator.width : 0)
+                                        + 2 * Theme.spacing, Layout.maximumWidth)
+        Layout.minimumWidth: Layout.preferredWidth
         model: row.options
         currentIndex: row.selected
         displayText: currentIndex < 0 ? "" : currentText
