@@ -48,6 +48,12 @@ set(LOMVU_QML_FILES
     features/kit/AddGearView.qml
     features/kit/CatalogPicker.qml
     features/calculator/CalculatorView.qml
+    features/calculator/VideoCalculatorView.qml
+    features/calculator/PhotoCalculatorView.qml
+    features/calculator/SettingsGrid.qml
+    features/calculator/CalculatorPickerRow.qml
+    features/calculator/CalculatorValueRow.qml
+    features/calculator/CalculatorNotes.qml
     features/movement/MovementDiagramView.qml
     features/techniques/LoopingVideoView.qml
     features/techniques/TechniqueMediaView.qml

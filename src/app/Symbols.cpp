@@ -79,6 +79,9 @@ const QHash<QString, QString> &table()
         {QStringLiteral("sun.haze"), QStringLiteral("weather-fog")},
         {QStringLiteral("checkmark.square.fill"), QStringLiteral("checkbox-checked-symbolic")},
         {QStringLiteral("square"), QStringLiteral("checkbox")},
+        // Video and photo calculators.
+        {QStringLiteral("exclamationmark.triangle.fill"), QStringLiteral("dialog-warning")},
+        {QStringLiteral("chevron.down"), QStringLiteral("go-down")},
         // Learn tab, lesson screen, quiz, drill and camera box.
         {QStringLiteral("camera.metering.matrix"), QStringLiteral("view-preview")},
         {QStringLiteral("scope"), QStringLiteral("crosshairs")},
