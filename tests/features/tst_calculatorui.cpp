@@ -121,6 +121,12 @@ private slots:
         QTRY_VERIFY(QmlTestEnv::find(view, QStringLiteral("videoCalculatorView")));
         QCOMPARE(texts(view, QStringLiteral("tileValue")).value(0), QStringLiteral("25p"));
         QVERIFY(!texts(view, QStringLiteral("noteText")).isEmpty());
+
+        // The method lines show only once asked for.
+        QQuickItem *why = QmlTestEnv::find(view, QStringLiteral("whyLines"));
+        QVERIFY(why && !why->isVisible());
+        QVERIFY(QMetaObject::invokeMethod(QmlTestEnv::find(view, QStringLiteral("whyButton")), "clicked"));
+        QVERIFY(why->isVisible());
     }
 };
 

@@ -33,7 +33,7 @@ GridLayout {
                 id: column
                 anchors.left: parent.left
                 anchors.right: parent.right
-                anchors.margins: 4
+                anchors.margins: 2
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 2
 

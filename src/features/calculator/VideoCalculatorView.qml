@@ -118,13 +118,26 @@ ColumnLayout {
             id: whyButton
             objectName: "whyButton"
             Layout.fillWidth: true
-            text: Lang.t("Why these numbers?", "Porquê estes números?")
-            font: Theme.body
-            icon.source: Symbols.source(view.whyExpanded ? "chevron.down" : "chevron.right")
-            icon.color: Theme.accent
-            LayoutMirroring.enabled: true
-            LayoutMirroring.childrenInherit: false
+            leftPadding: Theme.margin
+            rightPadding: Theme.margin
             onClicked: view.whyExpanded = !view.whyExpanded
+
+            contentItem: RowLayout {
+                spacing: Theme.spacing
+                Label {
+                    objectName: "whyTitle"
+                    Layout.fillWidth: true
+                    text: Lang.t("Why these numbers?", "Porquê estes números?")
+                    font: Theme.body
+                    color: Theme.label
+                    wrapMode: Text.WordWrap
+                }
+                SymbolIcon {
+                    symbol: view.whyExpanded ? "chevron.down" : "chevron.right"
+                    size: 16
+                    color: Theme.accent
+                }
+            }
         }
         ColumnLayout {
             objectName: "whyLines"
