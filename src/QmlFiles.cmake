@@ -77,4 +77,9 @@ set(LOMVU_QML_RESOURCES
     app/icons/sunset.svg
     app/icons/person.3.svg
     app/icons/iphone.svg
+    app/icons/checkmark.svg
+    app/icons/checkmark.circle.fill.svg
+    app/icons/checkmark.circle.svg
+    app/icons/square.svg
+    app/icons/checkmark.square.fill.svg
 )

@@ -24,8 +24,6 @@ const QHash<QString, QString> &table()
         {QStringLiteral("chevron.right"), QStringLiteral("go-next")},
         {QStringLiteral("chevron.left"), QStringLiteral("go-previous")},
         {QStringLiteral("xmark"), QStringLiteral("window-close")},
-        {QStringLiteral("checkmark"), QStringLiteral("dialog-ok-apply")},
-        {QStringLiteral("checkmark.circle.fill"), QStringLiteral("emblem-checked")},
         {QStringLiteral("star.fill"), QStringLiteral("starred-symbolic")},
         {QStringLiteral("star"), QStringLiteral("non-starred-symbolic")},
         {QStringLiteral("play.fill"), QStringLiteral("media-playback-start")},
@@ -77,8 +75,6 @@ const QHash<QString, QString> &table()
         {QStringLiteral("cube"), QStringLiteral("draw-cuboid")},
         // Shoots list, new-shoot form, shoot detail, shot and checklist rows.
         {QStringLiteral("sun.haze"), QStringLiteral("weather-fog")},
-        {QStringLiteral("checkmark.square.fill"), QStringLiteral("checkbox-checked-symbolic")},
-        {QStringLiteral("square"), QStringLiteral("checkbox")},
         // Video and photo calculators.
         {QStringLiteral("exclamationmark.triangle.fill"), QStringLiteral("dialog-warning")},
         {QStringLiteral("chevron.down"), QStringLiteral("go-down")},
@@ -87,7 +83,6 @@ const QHash<QString, QString> &table()
         {QStringLiteral("scope"), QStringLiteral("crosshairs")},
         {QStringLiteral("photo.stack"), QStringLiteral("folder-pictures")},
         {QStringLiteral("waveform"), QStringLiteral("view-media-visualization")},
-        {QStringLiteral("checkmark.circle"), QStringLiteral("dialog-ok-apply")},
         {QStringLiteral("xmark.circle.fill"), QStringLiteral("emblem-error")},
         {QStringLiteral("checkmark.seal"), QStringLiteral("emblem-ok-symbolic")},
         {QStringLiteral("checkmark.seal.fill"), QStringLiteral("games-achievements")},
@@ -106,13 +101,14 @@ namespace {
 // Symbols drawn by us because the icon theme has nothing close.
 const QSet<QString> &ownIcons()
 {
-    static const QSet<QString> set{QStringLiteral("house"),        QStringLiteral("book"),
-                                   QStringLiteral("movieclapper"), QStringLiteral("viewfinder"),
-                                   QStringLiteral("camera"),       QStringLiteral("graduationcap"),
-                                   QStringLiteral("film"),         QStringLiteral("waveform.path.ecg.rectangle"),
-                                   QStringLiteral("bag"),          QStringLiteral("circle"),
-                                   QStringLiteral("sunrise"),      QStringLiteral("sunset"),
-                                   QStringLiteral("person.3"),     QStringLiteral("iphone")};
+    static const QSet<QString> set{
+        QStringLiteral("house"), QStringLiteral("book"), QStringLiteral("movieclapper"), QStringLiteral("viewfinder"),
+        QStringLiteral("camera"), QStringLiteral("graduationcap"), QStringLiteral("film"),
+        QStringLiteral("waveform.path.ecg.rectangle"), QStringLiteral("bag"), QStringLiteral("circle"),
+        QStringLiteral("sunrise"), QStringLiteral("sunset"), QStringLiteral("person.3"), QStringLiteral("iphone"),
+        // Breeze's ticks fill solid when tinted, and its checkbox already shows a tick.
+        QStringLiteral("checkmark"), QStringLiteral("checkmark.circle"), QStringLiteral("checkmark.circle.fill"),
+        QStringLiteral("square"), QStringLiteral("checkmark.square.fill")};
     return set;
 }
 } // namespace
