@@ -82,4 +82,5 @@ set(LOMVU_QML_RESOURCES
     app/icons/checkmark.circle.svg
     app/icons/square.svg
     app/icons/checkmark.square.fill.svg
+    app/icons/paintpalette.svg
 )

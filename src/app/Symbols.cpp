@@ -59,7 +59,6 @@ const QHash<QString, QString> &table()
         {QStringLiteral("crop"), QStringLiteral("transform-crop")},
         {QStringLiteral("angle"), QStringLiteral("snap-angle")},
         {QStringLiteral("squareshape.split.3x3"), QStringLiteral("grid-rectangular")},
-        {QStringLiteral("paintpalette"), QStringLiteral("color-management")},
         {QStringLiteral("timer"), QStringLiteral("chronometer")},
         {QStringLiteral("sparkles"), QStringLiteral("tools-wizard")},
         {QStringLiteral("scissors"), QStringLiteral("edit-cut")},
@@ -108,7 +107,7 @@ const QSet<QString> &ownIcons()
         QStringLiteral("sunrise"), QStringLiteral("sunset"), QStringLiteral("person.3"), QStringLiteral("iphone"),
         // Breeze's ticks fill solid when tinted, and its checkbox already shows a tick.
         QStringLiteral("checkmark"), QStringLiteral("checkmark.circle"), QStringLiteral("checkmark.circle.fill"),
-        QStringLiteral("square"), QStringLiteral("checkmark.square.fill")};
+        QStringLiteral("square"), QStringLiteral("checkmark.square.fill"), QStringLiteral("paintpalette")};
     return set;
 }
 } // namespace
