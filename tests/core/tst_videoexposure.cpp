@@ -401,12 +401,12 @@ void TestVideoExposure::profileLabel()
     QFETCH(QString, en);
     QFETCH(QString, pt);
 
-    BodySpec spec;
-    spec.logName = logName;
+    BodySpec bodySpec;
+    bodySpec.logName = logName;
     Preferences::instance().setAppLanguage(QStringLiteral("en"));
-    QCOMPARE(label(profile, spec), en);
+    QCOMPARE(label(profile, bodySpec), en);
     Preferences::instance().setAppLanguage(QStringLiteral("pt"));
-    QCOMPARE(label(profile, spec), pt);
+    QCOMPARE(label(profile, bodySpec), pt);
 }
 
 void TestVideoExposure::lights_data()

@@ -258,16 +258,16 @@ private slots:
         QTest::addColumn<GearModel>("model");
         QTest::addColumn<QStringList>("rows");
 
-        const auto bodyModel = [](const BodySpec &spec) {
+        const auto bodyModel = [](const BodySpec &bodySpec) {
             GearModel m;
             m.kind = GearKind::camera;
-            m.body = spec;
+            m.body = bodySpec;
             return m;
         };
-        const auto lensModel = [](GearKind kind, const LensSpec &spec) {
+        const auto lensModel = [](GearKind kind, const LensSpec &lensSpec) {
             GearModel m;
             m.kind = kind;
-            m.lens = spec;
+            m.lens = lensSpec;
             return m;
         };
         BodySpec plain;
