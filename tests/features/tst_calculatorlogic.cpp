@@ -7,8 +7,10 @@
 #include "Preferences.h"
 #include "store/ModelContainer.h"
 
+#include "TempProfile.h"
 #include <QSignalSpy>
 #include <QTemporaryDir>
+
 #include <QTest>
 #include <memory>
 
@@ -17,10 +19,9 @@ using Doubles = QList<double>;
 class TestCalculatorLogic : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<ModelContainer> m_container;
+    std::unique_ptr<TempProfile> m_profile;
 
-    ModelContext *context() const { return m_container->mainContext(); }
+    ModelContext *context() const { return m_profile->context(); }
 
     GearItem *add(const QString &kind, const QString &modelID, bool main = false)
     {
@@ -48,18 +49,10 @@ class TestCalculatorLogic : public QObject {
 private slots:
     void init()
     {
-        m_dir = std::make_unique<QTemporaryDir>();
-        Preferences::useFile(m_dir->filePath(QStringLiteral("prefs.ini")));
-        Preferences::instance().setAppLanguage(QStringLiteral("en"));
-        QString error;
-        m_container = ModelContainer::open(m_dir->filePath(QStringLiteral("default.store")), &error);
-        QVERIFY2(m_container, qPrintable(error));
+        m_profile = std::make_unique<TempProfile>();
+        QVERIFY2(m_profile->isOpen(), qPrintable(m_profile->error()));
     }
-    void cleanup()
-    {
-        m_container.reset();
-        Preferences::useFile(QString());
-    }
+    void cleanup() { m_profile.reset(); }
 
     void optionLists_data()
     {

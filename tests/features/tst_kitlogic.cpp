@@ -9,19 +9,20 @@
 #include "Preferences.h"
 #include "store/ModelContainer.h"
 
+#include "TempProfile.h"
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+
 #include <QTest>
 #include <memory>
 
 class TestKitLogic : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<ModelContainer> m_container;
+    std::unique_ptr<TempProfile> m_profile;
 
-    ModelContext *context() const { return m_container->mainContext(); }
+    ModelContext *context() const { return m_profile->context(); }
     QList<GearItem *> gear() const { return context()->fetch<GearItem>(QStringLiteral("addedAt")); }
 
     // Items as "kindRaw|name|modelID|*" ("*": main), oldest first.
@@ -72,18 +73,10 @@ class TestKitLogic : public QObject {
 private slots:
     void init()
     {
-        m_dir = std::make_unique<QTemporaryDir>();
-        Preferences::useFile(m_dir->filePath(QStringLiteral("prefs.ini")));
-        Preferences::instance().setAppLanguage(QStringLiteral("en"));
-        QString error;
-        m_container = ModelContainer::open(m_dir->filePath(QStringLiteral("default.store")), &error);
-        QVERIFY2(m_container, qPrintable(error));
+        m_profile = std::make_unique<TempProfile>();
+        QVERIFY2(m_profile->isOpen(), qPrintable(m_profile->error()));
     }
-    void cleanup()
-    {
-        m_container.reset();
-        m_dir.reset();
-    }
+    void cleanup() { m_profile.reset(); }
 
     void suggestions_data()
     {

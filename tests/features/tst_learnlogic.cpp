@@ -9,18 +9,19 @@
 #include "Preferences.h"
 #include "store/ModelContainer.h"
 
+#include "TempProfile.h"
 #include <QSignalSpy>
 #include <QTemporaryDir>
+
 #include <QTest>
 #include <memory>
 
 class TestLearnLogic : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<ModelContainer> m_container;
+    std::unique_ptr<TempProfile> m_profile;
 
-    ModelContext *context() const { return m_container->mainContext(); }
+    ModelContext *context() const { return m_profile->context(); }
     QList<LessonProgress *> progress() const { return context()->fetch<LessonProgress>(); }
 
     // "lessonID|cardsRead|bestScore|quizTotal|drillDone", e.g. "focus|1|3|3|0".
@@ -49,18 +50,10 @@ class TestLearnLogic : public QObject {
 private slots:
     void init()
     {
-        m_dir = std::make_unique<QTemporaryDir>();
-        Preferences::useFile(m_dir->filePath(QStringLiteral("prefs.ini")));
-        Preferences::instance().setAppLanguage(QStringLiteral("en"));
-        QString error;
-        m_container = ModelContainer::open(m_dir->filePath(QStringLiteral("default.store")), &error);
-        QVERIFY2(m_container, qPrintable(error));
+        m_profile = std::make_unique<TempProfile>();
+        QVERIFY2(m_profile->isOpen(), qPrintable(m_profile->error()));
     }
-    void cleanup()
-    {
-        m_container.reset();
-        m_dir.reset();
-    }
+    void cleanup() { m_profile.reset(); }
 
     // Actions: "read", "quiz:<score>", "drill". The record is created once and
     // never loses a flag or a better score.

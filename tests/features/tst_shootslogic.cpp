@@ -15,9 +15,11 @@
 #include "store/ModelContainer.h"
 #include "store/ModelContext.h"
 
+#include "TempProfile.h"
 #include <QBuffer>
 #include <QImage>
 #include <QTemporaryDir>
+
 #include <QTest>
 #include <QTimeZone>
 #include <memory>
@@ -25,10 +27,9 @@
 class TestShootsLogic : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<ModelContainer> m_container;
+    std::unique_ptr<TempProfile> m_profile;
 
-    ModelContext *context() const { return m_container->mainContext(); }
+    ModelContext *context() const { return m_profile->context(); }
 
     Shoot *addShoot(const QString &title, const QDateTime &date, ShootType type = ShootType::interview)
     {
@@ -77,19 +78,14 @@ class TestShootsLogic : public QObject {
 private slots:
     void init()
     {
-        m_dir = std::make_unique<QTemporaryDir>();
-        Preferences::useFile(m_dir->filePath(QStringLiteral("prefs.ini")));
-        Preferences::instance().setAppLanguage(QStringLiteral("en"));
-        QString error;
-        m_container = ModelContainer::open(m_dir->filePath(QStringLiteral("default.store")), &error);
-        QVERIFY2(m_container, qPrintable(error));
+        m_profile = std::make_unique<TempProfile>();
+        QVERIFY2(m_profile->isOpen(), qPrintable(m_profile->error()));
         ModelContext::setMain(context());
     }
     void cleanup()
     {
         ModelContext::setMain(nullptr);
-        m_container.reset();
-        m_dir.reset();
+        m_profile.reset();
         Clock::setSource({});
     }
 
