@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Builds one fuzz target with clang and libFuzzer in build-fuzz/ and runs it:
+#   tools/fuzz/run.sh NAME SECONDS
+# NAME is a folder under fuzz/; a seed corpus, if the target writes one, is
+# kept in build-fuzz/corpus/NAME. Exits non-zero on a crash or a build failure.
+set -euo pipefail
+name=${1:?fuzz target name}
+seconds=${2:-60}
+root=$(cd "$(dirname "$0")/../.." && pwd)
+build=${LOMVU_FUZZ_BUILD_DIR:-$root/build-fuzz}
+if [ ! -f "$build/build.ninja" ]; then
+    CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DLOMVU_FUZZ=ON >/dev/null
+fi
+cmake --build "$build" --target "fuzz_$name" >/dev/null
+corpus="$build/corpus/$name"
+mkdir -p "$corpus"
+exe=$(find "$build/fuzz" -type f -name "fuzz_$name" -perm -u+x | head -n1)
+"$exe" -max_total_time="$seconds" -print_final_stats=1 "$corpus" 2>&1 | tail -n 20
