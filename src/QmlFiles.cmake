@@ -17,6 +17,11 @@ set(LOMVU_QML_FILES
     features/learn/DrillView.qml
     features/learn/LearnButton.qml
     features/shoots/ShootsListView.qml
+    features/shoots/PlanImportDialogs.qml
+    features/shoots/PlanFileDialog.qml
+    features/shoots/ShootAlert.qml
+    features/shoots/ClientShareView.qml
+    features/shoots/ClientShareSheet.qml
     features/shoots/ShootSection.qml
     features/shoots/ShootRow.qml
     features/shoots/NewShootView.qml

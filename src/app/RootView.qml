@@ -15,6 +15,16 @@ Item {
         active: Qt.application.state === Qt.ApplicationActive
     }
 
+    // A plan file opened from outside is imported in the Shoots tab.
+    Connections {
+        target: PlanOpenRequests
+        function onRequested() {
+            const index = root.tabs.findIndex(t => t.screen === "ShootsListView")
+            if (index >= 0)
+                root.currentTab = index
+        }
+    }
+
     Component { id: homeView; HomeView {} }
     Component { id: learnView; LearnHomeView {} }
     Component { id: shootsView; ShootsListView {} }

@@ -1,6 +1,8 @@
 #include "AccountService.h"
 #include "EngineSetup.h"
 #include "LomvuApp.h"
+#include "PDFMakerWebEngine.h"
+#include "PlanOpenRequests.h"
 #include "SingleInstance.h"
 
 #include <QApplication>
@@ -26,6 +28,7 @@ QString urlArgument(const QStringList &args)
 
 int main(int argc, char *argv[])
 {
+    PDFMakerWebEngine::prepareProcess();
     // Qt Charts in QML needs a widgets application object.
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Lomvu"));
@@ -34,13 +37,16 @@ int main(int argc, char *argv[])
     QApplication::setDesktopFileName(QStringLiteral("lomvu"));
     EngineSetup::prepareProcess();
 
-    const QString url = urlArgument(QApplication::arguments());
+    // A plan file to import (as an absolute file URL), else a URL for the account service.
+    const QString plan = PlanOpenRequests::planArgument(QApplication::arguments());
+    const QString url = plan.isEmpty() ? urlArgument(QApplication::arguments()) : QString();
     SingleInstance instance;
     if (!instance.listen()) {
-        SingleInstance::forward(url);
+        SingleInstance::forward(plan.isEmpty() ? url : plan);
         return 0;
     }
 
+    PDFMakerWebEngine::install();
     LomvuApp lomvu;
     if (!lomvu.isOpen()) {
         std::fprintf(stderr, "%s\n", qPrintable(lomvu.failureMessage()));
@@ -50,7 +56,12 @@ int main(int argc, char *argv[])
     QQmlApplicationEngine engine;
     EngineSetup::prepare(engine);
     QObject::connect(&instance, &SingleInstance::urlRequested, &app,
-                     [](const QUrl &u) { AccountService::shared().handle(u); });
+                     [](const QUrl &u) {
+                         if (PlanOpenRequests::isPlan(u))
+                             PlanOpenRequests::shared().request(u);
+                         else
+                             AccountService::shared().handle(u);
+                     });
     QObject::connect(
         &engine, &QQmlApplicationEngine::objectCreationFailed, &app, [] { QCoreApplication::exit(2); },
         Qt::QueuedConnection);
@@ -64,7 +75,9 @@ int main(int argc, char *argv[])
             w->requestActivate();
         }
     });
-    if (!url.isEmpty())
+    if (!plan.isEmpty())
+        PlanOpenRequests::shared().request(QUrl(plan));
+    else if (!url.isEmpty())
         AccountService::shared().handle(QUrl(url));
     return app.exec();
 }

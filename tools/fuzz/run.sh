@@ -15,5 +15,9 @@ fi
 cmake --build "$build" --target "fuzz_$name" >/dev/null
 corpus="$build/corpus/$name"
 mkdir -p "$corpus"
+# A target may bring hand-written seeds and a dictionary of its format's words.
+[ -d "$root/fuzz/$name/seeds" ] && cp -n "$root/fuzz/$name/seeds/"* "$corpus/" 2>/dev/null || true
+extra=()
+[ -f "$root/fuzz/$name/$name.dict" ] && extra+=("-dict=$root/fuzz/$name/$name.dict")
 exe=$(find "$build/fuzz" -type f -name "fuzz_$name" -perm -u+x | head -n1)
-"$exe" -max_total_time="$seconds" -print_final_stats=1 "$corpus" 2>&1 | tail -n 20
+"$exe" -max_total_time="$seconds" -print_final_stats=1 "${extra[@]}" "$corpus" 2>&1 | tail -n 20

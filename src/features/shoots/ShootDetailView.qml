@@ -68,14 +68,77 @@ Page {
             Label {
                 objectName: "detailTitle"
                 anchors.centerIn: parent
-                width: Math.min(implicitWidth, parent.width - 2 * ((back.visible ? back.width : 0) + Theme.spacing))
+                width: Math.min(implicitWidth, parent.width - 2 * (Math.max(back.visible ? back.width : 0, moreButton.width) + Theme.spacing))
                 text: page.title
                 textFormat: Text.PlainText
                 font: Theme.headline
                 color: Theme.label
                 elide: Text.ElideRight
             }
+            ToolButton {
+                id: moreButton
+                objectName: "shootMenuButton"
+                anchors.right: parent.right
+                anchors.rightMargin: 4
+                anchors.verticalCenter: parent.verticalCenter
+                icon.source: Symbols.source("square.and.arrow.up")
+                icon.color: Theme.accent
+                Accessible.name: Lang.t("Export and share", "Exportar e partilhar")
+                ToolTip.text: Accessible.name
+                ToolTip.visible: hovered
+                onClicked: shootMenu.open()
+                Menu {
+                    id: shootMenu
+                    objectName: "shootMenu"
+                    y: moreButton.height
+                    MenuItem {
+                        objectName: "exportPlanItem"
+                        text: Lang.t("Export Plan…", "Exportar plano…")
+                        onTriggered: page.exportPlan()
+                    }
+                    MenuItem {
+                        objectName: "shareClientItem"
+                        text: Lang.t("Share with Client…", "Partilhar com o cliente…")
+                        onTriggered: shareSheet.openFor(page.shoot)
+                    }
+                }
+            }
         }
+    }
+
+    function exportPlan() {
+        exportDialog.active = true
+        exportDialog.item.purpose = "export"
+        exportDialog.item.selectedFile = transfer.suggestedExportUrl(page.shoot)
+        exportDialog.item.open()
+    }
+
+    PlanTransfer {
+        id: transfer
+        onExportErrorChanged: if (exportError !== "") exportAlert.open()
+    }
+
+    Loader {
+        id: exportDialog
+        active: false
+        source: "PlanFileDialog.qml"
+        Connections {
+            target: exportDialog.item
+            function onChosen(file) { transfer.exportTo(page.shoot, file) }
+        }
+    }
+
+    ShootAlert {
+        id: exportAlert
+        objectName: "exportErrorAlert"
+        title: Lang.t("Couldn't export the plan", "Não foi possível exportar o plano")
+        message: transfer.exportError
+        onClosed: transfer.clearExportError()
+    }
+
+    ClientShareSheet {
+        id: shareSheet
+        objectName: "clientShareSheet"
     }
 
     Flickable {

@@ -37,6 +37,15 @@ Page {
                 elide: Text.ElideRight
             }
             ToolButton {
+                objectName: "importPlanButton"
+                icon.source: Symbols.source("square.and.arrow.down")
+                icon.color: Theme.accent
+                Accessible.name: Lang.t("Import plan", "Importar plano")
+                ToolTip.text: Accessible.name
+                ToolTip.visible: hovered
+                onClicked: importFlow.pick()
+            }
+            ToolButton {
                 font.capitalization: Font.MixedCase
                 objectName: "planShootButton"
                 icon.source: Symbols.source("plus")
@@ -176,6 +185,22 @@ Page {
             onClicked: newShoot.open()
         }
     }
+
+    // Plan files: picked here, or opened from the file manager or command line.
+    PlanImportDialogs {
+        id: importFlow
+        objectName: "planImport"
+        onImported: shoot => page.openShoot(shoot)
+    }
+    function importRequested() {
+        for (let path = PlanOpenRequests.take(); path !== ""; path = PlanOpenRequests.take())
+            importFlow.transfer.importFile(path)
+    }
+    Connections {
+        target: PlanOpenRequests
+        function onRequested() { page.importRequested() }
+    }
+    Component.onCompleted: Qt.callLater(importRequested)
 
     NewShootView {
         id: newShoot

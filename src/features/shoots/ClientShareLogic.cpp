@@ -1,0 +1,205 @@
+#include "ClientShareLogic.h"
+
+#include "AppLanguage.h"
+#include "ClientShare.h"
+#include "PDFMaker.h"
+#include "PlanFile.h"
+#include "PlanTransfer.h"
+#include "Shoot.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+ClientShareLogic::ClientShareLogic(QObject *parent) : QObject(parent), m_portuguese(AppLanguage::isPortuguese()) {}
+
+ClientShareLogic::~ClientShareLogic()
+{
+    if (!m_working || !m_maker)
+        return;
+    // Closing the sheet does not stop a running build: the maker finishes on its
+    // own, writes the file and goes.
+    PDFMaker *maker = m_maker;
+    maker->disconnect(this);
+    maker->setParent(nullptr);
+    const QString target = m_target;
+    QObject::connect(maker, &PDFMaker::finished, maker, [maker, target](const QByteArray &pdf) {
+        writeAtomically(target, pdf);
+        maker->deleteLater();
+    });
+    QObject::connect(maker, &PDFMaker::failed, maker, [maker] { maker->deleteLater(); });
+}
+
+QObject *ClientShareLogic::shootObject() const { return m_shoot; }
+
+void ClientShareLogic::setShoot(QObject *shoot)
+{
+    auto *s = qobject_cast<Shoot *>(shoot);
+    if (s == m_shoot)
+        return;
+    m_shoot = s;
+    emit shootChanged();
+    choiceChanged();
+}
+
+void ClientShareLogic::setPortuguese(bool on)
+{
+    if (on == m_portuguese)
+        return;
+    m_portuguese = on;
+    choiceChanged();
+}
+
+void ClientShareLogic::setIncludeGear(bool on)
+{
+    if (on == m_includeGear)
+        return;
+    m_includeGear = on;
+    choiceChanged();
+}
+
+void ClientShareLogic::setIncludeOnSet(bool on)
+{
+    if (on == m_includeOnSet)
+        return;
+    m_includeOnSet = on;
+    choiceChanged();
+}
+
+void ClientShareLogic::choiceChanged()
+{
+    emit choicesChanged();
+    if (!m_file.isEmpty()) {
+        m_file.clear();
+        emit fileChanged();
+    }
+}
+
+QString ClientShareLogic::fileName() const { return m_file.isEmpty() ? QString() : QFileInfo(m_file).fileName(); }
+
+QString ClientShareLogic::folder()
+{
+    const QString path =
+        QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/client-plans");
+    QDir().mkpath(path);
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return path;
+}
+
+QString ClientShareLogic::pdfName(const QString &title)
+{
+    QString name = PlanFile::fileName(title);
+    name.replace(QLatin1String(PlanFile::fileExtension), QLatin1String("-plan.pdf"));
+    return name;
+}
+
+bool ClientShareLogic::writeAtomically(const QString &path, const QByteArray &pdf)
+{
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(pdf) == pdf.size() && file.commit();
+}
+
+void ClientShareLogic::build()
+{
+    if (m_working || !m_shoot)
+        return;
+    if (!m_maker) {
+        m_maker = PDFMaker::create(this);
+        if (!m_maker) {
+            setFailed(true);
+            return;
+        }
+        connect(m_maker, &PDFMaker::finished, this, [this](const QByteArray &pdf) { finish(m_target, pdf); });
+        connect(m_maker, &PDFMaker::failed, this, [this] {
+            setFailed(true);
+            setWorking(false);
+        });
+    }
+    setWorking(true);
+    // The file is made from the choices as they are now, and named now.
+    const ClientShare::Options options{m_portuguese, m_includeGear, m_includeOnSet};
+    m_target = QDir(folder()).filePath(pdfName(m_shoot->title()));
+    m_maker->start(ClientShare::html(m_shoot, options));
+}
+
+void ClientShareLogic::finish(const QString &path, const QByteArray &pdf)
+{
+    if (writeAtomically(path, pdf)) {
+        m_file = path;
+        emit fileChanged();
+    } else {
+        setFailed(true);
+    }
+    setWorking(false);
+}
+
+bool ClientShareLogic::saveAs(const QVariant &target)
+{
+    QString path = PlanTransfer::localPath(target);
+    if (m_file.isEmpty() || path.isEmpty()) {
+        setFailed(true);
+        return false;
+    }
+    if (!path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+        path += QLatin1String(".pdf");
+    QFile made(m_file);
+    if (!made.open(QIODevice::ReadOnly) || !writeAtomically(path, made.readAll())) {
+        setFailed(true);
+        return false;
+    }
+    return true;
+}
+
+QUrl ClientShareLogic::suggestedSaveUrl() const
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QUrl::fromLocalFile(QDir(documents).filePath(fileName()));
+}
+
+void ClientShareLogic::openFile() const
+{
+    if (!m_file.isEmpty())
+        QDesktopServices::openUrl(QUrl::fromLocalFile(m_file));
+}
+
+void ClientShareLogic::showInFolder() const
+{
+    if (m_file.isEmpty())
+        return;
+    // The file manager selects the file where it offers that; otherwise the folder opens.
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("/org/freedesktop/FileManager1"),
+        QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowItems"));
+    call << QStringList{QUrl::fromLocalFile(m_file).toString()} << QString();
+    const QUrl folderUrl = QUrl::fromLocalFile(QFileInfo(m_file).absolutePath());
+    auto *watcher = new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(call, 3000));
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher, [folderUrl](QDBusPendingCallWatcher *w) {
+        if (w->isError())
+            QDesktopServices::openUrl(folderUrl);
+        w->deleteLater();
+    });
+}
+
+void ClientShareLogic::clearFailed() { setFailed(false); }
+
+void ClientShareLogic::setFailed(bool on)
+{
+    if (on == m_failed)
+        return;
+    m_failed = on;
+    emit failedChanged();
+}
+
+void ClientShareLogic::setWorking(bool on)
+{
+    if (on == m_working)
+        return;
+    m_working = on;
+    emit workingChanged();
+}

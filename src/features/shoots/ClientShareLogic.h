@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QUrl>
+#include <QtQml/qqmlregistration.h>
+
+class PDFMaker;
+class Shoot;
+
+// The client-share sheet: the document language and the two extra checklists,
+// the PDF made from them in a private folder of this user, and what the desktop
+// does with the finished file (save a copy, open it, show it in its folder).
+class ClientShareLogic : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QObject *shoot READ shootObject WRITE setShoot NOTIFY shootChanged)
+    // Starts in the application's language; a change of any choice drops the made file.
+    Q_PROPERTY(bool portuguese READ portuguese WRITE setPortuguese NOTIFY choicesChanged)
+    Q_PROPERTY(bool includeGear READ includeGear WRITE setIncludeGear NOTIFY choicesChanged)
+    Q_PROPERTY(bool includeOnSet READ includeOnSet WRITE setIncludeOnSet NOTIFY choicesChanged)
+    Q_PROPERTY(bool working READ working NOTIFY workingChanged)
+    // The finished PDF's path; empty until one is made for the current choices.
+    Q_PROPERTY(QString file READ file NOTIFY fileChanged)
+    Q_PROPERTY(QString fileName READ fileName NOTIFY fileChanged)
+    // The last build or save failed; the sheet shows its alert while this is true.
+    Q_PROPERTY(bool failed READ failed NOTIFY failedChanged)
+
+public:
+    explicit ClientShareLogic(QObject *parent = nullptr);
+    ~ClientShareLogic() override;
+
+    QObject *shootObject() const;
+    void setShoot(QObject *shoot);
+    bool portuguese() const { return m_portuguese; }
+    void setPortuguese(bool on);
+    bool includeGear() const { return m_includeGear; }
+    void setIncludeGear(bool on);
+    bool includeOnSet() const { return m_includeOnSet; }
+    void setIncludeOnSet(bool on);
+    bool working() const { return m_working; }
+    QString file() const { return m_file; }
+    QString fileName() const;
+    bool failed() const { return m_failed; }
+
+    // The private folder the PDFs are written to (made owner-only).
+    static QString folder();
+    // The PDF's name: the plan file's name with "-plan.pdf" for ".lomvu.json".
+    static QString pdfName(const QString &title);
+    // Writes `pdf` to `path` whole or not at all.
+    static bool writeAtomically(const QString &path, const QByteArray &pdf);
+
+    // Makes the PDF from the current choices; `file` or `failed` follows.
+    Q_INVOKABLE void build();
+    // A copy of the made PDF where the user chose (a local URL or a plain path).
+    Q_INVOKABLE bool saveAs(const QVariant &target);
+    // Where the save dialog starts: the made file's name in the user's documents.
+    Q_INVOKABLE QUrl suggestedSaveUrl() const;
+    Q_INVOKABLE void openFile() const;
+    Q_INVOKABLE void showInFolder() const;
+    Q_INVOKABLE void clearFailed();
+
+signals:
+    void shootChanged();
+    void choicesChanged();
+    void workingChanged();
+    void fileChanged();
+    void failedChanged();
+
+private:
+    void choiceChanged();
+    void finish(const QString &path, const QByteArray &pdf);
+    void setFailed(bool on);
+    void setWorking(bool on);
+
+    QPointer<Shoot> m_shoot;
+    PDFMaker *m_maker = nullptr;
+    QString m_target; // where the running build writes
+    QString m_file;
+    bool m_portuguese = false;
+    bool m_includeGear = false;
+    bool m_includeOnSet = false;
+    bool m_working = false;
+    bool m_failed = false;
+};

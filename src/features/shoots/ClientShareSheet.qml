@@ -1,0 +1,42 @@
+import QtQuick
+import QtQuick.Controls
+import Lomvu
+
+// The client-share screen as a sheet over the shoot screen.
+Dialog {
+    id: sheet
+
+    property QtObject shoot: null
+    readonly property bool wide: parent ? Theme.isRegular(parent.width) : false
+    readonly property Item view: viewLoader.item
+
+    function openFor(s) {
+        shoot = s
+        open()
+    }
+
+    modal: true
+    parent: Overlay.overlay
+    closePolicy: Popup.CloseOnEscape
+    padding: 0
+    topPadding: 0
+    bottomPadding: 0
+    width: parent ? (wide ? Math.min(560, parent.width - 4 * Theme.margin) : parent.width) : 390
+    height: parent ? (wide ? Math.min(560, parent.height - 4 * Theme.margin) : parent.height - 2 * Theme.margin) : 600
+    x: parent ? (parent.width - width) / 2 : 0
+    y: parent ? (wide ? (parent.height - height) / 2 : parent.height - height) : 0
+
+    background: Rectangle {
+        color: Theme.groupedBackground
+        radius: Theme.radius
+    }
+
+    contentItem: Loader {
+        id: viewLoader
+        active: sheet.visible && sheet.shoot !== null
+        sourceComponent: ClientShareView {
+            shoot: sheet.shoot
+            onDone: sheet.close()
+        }
+    }
+}

@@ -1,0 +1,261 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Lomvu
+
+// Turns one shoot into a client PDF: the document language, two optional
+// checklists, "Create PDF", then save a copy, open it or show it in its folder.
+Page {
+    id: page
+    objectName: "clientShareView"
+
+    property QtObject shoot: null
+    readonly property alias logic: logic
+    signal done()
+
+    background: Rectangle { color: Theme.groupedBackground }
+
+    ClientShareLogic {
+        id: logic
+        shoot: page.shoot
+        onFailedChanged: if (failed) failureAlert.open()
+    }
+
+    header: ToolBar {
+        Item {
+            anchors.fill: parent
+            Label {
+                objectName: "shareTitle"
+                anchors.centerIn: parent
+                width: Math.min(implicitWidth, parent.width - 2 * (doneButton.width + Theme.spacing))
+                text: Lang.t("Share with client", "Partilhar com o cliente")
+                font: Theme.headline
+                color: Theme.label
+                elide: Text.ElideRight
+            }
+            ToolButton {
+                id: doneButton
+                objectName: "shareDoneButton"
+                anchors.right: parent.right
+                anchors.rightMargin: 4
+                anchors.verticalCenter: parent.verticalCenter
+                text: Lang.t("Done", "Concluído")
+                Accessible.name: text
+                font: Theme.headline
+                palette.buttonText: Theme.accent
+                onClicked: page.done()
+            }
+        }
+    }
+
+    Flickable {
+        id: flick
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: content.implicitHeight + 2 * Theme.margin
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        ScrollBar.vertical: ScrollBar {}
+
+        ColumnLayout {
+            id: content
+            width: Math.min(flick.width - 2 * Theme.margin, 600)
+            x: (flick.width - width) / 2
+            y: Theme.margin
+            spacing: 20
+
+            ShootSection {
+                Label {
+                    objectName: "shareExplanation"
+                    Layout.fillWidth: true
+                    Layout.margins: Theme.margin
+                    text: Lang.t("One PDF with the whole plan: details, the shot list with storyboards, deliverables and what the client needs to do.",
+                                 "Um PDF com o plano todo: detalhes, a lista de planos com storyboards, entregas e o que o cliente tem de fazer.")
+                    font: Theme.subheadline
+                    color: Theme.secondaryLabel
+                    wrapMode: Text.WordWrap
+                }
+            }
+
+            ShootSection {
+                RowLayout {
+                    Layout.fillWidth: true
+                    Layout.leftMargin: Theme.margin
+                    Layout.rightMargin: Theme.margin
+                    Layout.topMargin: 8
+                    Layout.bottomMargin: 8
+                    spacing: Theme.spacing
+                    Label {
+                        id: languageLabel
+                        Layout.fillWidth: true
+                        text: Lang.t("Language", "Idioma")
+                        font: Theme.body
+                        color: Theme.label
+                        elide: Text.ElideRight
+                    }
+                    RowLayout {
+                        objectName: "languageChoice"
+                        spacing: 2
+                        Repeater {
+                            model: [{ key: false, title: "English" }, { key: true, title: "Português" }]
+                            delegate: AbstractButton {
+                                id: segment
+                                required property var modelData
+                                readonly property bool selected: logic.portuguese === modelData.key
+                                objectName: modelData.key ? "languagePortuguese" : "languageEnglish"
+                                implicitWidth: segmentLabel.implicitWidth + 24
+                                implicitHeight: 32
+                                checkable: true
+                                checked: selected
+                                Accessible.name: languageLabel.text + ": " + modelData.title
+                                onClicked: logic.portuguese = modelData.key
+                                background: Rectangle {
+                                    radius: 8
+                                    color: segment.selected ? Theme.cardBackground : Qt.rgba(0.46, 0.46, 0.5, 0.12)
+                                    border.width: segment.selected ? 1 : 0
+                                    border.color: Theme.separator
+                                }
+                                contentItem: Label {
+                                    id: segmentLabel
+                                    text: segment.modelData.title
+                                    font: Theme.subheadline
+                                    color: segment.selected ? Theme.label : Theme.secondaryLabel
+                                    horizontalAlignment: Text.AlignHCenter
+                                    verticalAlignment: Text.AlignVCenter
+                                }
+                            }
+                        }
+                    }
+                }
+                Rectangle { Layout.fillWidth: true; Layout.leftMargin: Theme.margin; implicitHeight: 1; color: Theme.separator }
+                SwitchDelegate {
+                    objectName: "includeGearSwitch"
+                    Layout.fillWidth: true
+                    leftPadding: Theme.margin
+                    text: Lang.t("Include gear list", "Incluir lista de material")
+                    Accessible.name: text
+                    font: Theme.body
+                    checked: logic.includeGear
+                    onToggled: logic.includeGear = checked
+                }
+                Rectangle { Layout.fillWidth: true; Layout.leftMargin: Theme.margin; implicitHeight: 1; color: Theme.separator }
+                SwitchDelegate {
+                    objectName: "includeOnSetSwitch"
+                    Layout.fillWidth: true
+                    leftPadding: Theme.margin
+                    text: Lang.t("Include on-the-day checklist", "Incluir checklist do dia")
+                    Accessible.name: text
+                    font: Theme.body
+                    checked: logic.includeOnSet
+                    onToggled: logic.includeOnSet = checked
+                }
+            }
+
+            Button {
+                id: createButton
+                objectName: "createPdfButton"
+                visible: logic.file === ""
+                enabled: !logic.working && page.shoot !== null
+                Layout.fillWidth: true
+                Layout.minimumHeight: 44
+                highlighted: true
+                font.capitalization: Font.MixedCase
+                text: logic.working ? Lang.t("Creating PDF…", "A criar o PDF…") : Lang.t("Create PDF", "Criar PDF")
+                Accessible.name: text
+                onClicked: logic.build()
+                contentItem: RowLayout {
+                    spacing: 4
+                    Item { Layout.fillWidth: true }
+                    BusyIndicator {
+                        objectName: "pdfSpinner"
+                        visible: logic.working
+                        running: logic.working
+                        Layout.preferredWidth: 22
+                        Layout.preferredHeight: 22
+                    }
+                    Label {
+                        text: createButton.text
+                        font: Theme.headline
+                        color: createButton.enabled ? "white" : Theme.secondaryLabel
+                    }
+                    Item { Layout.fillWidth: true }
+                }
+            }
+
+            ColumnLayout {
+                objectName: "pdfActions"
+                visible: logic.file !== ""
+                Layout.fillWidth: true
+                spacing: Theme.spacing
+
+                Label {
+                    objectName: "pdfFileName"
+                    Layout.fillWidth: true
+                    text: logic.fileName
+                    textFormat: Text.PlainText
+                    font: Theme.caption
+                    color: Theme.secondaryLabel
+                    horizontalAlignment: Text.AlignHCenter
+                    elide: Text.ElideMiddle
+                }
+                Button {
+                    objectName: "savePdfButton"
+                    Layout.fillWidth: true
+                    Layout.minimumHeight: 44
+                    highlighted: true
+                    font.capitalization: Font.MixedCase
+                    icon.source: Symbols.source("square.and.arrow.down")
+                    text: Lang.t("Save PDF As…", "Guardar PDF como…")
+                    Accessible.name: text
+                    onClicked: {
+                        saveDialog.active = true
+                        saveDialog.item.purpose = "pdf"
+                        saveDialog.item.selectedFile = logic.suggestedSaveUrl()
+                        saveDialog.item.open()
+                    }
+                }
+                RowLayout {
+                    Layout.fillWidth: true
+                    spacing: Theme.spacing
+                    Button {
+                        objectName: "openPdfButton"
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 1
+                        Layout.minimumHeight: 44
+                        font.capitalization: Font.MixedCase
+                        text: Lang.t("Open", "Abrir")
+                        Accessible.name: Lang.t("Open PDF", "Abrir PDF")
+                        onClicked: logic.openFile()
+                    }
+                    Button {
+                        objectName: "showPdfButton"
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 1
+                        Layout.minimumHeight: 44
+                        font.capitalization: Font.MixedCase
+                        text: Lang.t("Show in Folder", "Mostrar na pasta")
+                        Accessible.name: text
+                        onClicked: logic.showInFolder()
+                    }
+                }
+            }
+        }
+    }
+
+    Loader {
+        id: saveDialog
+        active: false
+        source: "PlanFileDialog.qml"
+        Connections {
+            target: saveDialog.item
+            function onChosen(file) { logic.saveAs(file) }
+        }
+    }
+
+    ShootAlert {
+        id: failureAlert
+        objectName: "pdfFailureAlert"
+        title: Lang.t("Couldn't create the PDF", "Não foi possível criar o PDF")
+        onClosed: logic.clearFailed()
+    }
+}

@@ -1,0 +1,127 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Lomvu
+
+// The import flow's presentations over a host screen: the file picker, the
+// question when a shoot of the same title exists, and the failure alert.
+// `imported` hands over each shoot the flow inserted.
+Item {
+    id: flow
+
+    signal imported(QtObject shoot)
+
+    readonly property alias transfer: transfer
+    readonly property alias duplicateDialog: duplicate
+    readonly property alias errorAlert: errorAlert
+
+    // Opens the file picker.
+    function pick() {
+        picker.active = true
+        picker.item.purpose = "import"
+        picker.item.open()
+    }
+
+    PlanTransfer {
+        id: transfer
+        onImported: shoot => flow.imported(shoot)
+    }
+
+    Connections {
+        target: transfer
+        function onPendingChanged() {
+            if (transfer.pending)
+                duplicate.open()
+            else
+                duplicate.close()
+        }
+        function onErrorChanged() {
+            if (transfer.error !== "")
+                errorAlert.open()
+        }
+    }
+
+    Loader {
+        id: picker
+        active: false
+        source: "PlanFileDialog.qml"
+        Connections {
+            target: picker.item
+            function onChosen(file) { transfer.importFile(file) }
+        }
+    }
+
+    Dialog {
+        id: duplicate
+        objectName: "duplicatePlanDialog"
+        modal: true
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        width: parent ? Math.min(420, parent.width - 4 * Theme.margin) : 320
+        closePolicy: Popup.CloseOnEscape
+        padding: Theme.margin
+        title: Lang.t("Import plan", "Importar plano")
+        // Any way of closing it without a choice leaves the store as it is.
+        onClosed: transfer.cancel()
+
+        header: Label {
+            text: duplicate.title
+            font: Theme.headline
+            color: Theme.label
+            horizontalAlignment: Text.AlignHCenter
+            topPadding: Theme.margin
+        }
+
+        contentItem: ColumnLayout {
+            spacing: Theme.spacing
+            Label {
+                objectName: "duplicateMessage"
+                Layout.fillWidth: true
+                Layout.bottomMargin: Theme.spacing
+                text: transfer.pendingMessage
+                textFormat: Text.PlainText
+                font: Theme.body
+                color: Theme.label
+                wrapMode: Text.WordWrap
+                horizontalAlignment: Text.AlignHCenter
+            }
+            Button {
+                objectName: "replaceButton"
+                Layout.fillWidth: true
+                text: Lang.t("Replace it", "Substituir")
+                Accessible.name: text
+                font.capitalization: Font.MixedCase
+                palette.buttonText: Theme.fail
+                flat: true
+                onClicked: transfer.replace()
+            }
+            Button {
+                objectName: "keepBothButton"
+                Layout.fillWidth: true
+                text: Lang.t("Keep both (import as a copy)", "Ficar com as duas (importar como cópia)")
+                Accessible.name: text
+                font.capitalization: Font.MixedCase
+                flat: true
+                onClicked: transfer.keepBoth()
+            }
+            Button {
+                objectName: "cancelImportButton"
+                Layout.fillWidth: true
+                text: Lang.t("Cancel", "Cancelar")
+                Accessible.name: text
+                font.capitalization: Font.MixedCase
+                font.bold: true
+                flat: true
+                onClicked: transfer.cancel()
+            }
+        }
+    }
+
+    ShootAlert {
+        id: errorAlert
+        objectName: "importErrorAlert"
+        title: Lang.t("Couldn't import the plan", "Não foi possível importar o plano")
+        message: transfer.error
+        onClosed: transfer.clearError()
+    }
+}

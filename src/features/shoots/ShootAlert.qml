@@ -1,0 +1,53 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Lomvu
+
+// A small modal alert: a title, an optional message from outside (shown as
+// plain text) and one "OK" button that only closes it.
+Dialog {
+    id: alert
+
+    property string message
+
+    modal: true
+    parent: Overlay.overlay
+    anchors.centerIn: parent
+    width: parent ? Math.min(400, parent.width - 4 * Theme.margin) : 320
+    closePolicy: Popup.CloseOnEscape
+    padding: Theme.margin
+
+    header: Label {
+        objectName: "alertTitle"
+        text: alert.title
+        textFormat: Text.PlainText
+        font: Theme.headline
+        color: Theme.label
+        wrapMode: Text.WordWrap
+        horizontalAlignment: Text.AlignHCenter
+        topPadding: Theme.margin
+        leftPadding: Theme.margin
+        rightPadding: Theme.margin
+    }
+
+    contentItem: Label {
+        objectName: "alertMessage"
+        visible: alert.message !== ""
+        text: alert.message
+        textFormat: Text.PlainText
+        font: Theme.body
+        color: Theme.label
+        wrapMode: Text.WordWrap
+        horizontalAlignment: Text.AlignHCenter
+    }
+
+    footer: DialogButtonBox {
+        Button {
+            objectName: "alertOkButton"
+            text: "OK"
+            flat: true
+            Accessible.name: text
+            DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+        }
+    }
+}

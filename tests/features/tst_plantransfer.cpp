@@ -1,0 +1,477 @@
+// Plan files through the shoot screens' transfer logic: export written whole,
+// re-import to an equal shoot across time zones, the duplicate-title choice in
+// both languages, the reader's refusals leaving the store untouched, and plan
+// files handed over from outside.
+#include "ChecklistItem.h"
+#include "PlanFile.h"
+#include "PlanOpenRequests.h"
+#include "PlanTransfer.h"
+#include "Preferences.h"
+#include "Shoot.h"
+#include "Shot.h"
+#include "store/ModelContext.h"
+
+#include "TempProfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <ctime>
+#include <memory>
+
+namespace {
+void setZone(const char *zone)
+{
+    qputenv("TZ", zone);
+    tzset();
+}
+
+QByteArray pngBytes(int size)
+{
+    QByteArray bytes("\x89PNG\r\n\x1a\n", 8);
+    for (int i = 0; bytes.size() < size; ++i)
+        bytes.append(char(i * 7 + 3));
+    return bytes;
+}
+} // namespace
+
+class TestPlanTransfer : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TempProfile> m_profile;
+    QTemporaryDir m_files;
+
+    ModelContext *context() const { return m_profile->context(); }
+
+    Shoot *addShoot(const QString &title)
+    {
+        auto *shoot =
+            new Shoot(title, QStringLiteral("Ana Silva"), ShootType::wedding,
+                      QDateTime(QDate(2026, 5, 14), QTime(9, 30)), QStringLiteral("Lisboa"), false, true,
+                      QStringLiteral("Tell the day"), QStringLiteral("Family"), QStringLiteral("Line 1\nLine 2"));
+        context()->insert(shoot);
+        return shoot;
+    }
+
+    Shoot *richShoot(const QString &title)
+    {
+        Shoot *shoot = addShoot(title);
+        auto *a =
+            new Shot(1, QStringLiteral("Ceremony"), QStringLiteral("Rings & vows"), ShotSize::closeUp, ShotAngle::high,
+                     QStringLiteral("pushIn"), QStringLiteral("85mm"), ShotPriority::mustHave, 3, true);
+        a->setDone(true);
+        a->setNotes(QStringLiteral("Quiet <please>"));
+        a->setStoryboard(pngBytes(5000));
+        a->setShoot(shoot);
+        auto *b = new Shot(0, QStringLiteral("Arrival"), QStringLiteral("Car"), ShotSize::wide, ShotAngle::eye,
+                           QString(), QStringLiteral("24mm"), ShotPriority::niceToHave, 7, false);
+        b->setStoryboard(QByteArray("\xff\xd8\xff\xe0 jpeg-ish", 14));
+        b->setShoot(shoot);
+        auto *c = new Shot(2, QStringLiteral("Party"), QStringLiteral("Dance"), ShotSize::medium, ShotAngle::low,
+                           std::nullopt, QString(), ShotPriority::niceToHave, 1, false);
+        c->setSizeRaw(QStringLiteral("someFutureSize"));
+        c->setShoot(shoot);
+        (new ChecklistItem(ChecklistPhase::prep, QStringLiteral("Charge batteries"), 1))->setShoot(shoot);
+        auto *done = new ChecklistItem(ChecklistPhase::wrap, QStringLiteral("Back up cards"), 0);
+        done->setDone(true);
+        done->setShoot(shoot);
+        Deliverable film;
+        film.title = QStringLiteral("Highlights");
+        film.length = QStringLiteral("3–5 min");
+        film.aspect = QStringLiteral("16:9");
+        film.delivered = true;
+        Deliverable reel;
+        reel.title = QStringLiteral("Reel");
+        reel.length = QStringLiteral("30 s");
+        reel.aspect = QStringLiteral("9:16");
+        shoot->setDeliverables({film, reel});
+        shoot->setShootTypeRaw(QStringLiteral("someFutureType"));
+        shoot->setMediumRaw(QStringLiteral("photo"));
+        return shoot;
+    }
+
+    // Everything a user can see or edit of a shoot, children in order; the
+    // shoot's day and time as local clock time.
+    static QStringList describe(const Shoot *s)
+    {
+        QStringList out{s->title(),
+                        s->client(),
+                        s->shootTypeRaw(),
+                        s->mediumRaw(),
+                        s->date().toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")),
+                        s->locationName(),
+                        QString::number(s->isIndoor()),
+                        QString::number(s->wantsVertical()),
+                        s->goal(),
+                        s->audience(),
+                        s->notes()};
+        for (const Deliverable &d : s->deliverables()) {
+            out << QStringLiteral("deliverable %1|%2|%3|%4").arg(d.title, d.length, d.aspect).arg(d.delivered);
+        }
+        for (const Shot *shot : s->orderedShots())
+            out << QStringLiteral("shot %1|%2|%3|%4|%5|%6|%7|%8")
+                           .arg(shot->order())
+                           .arg(shot->segment(), shot->title(), shot->sizeRaw(), shot->angleRaw(),
+                                // The format has no empty technique: it reads as none.
+                                shot->moveIDText().isEmpty() ? QStringLiteral("none") : shot->moveIDText(),
+                                shot->lens(), shot->priorityRaw()) +
+                       QStringLiteral("|%1|%2|%3|%4|%5")
+                           .arg(shot->minutes())
+                           .arg(shot->isVertical())
+                           .arg(shot->done())
+                           .arg(shot->notes(), QString::fromLatin1(shot->storyboard().value_or("none").toHex()));
+        QList<ChecklistItem *> items = s->checklist();
+        std::stable_sort(items.begin(), items.end(),
+                         [](const ChecklistItem *a, const ChecklistItem *b) { return a->order() < b->order(); });
+        for (const ChecklistItem *item : items)
+            out << QStringLiteral("check %1|%2|%3|%4")
+                       .arg(item->phaseRaw(), item->text())
+                       .arg(item->done())
+                       .arg(item->order());
+        return out;
+    }
+
+    QStringList titles() const
+    {
+        QStringList out;
+        for (const Shoot *s : context()->fetch<Shoot>())
+            out << s->title();
+        return out;
+    }
+
+    QString writeFile(const QString &name, const QByteArray &bytes)
+    {
+        const QString path = m_files.filePath(name);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            qFatal("cannot write fixture");
+        return path;
+    }
+
+    QByteArray planBytes(const QString &title)
+    {
+        Shoot *shoot = richShoot(title);
+        const QByteArray bytes = *PlanFile::exportShoot(shoot);
+        context()->remove(shoot);
+        context()->save();
+        return bytes;
+    }
+
+private slots:
+    void init()
+    {
+        setZone("Europe/Lisbon");
+        m_profile = std::make_unique<TempProfile>();
+        QVERIFY(m_profile->isOpen());
+    }
+    void cleanup()
+    {
+        m_profile.reset();
+        setZone("Europe/Lisbon");
+    }
+
+    void exportThenImportGivesAnEqualShootAcrossZones_data()
+    {
+        QTest::addColumn<QByteArray>("exportZone");
+        QTest::addColumn<QByteArray>("importZone");
+        QTest::newRow("same zone") << QByteArray("Europe/Lisbon") << QByteArray("Europe/Lisbon");
+        QTest::newRow("west to east") << QByteArray("America/New_York") << QByteArray("Asia/Tokyo");
+        QTest::newRow("east to west") << QByteArray("Pacific/Auckland") << QByteArray("America/Los_Angeles");
+    }
+    void exportThenImportGivesAnEqualShootAcrossZones()
+    {
+        QFETCH(QByteArray, exportZone);
+        QFETCH(QByteArray, importZone);
+        setZone(exportZone.constData());
+        Shoot *original = richShoot(QStringLiteral("Ana & Rui"));
+        QVERIFY(context()->save());
+        const QStringList before = describe(original);
+
+        PlanTransfer transfer(context());
+        QSignalSpy exported(&transfer, &PlanTransfer::exported);
+        const QString target = m_files.filePath(QStringLiteral("out/") + transfer.suggestedFileName(original));
+        QDir().mkpath(QFileInfo(target).absolutePath());
+        QVERIFY(transfer.exportTo(original, QUrl::fromLocalFile(target)));
+        QCOMPARE(exported.count(), 1);
+        QCOMPARE(exported.first().first().toString(), target);
+        QCOMPARE(QFileInfo(target).fileName(), QStringLiteral("ana-rui.lomvu.json"));
+        // Nothing but the finished file is left in the folder.
+        QCOMPARE(QDir(QFileInfo(target).absolutePath()).entryList(QDir::Files),
+                 QStringList{QFileInfo(target).fileName()});
+
+        context()->remove(original);
+        QVERIFY(context()->save());
+        setZone(importZone.constData());
+
+        QSignalSpy imported(&transfer, &PlanTransfer::imported);
+        transfer.importFile(QUrl::fromLocalFile(target));
+        QCOMPARE(transfer.error(), QString());
+        QVERIFY(!transfer.hasPending());
+        QCOMPARE(imported.count(), 1);
+        auto *copy = qobject_cast<Shoot *>(imported.first().first().value<QObject *>());
+        QVERIFY(copy);
+        QCOMPARE(describe(copy), before);
+        QVERIFY(!context()->hasChanges()); // saved
+    }
+
+    void exportIsWholeOrNothing()
+    {
+        Shoot *shoot = richShoot(QStringLiteral("Wedding"));
+        PlanTransfer transfer(context());
+        const QString target = m_files.filePath(QStringLiteral("kept.lomvu.json"));
+        writeFile(QStringLiteral("kept.lomvu.json"), "earlier contents");
+
+        // A folder that does not exist: the failure is reported and nothing is written.
+        QSignalSpy exported(&transfer, &PlanTransfer::exported);
+        QVERIFY(
+            !transfer.exportTo(shoot, QUrl::fromLocalFile(m_files.filePath(QStringLiteral("missing/x.lomvu.json")))));
+        QCOMPARE(transfer.exportError(), QStringLiteral("The file couldn't be saved."));
+        QCOMPARE(exported.count(), 0);
+        Preferences::instance().setAppLanguage(QStringLiteral("pt"));
+        QCOMPARE(transfer.exportError(), QStringLiteral("Não foi possível guardar o ficheiro."));
+        transfer.clearExportError();
+        QCOMPARE(transfer.exportError(), QString());
+
+        // Over an existing file: replaced by the whole new plan.
+        QVERIFY(transfer.exportTo(shoot, target));
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(PlanFile::parse(file.readAll()).has_value());
+    }
+
+    void exportNames_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("plan name") << "/a/b.lomvu.json"
+                                   << "/a/b.lomvu.json";
+        QTest::newRow("plain json") << "/a/b.json"
+                                    << "/a/b.json";
+        QTest::newRow("upper-case json") << "/a/b.JSON"
+                                         << "/a/b.JSON";
+        QTest::newRow("no extension") << "/a/wedding"
+                                      << "/a/wedding.lomvu.json";
+        QTest::newRow("other extension") << "/a/wedding.txt"
+                                         << "/a/wedding.txt.lomvu.json";
+    }
+    void exportNames()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(QString, written);
+        QCOMPARE(PlanTransfer::exportPath(chosen), written);
+    }
+
+    void duplicateTitles_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("asks");
+        QTest::newRow("spaces around") << " wedding " << true;
+        QTest::newRow("tabs and no-break spaces") << "\tWEDDING\u00a0" << true;
+        QTest::newRow("space inside") << "wed ding" << false;
+        QTest::newRow("line break at the end") << "wedding\n" << false;
+        QTest::newRow("decomposed accent matches composed") << "Cafe\u0301" << true;
+    }
+    void duplicateTitles()
+    {
+        QFETCH(QString, stored);
+        QFETCH(bool, asks);
+        const bool accented = stored.contains(QChar(0x0301));
+        const QString planTitle = accented ? QStringLiteral("café") : QStringLiteral("Wedding");
+        const QString path = writeFile(QStringLiteral("p.lomvu.json"), planBytes(planTitle));
+        addShoot(stored);
+        QVERIFY(context()->save());
+        PlanTransfer transfer(context());
+        QCOMPARE(transfer.existing(planTitle) != nullptr, asks);
+        QSignalSpy imported(&transfer, &PlanTransfer::imported);
+        transfer.importPath(path);
+        QCOMPARE(transfer.hasPending(), asks);
+        QCOMPARE(imported.count(), asks ? 0 : 1);
+        QCOMPARE(context()->fetchCount<Shoot>(), asks ? 1 : 2);
+    }
+
+    void duplicateChoice_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("choice");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QStringList>("titlesAfter");
+        const QString en = QStringLiteral("You already have a shoot called “Wedding”. Replace it, or keep both?");
+        const QString pt = QStringLiteral("Já tens uma filmagem chamada “Wedding”. Substituir, ou ficar com as duas?");
+        QTest::newRow("replace en") << "en"
+                                    << "replace" << en << QStringList{"Other", "Wedding"};
+        QTest::newRow("keep both en") << "en"
+                                      << "keepBoth" << en << QStringList{" wedding ", "Other", "Wedding (copy)"};
+        QTest::newRow("keep both pt") << "pt"
+                                      << "keepBoth" << pt << QStringList{" wedding ", "Other", "Wedding (cópia)"};
+        QTest::newRow("cancel pt") << "pt"
+                                   << "cancel" << pt << QStringList{" wedding ", "Other"};
+    }
+    void duplicateChoice()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, choice);
+        QFETCH(QString, message);
+        QFETCH(QStringList, titlesAfter);
+        const QString path = writeFile(QStringLiteral("w.lomvu.json"), planBytes(QStringLiteral("Wedding")));
+        Preferences::instance().setAppLanguage(language);
+        Shoot *old = richShoot(QStringLiteral(" wedding "));
+        addShoot(QStringLiteral("Other"));
+        QVERIFY(context()->save());
+
+        PlanTransfer transfer(context());
+        QSignalSpy imported(&transfer, &PlanTransfer::imported);
+        transfer.importPath(path);
+        QVERIFY(transfer.hasPending());
+        QCOMPARE(transfer.pendingMessage(), message);
+        QMetaObject::invokeMethod(&transfer, choice.toLatin1().constData());
+        QVERIFY(!transfer.hasPending());
+        QCOMPARE(imported.count(), choice == QLatin1String("cancel") ? 0 : 1);
+        QStringList titles = this->titles();
+        titles.sort();
+        QCOMPARE(titles, titlesAfter);
+        if (choice == QLatin1String("replace")) {
+            // The old shoot went with its shots and checklist.
+            QCOMPARE(context()->fetchCount<Shot>(), 3);
+            QCOMPARE(context()->fetchCount<ChecklistItem>(), 2);
+        } else {
+            QCOMPARE(old->title(), QStringLiteral(" wedding "));
+        }
+        QVERIFY(!context()->hasChanges());
+    }
+
+    void keepBothTwiceMakesTwoCopies()
+    {
+        const QString path = writeFile(QStringLiteral("w.lomvu.json"), planBytes(QStringLiteral("Wedding")));
+        addShoot(QStringLiteral("Wedding"));
+        PlanTransfer transfer(context());
+        for (int i = 0; i < 2; ++i) {
+            transfer.importPath(path);
+            QVERIFY(transfer.hasPending());
+            transfer.keepBoth();
+        }
+        QCOMPARE(titles().count(QStringLiteral("Wedding (copy)")), 2);
+    }
+
+    void replaceWhenTheDuplicateIsGone()
+    {
+        const QString path = writeFile(QStringLiteral("w.lomvu.json"), planBytes(QStringLiteral("Wedding")));
+        Shoot *old = addShoot(QStringLiteral("wedding"));
+        PlanTransfer transfer(context());
+        transfer.importPath(path);
+        QVERIFY(transfer.hasPending());
+        context()->remove(old);
+        transfer.replace();
+        QCOMPARE(titles(), QStringList{QStringLiteral("Wedding")});
+    }
+
+    void refusedFilesChangeNothing_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("en");
+        QTest::addColumn<QString>("pt");
+        QTest::newRow("not JSON") << QByteArray("{\"format\": ") << "The file couldn't be read: it isn't valid JSON."
+                                  << "Não foi possível ler o ficheiro: não é JSON válido.";
+        QTest::newRow("empty file") << QByteArray() << "The file couldn't be read: it isn't valid JSON."
+                                    << "Não foi possível ler o ficheiro: não é JSON válido.";
+        QTest::newRow("JSON but not a plan")
+            << QByteArray("{\"name\": \"x\"}") << "This isn't a Lomvu shooting plan (.lomvu.json)."
+            << "Este ficheiro não é um plano de filmagem da Lomvu (.lomvu.json).";
+        QTest::newRow("version as text") << QByteArray(R"({"format":"lomvu.shoot","version":"1","shoot":{}})")
+                                         << "The plan file has no valid version."
+                                         << "O ficheiro do plano não tem uma versão válida.";
+        QTest::newRow("newer version")
+            << QByteArray(R"({"format":"lomvu.shoot","version":2,"shoot":{}})")
+            << "This plan was made by a newer version of Lomvu. Update the app and try again."
+            << "Este plano foi feito numa versão mais recente da Lomvu. Atualiza a app e tenta de novo.";
+        QTest::newRow("no shoot") << QByteArray(R"({"format":"lomvu.shoot","version":1,"shoot":[]})")
+                                  << "The plan file has no shoot inside."
+                                  << "O ficheiro do plano não tem nenhuma filmagem.";
+    }
+    void refusedFilesChangeNothing()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, en);
+        QFETCH(QString, pt);
+        richShoot(QStringLiteral("Wedding"));
+        QVERIFY(context()->save());
+        const QString path = writeFile(QStringLiteral("bad.lomvu.json"), bytes);
+        PlanTransfer transfer(context());
+        QSignalSpy imported(&transfer, &PlanTransfer::imported);
+        QSignalSpy changes(context(), &ModelContext::didChange);
+        transfer.importFile(QUrl::fromLocalFile(path));
+        QCOMPARE(transfer.error(), en);
+        Preferences::instance().setAppLanguage(QStringLiteral("pt"));
+        QCOMPARE(transfer.error(), pt);
+        QCOMPARE(imported.count(), 0);
+        QCOMPARE(changes.count(), 0);
+        QVERIFY(!transfer.hasPending());
+        QCOMPARE(titles(), QStringList{QStringLiteral("Wedding")});
+        transfer.clearError();
+        QCOMPARE(transfer.error(), QString());
+    }
+
+    void unreadableFiles_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("en");
+        QTest::newRow("missing file") << "gone.lomvu.json"
+                                      << "The file couldn't be read.";
+        QTest::newRow("a folder") << "folder.lomvu.json"
+                                  << "The file couldn't be read.";
+        QTest::newRow("not a local file") << ""
+                                          << "The file couldn't be opened.";
+    }
+    void unreadableFiles()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, en);
+        QDir(m_files.path()).mkpath(QStringLiteral("folder.lomvu.json"));
+        PlanTransfer transfer(context());
+        if (name.isEmpty())
+            transfer.importFile(QUrl(QStringLiteral("https://example.invalid/a.lomvu.json")));
+        else
+            transfer.importFile(QUrl::fromLocalFile(m_files.filePath(name)));
+        QCOMPARE(transfer.error(), en);
+        QCOMPARE(context()->fetchCount<Shoot>(), 0);
+    }
+
+    void filesFromOutside_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("plan");
+        const QString here = QDir::currentPath();
+        QTest::newRow("relative path") << QStringList{"lomvu", "a.lomvu.json"}
+                                       << QUrl::fromLocalFile(here + "/a.lomvu.json").toString();
+        QTest::newRow("file URL") << QStringList{"lomvu", "file:///tmp/My%20Plan.LOMVU.JSON"}
+                                  << "file:///tmp/My%20Plan.LOMVU.JSON";
+        QTest::newRow("options skipped") << QStringList{"lomvu", "--x", "/tmp/b.lomvu.json"}
+                                         << "file:///tmp/b.lomvu.json";
+        QTest::newRow("sign-in callback") << QStringList{"lomvu", "lomvu://auth-callback#a=b"} << "";
+        QTest::newRow("other JSON") << QStringList{"lomvu", "/tmp/data.json"} << "";
+        QTest::newRow("nothing") << QStringList{"lomvu"} << "";
+    }
+    void filesFromOutside()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, plan);
+        QCOMPARE(PlanOpenRequests::planArgument(arguments), plan);
+    }
+
+    void requestsQueueUntilTaken()
+    {
+        PlanOpenRequests &requests = PlanOpenRequests::shared();
+        QSignalSpy requested(&requests, &PlanOpenRequests::requested);
+        requests.request(QUrl(QStringLiteral("lomvu://auth-callback")));
+        requests.request(QUrl::fromLocalFile(QStringLiteral("/tmp/a.lomvu.json")));
+        requests.request(QUrl::fromLocalFile(QStringLiteral("/tmp/b.lomvu.json")));
+        QCOMPARE(requested.count(), 2);
+        QCOMPARE(requests.take(), QStringLiteral("/tmp/a.lomvu.json"));
+        QCOMPARE(requests.take(), QStringLiteral("/tmp/b.lomvu.json"));
+        QCOMPARE(requests.take(), QString());
+    }
+};
+
+QTEST_MAIN(TestPlanTransfer)
+#include "tst_plantransfer.moc"
