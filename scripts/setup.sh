@@ -15,7 +15,9 @@ packages=(
   qml6-module-qtquick-window qml6-module-qtquick-dialogs qml6-module-qtquick-shapes
   qml6-module-qtqml-models qml6-module-qt-labs-platform qml6-module-qtcore qml6-module-qttest qml6-module-qt5compat-graphicaleffects qml6-module-qtcharts
   qml6-module-qtmultimedia qml6-module-qtwebengine
-  qt6-webengine-dev
+  qt6-webengine-dev qml6-module-qt-labs-folderlistmodel
+  # reading rendered PDFs back in tests, checking the desktop entry
+  poppler-utils desktop-file-utils
   # async, secrets
   qcoro-qt6-dev qtkeychain-qt6-dev libsecret-1-0
   # media, vision, photos
