@@ -34,6 +34,8 @@ signals:
     void requested();
 
 private:
-    using QObject::QObject;
+    // One per process, also for QML (not default-constructible from outside, so
+    // the engine takes `create`).
+    PlanOpenRequests() = default;
     QStringList m_paths;
 };

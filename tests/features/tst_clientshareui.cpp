@@ -1,0 +1,272 @@
+// Plan files and the client PDF on screen: the share sheet from the shoot
+// screen's menu making a PDF into the private folder in either document
+// language, a change of choice asking for a new one; and a plan file handed
+// over from outside reaching the shoots list, with the duplicate question, its
+// answers, and the failure alert.
+#include "ClientShareLogic.h"
+#include "LomvuApp.h"
+#include "PDFMakerWebEngine.h"
+#include "PlanFile.h"
+#include "PlanOpenRequests.h"
+#include "Preferences.h"
+#include "QmlTestEnv.h"
+#include "Shoot.h"
+#include "Shot.h"
+#include "store/ModelContext.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(LomvuPlugin)
+
+class TestClientShareUi : public QObject {
+    Q_OBJECT
+    std::unique_ptr<QmlTestEnv> m_env;
+    QTemporaryDir m_files;
+
+    ModelContext *context() const { return m_env->app().mainContext(); }
+
+    Shoot *addShoot(const QString &title)
+    {
+        auto *shoot = new Shoot(title, QStringLiteral("Ana"), ShootType::wedding,
+                                QDateTime::currentDateTime().addDays(3), QStringLiteral("Lisboa"), false, false,
+                                QStringLiteral("Goal"), QStringLiteral("Family"), QString());
+        context()->insert(shoot);
+        (new Shot(0, QStringLiteral("Ceremony"), QStringLiteral("Rings"), ShotSize::closeUp, ShotAngle::eye,
+                  std::nullopt, QStringLiteral("85mm"), ShotPriority::mustHave, 3, false))
+            ->setShoot(shoot);
+        context()->save();
+        return shoot;
+    }
+
+    QQuickWindow *load(QQmlApplicationEngine &engine, const QByteArray &qml, QSize size)
+    {
+        engine.loadData(qml);
+        auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
+        if (window) {
+            window->resize(size);
+            window->show();
+            QTest::qWait(100);
+        }
+        return window;
+    }
+
+    // A real press and release at the middle of the item.
+    static bool click(QQuickItem *item)
+    {
+        if (!item || !item->isVisible() || !item->window())
+            return false;
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(item->window(), Qt::LeftButton, {}, centre.toPoint());
+        return true;
+    }
+    static QQuickItem *visible(QObject *root, const char *name)
+    {
+        QQuickItem *item = QmlTestEnv::find(root, QString::fromLatin1(name));
+        return item && item->isVisible() ? item : nullptr;
+    }
+
+    // The engine's own start-up notes under the offscreen platform are not ours.
+    QStringList screenWarnings()
+    {
+        QStringList out;
+        for (const QString &w : m_env->takeWarnings())
+            if (!w.contains(QLatin1String("WebEngineContext")) && !w.contains(QLatin1String("GL Type")) &&
+                !w.contains(QLatin1String("Sandboxing")) && !w.contains(QLatin1String("graphics backend")))
+                out << w;
+        return out;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_env = std::make_unique<QmlTestEnv>();
+        PDFMakerWebEngine::install();
+    }
+    void cleanupTestCase() { m_env.reset(); }
+    void init()
+    {
+        Preferences::instance().setAppLanguage(QStringLiteral("en"));
+        for (Shoot *s : context()->fetch<Shoot>())
+            context()->remove(s);
+        context()->save();
+    }
+    void cleanup()
+    {
+        const QStringList warnings = screenWarnings();
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(u'\n')));
+    }
+
+    void shareSheetMakesThePdf_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("create");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("en phone") << "en" << QSize(390, 844) << "Create PDF"
+                                  << "Share with client";
+        QTest::newRow("pt desktop") << "pt" << QSize(1280, 800) << "Criar PDF"
+                                    << "Partilhar com o cliente";
+    }
+    void shareSheetMakesThePdf()
+    {
+        QFETCH(QString, language);
+        QFETCH(QSize, size);
+        QFETCH(QString, create);
+        QFETCH(QString, title);
+        Preferences::instance().setAppLanguage(language);
+        Shoot *shoot = addShoot(QStringLiteral("Ana & Rui: Wedding"));
+        const QString expected = QDir(ClientShareLogic::folder()).filePath(QStringLiteral("ana-rui-wedding-plan.pdf"));
+        QFile::remove(expected);
+
+        auto engine = m_env->engine();
+        QQuickWindow *window = load(*engine, R"(
+            import QtQuick
+            import QtQuick.Controls
+            import Lomvu
+            ApplicationWindow {
+                property alias detail: detail
+                ShootDetailView { id: detail; anchors.fill: parent }
+            })",
+                                    size);
+        QVERIFY(window);
+        window->property("detail").value<QObject *>()->setProperty("shoot", QVariant::fromValue<QObject *>(shoot));
+
+        QVERIFY(click(visible(window, "shootMenuButton")));
+        QQuickItem *item = nullptr;
+        QTRY_VERIFY((item = visible(window, "shareClientItem")));
+        QVERIFY(click(item));
+        QQuickItem *view = nullptr;
+        QTRY_VERIFY((view = visible(window, "clientShareView")));
+        QTest::qWait(300); // the sheet's opening transition
+        QCOMPARE(QmlTestEnv::find(view, QStringLiteral("shareTitle"))->property("text").toString(), title);
+        // The document starts in the application's language.
+        const char *start = language == QLatin1String("pt") ? "languagePortuguese" : "languageEnglish";
+        QVERIFY(QmlTestEnv::find(view, QString::fromLatin1(start))->property("checked").toBool());
+
+        QQuickItem *createButton = visible(view, "createPdfButton");
+        QCOMPARE(createButton->property("text").toString(), create);
+        QVERIFY(click(createButton));
+        QTRY_VERIFY_WITH_TIMEOUT(visible(view, "pdfActions"), 45000);
+        QVERIFY(!visible(view, "createPdfButton"));
+        QFile pdf(expected);
+        QVERIFY2(pdf.open(QIODevice::ReadOnly), qPrintable(expected));
+        QVERIFY(pdf.readAll().startsWith("%PDF-"));
+        QCOMPARE(QmlTestEnv::find(view, QStringLiteral("pdfFileName"))->property("text").toString(),
+                 QStringLiteral("ana-rui-wedding-plan.pdf"));
+        // Only the owner can look into the folder.
+        QCOMPARE(QFileInfo(ClientShareLogic::folder()).permissions() & (QFile::ReadOther | QFile::ReadGroup),
+                 QFileDevice::Permissions());
+
+        // Another choice asks for a new PDF.
+        QVERIFY(click(visible(view, "includeGearSwitch")));
+        QTRY_VERIFY(visible(view, "createPdfButton"));
+        QVERIFY(!visible(view, "pdfActions"));
+        // The other document language, made again, replaces the same file.
+        const char *other = language == QLatin1String("pt") ? "languageEnglish" : "languagePortuguese";
+        QVERIFY(click(visible(view, other)));
+        QVERIFY(click(visible(view, "createPdfButton")));
+        QTRY_VERIFY_WITH_TIMEOUT(visible(view, "pdfActions"), 45000);
+        QCOMPARE(QDir(ClientShareLogic::folder()).entryList({QStringLiteral("ana-rui-wedding*")}, QDir::Files).size(),
+                 1);
+
+        QVERIFY(click(visible(view, "shareDoneButton")));
+        QTRY_VERIFY(!visible(window, "clientShareView"));
+    }
+
+    void planFromOutsideIsImported_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QStringList>("titles");
+        QTest::newRow("keep both en") << "en"
+                                      << "keepBothButton" << QStringList{" wedding ", "Wedding (copy)"};
+        QTest::newRow("replace pt") << "pt"
+                                    << "replaceButton" << QStringList{"Wedding"};
+        QTest::newRow("cancel en") << "en"
+                                   << "cancelImportButton" << QStringList{" wedding "};
+    }
+    void planFromOutsideIsImported()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, answer);
+        QFETCH(QStringList, titles);
+        Shoot *source = addShoot(QStringLiteral("Wedding"));
+        const QString path = m_files.filePath(QStringLiteral("wedding.lomvu.json"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(*PlanFile::exportShoot(source));
+        file.close();
+        source->setTitle(QStringLiteral(" wedding "));
+        context()->save();
+        Preferences::instance().setAppLanguage(language);
+
+        auto engine = m_env->engine();
+        QQuickWindow *window = load(*engine, R"(
+            import QtQuick
+            import QtQuick.Controls
+            import Lomvu
+            ApplicationWindow { ShootsListView { anchors.fill: parent } })",
+                                    QSize(1280, 800));
+        QVERIFY(window);
+        PlanOpenRequests::shared().request(QUrl::fromLocalFile(path));
+        QQuickItem *message = nullptr;
+        QTRY_VERIFY((message = visible(window, "duplicateMessage")));
+        QCOMPARE(message->property("text").toString(),
+                 language == QLatin1String("pt")
+                     ? QStringLiteral("Já tens uma filmagem chamada “Wedding”. Substituir, ou ficar com as duas?")
+                     : QStringLiteral("You already have a shoot called “Wedding”. Replace it, or keep both?"));
+        QTest::qWait(300);
+        QVERIFY(click(visible(window, answer.toLatin1().constData())));
+        QTRY_VERIFY(!visible(window, "duplicateMessage"));
+        QStringList stored;
+        for (const Shoot *s : context()->fetch<Shoot>())
+            stored << s->title();
+        stored.sort();
+        QCOMPARE(stored, titles);
+        QVERIFY(PlanOpenRequests::shared().take().isEmpty());
+    }
+
+    void badPlanShowsTheAlert()
+    {
+        const QString path = m_files.filePath(QStringLiteral("other.lomvu.json"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("{\"hello\": 1}");
+        file.close();
+        auto engine = m_env->engine();
+        QQuickWindow *window = load(*engine, R"(
+            import QtQuick
+            import QtQuick.Controls
+            import Lomvu
+            ApplicationWindow { ShootsListView { anchors.fill: parent } })",
+                                    QSize(390, 844));
+        QVERIFY(window);
+        PlanOpenRequests::shared().request(QUrl::fromLocalFile(path));
+        QQuickItem *alertMessage = nullptr;
+        QTRY_VERIFY((alertMessage = visible(window, "alertMessage")));
+        QCOMPARE(alertMessage->property("text").toString(),
+                 QStringLiteral("This isn't a Lomvu shooting plan (.lomvu.json)."));
+        QCOMPARE(visible(window, "alertTitle")->property("text").toString(),
+                 QStringLiteral("Couldn't import the plan"));
+        QTest::qWait(300);
+        QVERIFY(click(visible(window, "alertOkButton")));
+        QTRY_VERIFY(!visible(window, "alertMessage"));
+        QCOMPARE(context()->fetchCount<Shoot>(), 0);
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    PDFMakerWebEngine::prepareProcess();
+    QApplication app(argc, argv);
+    TestClientShareUi test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_clientshareui.moc"
