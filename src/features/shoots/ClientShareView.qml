@@ -22,12 +22,14 @@ Page {
     }
 
     header: ToolBar {
-        Item {
+        RowLayout {
             anchors.fill: parent
+            anchors.leftMargin: Theme.margin
+            anchors.rightMargin: 4
+            spacing: Theme.spacing
             Label {
                 objectName: "shareTitle"
-                anchors.centerIn: parent
-                width: Math.min(implicitWidth, parent.width - 2 * (doneButton.width + Theme.spacing))
+                Layout.fillWidth: true
                 text: Lang.t("Share with client", "Partilhar com o cliente")
                 font: Theme.headline
                 color: Theme.label
@@ -36,9 +38,6 @@ Page {
             ToolButton {
                 id: doneButton
                 objectName: "shareDoneButton"
-                anchors.right: parent.right
-                anchors.rightMargin: 4
-                anchors.verticalCenter: parent.verticalCenter
                 text: Lang.t("Done", "Concluído")
                 Accessible.name: text
                 font: Theme.headline
@@ -176,7 +175,7 @@ Page {
                     Label {
                         text: createButton.text
                         font: Theme.headline
-                        color: createButton.enabled ? "white" : Theme.secondaryLabel
+                        color: createButton.enabled ? Theme.background : Theme.secondaryLabel
                     }
                     Item { Layout.fillWidth: true }
                 }
