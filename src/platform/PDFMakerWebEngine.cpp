@@ -2,7 +2,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QLoggingCategory>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -31,6 +33,7 @@ private:
 };
 
 namespace {
+Q_LOGGING_CATEGORY(pdfLog, "lomvu.pdf", QtWarningMsg)
 // A page that refuses to navigate anywhere but its document.
 class DocumentPage : public QWebEnginePage {
 public:
@@ -94,6 +97,7 @@ void PDFMakerWebEngine::start(const QString &html)
         return;
     }
     m_busy = true;
+    m_clock.start();
     cleanUp();
 
     // A private folder (owner only) for the document file.
@@ -133,6 +137,7 @@ void PDFMakerWebEngine::start(const QString &html)
     connect(m_page, &QWebEnginePage::renderProcessTerminated, this,
             [this] { fail(QStringLiteral("The renderer stopped.")); });
     m_watchdog.start();
+    qCDebug(pdfLog) << "document written" << m_clock.elapsed() << "ms";
     m_page->load(document);
 }
 
@@ -140,6 +145,7 @@ void PDFMakerWebEngine::loaded(bool ok)
 {
     if (!m_busy || m_settle.isActive())
         return;
+    qCDebug(pdfLog) << "loaded" << ok << m_clock.elapsed() << "ms";
     if (!ok) {
         fail(QStringLiteral("The document did not load."));
         return;
@@ -158,6 +164,7 @@ void PDFMakerWebEngine::print()
         [self](const QByteArray &pdf) {
             if (!self || !self->m_busy)
                 return;
+            qCDebug(pdfLog) << "printed" << pdf.size() << "bytes" << self->m_clock.elapsed() << "ms";
             // The engine answers a failed print with no bytes; a document without
             // pages is no result either.
             if (pageCount(pdf) == 0)

@@ -2,6 +2,7 @@
 
 #include "PDFMaker.h"
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QPointer>
 #include <QTimer>
@@ -50,5 +51,6 @@ private:
     std::unique_ptr<QTemporaryDir> m_folder;
     QTimer m_settle;
     QTimer m_watchdog;
+    QElapsedTimer m_clock; // for the timing notes of the lomvu.pdf category
     bool m_busy = false;
 };

@@ -1,0 +1,127 @@
+// Renders the client document of a one-shot plan and of a 40-shot plan with
+// storyboards to PDF, each several times after a warm-up, and prints the median
+// times and their ratio, one figure a line: "<figure>  <value>  goal <goal>  ok|MISS".
+#include "ClientShare.h"
+#include "PDFMakerWebEngine.h"
+#include "Preferences.h"
+#include "Shoot.h"
+#include "Shot.h"
+#include "store/ModelContainer.h"
+#include "store/ModelContext.h"
+
+#include <QBuffer>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+QByteArray storyboard(int seed)
+{
+    QImage image(640, 360, QImage::Format_RGB32);
+    QRandomGenerator random(seed);
+    for (int y = 0; y < image.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            line[x] = qRgb(x * 255 / image.width(), y * 255 / image.height(), int(random.bounded(64)) + 96);
+    }
+    QPainter painter(&image);
+    painter.setPen(QPen(Qt::black, 6));
+    painter.drawRect(120, 60, 400, 240);
+    painter.drawText(image.rect(), Qt::AlignCenter, QStringLiteral("Frame %1").arg(seed));
+    painter.end();
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG", 85);
+    return jpeg;
+}
+
+Shoot *plan(ModelContext *context, int shots)
+{
+    auto *shoot = new Shoot(QStringLiteral("Bench %1").arg(shots), QStringLiteral("Client"), ShootType::wedding,
+                            QDateTime(QDate(2026, 5, 14), QTime(9, 30)), QStringLiteral("Lisboa"), false, true,
+                            QStringLiteral("Goal"), QStringLiteral("Audience"), QStringLiteral("Notes"));
+    context->insert(shoot);
+    for (int i = 0; i < shots; ++i) {
+        auto *shot = new Shot(i, QStringLiteral("Segment %1").arg(i / 8 + 1), QStringLiteral("Shot %1").arg(i + 1),
+                              ShotSize::wide, ShotAngle::eye, QStringLiteral("pushIn"), QStringLiteral("35mm"),
+                              ShotPriority::mustHave, 4, false);
+        shot->setStoryboard(storyboard(i));
+        shot->setShoot(shoot);
+    }
+    return shoot;
+}
+
+// Seconds for one conversion; negative on failure.
+double render(PDFMaker &maker, const QString &html)
+{
+    QEventLoop loop;
+    bool ok = false;
+    auto done = QObject::connect(&maker, &PDFMaker::finished, &loop, [&] {
+        ok = true;
+        loop.quit();
+    });
+    auto failed = QObject::connect(&maker, &PDFMaker::failed, &loop, [&] { loop.quit(); });
+    QElapsedTimer timer;
+    timer.start();
+    maker.start(html);
+    loop.exec();
+    const double seconds = timer.nsecsElapsed() / 1e9;
+    QObject::disconnect(done);
+    QObject::disconnect(failed);
+    return ok ? seconds : -1;
+}
+
+double median(PDFMaker &maker, const QString &html, int runs)
+{
+    QList<double> times;
+    for (int i = 0; i < runs; ++i)
+        times << render(maker, html);
+    std::sort(times.begin(), times.end());
+    return times.first() < 0 ? -1 : times.at(times.size() / 2);
+}
+
+void line(const char *figure, double value, const char *goal, bool ok)
+{
+    std::printf("%s  %.3f  goal %s  %s\n", figure, value, goal, ok ? "ok" : "MISS");
+}
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    PDFMakerWebEngine::prepareProcess();
+    QGuiApplication app(argc, argv);
+    QTemporaryDir profile;
+    Preferences::useFile(profile.filePath(QStringLiteral("prefs.ini")));
+    Preferences::instance().setAppLanguage(QStringLiteral("en"));
+    QString error;
+    const auto container = ModelContainer::open(profile.filePath(QStringLiteral("default.store")), &error);
+    if (!container) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 2;
+    }
+    const QString one = ClientShare::html(plan(container->mainContext(), 1), {});
+    const QString forty = ClientShare::html(plan(container->mainContext(), 40), {false, true, true});
+
+    PDFMakerWebEngine maker;
+    render(maker, one); // starts the engine
+    const int runs = 5;
+    const double oneTime = median(maker, one, runs);
+    const double fortyTime = median(maker, forty, runs);
+    if (oneTime < 0 || fortyTime < 0) {
+        std::fprintf(stderr, "a conversion failed\n");
+        return 1;
+    }
+    line("pdf.forty_shots_over_one_shot", fortyTime / oneTime, "<= 4", fortyTime / oneTime <= 4);
+    line("pdf.forty_shots_seconds", fortyTime, "< 1.5", fortyTime < 1.5);
+    line("pdf.one_shot_seconds", oneTime, "< 1.0", oneTime < 1.0);
+    return 0;
+}
