@@ -120,7 +120,7 @@ Item {
                         }
                         Component {
                             id: stackTab
-                            StackView {
+                            NavigationStack {
                                 initialItem: root.screens[tab.screen]
                             }
                         }
