@@ -64,6 +64,11 @@ Item {
         // Any way of closing it without a choice leaves the store as it is.
         onClosed: transfer.cancel()
 
+        background: Rectangle {
+            color: Theme.cardBackground
+            radius: Theme.radius
+        }
+
         header: Label {
             text: duplicate.title
             font: Theme.headline
@@ -91,9 +96,15 @@ Item {
                 text: Lang.t("Replace it", "Substituir")
                 Accessible.name: text
                 font.capitalization: Font.MixedCase
-                palette.buttonText: Theme.fail
                 flat: true
                 onClicked: transfer.replace()
+                contentItem: Label {
+                    text: parent.text
+                    font: parent.font
+                    color: Theme.fail
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                }
             }
             Button {
                 objectName: "keepBothButton"

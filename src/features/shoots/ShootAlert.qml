@@ -17,6 +17,11 @@ Dialog {
     closePolicy: Popup.CloseOnEscape
     padding: Theme.margin
 
+    background: Rectangle {
+        color: Theme.cardBackground
+        radius: Theme.radius
+    }
+
     header: Label {
         objectName: "alertTitle"
         text: alert.title

@@ -79,6 +79,8 @@ Page {
                 Menu {
                     id: shootMenu
                     objectName: "shootMenu"
+                    width: 280
+                    x: moreButton.width - width
                     y: moreButton.height
                     MenuItem {
                         objectName: "exportPlanItem"
