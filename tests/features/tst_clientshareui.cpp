@@ -232,6 +232,49 @@ private slots:
         QVERIFY(PlanOpenRequests::shared().take().isEmpty());
     }
 
+    // The system dialogs load on first use and open for import and export.
+    void filePickersOpen()
+    {
+        Shoot *shoot = addShoot(QStringLiteral("Picked"));
+        auto engine = m_env->engine();
+        QQuickWindow *window = load(*engine, R"(
+            import QtQuick
+            import QtQuick.Controls
+            import QtQuick.Layouts
+            import Lomvu
+            ApplicationWindow {
+                property alias detail: detail
+                RowLayout {
+                    anchors.fill: parent
+                    ShootsListView { Layout.fillWidth: true; Layout.fillHeight: true }
+                    ShootDetailView { id: detail; Layout.fillWidth: true; Layout.fillHeight: true }
+                }
+            })",
+                                    QSize(1280, 800));
+        QVERIFY(window);
+        window->property("detail").value<QObject *>()->setProperty("shoot", QVariant::fromValue<QObject *>(shoot));
+        QQuickItem *picker = QmlTestEnv::find(window, QStringLiteral("importPicker"));
+        QVERIFY(picker && !picker->property("item").value<QObject *>());
+        QVERIFY(click(visible(window, "importPlanButton")));
+        QObject *dialog = nullptr;
+        QTRY_VERIFY((dialog = picker->property("item").value<QObject *>()));
+        QTRY_VERIFY(dialog->property("visible").toBool());
+        QCOMPARE(dialog->property("title").toString(), QStringLiteral("Import plan"));
+        QTest::keyClick(window, Qt::Key_Escape);
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+
+        QVERIFY(click(visible(window, "shootMenuButton")));
+        QQuickItem *item = nullptr;
+        QTRY_VERIFY((item = visible(window, "exportPlanItem")));
+        QVERIFY(click(item));
+        QQuickItem *exporter = QmlTestEnv::find(window, QStringLiteral("exportPicker"));
+        QTRY_VERIFY((dialog = exporter->property("item").value<QObject *>()));
+        QTRY_VERIFY(dialog->property("visible").toBool());
+        QVERIFY(dialog->property("selectedFile").toUrl().toLocalFile().endsWith(QLatin1String("/picked.lomvu.json")));
+        QTest::keyClick(window, Qt::Key_Escape);
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+    }
+
     void badPlanShowsTheAlert()
     {
         const QString path = m_files.filePath(QStringLiteral("other.lomvu.json"));

@@ -43,6 +43,7 @@ Item {
 
     Loader {
         id: picker
+        objectName: "importPicker"
         active: false
         source: "PlanFileDialog.qml"
         Connections {

@@ -111,6 +111,7 @@ Page {
 
     Loader {
         id: exportDialog
+        objectName: "exportPicker"
         active: false
         source: "PlanFileDialog.qml"
         Connections {
