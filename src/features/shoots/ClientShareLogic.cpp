@@ -143,14 +143,14 @@ bool ClientShareLogic::saveAs(const QVariant &target)
 {
     QString path = PlanTransfer::localPath(target);
     if (m_file.isEmpty() || path.isEmpty()) {
-        setFailed(true);
+        setSaveFailed(true);
         return false;
     }
     if (!path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
         path += QLatin1String(".pdf");
     QFile made(m_file);
     if (!made.open(QIODevice::ReadOnly) || !writeAtomically(path, made.readAll())) {
-        setFailed(true);
+        setSaveFailed(true);
         return false;
     }
     return true;
@@ -187,6 +187,16 @@ void ClientShareLogic::showInFolder() const
 }
 
 void ClientShareLogic::clearFailed() { setFailed(false); }
+
+void ClientShareLogic::clearSaveFailed() { setSaveFailed(false); }
+
+void ClientShareLogic::setSaveFailed(bool on)
+{
+    if (on == m_saveFailed)
+        return;
+    m_saveFailed = on;
+    emit saveFailedChanged();
+}
 
 void ClientShareLogic::setFailed(bool on)
 {

@@ -26,6 +26,8 @@ class ClientShareLogic : public QObject {
     Q_PROPERTY(QString fileName READ fileName NOTIFY fileChanged)
     // The last build or save failed; the sheet shows its alert while this is true.
     Q_PROPERTY(bool failed READ failed NOTIFY failedChanged)
+    // Saving a copy where the user chose failed; the sheet shows its alert while this is true.
+    Q_PROPERTY(bool saveFailed READ saveFailed NOTIFY saveFailedChanged)
 
 public:
     explicit ClientShareLogic(QObject *parent = nullptr);
@@ -43,6 +45,7 @@ public:
     QString file() const { return m_file; }
     QString fileName() const;
     bool failed() const { return m_failed; }
+    bool saveFailed() const { return m_saveFailed; }
 
     // The private folder the PDFs are written to (made owner-only).
     static QString folder();
@@ -60,6 +63,7 @@ public:
     Q_INVOKABLE void openFile() const;
     Q_INVOKABLE void showInFolder() const;
     Q_INVOKABLE void clearFailed();
+    Q_INVOKABLE void clearSaveFailed();
 
 signals:
     void shootChanged();
@@ -67,11 +71,13 @@ signals:
     void workingChanged();
     void fileChanged();
     void failedChanged();
+    void saveFailedChanged();
 
 private:
     void choiceChanged();
     void finish(const QString &path, const QByteArray &pdf);
     void setFailed(bool on);
+    void setSaveFailed(bool on);
     void setWorking(bool on);
 
     QPointer<Shoot> m_shoot;
@@ -83,4 +89,5 @@ private:
     bool m_includeOnSet = false;
     bool m_working = false;
     bool m_failed = false;
+    bool m_saveFailed = false;
 };

@@ -19,6 +19,7 @@ Page {
         id: logic
         shoot: page.shoot
         onFailedChanged: if (failed) failureAlert.open()
+        onSaveFailedChanged: if (saveFailed) saveAlert.open()
     }
 
     header: ToolBar {
@@ -256,5 +257,12 @@ Page {
         objectName: "pdfFailureAlert"
         title: Lang.t("Couldn't create the PDF", "Não foi possível criar o PDF")
         onClosed: logic.clearFailed()
+    }
+
+    ShootAlert {
+        id: saveAlert
+        objectName: "pdfSaveAlert"
+        title: Lang.t("Couldn't save the PDF", "Não foi possível guardar o PDF")
+        onClosed: logic.clearSaveFailed()
     }
 }

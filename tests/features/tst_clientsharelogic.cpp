@@ -1,0 +1,244 @@
+// The client-share sheet's logic with a stand-in renderer: the starting
+// language, choices that drop a made file, the file's name and private folder,
+// failures that end in the alert and never in a file, builds that keep the
+// choices they started with, and a build that outlives its sheet.
+#include "ClientShareLogic.h"
+#include "PDFMaker.h"
+#include "Preferences.h"
+#include "Shoot.h"
+#include "store/ModelContext.h"
+
+#include "TempProfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+namespace {
+// Answers each conversion on the next turn of the event loop: with a one-page
+// PDF naming the document's language, or with a failure while `failing`.
+class FakeMaker : public PDFMaker {
+public:
+    static inline bool failing = false;
+    static inline int started = 0;
+    using PDFMaker::PDFMaker;
+    bool isBusy() const override { return m_busy; }
+    void start(const QString &html) override
+    {
+        ++started;
+        m_busy = true;
+        const QByteArray pdf = "%PDF-1.4\n<< /Type /Page >>\n" + html.left(60).toUtf8();
+        QMetaObject::invokeMethod(
+            this,
+            [this, pdf] {
+                m_busy = false;
+                if (failing)
+                    emit failed(QStringLiteral("no"));
+                else
+                    emit finished(pdf);
+            },
+            Qt::QueuedConnection);
+    }
+
+private:
+    bool m_busy = false;
+};
+PDFMaker *makeFake(QObject *parent) { return new FakeMaker(parent); }
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+} // namespace
+
+class TestClientShareLogic : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TempProfile> m_profile;
+
+    Shoot *addShoot(const QString &title)
+    {
+        auto *shoot = new Shoot(title, QString(), ShootType::event, QDateTime(QDate(2026, 6, 1), QTime(10, 0)),
+                                QString(), true, false, QString(), QString(), QString());
+        return m_profile->context()->insert(shoot);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        PDFMaker::setFactory(&makeFake);
+    }
+    void init()
+    {
+        m_profile = std::make_unique<TempProfile>();
+        FakeMaker::failing = false;
+        FakeMaker::started = 0;
+    }
+    void cleanup() { m_profile.reset(); }
+
+    void startsInTheApplicationLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("portuguese");
+        QTest::newRow("en") << "en" << false;
+        QTest::newRow("pt") << "pt" << true;
+    }
+    void startsInTheApplicationLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(bool, portuguese);
+        Preferences::instance().setAppLanguage(language);
+        ClientShareLogic logic;
+        QCOMPARE(logic.portuguese(), portuguese);
+        QVERIFY(!logic.includeGear());
+        QVERIFY(!logic.includeOnSet());
+        QVERIFY(logic.file().isEmpty());
+    }
+
+    void pdfNames_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("punctuation") << "Café & Bar — 2025!"
+                                     << "cafe-bar-2025-plan.pdf";
+        QTest::newRow("empty") << ""
+                               << "lomvu-shoot-plan.pdf";
+        QTest::newRow("no way out of the folder") << "../../etc/passwd"
+                                                  << "etc-passwd-plan.pdf";
+    }
+    void pdfNames()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, name);
+        QCOMPARE(ClientShareLogic::pdfName(title), name);
+    }
+
+    void buildWritesThePdfAndAChoiceDropsIt_data()
+    {
+        QTest::addColumn<QByteArray>("choice");
+        QTest::newRow("language") << QByteArray("portuguese");
+        QTest::newRow("gear") << QByteArray("includeGear");
+        QTest::newRow("on the day") << QByteArray("includeOnSet");
+    }
+    void buildWritesThePdfAndAChoiceDropsIt()
+    {
+        QFETCH(QByteArray, choice);
+        ClientShareLogic logic;
+        logic.setShoot(addShoot(QStringLiteral("Launch Party")));
+        QSignalSpy working(&logic, &ClientShareLogic::workingChanged);
+        logic.build();
+        QVERIFY(logic.working());
+        QTRY_VERIFY(!logic.file().isEmpty());
+        QVERIFY(!logic.working());
+        QCOMPARE(working.count(), 2);
+        QCOMPARE(logic.file(), QDir(ClientShareLogic::folder()).filePath(QStringLiteral("launch-party-plan.pdf")));
+        QVERIFY(contents(logic.file()).startsWith("%PDF-"));
+        // Only this user can look into the folder.
+        const auto others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
+                            QFile::WriteOther | QFile::ExeOther;
+        QCOMPARE(QFileInfo(ClientShareLogic::folder()).permissions() & others, QFileDevice::Permissions());
+
+        logic.setProperty(choice.constData(), !logic.property(choice.constData()).toBool());
+        QVERIFY(logic.file().isEmpty());
+        QVERIFY(!logic.failed());
+    }
+
+    void failureEndsInTheAlertOnly()
+    {
+        FakeMaker::failing = true;
+        ClientShareLogic logic;
+        logic.setShoot(addShoot(QStringLiteral("Doomed")));
+        QSignalSpy failed(&logic, &ClientShareLogic::failedChanged);
+        logic.build();
+        QTRY_VERIFY(logic.failed());
+        QCOMPARE(failed.count(), 1);
+        QVERIFY(!logic.working());
+        QVERIFY(logic.file().isEmpty());
+        QVERIFY(!QFile::exists(QDir(ClientShareLogic::folder()).filePath(QStringLiteral("doomed-plan.pdf"))));
+        logic.clearFailed();
+        QVERIFY(!logic.failed());
+        // And the user can try again.
+        FakeMaker::failing = false;
+        logic.build();
+        QTRY_VERIFY(!logic.file().isEmpty());
+    }
+
+    void noRendererIsAFailure()
+    {
+        PDFMaker::setFactory(nullptr);
+        ClientShareLogic logic;
+        logic.setShoot(addShoot(QStringLiteral("Nothing")));
+        logic.build();
+        QVERIFY(logic.failed());
+        QVERIFY(!logic.working());
+        PDFMaker::setFactory(&makeFake);
+    }
+
+    void aBuildKeepsItsChoicesAndOneRunsAtATime()
+    {
+        ClientShareLogic logic;
+        logic.setShoot(addShoot(QStringLiteral("Gala")));
+        logic.setPortuguese(false);
+        logic.build();
+        logic.build(); // ignored while working
+        logic.setPortuguese(true);
+        QTRY_VERIFY(!logic.file().isEmpty());
+        QCOMPARE(FakeMaker::started, 1);
+        // Offered although the choice changed meanwhile: made from the choices at the start.
+        QVERIFY(contents(logic.file()).contains("lang=\"en\""));
+    }
+
+    void sameTitleSameFile()
+    {
+        ClientShareLogic first;
+        first.setShoot(addShoot(QStringLiteral("Twins")));
+        first.setPortuguese(false);
+        first.build();
+        QTRY_VERIFY(!first.file().isEmpty());
+        ClientShareLogic second;
+        second.setShoot(addShoot(QStringLiteral("Twins")));
+        second.setPortuguese(true);
+        second.build();
+        QTRY_VERIFY(!second.file().isEmpty());
+        QCOMPARE(second.file(), first.file());
+        QVERIFY(contents(second.file()).contains("lang=\"pt-PT\""));
+    }
+
+    void closingTheSheetDoesNotStopTheBuild()
+    {
+        const QString path = QDir(ClientShareLogic::folder()).filePath(QStringLiteral("left-early-plan.pdf"));
+        QFile::remove(path);
+        auto logic = std::make_unique<ClientShareLogic>();
+        logic->setShoot(addShoot(QStringLiteral("Left early")));
+        logic->build();
+        logic.reset();
+        QTRY_VERIFY(QFile::exists(path));
+    }
+
+    void saveAsCopiesTheMadeFile()
+    {
+        QTemporaryDir target;
+        ClientShareLogic logic;
+        QSignalSpy saveFailed(&logic, &ClientShareLogic::saveFailedChanged);
+        QVERIFY(!logic.saveAs(target.filePath(QStringLiteral("x.pdf")))); // nothing made yet
+        QVERIFY(logic.saveFailed());
+        logic.clearSaveFailed();
+        logic.setShoot(addShoot(QStringLiteral("Copy me")));
+        logic.build();
+        QTRY_VERIFY(!logic.file().isEmpty());
+        QVERIFY(logic.saveAs(QUrl::fromLocalFile(target.filePath(QStringLiteral("for-client")))));
+        QCOMPARE(contents(target.filePath(QStringLiteral("for-client.pdf"))), contents(logic.file()));
+        QVERIFY(!logic.saveAs(target.filePath(QStringLiteral("missing/x.pdf"))));
+        QVERIFY(logic.saveFailed());
+        QVERIFY(!logic.failed());
+    }
+};
+
+QTEST_MAIN(TestClientShareLogic)
+#include "tst_clientsharelogic.moc"
