@@ -457,6 +457,14 @@ private slots:
         QFETCH(QStringList, arguments);
         QFETCH(QString, plan);
         QCOMPARE(PlanOpenRequests::planArgument(arguments), plan);
+        // What a later launch forwards reads back as the same local file.
+        if (!plan.isEmpty())
+            QVERIFY(PlanOpenRequests::isPlan(QUrl(plan)));
+    }
+    void forwardedPathsSurviveSpaces()
+    {
+        const QString forwarded = PlanOpenRequests::planArgument({"lomvu", "/tmp/My Plan #1.lomvu.json"});
+        QCOMPARE(QUrl(forwarded).toLocalFile(), QStringLiteral("/tmp/My Plan #1.lomvu.json"));
     }
 
     void requestsQueueUntilTaken()

@@ -1,0 +1,136 @@
+// The lomvu-pdf developer tool: a plan file to the client PDF in the chosen
+// language, and the reader's own message with a failing exit status for a file
+// it refuses.
+#include "PlanFile.h"
+#include "Shoot.h"
+#include "Shot.h"
+#include "store/ModelContext.h"
+
+#include "TempProfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+class TestLomvuPdf : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_dir;
+    QString m_tool;
+
+    struct Run {
+        int code = -1;
+        QString out;
+        QString err;
+    };
+    Run run(const QStringList &args)
+    {
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"), QStringLiteral("1"));
+        process.setProcessEnvironment(env);
+        process.start(m_tool, args);
+        if (!process.waitForFinished(60000))
+            return {};
+        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+                QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
+    }
+    QString write(const QString &name, const QByteArray &bytes)
+    {
+        QFile file(m_dir.filePath(name));
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            qFatal("cannot write fixture");
+        return file.fileName();
+    }
+    static QString text(const QString &pdf)
+    {
+        QProcess process;
+        process.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        process.waitForFinished(30000);
+        return QString::fromUtf8(process.readAllStandardOutput());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        // The tool is built beside the program: <build>/tools/lomvu-pdf.
+        const QFileInfo program(qEnvironmentVariable("LOMVU_BIN"));
+        m_tool = QDir(program.absolutePath()).filePath(QStringLiteral("../tools/lomvu-pdf/lomvu-pdf"));
+        QVERIFY2(QFileInfo(m_tool).isExecutable(), qPrintable(m_tool));
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("poppler-utils (pdftotext) is not installed; scripts/setup.sh installs it");
+
+        TempProfile profile;
+        auto *shoot = new Shoot(QStringLiteral("Studio day"), QStringLiteral("Ana"), ShootType::product,
+                                QDateTime(QDate(2026, 3, 2), QTime(8, 0)), QStringLiteral("Porto"), true, false,
+                                QString(), QString(), QString());
+        profile.context()->insert(shoot);
+        for (int i = 0; i < 3; ++i)
+            (new Shot(i, QStringLiteral("Hero"), QStringLiteral("Bottle %1").arg(i + 1), ShotSize::closeUp,
+                      ShotAngle::eye, std::nullopt, QStringLiteral("100mm"), ShotPriority::mustHave, 5, false))
+                ->setShoot(shoot);
+        write(QStringLiteral("studio.lomvu.json"), *PlanFile::exportShoot(shoot));
+    }
+
+    void rendersThePlan_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QString>("heading");
+        QTest::newRow("English by default") << QStringList() << "Shot list & storyboard";
+        QTest::newRow("Portuguese") << QStringList{"--lang", "pt"} << "Lista de planos e storyboard";
+    }
+    void rendersThePlan()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(QString, heading);
+        const QString out = m_dir.filePath(QStringLiteral("studio.pdf"));
+        QFile::remove(out);
+        const Run result = run(QStringList{m_dir.filePath(QStringLiteral("studio.lomvu.json")), out} + options);
+        QVERIFY2(result.code == 0, qPrintable(result.err));
+        const QString body = text(out);
+        QVERIFY2(body.contains(heading), qPrintable(body));
+        QVERIFY(body.contains(QStringLiteral("Bottle 3")));
+    }
+
+    void refusesWithTheReadersMessage_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("not a plan") << QByteArray("[1, 2]") << QStringList()
+                                    << "This isn't a Lomvu shooting plan (.lomvu.json).";
+        QTest::newRow("newer, in Portuguese")
+            << QByteArray(R"({"format":"lomvu.shoot","version":7,"shoot":{}})") << QStringList{"--lang", "pt"}
+            << "Este plano foi feito numa versão mais recente da Lomvu. Atualiza a app e tenta de novo.";
+    }
+    void refusesWithTheReadersMessage()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, options);
+        QFETCH(QString, message);
+        const QString out = m_dir.filePath(QStringLiteral("refused.pdf"));
+        const Run result = run(QStringList{write(QStringLiteral("bad.lomvu.json"), bytes), out} + options);
+        QCOMPARE(result.code, 1);
+        QVERIFY2(result.err.contains(message), qPrintable(result.err));
+        QVERIFY(!QFile::exists(out));
+    }
+
+    void badArguments()
+    {
+        QCOMPARE(run({m_dir.filePath(QStringLiteral("studio.lomvu.json"))}).code, 2);
+        QCOMPARE(run({m_dir.filePath(QStringLiteral("studio.lomvu.json")), m_dir.filePath(QStringLiteral("x.pdf")),
+                      QStringLiteral("--lang"), QStringLiteral("fr")})
+                     .code,
+                 2);
+        QCOMPARE(
+            run({m_dir.filePath(QStringLiteral("missing.lomvu.json")), m_dir.filePath(QStringLiteral("x.pdf"))}).code,
+            1);
+    }
+};
+
+QTEST_MAIN(TestLomvuPdf)
+#include "tst_lomvupdf.moc"
