@@ -16,6 +16,7 @@ set(LOMVU_QML_FILES
     features/learn/QuizView.qml
     features/learn/DrillView.qml
     features/learn/LearnButton.qml
+    features/learn/diagrams/LessonDiagramView.qml
     features/shoots/ShootsListView.qml
     features/shoots/ShootSection.qml
     features/shoots/ShootRow.qml
