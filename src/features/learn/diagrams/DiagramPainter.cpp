@@ -70,7 +70,7 @@ QStringList DiagramPainter::wrap(const QString &text, const QFont &font, double 
         return {text};
     QTextLayout layout(text, font);
     QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    option.setWrapMode(QTextOption::WordWrap);
     layout.setTextOption(option);
     QStringList lines;
     layout.beginLayout();
@@ -98,11 +98,10 @@ QSizeF DiagramPainter::measure(const QString &text, const QFont &font, double wi
     return {w, lines.size() * fm.height()};
 }
 
-QRectF DiagramPainter::text(const QString &text, const QFont &font, const QColor &color, QPointF topLeft, double width,
-                            Qt::Alignment align, int maxLines)
+QRectF DiagramPainter::drawLines(const QStringList &lines, const QString &whole, const QFont &font, const QColor &color,
+                                 QPointF topLeft, double width, Qt::Alignment align)
 {
     const QFontMetricsF fm(font);
-    const QStringList lines = wrap(text, font, width, maxLines);
     double widest = 0;
     for (const QString &line : lines)
         widest = std::max(widest, fm.horizontalAdvance(line));
@@ -120,17 +119,25 @@ QRectF DiagramPainter::text(const QString &text, const QFont &font, const QColor
         y += fm.height();
     }
     m_p.restore();
-    m_texts.append({lines.join(QLatin1Char(' ')), inked});
+    m_texts.append({whole, inked});
     return QRectF(topLeft.x(), topLeft.y(), box, y - topLeft.y());
+}
+
+QRectF DiagramPainter::text(const QString &text, const QFont &font, const QColor &color, QPointF topLeft, double width,
+                            Qt::Alignment align, int maxLines)
+{
+    return drawLines(wrap(text, font, width, maxLines), text, font, color, topLeft, width, align);
 }
 
 QRectF DiagramPainter::textBlock(const QString &text, const QFont &font, const QColor &color, double centreX,
                                  double top, double maxWidth)
 {
-    // Re-wrapping at the widest line's width gives the same lines; the small
-    // allowance keeps rounding from breaking one more time.
-    const double w = measure(text, font, maxWidth).width() + 0.5;
-    return this->text(text, font, color, QPointF(centreX - w / 2, top), w);
+    const QStringList lines = wrap(text, font, maxWidth);
+    const QFontMetricsF fm(font);
+    double widest = 0;
+    for (const QString &line : lines)
+        widest = std::max(widest, fm.horizontalAdvance(line));
+    return drawLines(lines, text, font, color, QPointF(centreX - widest / 2, top), 0, Qt::AlignLeft);
 }
 
 QRectF DiagramPainter::textCentred(const QString &text, const QFont &font, const QColor &color, QPointF centre)

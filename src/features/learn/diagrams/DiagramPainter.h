@@ -93,6 +93,9 @@ public:
     const QList<SpokenMark> &marks() const { return m_marks; }
 
 private:
+    QRectF drawLines(const QStringList &lines, const QString &whole, const QFont &font, const QColor &color,
+                     QPointF topLeft, double width, Qt::Alignment align);
+
     QPainter &m_p;
     DiagramPalette m_palette;
     bool m_pt;

@@ -114,6 +114,7 @@ void FocalLengthDiagram::draw(DiagramPainter &d, QSizeF size) const
     const double y0 = H - 8;
     const double R = H - 20;
     const QFont labelFont = DiagramPainter::font(DiagramStyle::caption, QFont::Bold);
+    QList<QRectF> placed;
     for (int i = 0; i < lenses.size(); ++i) {
         const double a = lenses[i].angle * 0.5 * M_PI / 180;
         const double s = std::sin(a);
@@ -126,8 +127,18 @@ void FocalLengthDiagram::draw(DiagramPainter &d, QSizeF size) const
         d.p().fillPath(wedge, DiagramPalette::faded(d.palette().accent, 0.12 + 0.12 * i));
         d.p().strokePath(wedge, QPen(DiagramPalette::faded(d.palette().accent, 0.7), 1));
         const double shift = i == 0 ? -16 : 18;
-        d.textCentred(QString::fromLatin1(lenses[i].label), labelFont, d.palette().primary,
-                      QPointF(cx + s * R + shift, y0 - c * R + 10));
+        const QString label = QString::fromLatin1(lenses[i].label);
+        const QSizeF labelSize = DiagramPainter::measure(label, labelFont);
+        QRectF rect(QPointF(cx + s * R + shift - labelSize.width() / 2, y0 - c * R + 10 - labelSize.height() / 2),
+                    labelSize);
+        // Neighbouring tips lie only a few points apart (50mm and 85mm): a label
+        // that would cover an earlier one moves up beside its own tip instead.
+        for (const QRectF &earlier : placed) {
+            if (rect.intersects(earlier))
+                rect.moveBottom(earlier.top() - 1);
+        }
+        d.text(label, labelFont, d.palette().primary, rect.topLeft());
+        placed << rect;
     }
     QPainterPath camera;
     camera.addEllipse(QPointF(cx, y0), 6, 6);
