@@ -3,6 +3,7 @@ set(LOMVU_QML_FILES
     app/Main.qml
     app/RootView.qml
     app/AdaptiveSplit.qml
+    app/NavigationStack.qml
     app/SplitPlaceholder.qml
     app/SymbolIcon.qml
     features/home/HomeView.qml

@@ -3,7 +3,8 @@ import QtQuick.Controls
 import Lomvu
 
 // A list beside a detail column in regular width, one stack otherwise.
-// Crossing between the two builds the other layout afresh.
+// Crossing between the two builds the other layout afresh. Screens inside
+// navigate through the attached `Navigation` object, which finds this split.
 Item {
     id: split
 
@@ -12,20 +13,54 @@ Item {
     property string placeholderTitle
     property string placeholderDetail
     property bool regular: Theme.isRegular(width)
-    readonly property bool isAdaptiveSplit: true
     property StackView activeStack: null
 
-    // A screen opened from the list: in place of the placeholder, or pushed.
-    function open(component, properties) {
-        if (!activeStack)
-            return false
-        if (regular) {
-            activeStack.clear(StackView.Immediate)
-            activeStack.push(component, properties || {}, StackView.Immediate)
-        } else {
-            activeStack.push(component, properties || {})
+    Navigation.host: host
+
+    NavigationHost {
+        id: host
+        regular: split.regular
+        stack: split.activeStack
+        depth: split.activeStack ? split.activeStack.depth : 0
+
+        // From a list: in place of what the detail column shows, or pushed.
+        onDetailRequested: (component, properties) => {
+            if (!split.activeStack)
+                return
+            if (split.regular) {
+                split.activeStack.clear(StackView.Immediate)
+                split.activeStack.push(component, properties, StackView.Immediate)
+            } else {
+                split.activeStack.push(component, properties)
+            }
         }
-        return true
+        onPushRequested: (component, properties) => {
+            if (split.activeStack)
+                split.activeStack.push(component, properties)
+        }
+        onPopRequested: {
+            if (split.activeStack && split.activeStack.depth > 1)
+                split.activeStack.pop()
+        }
+        onResetRequested: {
+            if (!split.activeStack)
+                return
+            if (split.regular) {
+                split.activeStack.clear(StackView.Immediate)
+                split.activeStack.push(placeholder, {}, StackView.Immediate)
+            } else {
+                split.activeStack.pop(null)
+            }
+        }
+    }
+
+    Component {
+        id: placeholder
+        SplitPlaceholder {
+            symbol: split.placeholderSymbol
+            title: split.placeholderTitle
+            detail: split.placeholderDetail
+        }
     }
 
     Loader {
@@ -51,11 +86,7 @@ Item {
                 id: detail
                 objectName: "splitDetail"
                 SplitView.fillWidth: true
-                initialItem: SplitPlaceholder {
-                    symbol: split.placeholderSymbol
-                    title: split.placeholderTitle
-                    detail: split.placeholderDetail
-                }
+                initialItem: placeholder
                 Component.onCompleted: split.activeStack = detail
             }
         }

@@ -4,7 +4,6 @@
 #include "GearSeed.h"
 #include "store/ModelContext.h"
 
-#include <QQuickItem>
 
 const QList<AppShell::Tab> &AppShell::tabList()
 {
@@ -64,18 +63,4 @@ void AppShell::rootAppeared(ModelContext *context)
         return;
     GearSeed::seedIfNeeded(context);
     AccountService::shared().start(context);
-}
-
-bool AppShell::open(QObject *from, const QVariant &component, const QVariantMap &properties)
-{
-    for (QObject *o = from; o;
-         o = qobject_cast<QQuickItem *>(o) ? qobject_cast<QQuickItem *>(o)->parentItem() : o->parent()) {
-        if (o->property("isAdaptiveSplit").toBool()) {
-            QVariant ok;
-            QMetaObject::invokeMethod(o, "open", Q_RETURN_ARG(QVariant, ok), Q_ARG(QVariant, component),
-                                      Q_ARG(QVariant, QVariant(properties)));
-            return ok.toBool();
-        }
-    }
-    return false;
 }

@@ -40,8 +40,4 @@ public:
     // Seeds the starter kit (once) and hands the context to the account service.
     Q_INVOKABLE static void rootAppeared();
     static void rootAppeared(ModelContext *context);
-
-    // Opens a screen from a list: beside it in the detail column of the nearest
-    // split (regular width), or pushed on its stack (compact width).
-    Q_INVOKABLE static bool open(QObject *from, const QVariant &component, const QVariantMap &properties = {});
 };

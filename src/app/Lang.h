@@ -9,6 +9,12 @@
 
 // The screens' one way of showing bilingual text and formatting with the
 // locale of the resolved language. Resolved at each call, never cached.
+//
+// A fixed text of a screen is written where it is shown, in both languages:
+//     text: Lang.t("Add gear", "Adicionar material")
+// The whole tree is rebuilt when the language changes, so a plain call is
+// enough. Texts that depend on data (counts, formatted values, content tables'
+// `L` values) come from the screen's C++ logic already resolved.
 class Lang : public QObject {
     Q_OBJECT
     QML_ELEMENT

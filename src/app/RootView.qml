@@ -110,7 +110,7 @@ Item {
                         }
                         Component {
                             id: stackTab
-                            StackView {
+                            NavigationStack {
                                 initialItem: root.screens[tab.screen]
                             }
                         }

@@ -6,6 +6,7 @@
 #include "store/ModelContext.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QQuickWindow>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
@@ -140,11 +141,14 @@ private slots:
         QCOMPARE(fx3->name(), QStringLiteral("Sony FX30"));
         QCOMPARE(fx3->notes(), QStringLiteral("ND at 2 stops"));
 
-        // Swipe-to-delete on the row removes the record; its page empties.
+        // Swipe-to-delete on the row removes the record; the detail column
+        // returns to its placeholder.
+        QPointer<QQuickItem> shown = detail;
         QVERIFY(QMetaObject::invokeMethod(kit, "deleteRow", Q_ARG(QVariant, 0), Q_ARG(QVariant, 1)));
         QTRY_COMPARE(gear().size(), before);
         QVERIFY(!gear().first()->isPrimary()); // no new main body is chosen
-        QTRY_VERIFY(!QmlTestEnv::find(detail, QStringLiteral("detailList"))->isVisible());
+        QTRY_VERIFY(!shown || !shown->isVisible());
+        QTRY_VERIFY(QmlTestEnv::find(window, QStringLiteral("splitPlaceholder")));
         QTRY_COMPARE(
             findAll(QmlTestEnv::find(kit, QStringLiteral("gearSection_camera")), QStringLiteral("gearRow")).size(), 1);
     }

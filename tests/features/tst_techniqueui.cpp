@@ -36,7 +36,7 @@ class TestTechniqueUi : public QObject {
             ApplicationWindow {
                 width: 390; height: 844; visible: true
                 property alias stack: stack
-                StackView { id: stack; anchors.fill: parent; initialItem: %1 }
+                NavigationStack { id: stack; anchors.fill: parent; initialItem: %1 }
             })")
                                .arg(screen)
                                .toUtf8());

@@ -34,12 +34,12 @@ Page {
                 anchors.left: parent.left
                 anchors.leftMargin: 4
                 anchors.verticalCenter: parent.verticalCenter
-                visible: page.StackView.index > 0
+                visible: page.Navigation.canPop
                 icon.source: Symbols.source("chevron.left")
                 icon.color: Theme.accent
                 text: page.texts.back
                 font: Theme.body
-                onClicked: page.StackView.view.pop()
+                onClicked: page.Navigation.pop()
             }
             Label {
                 objectName: "detailTitle"

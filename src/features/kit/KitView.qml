@@ -112,7 +112,7 @@ Page {
                             color: Theme.tertiaryLabel
                         }
                     }
-                    onClicked: AppShell.open(calculatorRow, calculatorPage, {})
+                    onClicked: Navigation.showDetail(calculatorPage, {})
                 }
             }
 
@@ -168,7 +168,7 @@ Page {
                                     rowMenu.popup()
                             }
 
-                            onClicked: AppShell.open(gearDelegate, detailPage, { item: modelData })
+                            onClicked: Navigation.showDetail(detailPage, { item: modelData }, modelData)
                             onPressAndHold: showMenu()
                             TapHandler {
                                 acceptedButtons: Qt.RightButton

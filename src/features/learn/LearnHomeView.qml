@@ -15,10 +15,9 @@ Page {
 
     LearnHomeLogic { id: logic }
 
-    // In the shell the split decides where a screen opens; on a bare stack it is pushed.
+    // Beside the list in regular width, pushed on a phone.
     function show(from, component, properties) {
-        if (!AppShell.open(from, component, properties) && page.StackView.view)
-            page.StackView.view.push(component, properties)
+        page.Navigation.showDetail(component, properties)
     }
 
     Component {

@@ -24,11 +24,7 @@ Page {
 
     function openTechnique(id) {
         const properties = { techniqueId: id }
-        const stack = page.StackView.view
-        if (stack)
-            stack.push(techniquePage, properties)
-        else
-            AppShell.open(page, techniquePage, properties)
+        page.Navigation.push(techniquePage, properties)
     }
 
     Component {
@@ -44,11 +40,11 @@ Page {
 
             ToolButton {
                 objectName: "backButton"
-                visible: page.StackView.view !== null && page.StackView.index > 0
+                visible: page.Navigation.canPop
                 icon.source: Symbols.source("chevron.left")
                 icon.color: Theme.accent
                 Layout.leftMargin: -Theme.spacing
-                onClicked: page.StackView.view.pop()
+                onClicked: page.Navigation.pop()
             }
             Label {
                 objectName: "pageTitle"

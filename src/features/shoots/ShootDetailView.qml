@@ -21,20 +21,9 @@ Page {
     ShootDetailLogic {
         id: logic
         shoot: page.shoot
-        // A deleted shoot closes its screen.
-        onShootRemoved: {
-            editor.close()
-            const view = page.StackView.view
-            if (!view)
-                return
-            if (page.StackView.index > 0) {
-                view.pop(page, StackView.Immediate)
-                view.pop(StackView.Immediate)
-            } else {
-                // The root of a detail column: show the tab's empty detail again.
-                view.replace(page, emptyDetail, {}, StackView.Immediate)
-            }
-        }
+        // A deleted shoot closes its screen: the split that showed it returns
+        // to its list or placeholder; the editor sheet goes with it.
+        onShootRemoved: editor.close()
     }
 
     function editShot(shot) {
@@ -43,8 +32,8 @@ Page {
     }
 
     function openMove(id) {
-        if (id !== "" && page.StackView.view)
-            page.StackView.view.push(techniquePage, { techniqueId: id })
+        if (id !== "")
+            page.Navigation.push(techniquePage, { techniqueId: id })
     }
 
     header: ToolBar {
@@ -58,12 +47,12 @@ Page {
                 anchors.left: parent.left
                 anchors.leftMargin: 4
                 anchors.verticalCenter: parent.verticalCenter
-                visible: page.StackView.index > 0
+                visible: page.Navigation.canPop
                 icon.source: Symbols.source("chevron.left")
                 icon.color: Theme.accent
                 text: page.texts.back
                 font: Theme.body
-                onClicked: page.StackView.view.pop()
+                onClicked: page.Navigation.pop()
             }
             Label {
                 objectName: "detailTitle"
@@ -342,16 +331,6 @@ Page {
 
     ShotEditorSheet {
         id: editor
-    }
-
-    Component {
-        id: emptyDetail
-        SplitPlaceholder {
-            readonly property var tabInfo: AppShell.tabs.find(t => t.screen === "ShootsListView") || ({})
-            symbol: tabInfo.placeholderSymbol || "film"
-            title: tabInfo.placeholderTitle || ""
-            detail: tabInfo.placeholderDetail || ""
-        }
     }
 
     Component {

@@ -18,7 +18,7 @@ Page {
     // Opens a shoot's screen beside the list, or on top of it on a phone.
     function openShoot(shoot) {
         if (shoot)
-            AppShell.open(page, detailPage, { shoot: shoot })
+            page.Navigation.showDetail(detailPage, { shoot: shoot }, shoot)
     }
 
     header: ToolBar {

@@ -26,11 +26,7 @@ Page {
     function openTechnique(id) {
         const properties = { techniqueId: id }
         const url = Qt.resolvedUrl("TechniqueDetailView.qml")
-        const stack = page.StackView.view
-        if (stack)
-            stack.push(url, properties)
-        else
-            AppShell.open(page, url, properties)
+        page.Navigation.push(url, properties)
     }
 
     // Scrolls so the section's top meets the top of the visible area.
@@ -59,11 +55,11 @@ Page {
 
             ToolButton {
                 objectName: "backButton"
-                visible: page.StackView.view !== null && page.StackView.index > 0
+                visible: page.Navigation.canPop
                 icon.source: Symbols.source("chevron.left")
                 icon.color: Theme.accent
                 Layout.leftMargin: -Theme.spacing
-                onClicked: page.StackView.view.pop()
+                onClicked: page.Navigation.pop()
             }
             Label {
                 objectName: "pageTitle"

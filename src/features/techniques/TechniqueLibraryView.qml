@@ -27,11 +27,7 @@ Page {
 
     function openTechnique(id) {
         const properties = { techniqueId: id }
-        const stack = page.StackView.view
-        if (stack)
-            stack.push(detailPage, properties)
-        else
-            AppShell.open(page, detailPage, properties)
+        page.Navigation.push(detailPage, properties)
     }
 
     Component {
@@ -54,11 +50,11 @@ Page {
 
                 ToolButton {
                     objectName: "backButton"
-                    visible: page.StackView.view !== null && page.StackView.index > 0
+                    visible: page.Navigation.canPop
                     icon.source: Symbols.source("chevron.left")
                     icon.color: Theme.accent
                     Layout.leftMargin: -Theme.spacing
-                    onClicked: page.StackView.view.pop()
+                    onClicked: page.Navigation.pop()
                 }
                 Label {
                     Layout.fillWidth: true
