@@ -222,6 +222,31 @@ private slots:
         QVERIFY2(distance <= 24, qPrintable(QStringLiteral("got %1, expected %2").arg(got.name(), expected.name())));
     }
 
+    // On a dense screen the panel is drawn at the device's resolution, not
+    // scaled up from points.
+    void denseScreensGetFullResolution()
+    {
+        for (bool scaledPainter : {false, true}) {
+            QImage image(QSize(2 * int(phone), 2 * 214), QImage::Format_ARGB32_Premultiplied);
+            image.fill(white);
+            if (!scaledPainter)
+                image.setDevicePixelRatio(2);
+            {
+                QPainter p(&image);
+                if (scaledPainter)
+                    p.scale(2, 2);
+                LessonDiagrams::paintPanel(p, LessonDiagram::thirds, phone, palette, false);
+            }
+            // Drawn at one pixel per point and blown up, every 2 x 2 block would be
+            // one colour; at full resolution edges fall inside blocks.
+            int split = 0;
+            for (int y = 0; y + 1 < image.height(); y += 2)
+                for (int x = 0; x + 1 < image.width(); x += 2)
+                    split += image.pixel(x, y) != image.pixel(x + 1, y) || image.pixel(x, y) != image.pixel(x, y + 1);
+            QVERIFY2(split > 200, qPrintable(QString::number(split)));
+        }
+    }
+
     // Labels the drawings place by their centres.
     void labelPositions_data()
     {

@@ -23,6 +23,14 @@ QString DiagramPainter::tr(const char *english, const char *portuguese) const
     return QString::fromUtf8(m_pt ? portuguese : english);
 }
 
+double DiagramPainter::pixelRatio(const QPainter &p)
+{
+    const double device = p.device() ? p.device()->devicePixelRatioF() : 1.0;
+    const QTransform &t = p.transform();
+    const double scale = std::hypot(t.m11(), t.m12());
+    return std::max(1.0, device * (scale > 0 ? scale : 1.0));
+}
+
 QFont DiagramPainter::font(DiagramStyle style, QFont::Weight weight, bool monospaced)
 {
     QFont f;

@@ -60,6 +60,10 @@ public:
     // The half of a text pair in the diagram's language.
     QString tr(const char *english, const char *portuguese) const;
 
+    // Device pixels per point where `p` draws, so that layers drawn apart
+    // (a blurred symbol, the masked panel) stay sharp on dense screens.
+    static double pixelRatio(const QPainter &p);
+
     static QFont font(DiagramStyle style, QFont::Weight weight = QFont::Normal, bool monospaced = false);
     // The edge length of a symbol drawn in a text style.
     static double symbolSize(DiagramStyle style);

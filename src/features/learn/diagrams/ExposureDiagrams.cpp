@@ -207,7 +207,7 @@ void MotionBlurDiagram::draw(DiagramPainter &d, QSizeF size) const
     const double share = std::max(0.0, (W - 2 * 10) / 3);
     const QFont shutterFont = DiagramPainter::font(DiagramStyle::caption, QFont::Bold, true);
     const QFont captionFont = DiagramPainter::font(DiagramStyle::caption2);
-    const double dpr = d.p().device() ? d.p().device()->devicePixelRatioF() : 1.0;
+    const double dpr = DiagramPainter::pixelRatio(d.p());
     for (int i = 0; i < 3; ++i) {
         const Sample &s = samples[i];
         const double x = i * (share + 10);

@@ -82,7 +82,7 @@ Drawn paintPanel(QPainter &painter, LessonDiagram diagram, double width, const D
     // on the painter would leave jagged corners. Anything a diagram draws past
     // its area (the lavalier figure, lamps in a narrow panel) ends at the
     // panel's edge.
-    const double dpr = painter.device() ? std::max(1.0, painter.device()->devicePixelRatioF()) : 1.0;
+    const double dpr = DiagramPainter::pixelRatio(painter);
     QImage layer(QSize(int(std::ceil(width * dpr)), int(std::ceil(panelHeight * dpr))),
                  QImage::Format_ARGB32_Premultiplied);
     if (layer.isNull())
