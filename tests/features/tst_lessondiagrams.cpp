@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QCryptographicHash>
+#include <QFontMetricsF>
 #include <QQuickItem>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
@@ -345,6 +346,29 @@ private slots:
         for (int i = 0; i < 3; ++i)
             QCOMPARE(qRound(drawn.symbols[i].rect.center().x() * 10),
                      qRound((o + i * (share + 10) + share / 2 - shifts[i]) * 10));
+    }
+
+    // A tile label wraps onto a second line when its tile is too narrow, and
+    // is cut short rather than take a third.
+    void tileLabelsTakeAtMostTwoLines_data()
+    {
+        QTest::addColumn<double>("width");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("wide") << wide << 1;
+        QTest::newRow("phone") << phone << 2;
+        QTest::newRow("narrow") << 200.0 << 2;
+    }
+    void tileLabelsTakeAtMostTwoLines()
+    {
+        QFETCH(double, width);
+        QFETCH(int, lines);
+        const auto drawn = LessonDiagrams::layout(LessonDiagram::fiveShot, width, palette, true);
+        const DrawnText *label = findText(drawn, QStringLiteral("4 Por cima do ombro"));
+        QVERIFY(label);
+        const double line = QFontMetricsF(DiagramPainter::font(DiagramStyle::caption2, QFont::DemiBold)).height();
+        QCOMPARE(qRound(label->rect.height() / line), lines);
+        const double share = (width - 2 * o - 24) / 5;
+        QVERIFY(label->rect.width() <= share + 0.5);
     }
 
     void labelsFollowTheLanguage_data()
