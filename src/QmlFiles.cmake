@@ -17,6 +17,7 @@ set(LOMVU_QML_FILES
     features/learn/QuizView.qml
     features/learn/DrillView.qml
     features/learn/LearnButton.qml
+    features/learn/diagrams/LessonDiagramView.qml
     features/shoots/ShootsListView.qml
     features/shoots/PlanImportDialogs.qml
     features/shoots/PlanFileDialog.qml

@@ -209,6 +209,9 @@ QVariantList LessonViewLogic::cards() const
             {QStringLiteral("techniqueId"), techniqueId},
             {QStringLiteral("techniqueName"), techniqueName},
             {QStringLiteral("tip"), card.tip ? text(*card.tip, camera).text() : QString()},
+            {QStringLiteral("diagram"),
+             card.visual.diagram() ? QString::fromLatin1(EnumTraits<LessonDiagram>::raw(*card.visual.diagram()))
+                                   : QString()},
         });
     }
     return out;

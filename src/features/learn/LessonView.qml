@@ -120,6 +120,14 @@ Page {
                             wrapMode: Text.WordWrap
                         }
 
+                        LessonDiagramView {
+                            objectName: "cardDiagram"
+                            visible: card.modelData.diagram !== ""
+                            Layout.fillWidth: true
+                            Layout.preferredHeight: visible ? implicitHeight : 0
+                            diagram: card.modelData.diagram
+                        }
+
                         // A technique tile: its preview with the name on a dark capsule.
                         AbstractButton {
                             id: tile
