@@ -152,6 +152,8 @@ private slots:
     void failureEndsInTheAlertOnly()
     {
         FakeMaker::failing = true;
+        const QString path = QDir(ClientShareLogic::folder()).filePath(QStringLiteral("doomed-plan.pdf"));
+        QFile::remove(path); // the folder outlives test runs
         ClientShareLogic logic;
         logic.setShoot(addShoot(QStringLiteral("Doomed")));
         QSignalSpy failed(&logic, &ClientShareLogic::failedChanged);
@@ -160,7 +162,7 @@ private slots:
         QCOMPARE(failed.count(), 1);
         QVERIFY(!logic.working());
         QVERIFY(logic.file().isEmpty());
-        QVERIFY(!QFile::exists(QDir(ClientShareLogic::folder()).filePath(QStringLiteral("doomed-plan.pdf"))));
+        QVERIFY(!QFile::exists(path));
         logic.clearFailed();
         QVERIFY(!logic.failed());
         // And the user can try again.
