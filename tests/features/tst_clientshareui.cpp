@@ -232,6 +232,37 @@ private slots:
         QVERIFY(PlanOpenRequests::shared().take().isEmpty());
     }
 
+    // From any tab of the whole window: the Shoots tab comes forward and the
+    // imported shoot opens beside the list.
+    void planFromOutsideOpensInTheShootsTab()
+    {
+        Shoot *source = addShoot(QStringLiteral("Harbour tour"));
+        const QString path = m_files.filePath(QStringLiteral("harbour.lomvu.json"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(*PlanFile::exportShoot(source));
+        file.close();
+        context()->remove(source);
+        context()->save();
+
+        auto engine = m_env->engine();
+        engine->load(QUrl(QStringLiteral("qrc:/Lomvu/app/Main.qml")));
+        auto *window = qobject_cast<QQuickWindow *>(engine->rootObjects().value(0));
+        QVERIFY(window);
+        window->resize(1280, 800);
+        QTest::qWait(100);
+        QQuickItem *root = QmlTestEnv::find(window, QStringLiteral("rootView"));
+        QVERIFY(root);
+        QCOMPARE(root->property("currentTab").toInt(), 0);
+
+        PlanOpenRequests::shared().request(QUrl::fromLocalFile(path));
+        QTRY_COMPARE(root->property("currentTab").toInt(), 2);
+        QQuickItem *title = nullptr;
+        QTRY_VERIFY((title = visible(window, "detailTitle")));
+        QCOMPARE(title->property("text").toString(), QStringLiteral("Harbour tour"));
+        QCOMPARE(context()->fetchCount<Shoot>(), 1);
+    }
+
     // The system dialogs load on first use and open for import and export.
     void filePickersOpen()
     {
