@@ -103,10 +103,23 @@ Item {
 
                 Repeater {
                     model: root.tabs
+                    // A tab is built on its first visit and kept from then on.
                     delegate: Loader {
+                        id: tabLoader
                         objectName: "tab" + index
+                        active: false
                         sourceComponent: modelData.split ? splitTab : stackTab
                         property var tab: modelData
+
+                        function visit() {
+                            if (index === root.currentTab)
+                                active = true
+                        }
+                        Component.onCompleted: visit()
+                        Connections {
+                            target: root
+                            function onCurrentTabChanged() { tabLoader.visit() }
+                        }
 
                         Component {
                             id: splitTab
