@@ -2,7 +2,7 @@
 // turns the numbers into figures against their goals.
 //   bench_screens seed <folder> <shoots>   a profile with that many shoots of 20 shots
 //   bench_screens shoots <folder>          first frame of the Shoots tab (ms), idle RSS (MB), done tap (ms)
-//   bench_screens kit <folder>             Kit tab ready (ms), slowest add-gear keystroke (ms)
+//   bench_screens kit <folder>             Kit tab ready, slowest add-gear keystroke (ms of GUI thread)
 //   bench_screens idle <folder>            CPU (% of one core) of each idle tab and of the technique library
 #include "AppShell.h"
 #include "EngineSetup.h"
@@ -202,11 +202,11 @@ int kit(const QString &folder)
         return 2;
     wait(500);
     QObject *root = window->property("root").value<QObject *>();
-    QElapsedTimer clock;
-    clock.start();
+    // GUI-thread time, which a busy machine inflates far less than wall time.
+    double start = threadCpuMs();
     root->setProperty("currentTab", 4);
     waitForFrame(window);
-    const double ready = clock.nsecsElapsed() / 1e6;
+    const double ready = threadCpuMs() - start;
     QQuickItem *kitView = find(window->contentItem(), QStringLiteral("kitView"));
     QQuickItem *add = find(kitView, QStringLiteral("addGearButton"));
     if (!add)
@@ -229,17 +229,17 @@ int kit(const QString &folder)
     field->forceActiveFocus();
     double slowest = 0;
     for (char key : QByteArray("sony fx")) {
-        clock.restart();
+        start = threadCpuMs();
         QTest::keyClick(window, key);
         waitForFrame(window);
-        slowest = std::max(slowest, clock.nsecsElapsed() / 1e6);
+        slowest = std::max(slowest, threadCpuMs() - start);
         wait(100);
     }
     for (int i = 0; i < 7; ++i) {
-        clock.restart();
+        start = threadCpuMs();
         QTest::keyClick(window, Qt::Key_Backspace);
         waitForFrame(window);
-        slowest = std::max(slowest, clock.nsecsElapsed() / 1e6);
+        slowest = std::max(slowest, threadCpuMs() - start);
         wait(100);
     }
     std::printf("%.1f %.1f\n", ready, slowest);

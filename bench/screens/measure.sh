@@ -5,6 +5,10 @@ bin=$1 runs=${2:-3}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export XDG_DATA_HOME=$work/xdg XDG_CONFIG_HOME=$work/xdg XDG_CACHE_HOME=$work/xdg
+# Qt Quick's software renderer: under a virtual display the OpenGL one runs on
+# the CPU too and would bill the emulated graphics card to the screens. No
+# desktop bus either.
+export QT_QUICK_BACKEND=${QT_QUICK_BACKEND:-software} DBUS_SESSION_BUS_ADDRESS=disabled:
 mkdir -p "$work/small" "$work/large"
 "$bin" seed "$work/small" 2
 "$bin" seed "$work/large" 1000
@@ -31,8 +35,8 @@ for ((i = 0; i < runs; i++)); do
     read -r r k < <("$bin" kit "$work/large")
     ready+=("$r") key+=("$k")
 done
-line "kit tab ready (ms)" "$(printf '%s\n' "${ready[@]}" | median)" 100
-line "add-gear search keystroke, slowest (ms)" "$(printf '%s\n' "${key[@]}" | median)" 16
+line "kit tab ready (ms of GUI thread)" "$(printf '%s\n' "${ready[@]}" | median)" 100
+line "add-gear search keystroke, slowest (ms of GUI thread)" "$(printf '%s\n' "${key[@]}" | median)" 16
 
 read -r cpu tab previews < <("$bin" idle "$work/large")
 line "idle CPU, busiest tab ($tab) (% of one core)" "$cpu" 5

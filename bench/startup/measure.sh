@@ -8,6 +8,9 @@ profile=$(mktemp -d)
 trap 'rm -rf "$profile"' EXIT
 export XDG_DATA_HOME=$profile/data XDG_CONFIG_HOME=$profile/config XDG_CACHE_HOME=$profile/cache
 export LOMVU_QUIT_AFTER_FIRST_FRAME=1
+# The same renderer for both, and no wait on a desktop bus this virtual
+# display does not have: what is left is start-up work.
+export QT_QUICK_BACKEND=${QT_QUICK_BACKEND:-software} DBUS_SESSION_BUS_ADDRESS=disabled:
 millis() {
     local start end
     start=$(date +%s%N)

@@ -25,17 +25,14 @@ Item {
         }
     }
 
-    Component { id: homeView; HomeView {} }
-    Component { id: learnView; LearnHomeView {} }
-    Component { id: shootsView; ShootsListView {} }
-    Component { id: reviewView; ReviewHomeView {} }
-    Component { id: kitView; KitView {} }
+    // Screens by file: each tab's screen (and everything it uses) is read
+    // and compiled on the tab's first visit, not at start.
     readonly property var screens: ({
-        "HomeView": homeView,
-        "LearnHomeView": learnView,
-        "ShootsListView": shootsView,
-        "ReviewHomeView": reviewView,
-        "KitView": kitView
+        "HomeView": "../features/home/HomeView.qml",
+        "LearnHomeView": "../features/learn/LearnHomeView.qml",
+        "ShootsListView": "../features/shoots/ShootsListView.qml",
+        "ReviewHomeView": "../features/review/ReviewHomeView.qml",
+        "KitView": "../features/kit/KitView.qml"
     })
 
     RowLayout {
@@ -111,9 +108,13 @@ Item {
                         sourceComponent: modelData.split ? splitTab : stackTab
                         property var tab: modelData
 
+                        property Component screen: null
+
                         function visit() {
-                            if (index === root.currentTab)
-                                active = true
+                            if (index !== root.currentTab || active)
+                                return
+                            screen = Qt.createComponent(root.screens[tab.screen])
+                            active = true
                         }
                         Component.onCompleted: visit()
                         Connections {
@@ -125,7 +126,7 @@ Item {
                             id: splitTab
                             AdaptiveSplit {
                                 regular: root.regular
-                                sidebar: root.screens[tab.screen]
+                                sidebar: tabLoader.screen
                                 placeholderSymbol: tab.placeholderSymbol
                                 placeholderTitle: tab.placeholderTitle
                                 placeholderDetail: tab.placeholderDetail
@@ -134,7 +135,7 @@ Item {
                         Component {
                             id: stackTab
                             NavigationStack {
-                                initialItem: root.screens[tab.screen]
+                                initialItem: tabLoader.screen
                             }
                         }
                     }

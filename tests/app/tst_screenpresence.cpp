@@ -1,9 +1,12 @@
 // Whether an animated item can be seen: scrolled out of a clipping list,
 // hidden by a page or tab, or in a hidden window, it counts as not shown.
+// Previews that run step together on one shared tick.
+#include "PreviewClock.h"
 #include "QmlTestEnv.h"
 
 #include <QApplication>
 #include <QQmlComponent>
+#include <QSignalSpy>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -77,6 +80,26 @@ Window {
 
         window->hide();
         QTRY_VERIFY(!presence->property("shown").toBool());
+    }
+
+    void previewClocksTickTogether()
+    {
+        PreviewClock a, b, stopped;
+        QSignalSpy ticksA(&a, &PreviewClock::triggered);
+        QSignalSpy ticksB(&b, &PreviewClock::triggered);
+        QSignalSpy ticksStopped(&stopped, &PreviewClock::triggered);
+        a.setRunning(true);
+        b.setRunning(true);
+        // Both fire from the same timer event: as `a` ticks, `b` is one tick behind, never more.
+        const auto inStep =
+            connect(&a, &PreviewClock::triggered, this, [&] { QCOMPARE(ticksB.size(), ticksA.size() - 1); });
+        QTRY_VERIFY(ticksA.size() >= 3);
+        QCOMPARE(ticksStopped.size(), 0);
+        disconnect(inStep);
+        b.setRunning(false);
+        const qsizetype bAtStop = ticksB.size();
+        QTRY_VERIFY(ticksA.size() >= 6);
+        QCOMPARE(ticksB.size(), bAtStop);
     }
 };
 

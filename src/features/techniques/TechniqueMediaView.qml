@@ -74,11 +74,10 @@ Item {
                 running: presence.shown && !root.preview
                 onTriggered: canvas.phase = logic.previewPhase()
             }
-            // Small previews move at a tenth of a second a step: smooth
-            // enough at their size, and a grid of them stays cheap.
-            Timer {
-                interval: 100
-                repeat: true
+            // Small previews move at a tenth of a second a step, all on one
+            // shared tick: smooth enough at their size, and a grid of them
+            // redraws as one frame.
+            PreviewClock {
                 running: presence.shown && root.preview
                 onTriggered: canvas.phase = logic.previewPhase()
             }
