@@ -52,7 +52,19 @@ constexpr int stillCount = 36;
 constexpr int maxFrameSide = 960;
 constexpr int maxPhotoSide = 1024;
 constexpr double frameTolerance = 1.0 / 24;
+constexpr double minFaceWidth = 0.04; // of the frame; narrower faces are too small to judge
 constexpr double thumbnailAt = 0.3; // the thumbnail is the first still at or past this share of the clip
+
+L unreadableMovie()
+{
+    return L("This movie can't be read. It may be damaged or in a format that isn't supported.",
+             "Não foi possível ler este vídeo. Pode estar danificado ou num formato não suportado.");
+}
+
+L undecodablePictures()
+{
+    return L("The pictures of this movie can't be decoded.", "Não foi possível descodificar as imagens deste vídeo.");
+}
 
 std::int64_t wholeMs(double seconds) { return std::int64_t(std::trunc(seconds * 1000)); }
 
@@ -117,8 +129,10 @@ AnalysisOutput analyzeVideo(const QString &path, const std::function<void(double
     };
     MediaReader reader;
     QString error;
+    // The library's own texts are English only and name its internals; the
+    // user gets ours.
     if (!reader.open(path, &error))
-        throw AnalysisFailure(L::both(error));
+        throw AnalysisFailure(unreadableMovie());
     if (!reader.hasVideo())
         throw AnalysisFailure(ReviewError::noVideoTrack);
     const double d = reader.duration();
@@ -145,7 +159,7 @@ AnalysisOutput analyzeVideo(const QString &path, const std::function<void(double
     double previousTime = 0;
     std::optional<QByteArray> thumbnail;
 
-    reader.framesAt(plan.requestedMs, maxFrameSide, frameTolerance,
+    const bool decodable = reader.framesAt(plan.requestedMs, maxFrameSide, frameTolerance,
                     [&](std::int64_t requestedMs, std::optional<MediaReader::Frame> frame) {
                         ++k;
                         if (k % 8 == 0)
@@ -174,6 +188,8 @@ AnalysisOutput analyzeVideo(const QString &path, const std::function<void(double
                         previous = std::move(fb);
                         previousTime = t;
                     });
+    if (!decodable)
+        throw AnalysisFailure(undecodablePictures());
     std::stable_sort(metrics.motion.begin(), metrics.motion.end(),
                      [](const MotionSample &a, const MotionSample &b) { return a.time < b.time; });
 
@@ -224,13 +240,34 @@ AnalysisOutput analyzePhoto(const QString &path)
     return {metrics, jpeg(photo->image)};
 }
 
-void analyseStill(const QImage &, const FrameBuffer &frame, double, ClipMetrics &metrics)
+void analyseStill(const QImage &, const FrameBuffer &frame, double time, ClipMetrics &metrics)
 {
     if (const auto angle = ImageVision::horizonAngle(frame.gray, frame.width, frame.height))
         metrics.horizonDegrees.append(*angle * 180 / std::numbers::pi);
-    // Faces are not looked for yet: no face detector is part of the build, so
-    // no still yields a face sample, but every still counts as checked.
     ++metrics.faceFramesChecked;
+
+    const std::vector<ImageVision::Face> found = ImageVision::faces(frame.gray, frame.width, frame.height);
+    const ImageVision::Face *largest = nullptr;
+    for (const ImageVision::Face &f : found)
+        if (!largest || f.box.width() > largest->box.width())
+            largest = &f;
+    if (!largest || !(largest->box.width() > minFaceWidth))
+        return;
+    const QRectF &box = largest->box;
+    const int x0 = int(std::trunc(box.x() * frame.width));
+    const int y0 = int(std::trunc(box.y() * frame.height));
+    const int x1 = int(std::trunc((box.x() + box.width()) * frame.width));
+    const int y1 = int(std::trunc((box.y() + box.height()) * frame.height));
+    const double faceSharpness =
+        ReviewMath::laplacianVariance(frame.gray, frame.width, frame.height, ReviewMath::PixelRect{x0, y0, x1, y1});
+    FaceSample sample;
+    sample.time = time;
+    sample.rect = box;
+    sample.quality = ImageVision::faceQuality(frame.gray, frame.width, frame.height, QRect(QPoint(x0, y0), QPoint(x1 - 1, y1 - 1)),
+                                              largest->neighbours);
+    if (frame.sharpness > 0)
+        sample.sharpnessRatio = faceSharpness / frame.sharpness;
+    metrics.faces.append(sample);
 }
 
 std::optional<QPointF> translation(const FrameBuffer &from, const FrameBuffer &to)
