@@ -211,7 +211,11 @@ AnalysisOutput analyzeVideo(const QString &path, const std::function<void(double
 
 AnalysisOutput analyzePhoto(const QString &path)
 {
-    const std::optional<PhotoData> photo = PhotoReader::read(path, maxPhotoSide);
+    PhotoReader::Failure failure = PhotoReader::Failure::unreadable;
+    const std::optional<PhotoData> photo = PhotoReader::read(path, maxPhotoSide, &failure);
+    if (!photo && failure == PhotoReader::Failure::tooLarge)
+        throw AnalysisFailure(L("This image is too large to review: it has more than 200 megapixels.",
+                                "Esta imagem é grande demais para rever: tem mais de 200 megapíxeis."));
     if (!photo)
         throw AnalysisFailure(ReviewError::unreadableImage);
     const std::optional<FrameBuffer> fb = FrameBuffer::fromImage(photo->image);
