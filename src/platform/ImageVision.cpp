@@ -107,14 +107,18 @@ std::optional<double> horizonAngle(std::span<const float> gray, int width, int h
     std::vector<cv::Vec4i> lines;
     cv::HoughLinesP(edges, lines, 1, CV_PI / 360, int(0.1 * width), 0.25 * width, 0.02 * width);
 
-    // Every near-level straight edge votes for its angle with its length; the
-    // horizon is the angle most of that length agrees on. A scene built of
-    // level lines with one slanted edge is level, whatever that edge's length.
+    // Near-level straight edges vote for the horizon's angle with their
+    // length, and the angle most of that length agrees on wins. Upright edges
+    // (walls, poles, the bars of a test pattern) vote on how far the camera
+    // rolled: when they outweigh the level edges and say something else, the
+    // slanted line was not a horizon (a level scene with one long diagonal).
+    // Alone they never make a horizon: converging verticals shot from below
+    // would read as a roll.
     struct Segment {
         double angle;
         double length;
     };
-    std::vector<Segment> segments;
+    std::vector<Segment> level, upright;
     for (const cv::Vec4i &l : lines) {
         const double dx = l[2] - l[0];
         const double dy = l[3] - l[1];
@@ -123,29 +127,37 @@ std::optional<double> horizonAngle(std::span<const float> gray, int width, int h
             angle -= CV_PI;
         else if (angle < -CV_PI / 2)
             angle += CV_PI;
+        const double length = std::hypot(dx, dy);
         if (std::abs(angle) <= CV_PI / 6)
-            segments.push_back({angle, std::hypot(dx, dy)});
+            level.push_back({angle, length});
+        else if (std::abs(angle) >= CV_PI / 2 - CV_PI / 9)
+            upright.push_back({angle > 0 ? angle - CV_PI / 2 : angle + CV_PI / 2, length});
     }
-    if (segments.empty())
-        return std::nullopt;
     const double band = CV_PI / 180; // lines within a degree of each other agree
-    double bestSupport = 0;
-    double bestAngle = 0;
-    for (const Segment &candidate : segments) {
-        double support = 0, weighted = 0;
-        for (const Segment &s : segments)
-            if (std::abs(s.angle - candidate.angle) <= band) {
-                support += s.length;
-                weighted += s.angle * s.length;
+    // The best-supported angle of a set of segments: its support and mean angle.
+    auto strongest = [band](const std::vector<Segment> &segments) {
+        double bestSupport = 0, bestAngle = 0;
+        for (const Segment &candidate : segments) {
+            double support = 0, weighted = 0;
+            for (const Segment &s : segments)
+                if (std::abs(s.angle - candidate.angle) <= band) {
+                    support += s.length;
+                    weighted += s.angle * s.length;
+                }
+            if (support > bestSupport) {
+                bestSupport = support;
+                bestAngle = weighted / support;
             }
-        if (support > bestSupport) {
-            bestSupport = support;
-            bestAngle = weighted / support;
         }
-    }
-    if (bestSupport < 0.4 * width)
+        return std::pair(bestSupport, bestAngle);
+    };
+    const auto [support, angle] = strongest(level);
+    if (support < 0.4 * width)
         return std::nullopt;
-    return bestAngle;
+    const auto [uprightSupport, roll] = strongest(upright);
+    if (uprightSupport > support && std::abs(roll - angle) > 2 * band)
+        return std::nullopt;
+    return angle;
 }
 
 bool faceDetectorReady() { return !faceDetector().empty(); }
