@@ -208,6 +208,10 @@ Page {
                     text: Lang.t("Save PDF As…", "Guardar PDF como…")
                     Accessible.name: text
                     onClicked: {
+                        if (FilePickers.unavailableReason() !== "") {
+                            noSavePicker.open()
+                            return
+                        }
                         saveDialog.active = true
                         saveDialog.item.purpose = "pdf"
                         saveDialog.item.selectedFile = logic.suggestedSaveUrl()
@@ -240,6 +244,14 @@ Page {
                 }
             }
         }
+    }
+
+    // Shown in place of a file dialog that this computer cannot open.
+    ShootAlert {
+        id: noSavePicker
+        objectName: "savePickerUnavailable"
+        title: Lang.t("No file dialog", "Sem diálogo de ficheiros")
+        message: FilePickers.unavailableReason()
     }
 
     Loader {

@@ -17,6 +17,10 @@ Item {
 
     // Opens the file picker.
     function pick() {
+        if (FilePickers.unavailableReason() !== "") {
+            noPicker.open()
+            return
+        }
         picker.active = true
         picker.item.purpose = "import"
         picker.item.open()
@@ -127,6 +131,14 @@ Item {
                 onClicked: transfer.cancel()
             }
         }
+    }
+
+    // Shown in place of a file dialog that this computer cannot open.
+    ShootAlert {
+        id: noPicker
+        objectName: "importPickerUnavailable"
+        title: Lang.t("No file dialog", "Sem diálogo de ficheiros")
+        message: FilePickers.unavailableReason()
     }
 
     ShootAlert {
