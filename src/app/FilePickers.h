@@ -5,6 +5,7 @@
 #include <QtQml/qqmlregistration.h>
 
 class QQmlEngine;
+class QJSEngine;
 
 // Whether the file dialogs can open. Without a platform dialog, Qt Quick
 // builds its own from QML modules that a machine may lack; opening it then

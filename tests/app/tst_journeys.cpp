@@ -9,6 +9,7 @@
 #include "store/ModelContext.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QImage>
 #include <QSettings>
 #include <QTest>

@@ -554,10 +554,10 @@ private slots:
     {
         constexpr qint64 top = std::numeric_limits<qint64>::max();
         constexpr qint64 bottom = std::numeric_limits<qint64>::min();
-        QCOMPARE(ShotEditorLogic::stepped(top, 1), 120);
-        QCOMPARE(ShotEditorLogic::stepped(top - 2, 1), 120);
-        QCOMPARE(ShotEditorLogic::stepped(bottom, -1), 1);
-        QCOMPARE(ShotEditorLogic::stepped(bottom + 3, -1), 1);
+        QCOMPARE(ShotEditorLogic::stepped(top, 1), qint64(120));
+        QCOMPARE(ShotEditorLogic::stepped(top - 2, 1), qint64(120));
+        QCOMPARE(ShotEditorLogic::stepped(bottom, -1), qint64(1));
+        QCOMPARE(ShotEditorLogic::stepped(bottom + 3, -1), qint64(1));
 
         Shoot *shoot = addShoot(QStringLiteral("S"), Clock::now());
         addShots(shoot, {QString::number(top) + QStringLiteral("|A|") + QString::number(top),

@@ -53,6 +53,21 @@ qint64 fileSizeWithWal(const QString &path)
     return QFileInfo(path).size() + QFileInfo(path + QStringLiteral("-wal")).size();
 }
 
+QString peekGearName(const QString &file)
+{
+    QString name;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("peek"));
+        db.setDatabaseName(file);
+        db.open();
+        QSqlQuery q(db);
+        if (q.exec(QStringLiteral("SELECT name FROM gear_item ORDER BY id")) && q.next())
+            name = q.value(0).toString();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("peek"));
+    return name;
+}
+
 QByteArray boardBytes(int n)
 {
     // Incompressible and of varying size, so writes take varying time.
@@ -311,10 +326,7 @@ void TestStore::changesSaveThemselves()
     QVERIFY(c->mainContext()->hasChanges());
     // No explicit save: the change reaches the disk on its own, read here through a second connection.
     QTRY_VERIFY_WITH_TIMEOUT(!c->mainContext()->hasChanges(), 3000);
-    {
-        auto reader = openAt(file);
-        QCOMPARE(reader->mainContext()->fetch<GearItem>().first()->name(), QStringLiteral("Renamed"));
-    }
+    QCOMPARE(peekGearName(file), QStringLiteral("Renamed"));
     // And pending changes are written when the store closes.
     item->setName(QStringLiteral("At quit"));
     c.reset();
@@ -512,20 +524,6 @@ struct FileSizeLimit {
     ~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &saved); }
 };
 
-QString peekGearName(const QString &file)
-{
-    QString name;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("peek"));
-        db.setDatabaseName(file);
-        db.open();
-        QSqlQuery q(db);
-        if (q.exec(QStringLiteral("SELECT name FROM gear_item ORDER BY id")) && q.next())
-            name = q.value(0).toString();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("peek"));
-    return name;
-}
 } // namespace
 
 void TestStore::fullDiskKeepsChangesAndSavesTheRest()
@@ -545,7 +543,7 @@ void TestStore::fullDiskKeepsChangesAndSavesTheRest()
     const QByteArray board(int(room) + 256 * 1024, 'b');
     QSignalSpy failures(ctx, &ModelContext::saveFailed);
     {
-        FileSizeLimit full(rlim_t(room));
+        FileSizeLimit full{rlim_t(room)};
         shot->setStoryboard(board);
         item->setName(QStringLiteral("after"));
         QString error;
@@ -556,7 +554,7 @@ void TestStore::fullDiskKeepsChangesAndSavesTheRest()
                  qPrintable(error));
         QCOMPARE(failures.count(), 1);
         QVERIFY(ctx->hasChanges());
-        QCOMPARE(shot->storyboard(), std::optional<QByteArray>(board)); // still in memory
+        QVERIFY(shot->storyboard() == board); // still in memory
         // The unrelated edit reached the disk all the same.
         QCOMPARE(peekGearName(file), QStringLiteral("after"));
         QVERIFY(!QFileInfo::exists(c->externalFolder()) || QDir(c->externalFolder()).isEmpty());
@@ -570,7 +568,7 @@ void TestStore::fullDiskKeepsChangesAndSavesTheRest()
     auto again = openAt(file);
     QVERIFY(again);
     const Shot *stored = again->mainContext()->fetch<Shoot>().first()->shots().first();
-    QCOMPARE(stored->storyboard(), std::optional<QByteArray>(board));
+    QVERIFY(stored->storyboard() == board);
     QCOMPARE(again->mainContext()->fetch<GearItem>().first()->notes(), QStringLiteral("space again"));
 }
 

@@ -4,7 +4,9 @@
 #include "LomvuApp.h"
 #include "Preferences.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QKeyEvent>
 #include <QWheelEvent>
 #include <QStandardPaths>
 #include <QTest>
@@ -170,7 +172,13 @@ bool Journey::openTab(const QString &title)
 
 void Journey::type(const QString &text)
 {
-    QTest::keyClicks(m_window, text);
+    // One key per character, as typed (QTest has no keyClicks for windows).
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(m_window, &press);
+        QCoreApplication::sendEvent(m_window, &release);
+    }
     QTest::qWait(20);
 }
 

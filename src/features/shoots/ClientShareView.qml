@@ -246,14 +246,6 @@ Page {
         }
     }
 
-    // Shown in place of a file dialog that this computer cannot open.
-    ShootAlert {
-        id: noSavePicker
-        objectName: "savePickerUnavailable"
-        title: Lang.t("No file dialog", "Sem diálogo de ficheiros")
-        message: FilePickers.unavailableReason()
-    }
-
     Loader {
         id: saveDialog
         active: false
@@ -276,5 +268,13 @@ Page {
         objectName: "pdfSaveAlert"
         title: Lang.t("Couldn't save the PDF", "Não foi possível guardar o PDF")
         onClosed: logic.clearSaveFailed()
+    }
+
+    // Shown in place of a file dialog that this computer cannot open.
+    ShootAlert {
+        id: noSavePicker
+        objectName: "savePickerUnavailable"
+        title: Lang.t("No file dialog", "Sem diálogo de ficheiros")
+        message: FilePickers.unavailableReason()
     }
 }

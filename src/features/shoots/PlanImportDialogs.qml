@@ -133,19 +133,19 @@ Item {
         }
     }
 
-    // Shown in place of a file dialog that this computer cannot open.
-    ShootAlert {
-        id: noPicker
-        objectName: "importPickerUnavailable"
-        title: Lang.t("No file dialog", "Sem diálogo de ficheiros")
-        message: FilePickers.unavailableReason()
-    }
-
     ShootAlert {
         id: errorAlert
         objectName: "importErrorAlert"
         title: Lang.t("Couldn't import the plan", "Não foi possível importar o plano")
         message: transfer.error
         onClosed: transfer.clearError()
+    }
+
+    // Shown in place of a file dialog that this computer cannot open.
+    ShootAlert {
+        id: noPicker
+        objectName: "importPickerUnavailable"
+        title: Lang.t("No file dialog", "Sem diálogo de ficheiros")
+        message: FilePickers.unavailableReason()
     }
 }

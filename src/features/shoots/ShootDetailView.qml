@@ -113,14 +113,6 @@ Page {
         onExportErrorChanged: if (exportError !== "") exportAlert.open()
     }
 
-    // Shown in place of a file dialog that this computer cannot open.
-    ShootAlert {
-        id: noExportPicker
-        objectName: "exportPickerUnavailable"
-        title: Lang.t("No file dialog", "Sem diálogo de ficheiros")
-        message: FilePickers.unavailableReason()
-    }
-
     Loader {
         id: exportDialog
         objectName: "exportPicker"
@@ -414,5 +406,13 @@ Page {
     Component {
         id: techniquePage
         TechniqueDetailView {}
+    }
+
+    // Shown in place of a file dialog that this computer cannot open.
+    ShootAlert {
+        id: noExportPicker
+        objectName: "exportPickerUnavailable"
+        title: Lang.t("No file dialog", "Sem diálogo de ficheiros")
+        message: FilePickers.unavailableReason()
     }
 }
