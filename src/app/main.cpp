@@ -4,9 +4,11 @@
 #include "LomvuApp.h"
 #include "PDFMakerWebEngine.h"
 #include "PlanOpenRequests.h"
+#include "QuitSignals.h"
 #include "SingleInstance.h"
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QQmlApplicationEngine>
 #include <QUrl>
 #include <QWindow>
@@ -25,6 +27,17 @@ QString urlArgument(const QStringList &args)
     return {};
 }
 
+// A failure before the window exists: on stderr, and in a message window
+// when there is a display to show one on.
+int fail(const QString &message, int status)
+{
+    std::fprintf(stderr, "%s\n", qPrintable(message));
+    const QString platform = QGuiApplication::platformName();
+    if (platform != QLatin1String("offscreen") && platform != QLatin1String("minimal"))
+        QMessageBox::critical(nullptr, QStringLiteral("Lomvu"), message);
+    return status;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -41,18 +54,23 @@ int main(int argc, char *argv[])
     // A plan file to import (as an absolute file URL), else a URL for the account service.
     const QString plan = PlanOpenRequests::planArgument(QApplication::arguments());
     const QString url = plan.isEmpty() ? urlArgument(QApplication::arguments()) : QString();
+    // Before anything can be edited, so that a terminating signal always
+    // finds the handler that saves.
+    QuitSignals quitSignals;
     SingleInstance instance;
-    if (!instance.listen()) {
-        SingleInstance::forward(plan.isEmpty() ? url : plan);
+    switch (instance.start(plan.isEmpty() ? url : plan)) {
+    case SingleInstance::Start::forwarded:
         return 0;
+    case SingleInstance::Start::failed:
+        return fail(instance.errorString(), 1);
+    case SingleInstance::Start::listening:
+        break;
     }
 
     PDFMakerWebEngine::install();
     LomvuApp lomvu;
-    if (!lomvu.isOpen()) {
-        std::fprintf(stderr, "%s\n", qPrintable(lomvu.failureMessage()));
-        return 1;
-    }
+    if (!lomvu.isOpen())
+        return fail(lomvu.failureMessage(), 1);
 
     QQmlApplicationEngine engine;
     EngineSetup::prepare(engine);

@@ -5,6 +5,7 @@
 #include "ChecklistItem.h"
 #include "Clock.h"
 #include "NewShootLogic.h"
+#include "NumberFormat.h"
 #include "Preferences.h"
 #include "Shoot.h"
 #include "ShootDetailLogic.h"
@@ -24,6 +25,7 @@
 
 #include <QTest>
 #include <QTimeZone>
+#include <limits>
 #include <memory>
 
 class TestShootsLogic : public QObject {
@@ -667,6 +669,29 @@ private slots:
         QTest::newRow("1 up") << 1 << 1 << 6;
         QTest::newRow("116 up") << 116 << 1 << 120;
         QTest::newRow("120 up") << 120 << 1 << 120;
+    }
+
+    // Minutes and orders from plan files and sync may sit at the 64-bit ends.
+    void outsideNumbersSaturate()
+    {
+        constexpr qint64 top = std::numeric_limits<qint64>::max();
+        constexpr qint64 bottom = std::numeric_limits<qint64>::min();
+        QCOMPARE(ShotEditorLogic::stepped(top, 1), qint64(120));
+        QCOMPARE(ShotEditorLogic::stepped(top - 2, 1), qint64(120));
+        QCOMPARE(ShotEditorLogic::stepped(bottom, -1), qint64(1));
+        QCOMPARE(ShotEditorLogic::stepped(bottom + 3, -1), qint64(1));
+
+        Shoot *shoot = addShoot(QStringLiteral("S"), Clock::now());
+        addShots(shoot, {QString::number(top) + QStringLiteral("|A|") + QString::number(top),
+                         QStringLiteral("0|A|") + QString::number(top)});
+        QCOMPARE(ShootDetailLogic::addShot(shoot)->order(), top);
+        const QString total = ShootDetailLogic::statValues(shoot).at(2);
+        QCOMPARE(total, QStringLiteral("~") + NumberFormat::fixed(double(top) / 60.0, 1) + u'h');
+
+        Shoot *low = addShoot(QStringLiteral("L"), Clock::now());
+        addShots(low, {QStringLiteral("0|A|") + QString::number(bottom), QStringLiteral("1|A|-1")});
+        QCOMPARE(ShootDetailLogic::statValues(low).at(2),
+                 QStringLiteral("~") + NumberFormat::fixed(double(bottom) / 60.0, 1) + u'h');
     }
 
     void minutesStep()

@@ -98,6 +98,10 @@ Page {
     }
 
     function exportPlan() {
+        if (FilePickers.unavailableReason() !== "") {
+            noExportPicker.open()
+            return
+        }
         exportDialog.active = true
         exportDialog.item.purpose = "export"
         exportDialog.item.selectedFile = transfer.suggestedExportUrl(page.shoot)
@@ -405,5 +409,13 @@ Page {
     Component {
         id: techniquePage
         TechniqueDetailView {}
+    }
+
+    // Shown in place of a file dialog that this computer cannot open.
+    ShootAlert {
+        id: noExportPicker
+        objectName: "exportPickerUnavailable"
+        title: Lang.t("No file dialog", "Sem diálogo de ficheiros")
+        message: FilePickers.unavailableReason()
     }
 }
