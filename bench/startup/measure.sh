@@ -9,8 +9,12 @@ trap 'rm -rf "$profile"' EXIT
 export XDG_DATA_HOME=$profile/data XDG_CONFIG_HOME=$profile/config XDG_CACHE_HOME=$profile/cache
 export LOMVU_QUIT_AFTER_FIRST_FRAME=1
 # The same renderer for both, and no wait on a desktop bus this virtual
-# display does not have: what is left is start-up work.
+# display does not have: what is left is start-up work. The virtual display
+# only has OpenGL emulated on the CPU; the application makes one context at
+# start (shared with the PDF renderer), which on such a display alone costs
+# about as much as the whole bare window, so OpenGL is left out for both.
 export QT_QUICK_BACKEND=${QT_QUICK_BACKEND:-software} DBUS_SESSION_BUS_ADDRESS=disabled:
+export QT_XCB_GL_INTEGRATION=${QT_XCB_GL_INTEGRATION:-none}
 millis() {
     local start end
     start=$(date +%s%N)

@@ -18,7 +18,7 @@ Page {
     // Opens a shoot's screen beside the list, or on top of it on a phone.
     function openShoot(shoot) {
         if (shoot)
-            page.Navigation.showDetail(detailPage, { shoot: shoot }, shoot)
+            page.Navigation.showDetail(page.detailPage(), { shoot: shoot }, shoot)
     }
 
     header: ToolBar {
@@ -209,8 +209,11 @@ Page {
         onCreated: shoot => page.openShoot(shoot)
     }
 
-    Component {
-        id: detailPage
-        ShootDetailView {}
+    // The shoot's page (and the file dialogs it brings) loads with the first shoot opened.
+    property Component shootPage: null
+    function detailPage() {
+        if (!shootPage)
+            shootPage = Qt.createComponent("ShootDetailView.qml")
+        return shootPage
     }
 }
