@@ -43,8 +43,8 @@ struct SyncRow {
 
 // One object of a storage folder listing.
 struct StoredObject {
-    QString name;                        // within the folder
-    std::optional<QDateTime> updatedAt;  // as the storage service reports it
+    QString name;      // within the folder
+    QString updatedAt; // as the storage service reports it; empty when it gives none
 };
 
 // What the sync pass needs of the hosted backend: the signed-in user, the rows of

@@ -319,9 +319,13 @@ void TestSyncPass::replacementsWithinOneSecondAreSeen()
     QVERIFY(a.sync());
     QVERIFY(b.sync());
     QCOMPARE(shotTitled(b, QStringLiteral("Promo shot 0"))->storyboard(), std::optional<QByteArray>(png(2)));
-    QCOMPARE(StoryboardSync::timeText(QDateTime::fromMSecsSinceEpoch(1772355600123, Qt::UTC)),
+    QCOMPARE(StoryboardSync::timeText(QStringLiteral("2026-03-01T09:00:00.123Z")),
              QStringLiteral("2026-03-01T09:00:00.123Z"));
-    QCOMPARE(StoryboardSync::timeText(std::nullopt), QString(""));
+    QCOMPARE(StoryboardSync::timeText(QStringLiteral("2026-03-01T10:00:00.123+01:00")),
+             QStringLiteral("2026-03-01T09:00:00.123Z"));
+    QVERIFY(StoryboardSync::timeText(QStringLiteral("2026-03-01T09:00:00.124Z")) !=
+            StoryboardSync::timeText(QStringLiteral("2026-03-01T09:00:00.123Z")));
+    QCOMPARE(StoryboardSync::timeText(QString()), QString(""));
 }
 
 // Many passes with edits on both devices while the server fails at random: every

@@ -97,7 +97,7 @@ public:
         const QString prefix = folder + QLatin1Char('/');
         for (auto it = m_server->objects.cbegin(); it != m_server->objects.cend(); ++it) {
             if (it.key().startsWith(prefix))
-                all.append(StoredObject{it.key().mid(prefix.size()), it.value().updatedAt});
+                all.append(StoredObject{it.key().mid(prefix.size()), it.value().updatedAt.isValid() ? it.value().updatedAt.toString(Qt::ISODateWithMs) : QString()});
         }
         co_return all.mid(offset, limit);
     }

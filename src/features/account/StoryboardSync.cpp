@@ -48,11 +48,14 @@ QString contentType(const QByteArray &image)
     return image.startsWith(png) ? QStringLiteral("image/png") : QStringLiteral("image/jpeg");
 }
 
-QString timeText(const std::optional<QDateTime> &updatedAt)
+QString timeText(const QString &updatedAt)
 {
-    if (!updatedAt || !updatedAt->isValid())
+    if (updatedAt.isEmpty())
         return QString(QLatin1String(""));
-    return updatedAt->toUTC().toString(Qt::ISODateWithMs);
+    const QDateTime when = QDateTime::fromString(updatedAt, Qt::ISODateWithMs);
+    if (!when.isValid())
+        return updatedAt;
+    return when.toUTC().toString(Qt::ISODateWithMs);
 }
 
 QCoro::Task<SyncReply<QMap<QString, QString>>> list(SyncBackend *backend, const QString &uid)

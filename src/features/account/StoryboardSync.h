@@ -26,8 +26,10 @@ QString signature(const QByteArray &image);
 // "image/png" for bytes starting with the PNG signature, "image/jpeg" for anything else.
 QString contentType(const QByteArray &image);
 
-// An object's update time as compared with boardAt: UTC to the millisecond, "" when absent.
-QString timeText(const std::optional<QDateTime> &updatedAt);
+// An object's update time as compared with boardAt: UTC to the millisecond (the
+// storage service's own precision, so two replacements within one second differ),
+// "" when absent; a text that is no date-time is kept as it stands.
+QString timeText(const QString &updatedAt);
 
 // Name -> update time of every object in the user's folder, read page by page
 // so that folders beyond one page are seen whole. Names that are no canonical id

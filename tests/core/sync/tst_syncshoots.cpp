@@ -406,7 +406,8 @@ void TestSyncShoots::applyChecklistAndDeliverables()
     const QUuid first = ds.at(1).id;
     SyncDocuments::applyShoots(list(R"([{"id":"s","deliverables":[{"id":"not-a-uuid"}]}])"), context());
     QVERIFY(shoot->deliverables().at(0).id != first);
-    QCOMPARE(shoot->checklist().size(), 0);
+    // No checklist member: the stored lines stay.
+    QCOMPARE(shoot->checklist().size(), 2);
 }
 
 void TestSyncShoots::applyMovesChildrenAndSkipsBadIds()
@@ -465,8 +466,8 @@ void TestSyncShoots::oneNewIdTwiceMakesOneShoot()
                                context());
     QCOMPARE(context()->fetchCount<Shoot>(), 1);
     QCOMPARE(shootWithID("n")->title(), QStringLiteral("second"));
-    // The second element lists no shots, so the shot the first made is gone.
-    QCOMPARE(context()->fetchCount<Shot>(), 0);
+    // The second element has no shots member, which removes nothing: the shot the first made stays.
+    QCOMPARE(context()->fetchCount<Shot>(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestSyncShoots)
