@@ -5,7 +5,9 @@ set(LOMVU_QML_FILES
     app/AdaptiveSplit.qml
     app/NavigationStack.qml
     app/SplitPlaceholder.qml
-    app/SymbolIcon.qml
+    ui/SymbolIcon.qml
+    ui/KitSection.qml
+    ui/KitRowSeparator.qml
     app/SaveFailureBanner.qml
     features/home/HomeView.qml
     features/home/AppSettingsView.qml
@@ -45,8 +47,6 @@ set(LOMVU_QML_FILES
     features/shoots/StoryboardSection.qml
     features/review/ReviewHomeView.qml
     features/kit/KitView.qml
-    features/kit/KitSection.qml
-    features/kit/KitRowSeparator.qml
     features/kit/KitBadge.qml
     features/kit/KitTextButton.qml
     features/kit/KitSheet.qml
@@ -71,24 +71,24 @@ set(LOMVU_QML_FILES
     features/techniques/TechniqueLibraryView.qml
 )
 set(LOMVU_QML_RESOURCES
-    app/icons/house.svg
-    app/icons/book.svg
-    app/icons/movieclapper.svg
-    app/icons/viewfinder.svg
-    app/icons/camera.svg
-    app/icons/graduationcap.svg
-    app/icons/film.svg
-    app/icons/waveform.path.ecg.rectangle.svg
-    app/icons/bag.svg
-    app/icons/circle.svg
-    app/icons/sunrise.svg
-    app/icons/sunset.svg
-    app/icons/person.3.svg
-    app/icons/iphone.svg
-    app/icons/checkmark.svg
-    app/icons/checkmark.circle.fill.svg
-    app/icons/checkmark.circle.svg
-    app/icons/square.svg
-    app/icons/checkmark.square.fill.svg
-    app/icons/paintpalette.svg
+    ui/icons/house.svg
+    ui/icons/book.svg
+    ui/icons/movieclapper.svg
+    ui/icons/viewfinder.svg
+    ui/icons/camera.svg
+    ui/icons/graduationcap.svg
+    ui/icons/film.svg
+    ui/icons/waveform.path.ecg.rectangle.svg
+    ui/icons/bag.svg
+    ui/icons/circle.svg
+    ui/icons/sunrise.svg
+    ui/icons/sunset.svg
+    ui/icons/person.3.svg
+    ui/icons/iphone.svg
+    ui/icons/checkmark.svg
+    ui/icons/checkmark.circle.fill.svg
+    ui/icons/checkmark.circle.svg
+    ui/icons/square.svg
+    ui/icons/checkmark.square.fill.svg
+    ui/icons/paintpalette.svg
 )

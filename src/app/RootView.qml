@@ -8,7 +8,30 @@ Item {
     objectName: "rootView"
 
     readonly property bool regular: Theme.isRegular(width)
-    readonly property var tabs: AppShell.tabs
+    // The five tabs; a split tab shows its placeholder until a record is picked.
+    readonly property var tabs: [
+        { title: Lang.t("Home", "Início"), symbol: "house", screen: "HomeView", split: false },
+        { title: Lang.t("Learn", "Aprender"), symbol: "book", screen: "LearnHomeView", split: true,
+          placeholderSymbol: "graduationcap",
+          placeholderTitle: Lang.t("Pick a lesson", "Escolhe uma lição"),
+          placeholderDetail: Lang.t("Lessons, the technique library and the calculator open here.",
+                                    "As lições, a biblioteca de técnicas e a calculadora abrem aqui.") },
+        { title: Lang.t("Shoots", "Filmagens"), symbol: "movieclapper", screen: "ShootsListView", split: true,
+          placeholderSymbol: "film",
+          placeholderTitle: Lang.t("Pick a shoot", "Escolhe uma filmagem"),
+          placeholderDetail: Lang.t("The shot list, gear and checklists open here.",
+                                    "A lista de planos, o material e as checklists abrem aqui.") },
+        { title: Lang.t("Review", "Rever"), symbol: "viewfinder", screen: "ReviewHomeView", split: true,
+          placeholderSymbol: "waveform.path.ecg.rectangle",
+          placeholderTitle: Lang.t("Pick a report", "Escolhe um relatório"),
+          placeholderDetail: Lang.t("Import a clip or photo, or open a previous review.",
+                                    "Importa um clip ou fotografia, ou abre uma revisão anterior.") },
+        { title: "Kit", symbol: "camera", screen: "KitView", split: true,
+          placeholderSymbol: "bag",
+          placeholderTitle: Lang.t("Your kit", "O teu kit"),
+          placeholderDetail: Lang.t("Pick an item for tips, specs and what it unlocks.",
+                                    "Escolhe um item para dicas, especificações e o que permite fazer.") }
+    ]
     property int currentTab: 0
 
     SyncTrigger {

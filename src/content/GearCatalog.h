@@ -4,6 +4,8 @@
 
 #include <vector>
 
+class GearItem;
+
 // The built-in catalogue of camera bodies, lenses and accessories, and its
 // lookups. Every lookup is a linear scan in catalogue order; results point into
 // the built-in tables, which live (unchanged) for the whole process, so the
@@ -15,6 +17,9 @@ const std::vector<GearModel> &all();
 
 // The first entry whose id equals `id` exactly (case-sensitive); nullptr when none.
 const GearModel *model(QStringView id);
+// The entry a kit item links to through its modelID; nullptr when unlinked or
+// the catalogue has no such id.
+const GearModel *model(const GearItem &item);
 
 // The best entry for a free-text equipment name (a kit item, a camera make and
 // model read from a file): an entry matches when the text contains its display

@@ -1,9 +1,8 @@
 #include "GearCatalog.h"
 #include "GearItem.h"
 
-// Lives with the catalogue: the records know only the id they store.
-const GearModel *GearItem::model() const
+const GearModel *GearCatalog::model(const GearItem &item)
 {
-    const std::optional<QString> id = modelID();
-    return id ? GearCatalog::model(*id) : nullptr;
+    const std::optional<QString> id = item.modelID();
+    return id ? model(*id) : nullptr;
 }

@@ -4,6 +4,8 @@
 #include <QString>
 #include <optional>
 
+class Shoot;
+
 // A named shoot location with its coordinates and time zone. The name is shown
 // as is in both languages and is the place's identity.
 struct KnownPlace {
@@ -21,6 +23,8 @@ struct KnownPlace {
     // The first place whose name is the same text as `name` (canonically
     // equivalent Unicode; case, accents and spaces count), or none.
     static std::optional<KnownPlace> named(const QString &name);
+    // The place a shoot's locationName names, or none.
+    static std::optional<KnownPlace> of(const Shoot &shoot);
 };
 
 size_t qHash(const KnownPlace &place, size_t seed = 0) noexcept;

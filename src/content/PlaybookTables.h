@@ -5,7 +5,7 @@
 #include <QList>
 
 // The twelve built-in playbooks, each built once on first use and never changed.
-// Playbook::forType searches PlaybooksA, then PlaybooksB, then PhotoPlaybooks.
+// Playbooks::forType searches PlaybooksA, then PlaybooksB, then PhotoPlaybooks.
 
 // Video playbooks: interview, wedding, event. Defined in playbooks/PlaybooksA.cpp.
 namespace PlaybooksA {

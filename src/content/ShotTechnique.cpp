@@ -1,10 +1,10 @@
 #include "Shot.h"
 #include "TechniqueLibrary.h"
 
-std::optional<Technique> Shot::technique() const
+std::optional<Technique> TechniqueLibrary::technique(const Shot &shot)
 {
-    const std::optional<QString> id = moveID();
+    const std::optional<QString> id = shot.moveID();
     if (!id)
         return std::nullopt;
-    return TechniqueLibrary::technique(*id);
+    return technique(*id);
 }

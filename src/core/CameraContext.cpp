@@ -1,6 +1,7 @@
 #include "CameraContext.h"
 
 #include "ExposureCalculator.h"
+#include "GearCatalog.h"
 #include "GearItem.h"
 #include "GearKind.h"
 
@@ -26,7 +27,7 @@ CameraContext CameraContext::from(const QList<GearItem *> &items)
     QString brandText = QStringLiteral("Sony");
     context.modelID = QStringLiteral("sony-a7v");
     if (camera) {
-        if (const GearModel *model = camera->model()) {
+        if (const GearModel *model = GearCatalog::model(*camera)) {
             context.modelID = model->id;
             brandText = model->brand;
         } else {

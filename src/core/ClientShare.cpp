@@ -9,6 +9,7 @@
 #include "ShootType.h"
 #include "Shot.h"
 #include "SunCalculator.h"
+#include "TechniqueLibrary.h"
 
 #include <QLocale>
 #include <QStringList>
@@ -167,7 +168,7 @@ private:
 
     QString sunLine() const
     {
-        const std::optional<KnownPlace> place = m_shoot->location();
+        const std::optional<KnownPlace> place = KnownPlace::of(*m_shoot);
         if (!place)
             return {};
         const QTimeZone zone = SunCalculator::zone(place->timeZone);
@@ -268,7 +269,7 @@ private:
 
     QString meta(const Shot *shot) const
     {
-        const std::optional<Technique> technique = shot->technique();
+        const std::optional<Technique> technique = TechniqueLibrary::technique(*shot);
         QStringList parts{text(label(shot->size())),
                           text(label(shot->angle())),
                           shot->lens(),

@@ -36,11 +36,11 @@ const GearModel *primary(const QList<GearItem *> &items, std::initializer_list<G
         if (std::find(kinds.begin(), kinds.end(), kind) == kinds.end())
             continue;
         if (item->isPrimary())
-            return item->model();
+            return GearCatalog::model(*item);
         if (!first)
             first = item;
     }
-    return first ? first->model() : nullptr;
+    return first ? GearCatalog::model(*first) : nullptr;
 }
 
 ExposureCalculator::Setup withBuiltInLens(ExposureCalculator::Setup setup)

@@ -53,8 +53,8 @@ void GearSeed::linkCatalogue(ModelContext *context)
             return;
         if (std::any_of(members.begin(), members.end(), [](const GearItem *i) { return i->isPrimary(); }))
             return;
-        const auto linked =
-            std::find_if(members.begin(), members.end(), [](const GearItem *i) { return i->model() != nullptr; });
+        const auto linked = std::find_if(members.begin(), members.end(),
+                                         [](const GearItem *i) { return GearCatalog::model(*i) != nullptr; });
         (linked != members.end() ? *linked : members.front())->setIsPrimary(true);
     };
     giveMain({GearKind::camera});

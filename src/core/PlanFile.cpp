@@ -177,7 +177,7 @@ std::optional<QByteArray> PlanFile::exportShoot(const Shoot *shoot, QString *err
         {QStringLiteral("checklist"), checklist},
         {QStringLiteral("deliverables"), deliverables},
     };
-    if (const auto place = shoot->location()) {
+    if (const auto place = KnownPlace::of(*shoot)) {
         o.insert(QStringLiteral("place"), QJsonObject{
                                               {QStringLiteral("name"), place->name},
                                               {QStringLiteral("latitude"), place->latitude},

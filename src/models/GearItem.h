@@ -7,7 +7,6 @@
 
 // --- includes: hand-written below this line ---
 #include "GearKind.h"
-struct GearModel;
 // --- end includes ---
 
 class GearItem : public Record {
@@ -81,11 +80,6 @@ public:
     // Designated initializer: does not insert the record.
     GearItem(const QString &name, GearKind kind, const QString &notes, const std::optional<QString> &modelID,
              bool isPrimary);
-
-    // Derived views
-    // The catalogue entry of modelID (exact id), or nullptr when unlinked or the
-    // catalogue has no such id. Points into the built-in catalogue; defined with it.
-    const GearModel *model() const;
     // --- end derived views ---
 
 signals:

@@ -76,9 +76,4 @@ struct Playbook {
     QList<L> client;
     PhaseLines phases;
     QList<DeliverableTemplate> deliverables;
-
-    // The built-in playbook for a type and medium: the first match in video A, video B, then photo
-    // order. None only if the content were broken. Defined beside the tables in content
-    // (PlaybookLookup.cpp), so callers link lomvu_content.
-    static std::optional<Playbook> forType(ShootType type, ShootMedium medium);
 };

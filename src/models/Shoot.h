@@ -10,7 +10,6 @@
 #include "ShootType.h"
 #include "ShootVocabulary.h"
 
-struct KnownPlace;
 // --- end includes ---
 
 class Shot;
@@ -157,9 +156,6 @@ public:
     QList<Shot *> orderedShots() const;
     // The checklist lines of one phase (an unknown phase counts as prep), by `order` with a stable sort.
     QList<ChecklistItem *> items(ChecklistPhase phase) const;
-    // The built-in place whose name is locationName, or none. Defined with the place table in content;
-    // callers include KnownPlace.h.
-    std::optional<KnownPlace> location() const;
     // --- end derived views ---
 
 signals:

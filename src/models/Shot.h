@@ -145,9 +145,6 @@ public:
     ShotSize size() const;
     ShotAngle angle() const;
     ShotPriority priority() const;
-    // The library technique named by moveID; none when absent or unknown. Defined with the
-    // technique library in content.
-    std::optional<Technique> technique() const;
     // --- end derived views ---
 
 signals:

@@ -1,4 +1,3 @@
-#include "AppShell.h"
 #include "EngineSetup.h"
 #include "Symbols.h"
 
@@ -22,12 +21,18 @@ private slots:
     // Every symbol the shell uses draws something: an icon of the theme or one of ours.
     void shellSymbolsResolve()
     {
-        QStringList symbols;
-        for (const AppShell::Tab &t : AppShell::tabList())
-            symbols << QString::fromLatin1(t.symbol);
-        for (const AppShell::Placeholder &p : AppShell::placeholderList())
-            symbols << QString::fromLatin1(p.symbol);
-        symbols << QStringLiteral("gearshape") << QStringLiteral("person.crop.circle");
+        // The tabs, the placeholders of the split tabs and the home screen's two buttons.
+        const QStringList symbols{"house",
+                                  "book",
+                                  "movieclapper",
+                                  "viewfinder",
+                                  "camera",
+                                  "graduationcap",
+                                  "film",
+                                  "waveform.path.ecg.rectangle",
+                                  "bag",
+                                  "gearshape",
+                                  "person.crop.circle"};
         for (const QString &s : symbols) {
             QVERIFY2(Symbols::isKnown(s), qPrintable(s));
             const QString source = Symbols::source(s);

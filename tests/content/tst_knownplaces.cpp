@@ -95,7 +95,7 @@ void TestKnownPlaces::shootLocation()
     QFETCH(bool, found);
     Shoot shoot;
     shoot.setLocationName(locationName);
-    const std::optional<KnownPlace> place = shoot.location();
+    const std::optional<KnownPlace> place = KnownPlace::of(shoot);
     QCOMPARE(place.has_value(), found);
     if (locationName == QLatin1String("Porto")) {
         QCOMPARE(place->latitude, 41.1579);

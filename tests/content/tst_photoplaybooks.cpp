@@ -1,4 +1,5 @@
 #include "PlaybookTables.h"
+#include "Playbooks.h"
 #include "TechniqueLibrary.h"
 
 #include <QSet>
@@ -81,7 +82,7 @@ void TestPhotoPlaybooks::order()
         QCOMPARE(all[i].medium, ShootMedium::photo);
         QCOMPARE(members[i], &all[i]);
         // The lookup must reach these rows, not the video playbook of the same type.
-        const std::optional<Playbook> found = Playbook::forType(type, ShootMedium::photo);
+        const std::optional<Playbook> found = Playbooks::forType(type, ShootMedium::photo);
         QVERIFY(found);
         QCOMPARE(found->intro, all[i].intro);
     }

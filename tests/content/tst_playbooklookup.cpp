@@ -1,4 +1,5 @@
 #include "PlaybookTables.h"
+#include "Playbooks.h"
 
 #include <QTest>
 
@@ -25,7 +26,7 @@ void TestPlaybookLookup::everyPairHasItsPlaybook()
 {
     QFETCH(ShootType, type);
     QFETCH(ShootMedium, medium);
-    const std::optional<Playbook> playbook = Playbook::forType(type, medium);
+    const std::optional<Playbook> playbook = Playbooks::forType(type, medium);
     QVERIFY(playbook);
     QCOMPARE(playbook->type, type);
     QCOMPARE(playbook->medium, medium);
@@ -42,4 +43,5 @@ void TestPlaybookLookup::needLevels()
 }
 
 QTEST_GUILESS_MAIN(TestPlaybookLookup)
+#include "Playbooks.h"
 #include "tst_playbooklookup.moc"

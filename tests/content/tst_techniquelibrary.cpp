@@ -386,7 +386,7 @@ void TestTechniqueLibrary::shotTechnique()
 
     Shot shot;
     shot.setMoveID(moveID);
-    const std::optional<Technique> t = shot.technique();
+    const std::optional<Technique> t = TechniqueLibrary::technique(shot);
     QCOMPARE(t ? t->id : QString(), expected);
     QCOMPARE(shot.moveID(), moveID); // an unknown id stays stored as it was
 }

@@ -227,12 +227,12 @@ void TestGearSeed::linking()
 void TestGearSeed::itemModel()
 {
     GearItem item;
-    QCOMPARE(item.model(), nullptr);
+    QCOMPARE(GearCatalog::model(item), nullptr);
     item.setModelID(QStringLiteral("sony-a7v"));
-    QVERIFY(item.model());
-    QCOMPARE(item.model()->id, QStringLiteral("sony-a7v"));
+    QVERIFY(GearCatalog::model(item));
+    QCOMPARE(GearCatalog::model(item)->id, QStringLiteral("sony-a7v"));
     item.setModelID(QStringLiteral("Sony-A7V"));
-    QCOMPARE(item.model(), nullptr);
+    QCOMPARE(GearCatalog::model(item), nullptr);
 }
 
 QTEST_GUILESS_MAIN(TestGearSeed)

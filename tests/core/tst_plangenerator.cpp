@@ -1,5 +1,6 @@
 #include "PlanGenerator.h"
 #include "PlaybookTables.h"
+#include "Playbooks.h"
 
 #include <QTest>
 
@@ -350,7 +351,7 @@ void TestPlanGenerator::builtInPlanSizes_data()
 void TestPlanGenerator::builtInPlanSizes()
 {
     QFETCH(Brief, brief);
-    const std::optional<Playbook> playbook = Playbook::forType(brief.type, brief.medium);
+    const std::optional<Playbook> playbook = Playbooks::forType(brief.type, brief.medium);
     QVERIFY(playbook);
     const bool photo = brief.medium == ShootMedium::photo;
     const std::optional<ShootPlan> plan = PlanGenerator::plan(brief, {});

@@ -1,9 +1,9 @@
+#include "CameraPreviewCanvas.h"
+#include "MovementDiagramLogic.h"
+#include "SideViewCanvas.h"
+#include "TopDownCanvas.h"
 #include "core/movement/MoveAnimations.h"
 #include "core/movement/Projector.h"
-#include "features/movement/CameraPreviewCanvas.h"
-#include "features/movement/MovementDiagramLogic.h"
-#include "features/movement/SideViewCanvas.h"
-#include "features/movement/TopDownCanvas.h"
 #include "models/Clock.h"
 
 #include <QImage>

@@ -3,12 +3,12 @@
 #include "GearItem.h"
 #include "Preferences.h"
 #include "QmlTestEnv.h"
+#include "TechniqueAssets.h"
+#include "TechniqueDetailLogic.h"
+#include "TechniqueKitBadgeLogic.h"
+#include "TechniqueLibraryLogic.h"
+#include "TechniqueMediaLogic.h"
 #include "content/TechniqueLibrary.h"
-#include "features/techniques/TechniqueAssets.h"
-#include "features/techniques/TechniqueDetailLogic.h"
-#include "features/techniques/TechniqueKitBadgeLogic.h"
-#include "features/techniques/TechniqueLibraryLogic.h"
-#include "features/techniques/TechniqueMediaLogic.h"
 #include "store/ModelContext.h"
 
 #include <QApplication>

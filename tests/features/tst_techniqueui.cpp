@@ -4,7 +4,7 @@
 #include "GearItem.h"
 #include "Preferences.h"
 #include "QmlTestEnv.h"
-#include "features/techniques/TechniqueAssets.h"
+#include "TechniqueAssets.h"
 #include "store/ModelContext.h"
 
 #include <QApplication>

@@ -112,7 +112,7 @@ QJsonObject shootObject(Shoot *shoot, const Cache &cache)
     o.insert(QStringLiteral("locationName"), shoot->locationName());
     // A place once exchanged stays as it was; only a shoot that never had one gains it.
     if (!o.contains(QStringLiteral("place"))) {
-        if (const auto place = shoot->location()) {
+        if (const auto place = KnownPlace::of(*shoot)) {
             o.insert(QStringLiteral("place"), QJsonObject{
                                                   {QStringLiteral("name"), place->name},
                                                   {QStringLiteral("latitude"), place->latitude},

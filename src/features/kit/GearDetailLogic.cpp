@@ -129,7 +129,7 @@ void GearDetailLogic::setItem(GearItem *item)
 
 bool GearDetailLogic::present() const { return m_item && !m_item->isDeleted(); }
 
-const GearModel *GearDetailLogic::model() const { return m_item ? m_item->model() : nullptr; }
+const GearModel *GearDetailLogic::model() const { return m_item ? GearCatalog::model(*m_item) : nullptr; }
 
 GearKind GearDetailLogic::kind() const { return m_item ? gearKindOrOther(m_item->kindRaw()) : GearKind::other; }
 

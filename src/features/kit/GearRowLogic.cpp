@@ -1,5 +1,6 @@
 #include "GearRowLogic.h"
 
+#include "GearCatalog.h"
 #include "KitViewLogic.h"
 
 void GearRowLogic::setItem(GearItem *item)
@@ -26,7 +27,7 @@ QString GearRowLogic::symbol() const
 
 QString GearRowLogic::kindLabel() const
 {
-    if (!m_item || m_item->model())
+    if (!m_item || GearCatalog::model(*m_item))
         return {};
     return label(gearKindOrOther(m_item->kindRaw())).text();
 }

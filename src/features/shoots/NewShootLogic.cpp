@@ -6,6 +6,7 @@
 #include "KnownPlace.h"
 #include "L.h"
 #include "Playbook.h"
+#include "Playbooks.h"
 #include "Preferences.h"
 #include "Shoot.h"
 #include "ShootCreation.h"
@@ -106,7 +107,7 @@ QString NewShootLogic::dateText() const
 QVariantMap NewShootLogic::choiceTexts() const
 {
     const bool photo = m_medium == ShootMedium::photo;
-    const auto playbook = Playbook::forType(m_type, m_medium);
+    const auto playbook = Playbooks::forType(m_type, m_medium);
     return {
         {QStringLiteral("typeHeader"), (photo ? L("What kind of photo shoot?", "Que tipo de sessão fotográfica?")
                                               : L("What kind of shoot?", "Que tipo de filmagem?"))

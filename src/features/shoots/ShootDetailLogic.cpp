@@ -7,10 +7,12 @@
 #include "KnownPlace.h"
 #include "NumberFormat.h"
 #include "Playbook.h"
+#include "Playbooks.h"
 #include "Shoot.h"
 #include "ShootTexts.h"
 #include "Shot.h"
 #include "SunCalculator.h"
+#include "TechniqueLibrary.h"
 #include "store/ModelContext.h"
 
 #include <QLocale>
@@ -118,7 +120,7 @@ QStringList ShootDetailLogic::sunLine(const SunTimes &sun, const QTimeZone &zone
 
 QList<L> ShootDetailLogic::lightingLines(const Shoot *shoot)
 {
-    const auto playbook = Playbook::forType(shoot->shootType(), shoot->medium());
+    const auto playbook = Playbooks::forType(shoot->shootType(), shoot->medium());
     if (!playbook)
         return {};
     return shoot->isIndoor() ? playbook->lightingIndoor : playbook->lightingOutdoor;
@@ -126,7 +128,7 @@ QList<L> ShootDetailLogic::lightingLines(const Shoot *shoot)
 
 QList<L> ShootDetailLogic::audioLines(const Shoot *shoot)
 {
-    const auto playbook = Playbook::forType(shoot->shootType(), shoot->medium());
+    const auto playbook = Playbooks::forType(shoot->shootType(), shoot->medium());
     return playbook ? playbook->audio : QList<L>();
 }
 
@@ -206,7 +208,7 @@ QVariantMap ShootDetailLogic::header() const
         stats.append(QVariantMap{{QStringLiteral("value"), values.at(i)}, {QStringLiteral("label"), labels[i].text()}});
 
     QVariant sun;
-    if (const auto place = m_shoot->location()) {
+    if (const auto place = KnownPlace::of(*m_shoot)) {
         const QTimeZone zone = SunCalculator::zone(place->timeZone);
         if (const auto times = SunCalculator::times(place->latitude, place->longitude, m_shoot->date(), zone)) {
             const QStringList line = sunLine(*times, zone);
@@ -371,7 +373,7 @@ QString ShotRowLogic::techniqueID() const
 {
     if (!m_shot)
         return {};
-    const auto technique = m_shot->technique();
+    const auto technique = TechniqueLibrary::technique(*m_shot);
     return technique ? technique->id : QString();
 }
 
@@ -379,7 +381,7 @@ QString ShotRowLogic::techniqueName() const
 {
     if (!m_shot)
         return {};
-    const auto technique = m_shot->technique();
+    const auto technique = TechniqueLibrary::technique(*m_shot);
     return technique ? technique->name.text() : QString();
 }
 

@@ -90,7 +90,7 @@ QString ShotEditorLogic::narrative() const
 {
     if (!m_shot)
         return {};
-    const auto technique = m_shot->technique();
+    const auto technique = TechniqueLibrary::technique(*m_shot);
     return technique ? technique->narrative.text() : QString();
 }
 

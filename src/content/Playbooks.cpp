@@ -1,7 +1,7 @@
-#include "Playbook.h"
+#include "Playbooks.h"
 #include "PlaybookTables.h"
 
-std::optional<Playbook> Playbook::forType(ShootType type, ShootMedium medium)
+std::optional<Playbook> Playbooks::forType(ShootType type, ShootMedium medium)
 {
     for (const QList<Playbook> *table : {&PlaybooksA::all(), &PlaybooksB::all(), &PhotoPlaybooks::all()})
         for (const Playbook &playbook : *table)

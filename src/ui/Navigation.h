@@ -2,9 +2,9 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QQuickItem>
 #include <QVariant>
 #include <QVariantMap>
-#include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
 class Record;

@@ -115,7 +115,7 @@ const QSet<QString> &ownIcons()
 QString Symbols::source(const QString &symbol)
 {
     if (ownIcons().contains(symbol))
-        return QStringLiteral("qrc:/Lomvu/app/icons/") + symbol + QStringLiteral(".svg");
+        return QStringLiteral("qrc:/Lomvu/ui/icons/") + symbol + QStringLiteral(".svg");
     return QStringLiteral("image://icon/") + iconName(symbol);
 }
 
