@@ -10,6 +10,8 @@
 #include <optional>
 #include <vector>
 
+struct AVFrame;
+
 // One metadata entry of a movie's container or stream, in file order.
 struct MediaMetadataItem {
     QString identifier; // "format/make", "stream0/com.apple.quicktime.model" ...
@@ -52,12 +54,32 @@ public:
     bool framesAt(const std::vector<std::int64_t> &ascendingMs, int maxSide, double tolerance,
                   const std::function<void(std::int64_t requestedMs, std::optional<Frame> frame)> &onResult);
 
+    // A decoded picture held as the decoder gave it: scaling and conversion to
+    // RGB happen in image(), on whichever thread calls it, so that they can
+    // run beside the decoding. Copies share the picture.
+    class PendingFrame {
+    public:
+        double time = 0;
+        // As Frame::image: RGBX, upright, within maxSide; null when it cannot be made.
+        QImage image(int maxSide) const;
+
+    private:
+        friend class MediaReader;
+        std::shared_ptr<const AVFrame> m_frame;
+        double m_turn = 0;
+    };
+    // As framesAt, with the pictures left for the caller to convert.
+    bool framesAtDeferred(const std::vector<std::int64_t> &ascendingMs, double tolerance,
+                          const std::function<void(std::int64_t requestedMs, std::optional<PendingFrame> frame)> &onResult);
+
     // Interleaved float samples of the first sound track over at most the first
     // `maxSeconds`, chunk by chunk. False when the track cannot be decoded at all.
     bool readAudio(double maxSeconds,
                    const std::function<void(const float *samples, int frames, int channels, int sampleRate)> &onChunk);
 
 private:
+    bool decodeAt(const std::vector<std::int64_t> &ascendingMs, double tolerance,
+                  const std::function<void(std::int64_t requestedMs, const AVFrame *frame, double time)> &onResult);
     struct Impl;
     std::unique_ptr<Impl> d;
 };

@@ -159,7 +159,7 @@ public:
     }
     ~FramePipeline() { m_pool.waitForDone(); }
 
-    void add(MediaReader::Frame frame, bool isStill)
+    void add(MediaReader::PendingFrame frame, bool isStill)
     {
         auto previous = m_latest;
         auto promise = std::make_shared<std::promise<LatestFrame>>();
@@ -169,7 +169,7 @@ public:
             return measure(frame, isStill, previous, *promise, d);
         }));
         // Enough frames in flight to keep every thread busy, few enough to bound memory.
-        while (m_pending.size() > size_t(2 * m_pool.maxThreadCount()))
+        while (m_pending.size() > size_t(m_pool.maxThreadCount()))
             collectOne();
     }
 
@@ -180,26 +180,31 @@ public:
     }
 
 private:
-    static FrameResult measure(const MediaReader::Frame &frame, bool isStill,
+    static FrameResult measure(const MediaReader::PendingFrame &frame, bool isStill,
                                const std::optional<std::shared_future<LatestFrame>> &previous,
                                std::promise<LatestFrame> &promise, double duration)
     {
         FrameResult r;
         r.isStill = isStill;
         r.time = frame.time;
-        const LatestFrame before = previous ? previous->get() : LatestFrame();
-        // The next frame waits for this hand-over: it happens whatever goes wrong here.
+        // The next frame waits for this hand-over: it happens whatever goes
+        // wrong here, and as early as possible, so that frames are measured side
+        // by side and only the pairing waits.
         std::shared_ptr<const FrameBuffer> buffer;
+        QImage image;
         try {
-            if (std::optional<FrameBuffer> fb = FrameBuffer::fromImage(frame.image))
+            image = frame.image(maxFrameSide);
+            if (std::optional<FrameBuffer> fb = FrameBuffer::fromImage(image))
                 buffer = std::make_shared<const FrameBuffer>(std::move(*fb));
         } catch (const std::exception &) {
         }
+        if (buffer)
+            promise.set_value({buffer, frame.time});
+        const LatestFrame before = previous ? previous->get() : LatestFrame();
         if (!buffer) {
             promise.set_value(before);
             return r;
         }
-        promise.set_value({buffer, frame.time});
         const double t = frame.time;
         r.stats = statsOf(*buffer, t);
         if (before.buffer) {
@@ -212,9 +217,9 @@ private:
             }
         }
         if (isStill) {
-            analyseStill(frame.image, *buffer, t, r.still);
+            analyseStill(image, *buffer, t, r.still);
             if (t >= thumbnailAt * duration)
-                r.image = frame.image;
+                r.image = image;
         }
         return r;
     }
@@ -298,8 +303,8 @@ AnalysisOutput analyzeVideo(const QString &path, const std::function<void(double
     bool decodable = false;
     {
         FramePipeline pipeline(d, metrics, thumbnail);
-        decodable = reader.framesAt(plan.requestedMs, maxFrameSide, frameTolerance,
-                                    [&](std::int64_t requestedMs, std::optional<MediaReader::Frame> frame) {
+        decodable = reader.framesAtDeferred(plan.requestedMs, frameTolerance,
+                                            [&](std::int64_t requestedMs, std::optional<MediaReader::PendingFrame> frame) {
                                         ++k;
                                         if (k % 8 == 0)
                                             report(0.85 * k / n);
