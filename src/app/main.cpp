@@ -3,6 +3,7 @@
 #include "LomvuApp.h"
 #include "PDFMakerWebEngine.h"
 #include "PlanOpenRequests.h"
+#include "ReviewRunner.h"
 #include "SingleInstance.h"
 
 #include <QApplication>
@@ -52,6 +53,8 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "%s\n", qPrintable(lomvu.failureMessage()));
         return 1;
     }
+    // Private copies of photo-library picks that a killed run left behind.
+    ReviewRunner::removeLeftovers();
 
     QQmlApplicationEngine engine;
     EngineSetup::prepare(engine);
