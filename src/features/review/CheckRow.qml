@@ -20,6 +20,8 @@ ColumnLayout {
         id: disclosure
         objectName: "checkToggle_" + (row.check.id || "")
         Layout.fillWidth: true
+        implicitWidth: contentItem.implicitWidth + leftPadding + rightPadding
+        implicitHeight: contentItem.implicitHeight + topPadding + bottomPadding
         Accessible.role: Accessible.Button
         Accessible.name: row.check.title || ""
         Accessible.description: row.check.value || ""

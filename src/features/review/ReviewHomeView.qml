@@ -121,6 +121,8 @@ Page {
         section.property: "section"
         section.delegate: Label {
             objectName: "recentHeader"
+            // A section item can outlive the last row for a moment.
+            visible: !logic.isEmpty
             width: ListView.view.width
             leftPadding: 2 * Theme.margin
             topPadding: 24
