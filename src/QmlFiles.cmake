@@ -46,6 +46,16 @@ set(LOMVU_QML_FILES
     features/shoots/StoryboardFrame.qml
     features/shoots/StoryboardSection.qml
     features/review/ReviewHomeView.qml
+    features/review/ReviewImportButtons.qml
+    features/review/ReviewRow.qml
+    features/review/ReviewThumbnail.qml
+    features/review/StatusCounts.qml
+    features/review/StatusSymbol.qml
+    features/review/ReviewReportView.qml
+    features/review/CheckRow.qml
+    features/review/DrillGoalsSection.qml
+    features/review/ReviewCharts.qml
+    features/review/ReviewBatchView.qml
     features/kit/KitView.qml
     features/kit/KitBadge.qml
     features/kit/KitTextButton.qml

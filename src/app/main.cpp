@@ -5,6 +5,7 @@
 #include "PDFMakerWebEngine.h"
 #include "PlanOpenRequests.h"
 #include "QuitSignals.h"
+#include "ReviewRunner.h"
 #include "SingleInstance.h"
 
 #include <QApplication>
@@ -71,6 +72,8 @@ int main(int argc, char *argv[])
     LomvuApp lomvu;
     if (!lomvu.isOpen())
         return fail(lomvu.failureMessage(), 1);
+    // Private copies of photo-library picks that a killed run left behind.
+    ReviewRunner::removeLeftovers();
 
     QQmlApplicationEngine engine;
     EngineSetup::prepare(engine);

@@ -87,6 +87,12 @@ const QHash<QString, QString> &table()
         {QStringLiteral("checkmark.seal.fill"), QStringLiteral("games-achievements")},
         {QStringLiteral("camera.fill"), QStringLiteral("camera-photo")},
         {QStringLiteral("play.rectangle"), QStringLiteral("media-playback-start")},
+        // Review tab, import buttons, report and batch summary.
+        {QStringLiteral("xmark.octagon.fill"), QStringLiteral("emblem-error")},
+        {QStringLiteral("info.circle.fill"), QStringLiteral("emblem-information")},
+        {QStringLiteral("photo.on.rectangle"), QStringLiteral("folder-pictures")},
+        {QStringLiteral("folder"), QStringLiteral("folder")},
+        {QStringLiteral("wrench.and.screwdriver.fill"), QStringLiteral("tools")},
     };
     return map;
 }

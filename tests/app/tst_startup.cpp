@@ -124,6 +124,27 @@ private slots:
         QVERIFY(app.waitForFinished(20000));
         QVERIFY(app.exitCode() != 0);
         QVERIFY2(app.readAllStandardError().contains("single-instance"), "no message");
+    // A review copy left by a killed run is gone once the application starts again.
+    void leftoverReviewCopiesAreRemoved()
+    {
+        const QString cache = m_dir.filePath(QStringLiteral("cache"));
+        // Qt's cache folder is <cache>/<organisation>/<application>.
+        const QString copies = cache + QStringLiteral("/Lomvu/Lomvu/review-copies");
+        QVERIFY(QDir().mkpath(copies));
+        const QString copy = copies + QStringLiteral("/review-0b5e6a1c.mov");
+        QFile f(copy);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+
+        QProcess app;
+        QProcessEnvironment env = profile(m_dir.filePath(QStringLiteral("restart-data")));
+        env.insert(QStringLiteral("XDG_CACHE_HOME"), cache);
+        app.setProcessEnvironment(env);
+        app.start(qEnvironmentVariable("LOMVU_BIN"), {});
+        QVERIFY(app.waitForStarted(20000));
+        QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(copy), 20000);
+        app.kill();
+        app.waitForFinished(20000);
     }
 };
 
