@@ -8,11 +8,17 @@ name=${1:?fuzz target name}
 seconds=${2:-60}
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=${LOMVU_FUZZ_BUILD_DIR:-$root/build-fuzz}
+mkdir -p "$build"
+# Several targets may run at once (ctest -j): one configures and builds the
+# shared tree at a time.
+exec 9>"$build/.lock"
+flock 9
 if [ ! -f "$build/build.ninja" ]; then
     CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DLOMVU_FUZZ=ON >/dev/null
 fi
 cmake --build "$build" --target "fuzz_$name" >/dev/null
+flock -u 9
 corpus="$build/corpus/$name"
 mkdir -p "$corpus"
 # A target may bring hand-written seeds and a dictionary of its format's words.
