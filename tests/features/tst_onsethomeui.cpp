@@ -211,7 +211,8 @@ private slots:
         QQuickItem *search = QmlTestEnv::find(window, QStringLiteral("fieldGuideSearch"));
         QVERIFY(tap(window, search));
         QTRY_VERIFY(search->hasActiveFocus());
-        QTest::keyClicks(window, query);
+        for (QChar c : query) // typed one key at a time, accented letters included
+            QTest::sendKeyEvent(QTest::Click, window, Qt::Key_unknown, QString(c), Qt::NoModifier);
         QCOMPARE(search->property("text").toString(), query);
         QQuickItem *list = QmlTestEnv::find(window, QStringLiteral("fieldGuideList"));
         QTRY_COMPARE(named(list, QStringLiteral("fieldGuideRow_")), cards);
