@@ -57,7 +57,7 @@ Page {
             Label {
                 objectName: "detailTitle"
                 anchors.centerIn: parent
-                width: Math.min(implicitWidth, parent.width - 2 * (Math.max(back.visible ? back.width : 0, moreButton.width + onSetButton.width) + Theme.spacing))
+                width: Math.min(implicitWidth, parent.width - 2 * (Math.max(back.visible ? back.width : 0, moreButton.width + (onSetButton.visible ? onSetButton.width : 0)) + Theme.spacing))
                 text: page.title
                 textFormat: Text.PlainText
                 font: Theme.headline
@@ -69,6 +69,8 @@ Page {
                 objectName: "onSetButton"
                 anchors.right: moreButton.left
                 anchors.verticalCenter: parent.verticalCenter
+                // Left out of a page squeezed narrower than its toolbar.
+                visible: parent.width >= moreButton.width + width + 2 * 48
                 icon.source: Symbols.source("record.circle")
                 icon.color: Theme.accent
                 text: page.width >= 500 ? Accessible.name : ""
