@@ -31,6 +31,8 @@ packages=(
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
   # icons, headless display
   breeze-icon-theme xvfb xauth fonts-dejavu-core
+  # a private session bus for the display-awake tests
+  dbus-daemon
 )
 
 sudo_cmd=()

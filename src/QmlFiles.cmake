@@ -72,6 +72,10 @@ set(LOMVU_QML_FILES
     features/calculator/CalculatorPickerRow.qml
     features/calculator/CalculatorValueRow.qml
     features/calculator/CalculatorNotes.qml
+    features/onset/OnSetView.qml
+    features/onset/OnSetHomeView.qml
+    features/onset/FieldGuideView.qml
+    features/onset/FieldGuideDetail.qml
     features/movement/MovementDiagramView.qml
     features/techniques/LoopingVideoView.qml
     features/techniques/TechniqueMediaView.qml

@@ -6,6 +6,10 @@
 //   lomvu-screenshots <Screen> [--tab N] [--out DIR] [--set prop=value ...]
 //
 // <Screen> is a QML type of the Lomvu module ("RootView", "KitView" ...).
+// Screens that take a record get a seeded one: --set shoot=first (likewise
+// shot=, review=, item= for a gear item; "first", "last" or a position from 0,
+// in the store's order); --set technique=<id> and --set lesson=<id> fill the
+// screen's techniqueId or lessonId. Any other pair is written as it stands.
 
 #include "AppShell.h"
 #include "ChecklistItem.h"
@@ -14,6 +18,7 @@
 #include "LomvuApp.h"
 #include "Preferences.h"
 #include "ReviewRecord.h"
+#include "ReviewTypes.h"
 #include "Shoot.h"
 #include "Shot.h"
 
@@ -27,6 +32,7 @@
 #include <QIcon>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
+#include <QQmlProperty>
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTemporaryDir>
@@ -145,8 +151,95 @@ void seed(ModelContext *ctx)
     ctx->insert(new Shoot(QStringLiteral("Founder interview"), QStringLiteral("Lumen Coffee"), ShootType::interview,
                           QDateTime::currentDateTimeUtc().addDays(2), QStringLiteral("Porto"), true, false, {}, {},
                           {}));
+    // A shoot under way today, for On Set mode: one shot done, so it opens rolling.
+    auto *today = new Shoot(QStringLiteral("Atelier Lume — brand film"), QStringLiteral("Atelier Lume"),
+                            ShootType::product, QDateTime::currentDateTime(), QStringLiteral("Lisboa"), true, false,
+                            {}, {}, {});
+    const struct {
+        const char *title;
+        ShotSize size;
+        const char *move;
+        ShotPriority priority;
+        bool done;
+    } shots[] = {{"Hero product on the bench", ShotSize::medium, "slider", ShotPriority::mustHave, true},
+                 {"Hands shaping the clay", ShotSize::closeUp, "pushIn", ShotPriority::mustHave, false},
+                 {"Workshop wide", ShotSize::wide, "", ShotPriority::niceToHave, false},
+                 {"Logo detail", ShotSize::insert, "lockedOff", ShotPriority::mustHave, false}};
+    int order = 0;
+    for (const auto &s : shots) {
+        auto *shot = new Shot(order++, QStringLiteral("Product"), QString::fromUtf8(s.title), s.size, ShotAngle::eye,
+                              s.move[0] ? std::optional<QString>(QString::fromLatin1(s.move)) : std::nullopt,
+                              QStringLiteral("24-70mm"), s.priority, 5, false);
+        shot->setDone(s.done);
+        today->addShot(shot);
+    }
+    const struct {
+        ChecklistPhase phase;
+        const char *text;
+        bool done;
+    } lines[] = {{ChecklistPhase::arrival, "Meet the client, agree the schedule", true},
+                 {ChecklistPhase::setup, "White balance on the grey card", false},
+                 {ChecklistPhase::rolling, "Record 30 s of room tone", false},
+                 {ChecklistPhase::rolling, "Check focus on playback", false},
+                 {ChecklistPhase::wrap, "Back up cards twice", false}};
+    for (const auto &l : lines) {
+        auto *item = new ChecklistItem(l.phase, QString::fromUtf8(l.text), order++);
+        item->setDone(l.done);
+        today->addChecklistItem(item);
+    }
+    ctx->insert(today);
     seedReviews(ctx);
     ctx->save();
+}
+
+// The record a --set value names: "first", "last" or a position, in the store's order.
+template <class T> QObject *recordAt(ModelContext *ctx, const QString &which)
+{
+    const QList<T *> all = ctx->fetch<T>();
+    if (all.isEmpty())
+        return nullptr;
+    if (which == QLatin1String("first"))
+        return all.first();
+    if (which == QLatin1String("last"))
+        return all.last();
+    bool ok = false;
+    const int index = which.toInt(&ok);
+    return ok && index >= 0 && index < all.size() ? all.at(index) : nullptr;
+}
+
+// Writes one --set pair on the screen; false when it names nothing.
+bool applySetting(QObject *item, ModelContext *ctx, const QString &key, const QString &value)
+{
+    QVariant v = value;
+    QString property = key;
+    QObject *record = nullptr;
+    if (key == QLatin1String("shoot"))
+        record = recordAt<Shoot>(ctx, value);
+    else if (key == QLatin1String("shot"))
+        record = recordAt<Shot>(ctx, value);
+    else if (key == QLatin1String("review"))
+        record = recordAt<ReviewRecord>(ctx, value);
+    else if (key == QLatin1String("item") || key == QLatin1String("gear"))
+        record = recordAt<GearItem>(ctx, value);
+    if (record) {
+        v = QVariant::fromValue(record);
+        // A review screen may call its record by another name.
+        if (key == QLatin1String("review") && !QQmlProperty(item, property).isValid())
+            property = QStringLiteral("record");
+        if (key == QLatin1String("gear"))
+            property = QStringLiteral("item");
+    } else if (key == QLatin1String("technique") || key == QLatin1String("lesson")) {
+        if (QQmlProperty(item, key + QStringLiteral("Id")).isValid())
+            property = key + QStringLiteral("Id");
+        else if (QQmlProperty(item, key + QStringLiteral("ID")).isValid())
+            property = key + QStringLiteral("ID");
+    }
+    QQmlProperty target(item, property);
+    if (!target.isValid() || !target.write(v)) {
+        std::fprintf(stderr, "cannot set %s=%s\n", qPrintable(key), qPrintable(value));
+        return false;
+    }
+    return true;
 }
 
 const char *harness = R"qml(
@@ -159,23 +252,23 @@ ApplicationWindow {
     visible: true
     property string screen
     property int tab: -1
-    property var settings: ({})
     Item {
         id: host
         anchors.fill: parent
     }
     function build() {
         const item = Qt.createQmlObject("import Lomvu; " + screen + " {}", host, screen)
-        // Screens fill the window; sheets and dialogs are opened over it.
+        if (tab >= 0 && item.currentTab !== undefined)
+            item.currentTab = tab
+        return item
+    }
+    // After the record and other settings are in place.
+    function show(item) {
+        // Screens fill the window; sheets, covers and dialogs are opened over it.
         if (item.open !== undefined && item.visible !== undefined && item.modal !== undefined)
             item.open()
         else
             item.anchors.fill = host
-        if (tab >= 0 && item.currentTab !== undefined)
-            item.currentTab = tab
-        for (const key in settings)
-            item[key] = settings[key]
-        return item
     }
 }
 )qml";
@@ -247,10 +340,10 @@ int main(int argc, char *argv[])
             window->setProperty("tab", parser.value(QStringLiteral("tab")).isEmpty()
                                            ? -1
                                            : parser.value(QStringLiteral("tab")).toInt());
-            window->setProperty("settings", settings);
             QVariant item;
             QMetaObject::invokeMethod(window, "build", Q_RETURN_ARG(QVariant, item));
-            if (item.value<QObject *>() == nullptr) {
+            QObject *screenItem = item.value<QObject *>();
+            if (screenItem == nullptr) {
                 std::fprintf(stderr, "could not create %s\n", qPrintable(screen));
                 ++failures;
                 continue;
@@ -261,6 +354,10 @@ int main(int argc, char *argv[])
                 if (shown->metaObject()->indexOfProperty("records") >= 0)
                     shown->setProperty("records", QVariant::fromValue(batchRecords));
             }
+            for (auto it = settings.cbegin(); it != settings.cend(); ++it)
+                if (!applySetting(screenItem, lomvu.mainContext(), it.key(), it.value().toString()))
+                    ++failures;
+            QMetaObject::invokeMethod(window, "show", Q_ARG(QVariant, item));
             QEventLoop wait;
             QTimer::singleShot(700, &wait, &QEventLoop::quit);
             wait.exec();

@@ -57,12 +57,29 @@ Page {
             Label {
                 objectName: "detailTitle"
                 anchors.centerIn: parent
-                width: Math.min(implicitWidth, parent.width - 2 * (Math.max(back.visible ? back.width : 0, moreButton.width) + Theme.spacing))
+                width: Math.min(implicitWidth, parent.width - 2 * (Math.max(back.visible ? back.width : 0, moreButton.width + (onSetButton.visible ? onSetButton.width : 0)) + Theme.spacing))
                 text: page.title
                 textFormat: Text.PlainText
                 font: Theme.headline
                 color: Theme.label
                 elide: Text.ElideRight
+            }
+            ToolButton {
+                id: onSetButton
+                objectName: "onSetButton"
+                anchors.right: moreButton.left
+                anchors.verticalCenter: parent.verticalCenter
+                // Left out of a page squeezed narrower than its toolbar.
+                visible: parent.width >= moreButton.width + width + 2 * 48
+                icon.source: Symbols.source("record.circle")
+                icon.color: Theme.accent
+                text: page.width >= 500 ? Accessible.name : ""
+                font: Theme.body
+                palette.buttonText: Theme.accent
+                Accessible.name: Lang.t("On Set", "Em rodagem")
+                ToolTip.text: Accessible.name
+                ToolTip.visible: hovered && text === ""
+                onClicked: onSetCover.createObject(page, { shoot: page.shoot }).open()
             }
             ToolButton {
                 id: moreButton
@@ -417,5 +434,10 @@ Page {
         objectName: "exportPickerUnavailable"
         title: Lang.t("No file dialog", "Sem diálogo de ficheiros")
         message: FilePickers.unavailableReason()
+    }
+
+    Component {
+        id: onSetCover
+        OnSetView {}
     }
 }
