@@ -1,5 +1,6 @@
 #include "AccountService.h"
 #include "EngineSetup.h"
+#include "FirstFrameProbe.h"
 #include "LomvuApp.h"
 #include "PDFMakerWebEngine.h"
 #include "PlanOpenRequests.h"
@@ -73,19 +74,19 @@ int main(int argc, char *argv[])
 
     QQmlApplicationEngine engine;
     EngineSetup::prepare(engine);
-    QObject::connect(&instance, &SingleInstance::urlRequested, &app,
-                     [](const QUrl &u) {
-                         if (PlanOpenRequests::isPlan(u))
-                             PlanOpenRequests::shared().request(u);
-                         else
-                             AccountService::shared().handle(u);
-                     });
+    QObject::connect(&instance, &SingleInstance::urlRequested, &app, [](const QUrl &u) {
+        if (PlanOpenRequests::isPlan(u))
+            PlanOpenRequests::shared().request(u);
+        else
+            AccountService::shared().handle(u);
+    });
     QObject::connect(
         &engine, &QQmlApplicationEngine::objectCreationFailed, &app, [] { QCoreApplication::exit(2); },
         Qt::QueuedConnection);
     engine.load(QUrl(QStringLiteral("qrc:/Lomvu/app/Main.qml")));
     if (engine.rootObjects().isEmpty())
         return 2;
+    FirstFrameProbe::install(engine);
     QObject::connect(&instance, &SingleInstance::activationRequested, &app, [&engine] {
         if (auto *w = qobject_cast<QWindow *>(engine.rootObjects().constFirst())) {
             w->show();

@@ -29,7 +29,7 @@ Page {
                 Accessible.name: page.texts.settings
                 ToolTip.text: Accessible.name
                 ToolTip.visible: hovered
-                onClicked: settingsSheet.open()
+                onClicked: page.openSheet("settingsSheet", "../home/AppSettingsView.qml")
             }
             Label {
                 objectName: "kitTitle"
@@ -46,7 +46,7 @@ Page {
                 Accessible.name: page.texts.addGear
                 ToolTip.text: Accessible.name
                 ToolTip.visible: hovered
-                onClicked: addSheet.open()
+                onClicked: page.openSheet("addSheet", "AddGearView.qml")
             }
         }
     }
@@ -248,6 +248,18 @@ Page {
         CalculatorView {}
     }
 
-    AddGearView { id: addSheet }
-    AppSettingsView { id: settingsSheet }
+    // The sheets are built the first time they open, so the tab itself comes up quickly.
+    property var addSheet: null
+    property var settingsSheet: null
+    function openSheet(name, url) {
+        if (!page[name]) {
+            const component = Qt.createComponent(url)
+            if (component.status !== Component.Ready) {
+                console.warn(component.errorString())
+                return
+            }
+            page[name] = component.createObject(page)
+        }
+        page[name].open()
+    }
 }

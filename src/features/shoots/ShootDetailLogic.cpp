@@ -174,6 +174,7 @@ void ShootDetailLogic::refresh()
     const QList<ShotSegment> next = m_shoot ? segments(m_shoot->orderedShots()) : QList<ShotSegment>();
     if (next != m_segments) {
         m_segments = next;
+        m_shotRows.setSegments(m_segments);
         emit segmentsChanged();
     }
     QList<QObject *> checklist;
@@ -239,20 +240,6 @@ QVariantList ShootDetailLogic::segmentList() const
     QVariantList out;
     for (const ShotSegment &s : m_segments)
         out.append(QVariantMap{{QStringLiteral("title"), s.title}, {QStringLiteral("shots"), objects(s.shots)}});
-    return out;
-}
-
-QVariantList ShootDetailLogic::shotRows() const
-{
-    QVariantList out;
-    for (const ShotSegment &s : m_segments) {
-        out.append(QVariantMap{{QStringLiteral("header"), true}, {QStringLiteral("title"), s.title}});
-        for (qsizetype i = 0; i < s.shots.size(); ++i)
-            out.append(QVariantMap{{QStringLiteral("header"), false},
-                                   {QStringLiteral("shot"), QVariant::fromValue<QObject *>(s.shots.at(i))},
-                                   {QStringLiteral("first"), i == 0},
-                                   {QStringLiteral("last"), i == s.shots.size() - 1}});
-    }
     return out;
 }
 

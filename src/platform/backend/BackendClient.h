@@ -1,0 +1,152 @@
+#pragma once
+
+#include "BackendConfig.h"
+#include "BackendError.h"
+#include "BackendSession.h"
+
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QNetworkAccessManager>
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+#include <functional>
+#include <optional>
+#include <qcoro/qcorotask.h>
+
+class QNetworkReply;
+class SessionStore;
+
+// One row of the table user_data as the sync reads it.
+struct UserDataRow {
+    QString key;
+    QJsonValue value;
+    QString updatedAt;
+};
+
+// One entry of a storage folder listing. Sub-folders come with no id.
+struct StorageObject {
+    QString name;
+    QString id;
+    QString updatedAt;
+    bool isFolder() const { return id.isEmpty(); }
+};
+
+// Our client of the hosted backend's HTTP interfaces: authentication with PKCE
+// sign-in, the REST interface of the tables, storage and remote procedures.
+// Lives on the GUI thread; every call is a coroutine and throws BackendError.
+//
+// The session (and the verifier of a pending sign-in) is kept in the given
+// SessionStore only. Calls that need a user refresh the access token shortly
+// before it expires, one refresh at a time, storing both new tokens: the
+// backend honours a used refresh token only briefly and revokes the whole
+// session when one is reused later.
+class BackendClient : public QObject {
+    Q_OBJECT
+public:
+    BackendClient(BackendConfig config, SessionStore *store, QObject *parent = nullptr);
+    ~BackendClient() override;
+
+    const BackendConfig &config() const { return m_config; }
+    SessionStore *store() const { return m_store; }
+
+    // Reads the stored session once (refreshing it when it has expired);
+    // sessionChanged() follows. Later calls return at once.
+    QCoro::Task<> restore();
+    bool isRestored() const { return m_restored; }
+
+    std::optional<BackendSession> session() const { return m_session; }
+    std::optional<BackendUser> currentUser() const;
+
+    // Time limit of one request without progress (a stalled server).
+    void setTransferTimeout(int milliseconds) { m_timeoutMs = milliseconds; }
+    // For tests: the clock that decides when a token is due for refresh.
+    void setClock(std::function<QDateTime()> now) { m_now = std::move(now); }
+    // How long before expiry the access token is refreshed.
+    static constexpr int refreshMarginSeconds = 60;
+
+    // --- authentication ---
+    // Starts a PKCE sign-in and returns the provider's authorization address
+    // to open in the browser; the backend then redirects to `redirect`.
+    QCoro::Task<QUrl> beginOAuth(QString provider, QUrl redirect);
+    // Asks for a one-time sign-in link by e-mail (PKCE), creating the user when new.
+    QCoro::Task<> sendEmailLink(QString email, QUrl redirect);
+    // Whether `url` is a sign-in callback this client would act on: `redirect`
+    // itself with a code in its query, while a sign-in is pending.
+    bool acceptsCallback(const QUrl &url, const QUrl &redirect) const;
+    // Exchanges the callback's code for a session. Returns false (and changes
+    // nothing) for a callback acceptsCallback() refuses.
+    QCoro::Task<bool> exchangeCallback(QUrl url, QUrl redirect);
+    bool hasPendingSignIn() const { return !m_pendingVerifier.isEmpty(); }
+    // A fresh access token, refreshed when due. Throws notSignedIn without a session.
+    QCoro::Task<QString> accessToken();
+    // Refreshes now, whatever the expiry.
+    QCoro::Task<> refresh();
+    // Ends the user's sessions on the backend (scope "global" or "local") and
+    // always forgets the local one; errors of the request are dropped.
+    QCoro::Task<> signOut(QString scope = QStringLiteral("global"));
+
+    // --- table user_data (REST) ---
+    // The caller's rows: key, value and updated_at.
+    QCoro::Task<QList<UserDataRow>> fetchUserData();
+    // Inserts or replaces the caller's row for `key`; returns the stored updated_at.
+    QCoro::Task<QString> upsertUserData(QString key, QJsonValue value);
+
+    // --- storage ---
+    // One page of a folder listing, sorted by name.
+    QCoro::Task<QList<StorageObject>> listObjects(QString bucket, QString folder, int limit, int offset = 0);
+    // Every entry of a folder, page after page of 1000.
+    QCoro::Task<QList<StorageObject>> listAllObjects(QString bucket, QString folder);
+    QCoro::Task<> uploadObject(QString bucket, QString path, QByteArray bytes, QString contentType, bool upsert = true);
+    QCoro::Task<QByteArray> downloadObject(QString bucket, QString path);
+    // Removes the paths, in requests of at most 1000.
+    QCoro::Task<> removeObjects(QString bucket, QStringList paths);
+
+    // --- remote procedures ---
+    QCoro::Task<QJsonValue> rpc(QString name, QJsonObject params = {});
+
+signals:
+    // The session appeared, changed (refresh, other user) or went away.
+    void sessionChanged();
+    void refreshFinished();
+    void restored();
+
+private:
+    struct Reply {
+        int status = 0;
+        QByteArray body;
+        QByteArray contentType;
+    };
+    enum class Api { auth, rest, storage };
+
+    QUrl endpoint(const QString &path, const QList<std::pair<QString, QString>> &query = {}) const;
+    QCoro::Task<Reply> send(QByteArray method, QUrl url, QList<std::pair<QByteArray, QByteArray>> headers,
+                            QByteArray body);
+    // A request on behalf of the user, retried once after a refresh when the
+    // backend says the token is no longer good.
+    QCoro::Task<Reply> sendAsUser(Api api, QByteArray method, QUrl url,
+                                  QList<std::pair<QByteArray, QByteArray>> headers, QByteArray body);
+    static BackendError errorFrom(Api api, const Reply &reply);
+    static bool tokenRejected(Api api, const Reply &reply);
+    static QJsonValue parseJson(const QByteArray &body);
+    QCoro::Task<> setSession(std::optional<BackendSession> session);
+    QCoro::Task<> persist();
+    QCoro::Task<QString> startPending();
+    QCoro::Task<> refreshWith(QString refreshToken);
+    void scheduleRefresh();
+    QDateTime now() const { return m_now ? m_now() : QDateTime::currentDateTimeUtc(); }
+
+    BackendConfig m_config;
+    QPointer<SessionStore> m_store;
+    QNetworkAccessManager m_nam;
+    std::optional<BackendSession> m_session;
+    QString m_pendingVerifier;
+    bool m_restored = false;
+    bool m_restoring = false;
+    bool m_refreshing = false;
+    int m_timeoutMs = 20000;
+    std::function<QDateTime()> m_now;
+    QTimer m_refreshTimer;
+};
