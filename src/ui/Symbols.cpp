@@ -89,7 +89,7 @@ const QHash<QString, QString> &table()
         {QStringLiteral("play.rectangle"), QStringLiteral("media-playback-start")},
         // Review tab, import buttons, report and batch summary.
         {QStringLiteral("xmark.octagon.fill"), QStringLiteral("emblem-error")},
-        {QStringLiteral("info.circle.fill"), QStringLiteral("emblem-information")},
+        {QStringLiteral("info.circle.fill"), QStringLiteral("dialog-information")},
         {QStringLiteral("photo.on.rectangle"), QStringLiteral("folder-pictures")},
         {QStringLiteral("folder"), QStringLiteral("folder")},
         {QStringLiteral("wrench.and.screwdriver.fill"), QStringLiteral("tools")},
