@@ -11,6 +11,7 @@
 #include "ShootType.h"
 #include "Shot.h"
 #include "Technique.h"
+#include "TechniqueLibrary.h"
 #include "store/ModelContext.h"
 
 #include <QTimer>
@@ -244,7 +245,7 @@ QString OnSetLogic::nextLine() const
     const Shot *shot = nextShot(m_shoot);
     if (!shot)
         return {};
-    const std::optional<Technique> technique = shot->technique();
+    const std::optional<Technique> technique = TechniqueLibrary::technique(*shot);
     if (!technique)
         return {};
     return QStringList{label(shot->size()).text(), shot->lens(), technique->name.text()}.join(QStringLiteral(" · "));
