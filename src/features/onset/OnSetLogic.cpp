@@ -132,6 +132,7 @@ void OnSetLogic::setShoot(QObject *shoot)
     m_shoot = s;
     refreshLists();
     emit shootChanged();
+    emit lightChanged(); // the default light is the shoot's
     emit changed();
 }
 
