@@ -8,6 +8,7 @@ set(LOMVU_QML_FILES
     app/SymbolIcon.qml
     features/home/HomeView.qml
     features/home/AppSettingsView.qml
+    features/account/AccountView.qml
     features/learn/LearnHomeView.qml
     features/learn/LearnSegments.qml
     features/learn/LearnLinkRow.qml

@@ -13,7 +13,7 @@ Dialog {
     anchors.centerIn: parent
     width: Math.min(parent ? parent.width - 2 * Theme.margin : 420, 480)
     padding: 0
-    title: Lang.t("Settings", "Definições")
+    title: stack.depth > 1 ? "" : Lang.t("Settings", "Definições")
 
     footer: DialogButtonBox {
         Button {
@@ -59,9 +59,25 @@ Dialog {
         }
     }
 
-    ColumnLayout {
+    // The sheet's own navigation: the form, and the account screen pushed on it.
+    StackView {
+        id: stack
+        objectName: "settingsStack"
         width: parent.width
+        implicitHeight: depth > 1 ? Math.min(640, sheet.parent ? sheet.parent.height - 160 : 640) : form.implicitHeight
+        clip: true
+        initialItem: form
+    }
+
+    Component {
+        id: accountPage
+        AccountView {}
+    }
+
+    ColumnLayout {
+        id: form
         spacing: Theme.spacing
+        visible: false
 
         ItemDelegate {
             objectName: "accountLink"
@@ -69,8 +85,9 @@ Dialog {
             icon.source: Symbols.source("person.crop.circle")
             // "&&" shows one ampersand; a single one would mark a mnemonic.
             text: Lang.t("Account && sync", "Conta e sincronização")
+            Accessible.name: Lang.t("Account & sync", "Conta e sincronização")
             font: Theme.body
-            enabled: false
+            onClicked: stack.push(accountPage)
         }
 
         PreferencePicker {
