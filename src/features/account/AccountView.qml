@@ -358,8 +358,7 @@ Page {
         title: Lang.t("Delete your account?", "Apagar a conta?")
         onClosed: logic.confirmDelete = false
 
-        Label {
-            width: parent.width
+        contentItem: Label {
             text: Lang.t("Everything synced to the account is deleted. What's on this device stays.",
                          "Tudo o que está sincronizado na conta é apagado. O que está neste dispositivo fica.")
             font: Theme.body
