@@ -1,20 +1,28 @@
 #include "MediaReader.h"
 
+#include <QFileInfo>
 #include <QTransform>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libavutil/display.h>
+#include <libavutil/macros.h>
+#include <libavutil/mem.h>
 #include <libavutil/opt.h>
 #include <libswresample/swresample.h>
 #include <libswscale/swscale.h>
 }
 
 namespace {
+
+// Demuxer names as FFmpeg knows them; a file in any other container is refused.
+constexpr const char *supportedFormats = "mov,mp4,m4a,3gp,3g2,mj2,matroska,webm,avi,mpegts,mpeg,mxf,flv,asf,ogg,dv,"
+                                         "wav,w64,mp3,aac,flac,aiff,caf";
 
 QString errorText(int code)
 {
@@ -104,13 +112,23 @@ struct MediaReader::Impl {
                                    nullptr, nullptr, nullptr);
         if (!sws)
             return {};
+        // The scaler's vector code writes whole blocks past the end of short
+        // rows: it gets a buffer with FFmpeg's own row alignment and padding,
+        // and the picture is copied out of it.
+        const int stride = FFALIGN(tw * 4, 64);
+        const size_t bytes = size_t(stride) * size_t(th + 2) + AV_INPUT_BUFFER_PADDING_SIZE;
+        std::unique_ptr<uint8_t, decltype(&av_free)> scaled(static_cast<uint8_t *>(av_mallocz(bytes)), av_free);
+        if (!scaled)
+            return {};
+        uint8_t *dst[4] = {scaled.get(), nullptr, nullptr, nullptr};
+        int dstStride[4] = {stride, 0, 0, 0};
+        if (sws_scale(sws, frame->data, frame->linesize, 0, h, dst, dstStride) <= 0)
+            return {};
         QImage image(tw, th, QImage::Format_RGBX8888);
         if (image.isNull())
             return {};
-        uint8_t *dst[4] = {image.bits(), nullptr, nullptr, nullptr};
-        int dstStride[4] = {int(image.bytesPerLine()), 0, 0, 0};
-        if (sws_scale(sws, frame->data, frame->linesize, 0, h, dst, dstStride) <= 0)
-            return {};
+        for (int y = 0; y < th; ++y)
+            std::memcpy(image.scanLine(y), scaled.get() + size_t(y) * stride, size_t(tw) * 4);
         const double turn = rotation();
         if (turn != 0)
             image = image.transformed(QTransform().rotate(turn));
@@ -127,7 +145,15 @@ MediaReader::~MediaReader() = default;
 
 bool MediaReader::open(const QString &path, QString *error)
 {
-    int rc = avformat_open_input(&d->fmt, path.toUtf8().constData(), nullptr, nullptr);
+    // Only the local file itself: no network, no playlists or concatenation
+    // lists that would open other files, only the containers a camera or a
+    // sound recorder writes.
+    AVDictionary *options = nullptr;
+    av_dict_set(&options, "protocol_whitelist", "file", 0);
+    av_dict_set(&options, "format_whitelist", supportedFormats, 0);
+    const QByteArray url = "file:" + QFileInfo(path).absoluteFilePath().toUtf8();
+    int rc = avformat_open_input(&d->fmt, url.constData(), nullptr, &options);
+    av_dict_free(&options);
     if (rc >= 0)
         rc = avformat_find_stream_info(d->fmt, nullptr);
     if (rc < 0) {
@@ -207,7 +233,7 @@ QList<MediaMetadataItem> MediaReader::metadata() const
     return items;
 }
 
-void MediaReader::framesAt(const std::vector<std::int64_t> &ascendingMs, int maxSide, double tolerance,
+bool MediaReader::framesAt(const std::vector<std::int64_t> &ascendingMs, int maxSide, double tolerance,
                            const std::function<void(std::int64_t, std::optional<Frame>)> &onResult)
 {
     size_t next = 0;
@@ -220,8 +246,10 @@ void MediaReader::framesAt(const std::vector<std::int64_t> &ascendingMs, int max
     PacketPtr packet(av_packet_alloc());
     FramePtr decoded(av_frame_alloc());
     FramePtr held(av_frame_alloc());
-    if (!ctx || !packet || !decoded || !held)
-        return failRest();
+    if (!ctx || !packet || !decoded || !held) {
+        failRest();
+        return false;
+    }
 
     const double start = d->startOf(st);
     const double tb = av_q2d(st->time_base);
@@ -269,17 +297,33 @@ void MediaReader::framesAt(const std::vector<std::int64_t> &ascendingMs, int max
             take(decoded.get());
     };
 
+    // The keyframe at or before a time, from the container's index; nothing
+    // when the file has no index to ask.
+    auto keyframeAtOrBefore = [&](double t) -> std::optional<double> {
+        const int i = av_index_search_timestamp(st, int64_t(std::floor((t + start) / tb)), AVSEEK_FLAG_BACKWARD);
+        const AVIndexEntry *entry = i >= 0 ? avformat_index_get_entry(st, i) : nullptr;
+        if (!entry)
+            return std::nullopt;
+        return entry->timestamp * tb - start;
+    };
+
     size_t seekedFor = ascendingMs.size();
     while (next < ascendingMs.size()) {
-        // Long gaps are crossed by a seek; short ones by decoding forward, which is far cheaper on long GOPs.
-        const double want = ascendingMs[next] / 1000.0;
-        if (seekedFor != next && want - std::max(decodedUpTo, 0.0) > 3.0) {
-            seekedFor = next;
-            const int64_t target = int64_t((want - 0.5 + start) / tb);
-            if (av_seek_frame(d->fmt, d->video, target, AVSEEK_FLAG_BACKWARD) >= 0) {
-                avcodec_flush_buffers(ctx.get());
-                hasHeld = false;
-                decodedUpTo = want - 0.5;
+        // Seek only when decoding can start at a keyframe past what is decoded
+        // already; otherwise decoding forward is cheaper. Without an index, long
+        // gaps are crossed by a seek.
+        const double from = ascendingMs[next] / 1000.0 - tolerance;
+        if (seekedFor != next && from > decodedUpTo + frameSpan) {
+            const std::optional<double> key = keyframeAtOrBefore(from);
+            const bool worth = key ? *key > decodedUpTo + frameSpan : from - std::max(decodedUpTo, 0.0) > 3.0;
+            if (worth) {
+                seekedFor = next;
+                if (av_seek_frame(d->fmt, d->video, int64_t(std::floor((from + start) / tb)), AVSEEK_FLAG_BACKWARD) >=
+                    0) {
+                    avcodec_flush_buffers(ctx.get());
+                    hasHeld = false;
+                    decodedUpTo = key ? *key - frameSpan : from - frameSpan;
+                }
             }
         }
         const int rc = av_read_frame(d->fmt, packet.get());
@@ -301,6 +345,7 @@ void MediaReader::framesAt(const std::vector<std::int64_t> &ascendingMs, int max
         else
             onResult(ascendingMs[next++], std::nullopt);
     }
+    return true;
 }
 
 bool MediaReader::readAudio(double maxSeconds, const std::function<void(const float *, int, int, int)> &onChunk)

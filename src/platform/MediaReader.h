@@ -47,8 +47,9 @@ public:
 
     // Decodes forward once through the ascending times (in milliseconds) and
     // reports, per time and in order, the frame shown at it within `tolerance`
-    // seconds, or nothing when none could be decoded there.
-    void framesAt(const std::vector<std::int64_t> &ascendingMs, int maxSide, double tolerance,
+    // seconds, or nothing when none could be decoded there. False when the
+    // video track's pictures cannot be decoded at all (every time then gets nothing).
+    bool framesAt(const std::vector<std::int64_t> &ascendingMs, int maxSide, double tolerance,
                   const std::function<void(std::int64_t requestedMs, std::optional<Frame> frame)> &onResult);
 
     // Interleaved float samples of the first sound track over at most the first

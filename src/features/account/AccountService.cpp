@@ -51,6 +51,23 @@ AccountService::AccountService(std::optional<BackendConfig> config, SessionStore
     }
     connect(store, &SessionStore::persistentChanged, this, &AccountService::keepsSessionAcrossLaunchesChanged);
     m_client = std::make_unique<BackendClient>(*config, store);
+    m_adapter = std::make_unique<BackendSyncAdapter>(m_client.get());
+    m_syncBackend = m_adapter.get();
+    connect(&m_syncPass, &SyncPass::stateChanged, this, [this] {
+        switch (m_syncPass.state()) {
+        case SyncPass::State::syncing:
+            setSyncState({syncing, {}});
+            break;
+        case SyncPass::State::failed:
+            setSyncState({failed, m_syncPass.failure()});
+            break;
+        case SyncPass::State::idle:
+            setSyncState({idle, {}});
+            break;
+        }
+    });
+    connect(&m_syncPass, &SyncPass::lastSyncChanged, this,
+            [this] { setLastSync(m_syncPass.lastSync().value_or(QDateTime())); });
 }
 
 AccountService::~AccountService() = default;
@@ -190,10 +207,13 @@ void AccountService::handle(const QUrl &url)
 
 QCoro::Task<> AccountService::sync()
 {
-    if (!m_client || !m_context || m_syncing || m_deleting || m_state != signedIn)
+    if (!m_client || !m_syncBackend || !m_context || m_syncing || m_deleting || m_state != signedIn)
         co_return;
-    // The pass over the documents and storyboards plugs in here.
-    co_return;
+    setSyncing(true);
+    QPointer<AccountService> self(this);
+    co_await m_syncPass.run(m_syncBackend, m_context);
+    if (self)
+        setSyncing(false);
 }
 
 QCoro::Task<> AccountService::signInWithGoogle()

@@ -13,6 +13,8 @@
 #include <optional>
 #include <qcoro/qcorotask.h>
 
+#include "BackendSyncAdapter.h"
+#include "SyncPass.h"
 #include "store/ModelContext.h"
 class SessionStore;
 
@@ -88,7 +90,12 @@ public:
     BackendClient *client() const { return m_client.get(); }
     ModelContext *context() const { return m_context; }
 
-    // For the sync pass.
+    // The pass and its state (idle, syncing or failed with the error's text, the last success).
+    SyncPass *syncPass() { return &m_syncPass; }
+    // The backend the sync pass talks to (the client's own by default); none while unavailable.
+    void setSyncBackend(SyncBackend *backend) { m_syncBackend = backend; }
+
+    // Mirrors of the pass's state for the screens.
     void setSyncState(SyncState state);
     void setLastSync(const QDateTime &time);
     // For tests: how the browser is opened (default: the desktop's handler).
@@ -122,4 +129,7 @@ private:
     bool m_deleting = false;
     bool m_listening = false;
     std::function<bool(const QUrl &)> m_openUrl;
+    std::unique_ptr<BackendSyncAdapter> m_adapter;
+    SyncBackend *m_syncBackend = nullptr;
+    SyncPass m_syncPass;
 };
