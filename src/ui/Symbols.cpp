@@ -18,6 +18,8 @@ const QHash<QString, QString> &table()
         {QStringLiteral("bag"), QStringLiteral("package-x-generic")},
         {QStringLiteral("gearshape"), QStringLiteral("configure")},
         {QStringLiteral("person.crop.circle"), QStringLiteral("user-identity")},
+        {QStringLiteral("checkmark.icloud"), QStringLiteral("folder-cloud")},
+        {QStringLiteral("g.circle.fill"), QStringLiteral("im-google")},
         {QStringLiteral("plus"), QStringLiteral("list-add")},
         {QStringLiteral("trash"), QStringLiteral("edit-delete")},
         {QStringLiteral("magnifyingglass"), QStringLiteral("edit-find")},
