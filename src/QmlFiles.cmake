@@ -6,6 +6,7 @@ set(LOMVU_QML_FILES
     app/NavigationStack.qml
     app/SplitPlaceholder.qml
     app/SymbolIcon.qml
+    app/SaveFailureBanner.qml
     features/home/HomeView.qml
     features/home/AppSettingsView.qml
     features/learn/LearnHomeView.qml

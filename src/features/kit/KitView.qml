@@ -29,7 +29,7 @@ Page {
                 Accessible.name: page.texts.settings
                 ToolTip.text: Accessible.name
                 ToolTip.visible: hovered
-                onClicked: settingsSheet.open()
+                onClicked: page.openSheet("settingsSheet", "../home/AppSettingsView.qml")
             }
             Label {
                 objectName: "kitTitle"
@@ -46,7 +46,7 @@ Page {
                 Accessible.name: page.texts.addGear
                 ToolTip.text: Accessible.name
                 ToolTip.visible: hovered
-                onClicked: addSheet.open()
+                onClicked: page.openSheet("addSheet", "AddGearView.qml")
             }
         }
     }
@@ -112,7 +112,7 @@ Page {
                             color: Theme.tertiaryLabel
                         }
                     }
-                    onClicked: Navigation.showDetail(calculatorPage, {})
+                    onClicked: Navigation.showDetail(page.pageComponent("calculatorPage", "../calculator/CalculatorView.qml"), {})
                 }
             }
 
@@ -168,7 +168,7 @@ Page {
                                     rowMenu.popup()
                             }
 
-                            onClicked: Navigation.showDetail(detailPage, { item: modelData }, modelData)
+                            onClicked: Navigation.showDetail(page.pageComponent("detailPage", "GearDetailView.qml"), { item: modelData }, modelData)
                             onPressAndHold: showMenu()
                             TapHandler {
                                 acceptedButtons: Qt.RightButton
@@ -239,15 +239,28 @@ Page {
         Qt.callLater(logic.deleteAt, section, [offset])
     }
 
-    Component {
-        id: detailPage
-        GearDetailView {}
-    }
-    Component {
-        id: calculatorPage
-        CalculatorView {}
+    // The pages this tab opens load their files the first time, so the tab
+    // itself compiles and builds only what it shows.
+    property Component detailPage: null
+    property Component calculatorPage: null
+    function pageComponent(name, url) {
+        if (!page[name])
+            page[name] = Qt.createComponent(url)
+        return page[name]
     }
 
-    AddGearView { id: addSheet }
-    AppSettingsView { id: settingsSheet }
+    // The sheets are built the first time they open, so the tab itself comes up quickly.
+    property var addSheet: null
+    property var settingsSheet: null
+    function openSheet(name, url) {
+        if (!page[name]) {
+            const component = Qt.createComponent(url)
+            if (component.status !== Component.Ready) {
+                console.warn(component.errorString())
+                return
+            }
+            page[name] = component.createObject(page)
+        }
+        page[name].open()
+    }
 }

@@ -73,7 +73,11 @@ ShootSection {
                 font.capitalization: Font.MixedCase
                 objectName: "pickImageButton"
                 text: section.hasImage ? section.texts.replace : section.texts.addImage
-                onClicked: fileDialog.open()
+                onClicked: {
+                    section.message = FilePickers.unavailableReason()
+                    if (section.message === "")
+                        fileDialog.open()
+                }
             }
             Button {
                 font.capitalization: Font.MixedCase
