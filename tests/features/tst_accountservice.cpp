@@ -206,9 +206,10 @@ private slots:
     {
         QVERIFY(signInWithGoogle(QStringLiteral("ana@example.pt")));
         const QString uid = service->client()->currentUser()->id;
-        SyncMeta meta;
-        meta.user = uid;
-        meta.store();
+        // The pass that follows a sign-in writes its own bookkeeping first.
+        QTRY_VERIFY(!service->isSyncing());
+        SyncMeta meta = SyncMeta::load();
+        QCOMPARE(meta.user, uid);
         server->setRpcFails(true);
         const auto result = run(service->deleteAccount());
         QVERIFY(result.error);

@@ -185,7 +185,9 @@ private slots:
         QCOMPARE(text("accountName"), QStringLiteral("ana"));
         QCOMPARE(text("accountEmail"), QStringLiteral("ana@example.pt"));
         QCOMPARE(text("avatarInitial"), QStringLiteral("A"));
-        QCOMPARE(text("syncStatus"), QStringLiteral("Not synced yet"));
+        // Signing in runs a sync pass against the stand-in.
+        QTRY_VERIFY(!service->isSyncing());
+        QTRY_VERIFY2(text("syncStatus").startsWith(QStringLiteral("Up to date · ")), qPrintable(text("syncStatus")));
         QVERIFY(item("syncNowButton")->isEnabled());
         QVERIFY(!shown("googleButton"));
 
@@ -271,7 +273,8 @@ private slots:
         QCOMPARE(text("sendLinkButton"), QStringLiteral("Enviar link"));
         QVERIFY(signInOutside(QStringLiteral("ana@example.pt")));
         QTRY_COMPARE(text("accountTitle"), QStringLiteral("Conta"));
-        QCOMPARE(text("syncStatus"), QStringLiteral("Ainda não sincronizado"));
+        QTRY_VERIFY(!service->isSyncing());
+        QTRY_VERIFY2(text("syncStatus").startsWith(QStringLiteral("Atualizado · ")), qPrintable(text("syncStatus")));
         QCOMPARE(text("syncNowButton"), QStringLiteral("Sincronizar"));
         QCOMPARE(text("signOutButton"), QStringLiteral("Terminar sessão"));
         Preferences::instance().setAppLanguage(QStringLiteral("en"));
