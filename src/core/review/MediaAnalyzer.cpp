@@ -1,4 +1,5 @@
 #include "MediaAnalyzer.h"
+#include "ReviewLog.h"
 
 #include "AudioAnalyzer.h"
 #include "CaptureSource.h"
@@ -111,6 +112,7 @@ std::optional<ReviewKind> kind(const QString &path)
 
 AnalysisOutput analyzeVideo(const QString &path, const std::function<void(double)> &progress)
 {
+    qCDebug(lcReview) << "analysing video" << path;
     auto report = [&progress](double value) {
         if (progress)
             progress(value);
@@ -195,6 +197,7 @@ AnalysisOutput analyzeVideo(const QString &path, const std::function<void(double
 
 AnalysisOutput analyzePhoto(const QString &path)
 {
+    qCDebug(lcReview) << "analysing photo" << path;
     const std::optional<PhotoData> photo = PhotoReader::read(path, maxPhotoSide);
     if (!photo)
         throw AnalysisFailure(ReviewError::unreadableImage);

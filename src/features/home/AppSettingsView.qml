@@ -69,6 +69,7 @@ Dialog {
             icon.source: Symbols.source("person.crop.circle")
             // "&&" shows one ampersand; a single one would mark a mnemonic.
             text: Lang.t("Account && sync", "Conta e sincronização")
+            Accessible.name: Lang.t("Account & sync", "Conta e sincronização")
             font: Theme.body
             enabled: false
         }

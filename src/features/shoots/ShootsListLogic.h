@@ -22,7 +22,6 @@ class ShootsListLogic : public QObject {
     Q_PROPERTY(QVariantList rows READ rowList NOTIFY sectionsChanged)
     Q_PROPERTY(bool isEmpty READ isEmpty NOTIFY sectionsChanged)
     Q_PROPERTY(int count READ count NOTIFY sectionsChanged)
-    Q_PROPERTY(QVariantMap texts READ texts CONSTANT)
 
 public:
     explicit ShootsListLogic(QObject *parent = nullptr);
@@ -39,7 +38,6 @@ public:
     QVariantList rowList() const;
     bool isEmpty() const { return m_upcoming.isEmpty() && m_past.isEmpty(); }
     int count() const { return int(m_upcoming.size() + m_past.size()); }
-    QVariantMap texts() const;
 
     // Swipe-to-delete: the shoot at `row` of the section named `key`, as that section was built.
     Q_INVOKABLE void deleteAt(const QString &key, int row);

@@ -1,4 +1,5 @@
 #include "ModelContext.h"
+#include "StoreLog.h"
 
 #include "ChecklistItem.h"
 #include "GearItem.h"
@@ -8,14 +9,11 @@
 #include "Shot.h"
 
 #include <QFile>
-#include <QLoggingCategory>
 #include <QSaveFile>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUuid>
 #include <algorithm>
-
-Q_LOGGING_CATEGORY(lcStore, "lomvu.store", QtWarningMsg)
 
 namespace {
 ModelContext *&mainSlot()
