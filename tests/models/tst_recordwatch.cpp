@@ -16,7 +16,7 @@ private slots:
         TempProfile profile;
         QVERIFY(profile.isOpen());
         auto *first = profile.context()->insert(new GearItem(QStringLiteral("FX3"), GearKind::camera, {}, {}, true));
-        auto *second = profile.context()->insert(new GearItem(QStringLiteral("Mic"), GearKind::audio, {}, {}, false));
+        auto *second = profile.context()->insert(new GearItem(QStringLiteral("Mic"), GearKind::lavMic, {}, {}, false));
         int calls = 0;
         QObject receiver;
         RecordWatch watch;
