@@ -23,9 +23,16 @@ packages=(
   # media, vision, photos
   libavformat-dev libavcodec-dev libavutil-dev libswscale-dev libswresample-dev ffmpeg
   libopencv-core-dev libopencv-imgproc-dev libheif-dev libexiv2-dev exiv2
+  libopencv-objdetect-dev opencv-data libraw-dev
+  # HEIC fixtures for the photo tests and benchmark
+  libheif-examples
+  # portraits and landscapes for the face and horizon tests
+  python3-skimage
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
   # icons, headless display
   breeze-icon-theme xvfb xauth fonts-dejavu-core
+  # a private session bus for the display-awake tests
+  dbus-daemon
 )
 
 sudo_cmd=()

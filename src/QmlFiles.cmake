@@ -8,6 +8,7 @@ set(LOMVU_QML_FILES
     ui/SymbolIcon.qml
     ui/KitSection.qml
     ui/KitRowSeparator.qml
+    app/SaveFailureBanner.qml
     features/home/HomeView.qml
     features/home/AppSettingsView.qml
     features/learn/LearnHomeView.qml
@@ -45,6 +46,16 @@ set(LOMVU_QML_FILES
     features/shoots/StoryboardFrame.qml
     features/shoots/StoryboardSection.qml
     features/review/ReviewHomeView.qml
+    features/review/ReviewImportButtons.qml
+    features/review/ReviewRow.qml
+    features/review/ReviewThumbnail.qml
+    features/review/StatusCounts.qml
+    features/review/StatusSymbol.qml
+    features/review/ReviewReportView.qml
+    features/review/CheckRow.qml
+    features/review/DrillGoalsSection.qml
+    features/review/ReviewCharts.qml
+    features/review/ReviewBatchView.qml
     features/kit/KitView.qml
     features/kit/KitBadge.qml
     features/kit/KitTextButton.qml
@@ -61,6 +72,10 @@ set(LOMVU_QML_FILES
     features/calculator/CalculatorPickerRow.qml
     features/calculator/CalculatorValueRow.qml
     features/calculator/CalculatorNotes.qml
+    features/onset/OnSetView.qml
+    features/onset/OnSetHomeView.qml
+    features/onset/FieldGuideView.qml
+    features/onset/FieldGuideDetail.qml
     features/movement/MovementDiagramView.qml
     features/techniques/LoopingVideoView.qml
     features/techniques/TechniqueMediaView.qml

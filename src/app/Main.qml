@@ -12,14 +12,25 @@ ApplicationWindow {
     title: "Lomvu"
 
     // The whole tree is keyed by the stored language string: a change
-    // rebuilds every screen in the new language.
+    // rebuilds every screen in the new language, once the input event that
+    // changed it has returned.
     Repeater {
-        model: [Preferences.appLanguage]
+        model: [TreeLanguage.key]
         delegate: RootView {
             width: window.contentItem.width
             height: window.contentItem.height
         }
     }
+
+    SaveFailureBanner {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        z: 1
+    }
+
+    // One more try to save; a failure keeps the window open once to say why.
+    onClosing: close => close.accepted = SaveStatus.saveBeforeClose()
 
     Component.onCompleted: AppShell.rootAppeared()
 }

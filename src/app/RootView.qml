@@ -48,17 +48,14 @@ Item {
         }
     }
 
-    Component { id: homeView; HomeView {} }
-    Component { id: learnView; LearnHomeView {} }
-    Component { id: shootsView; ShootsListView {} }
-    Component { id: reviewView; ReviewHomeView {} }
-    Component { id: kitView; KitView {} }
+    // Screens by file: each tab's screen (and everything it uses) is read
+    // and compiled on the tab's first visit, not at start.
     readonly property var screens: ({
-        "HomeView": homeView,
-        "LearnHomeView": learnView,
-        "ShootsListView": shootsView,
-        "ReviewHomeView": reviewView,
-        "KitView": kitView
+        "HomeView": "../features/home/HomeView.qml",
+        "LearnHomeView": "../features/learn/LearnHomeView.qml",
+        "ShootsListView": "../features/shoots/ShootsListView.qml",
+        "ReviewHomeView": "../features/review/ReviewHomeView.qml",
+        "KitView": "../features/kit/KitView.qml"
     })
 
     RowLayout {
@@ -126,16 +123,33 @@ Item {
 
                 Repeater {
                     model: root.tabs
+                    // A tab is built on its first visit and kept from then on.
                     delegate: Loader {
+                        id: tabLoader
                         objectName: "tab" + index
+                        active: false
                         sourceComponent: modelData.split ? splitTab : stackTab
                         property var tab: modelData
+
+                        property Component screen: null
+
+                        function visit() {
+                            if (index !== root.currentTab || active)
+                                return
+                            screen = Qt.createComponent(root.screens[tab.screen])
+                            active = true
+                        }
+                        Component.onCompleted: visit()
+                        Connections {
+                            target: root
+                            function onCurrentTabChanged() { tabLoader.visit() }
+                        }
 
                         Component {
                             id: splitTab
                             AdaptiveSplit {
                                 regular: root.regular
-                                sidebar: root.screens[tab.screen]
+                                sidebar: tabLoader.screen
                                 placeholderSymbol: tab.placeholderSymbol
                                 placeholderTitle: tab.placeholderTitle
                                 placeholderDetail: tab.placeholderDetail
@@ -144,7 +158,7 @@ Item {
                         Component {
                             id: stackTab
                             NavigationStack {
-                                initialItem: root.screens[tab.screen]
+                                initialItem: tabLoader.screen
                             }
                         }
                     }

@@ -3,20 +3,38 @@
 #include <QLocalServer>
 #include <QObject>
 #include <QUrl>
+#include <sys/types.h>
 
-// One running instance per user. A second launch hands its URL argument (if
-// any) to the running one over a per-user local socket and exits.
+// One running instance per user and data folder. A second launch hands its
+// URL argument (if any) to the running one over a local socket and exits.
+// The socket lives in a folder only this user can enter, and both ends check
+// that the other one runs as the same user.
 class SingleInstance : public QObject {
     Q_OBJECT
 
 public:
+    enum class Start { listening, forwarded, failed };
+    // The longest message a peer may send, in bytes (a URL or a file path).
+    static constexpr qint64 maxMessage = 64 * 1024;
+
     explicit SingleInstance(QObject *parent = nullptr);
 
-    // Sends `message` to a running instance; true when one took it.
-    static bool forward(const QString &message);
-    // Starts listening; false when another instance already does.
-    bool listen();
-    static QString serverName();
+    // Listens, or, when another instance already listens, hands `message` to
+    // it. `failed` (with errorString()) when neither worked: the folder cannot
+    // be made private, the socket cannot listen, or the running instance did
+    // not answer within a second.
+    Start start(const QString &message);
+    QString errorString() const { return m_error; }
+
+    // The socket's full path: in XDG_RUNTIME_DIR when it is usable, else in
+    // a private folder of the temporary folder.
+    static QString serverPath();
+    // Whether the process at the other end of a connected local socket runs
+    // as `uid`.
+    static bool peerIs(qintptr socketDescriptor, uid_t uid);
+    // Makes `folder` (or checks that it is) a folder owned by this user that
+    // nobody else can enter. Returns the reason when it is not.
+    static QString makePrivateFolder(const QString &folder);
 
 signals:
     // A later launch asked to open this URL (empty: just show the window).
@@ -24,5 +42,10 @@ signals:
     void activationRequested();
 
 private:
+    bool listen();
+    bool forward(const QString &message);
+    void serve(class QLocalSocket *socket);
+
     QLocalServer m_server;
+    QString m_error;
 };

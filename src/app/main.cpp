@@ -1,11 +1,15 @@
 #include "AccountService.h"
 #include "EngineSetup.h"
+#include "FirstFrameProbe.h"
 #include "LomvuApp.h"
 #include "PDFMakerWebEngine.h"
 #include "PlanOpenRequests.h"
+#include "QuitSignals.h"
+#include "ReviewRunner.h"
 #include "SingleInstance.h"
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QQmlApplicationEngine>
 #include <QUrl>
 #include <QWindow>
@@ -24,6 +28,17 @@ QString urlArgument(const QStringList &args)
     return {};
 }
 
+// A failure before the window exists: on stderr, and in a message window
+// when there is a display to show one on.
+int fail(const QString &message, int status)
+{
+    std::fprintf(stderr, "%s\n", qPrintable(message));
+    const QString platform = QGuiApplication::platformName();
+    if (platform != QLatin1String("offscreen") && platform != QLatin1String("minimal"))
+        QMessageBox::critical(nullptr, QStringLiteral("Lomvu"), message);
+    return status;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -40,34 +55,41 @@ int main(int argc, char *argv[])
     // A plan file to import (as an absolute file URL), else a URL for the account service.
     const QString plan = PlanOpenRequests::planArgument(QApplication::arguments());
     const QString url = plan.isEmpty() ? urlArgument(QApplication::arguments()) : QString();
+    // Before anything can be edited, so that a terminating signal always
+    // finds the handler that saves.
+    QuitSignals quitSignals;
     SingleInstance instance;
-    if (!instance.listen()) {
-        SingleInstance::forward(plan.isEmpty() ? url : plan);
+    switch (instance.start(plan.isEmpty() ? url : plan)) {
+    case SingleInstance::Start::forwarded:
         return 0;
+    case SingleInstance::Start::failed:
+        return fail(instance.errorString(), 1);
+    case SingleInstance::Start::listening:
+        break;
     }
 
     PDFMakerWebEngine::install();
     LomvuApp lomvu;
-    if (!lomvu.isOpen()) {
-        std::fprintf(stderr, "%s\n", qPrintable(lomvu.failureMessage()));
-        return 1;
-    }
+    if (!lomvu.isOpen())
+        return fail(lomvu.failureMessage(), 1);
+    // Private copies of photo-library picks that a killed run left behind.
+    ReviewRunner::removeLeftovers();
 
     QQmlApplicationEngine engine;
     EngineSetup::prepare(engine);
-    QObject::connect(&instance, &SingleInstance::urlRequested, &app,
-                     [](const QUrl &u) {
-                         if (PlanOpenRequests::isPlan(u))
-                             PlanOpenRequests::shared().request(u);
-                         else
-                             AccountService::shared().handle(u);
-                     });
+    QObject::connect(&instance, &SingleInstance::urlRequested, &app, [](const QUrl &u) {
+        if (PlanOpenRequests::isPlan(u))
+            PlanOpenRequests::shared().request(u);
+        else
+            AccountService::shared().handle(u);
+    });
     QObject::connect(
         &engine, &QQmlApplicationEngine::objectCreationFailed, &app, [] { QCoreApplication::exit(2); },
         Qt::QueuedConnection);
     engine.load(QUrl(QStringLiteral("qrc:/Lomvu/app/Main.qml")));
     if (engine.rootObjects().isEmpty())
         return 2;
+    FirstFrameProbe::install(engine);
     QObject::connect(&instance, &SingleInstance::activationRequested, &app, [&engine] {
         if (auto *w = qobject_cast<QWindow *>(engine.rootObjects().constFirst())) {
             w->show();

@@ -1,5 +1,7 @@
 #include "ClientShare.h"
 
+#include "Saturating.h"
+
 #include "ChecklistItem.h"
 #include "KnownPlace.h"
 #include "NumberFormat.h"
@@ -191,8 +193,7 @@ private:
             if (shot->priorityRaw() == QLatin1String("mustHave"))
                 ++mustHaves;
             // A total past the 64-bit range stays at the nearest end instead of wrapping.
-            if (__builtin_add_overflow(minutes, shot->minutes(), &minutes))
-                minutes = shot->minutes() > 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
+            minutes = saturatingAdd(minutes, shot->minutes());
             if (!m_boards.at(i).isEmpty())
                 ++boards;
         }

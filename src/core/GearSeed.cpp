@@ -18,7 +18,13 @@ void GearSeed::seedIfNeeded(ModelContext *context)
             // Each item takes its own reading of the clock, so they keep table order.
             context->insert(new GearItem(QString::fromUtf8(entry.name), entry.kind, QString(), std::nullopt, false));
         }
-        Preferences::instance().setGearSeeded(true);
+        // The items reach the disk before the flag does: a kill in between
+        // leaves gear in the store, which is never seeded again, and a kill
+        // before leaves neither, so the next start seeds.
+        if (context->save()) {
+            Preferences::instance().setGearSeeded(true);
+            Preferences::instance().sync();
+        }
     }
     linkCatalogue(context);
 }

@@ -42,10 +42,27 @@ QString Preferences::string(const QString &key, const QString &fallback) const
     return v.isValid() ? v.toString() : fallback;
 }
 
+bool Preferences::boolean(const QString &key, bool fallback) const
+{
+    const QVariant v = m_settings->value(key);
+    if (v.typeId() == QMetaType::Bool)
+        return v.toBool();
+    if (v.typeId() != QMetaType::QString && v.typeId() != QMetaType::QByteArray)
+        return fallback;
+    const QString text = v.toString();
+    if (text == QLatin1String("true"))
+        return true;
+    if (text == QLatin1String("false"))
+        return false;
+    return fallback;
+}
+
 void Preferences::setString(const QString &key, const QString &value, void (Preferences::*signal)())
 {
     const QVariant old = m_settings->value(key);
     m_settings->setValue(key, value);
+    // On disk before anyone reacts: a choice must survive whatever follows it.
+    m_settings->sync();
     if (!old.isValid() || old.toString() != value)
         emit(this->*signal)();
 }

@@ -21,7 +21,7 @@ public:
     QString appLanguage() const { return string(QStringLiteral("appLanguage"), QStringLiteral("system")); }
     QString appMode() const { return string(QStringLiteral("appMode"), QStringLiteral("video")); }
     QString region() const { return string(QStringLiteral("region"), QStringLiteral("pal50Hz")); }
-    bool gearSeeded() const { return m_settings->value(QStringLiteral("gearSeeded"), false).toBool(); }
+    bool gearSeeded() const { return boolean(QStringLiteral("gearSeeded"), false); }
     QByteArray syncMeta() const { return m_settings->value(QStringLiteral("syncMeta")).toByteArray(); }
 
     void setAppLanguage(const QString &v)
@@ -47,6 +47,9 @@ signals:
 private:
     explicit Preferences(std::unique_ptr<QSettings> settings);
     QString string(const QString &key, const QString &fallback) const;
+    // Only a stored Boolean (or the text "true" / "false" a settings file
+    // keeps it as) counts; anything else reads as `fallback`.
+    bool boolean(const QString &key, bool fallback) const;
     void setString(const QString &key, const QString &value, void (Preferences::*signal)());
 
     std::unique_ptr<QSettings> m_settings;

@@ -1,59 +1,224 @@
 #include "ImageVision.h"
 
+#include <QFile>
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
+#include <opencv2/objdetect.hpp>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 namespace ImageVision {
+
+namespace {
+
+// Registration works on a picture at most this wide: the shift between
+// neighbouring frames is a few pixels at most, and a smaller plane correlates
+// many times faster with the same result once scaled back.
+constexpr int registrationWidth = 320;
+// Below this peak response phase correlation is answering noise, not content
+// (measured: a flat wall or a sky gradient between two frames of a locked-off
+// clip peaks under 0.05; any textured picture, moving or not, above 0.2).
+constexpr double minResponse = 0.08;
+// Mean gradient (luma per pixel of the reduced plane) under which a picture
+// has no detail to follow.
+constexpr double minTexture = 0.004;
+
+cv::Mat planeOf(std::span<const float> gray, int width, int height)
+{
+    return cv::Mat(height, width, CV_32F, const_cast<float *>(gray.data()));
+}
+
+double meanGradient(const cv::Mat &plane)
+{
+    cv::Mat gx, gy;
+    cv::Sobel(plane, gx, CV_32F, 1, 0, 3, 1.0 / 8);
+    cv::Sobel(plane, gy, CV_32F, 0, 1, 3, 1.0 / 8);
+    return cv::mean(cv::abs(gx))[0] + cv::mean(cv::abs(gy))[0];
+}
+
+cv::CascadeClassifier loadFaceDetector()
+{
+    cv::CascadeClassifier detector;
+    QFile file(QStringLiteral(":/vision/lbpcascade_frontalface.xml"));
+    if (!file.open(QIODevice::ReadOnly))
+        return detector;
+    const QByteArray xml = file.readAll();
+    try {
+        cv::FileStorage storage(std::string(xml.constData(), size_t(xml.size())),
+                                cv::FileStorage::READ | cv::FileStorage::MEMORY);
+        if (storage.isOpened())
+            detector.read(storage.getFirstTopLevelNode());
+    } catch (const cv::Exception &) {
+        return cv::CascadeClassifier();
+    }
+    return detector;
+}
+
+// The classifier keeps scratch state while it runs: one per thread.
+cv::CascadeClassifier &faceDetector()
+{
+    thread_local cv::CascadeClassifier detector = loadFaceDetector();
+    return detector;
+}
+
+double ramp(double value, double from, double to) { return std::clamp((value - from) / (to - from), 0.0, 1.0); }
+
+} // namespace
 
 std::optional<QPointF> shift(std::span<const float> from, std::span<const float> to, int width, int height)
 {
     if (width < 8 || height < 8 || from.size() != size_t(width) * height || to.size() != from.size())
         return std::nullopt;
-    const cv::Mat a(height, width, CV_32F, const_cast<float *>(from.data()));
-    const cv::Mat b(height, width, CV_32F, const_cast<float *>(to.data()));
+    cv::Mat a = planeOf(from, width, height);
+    cv::Mat b = planeOf(to, width, height);
+    double scale = 1;
+    if (width > registrationWidth) {
+        scale = double(width) / registrationWidth;
+        const cv::Size reduced(registrationWidth, std::max(8, int(std::lround(height / scale))));
+        cv::resize(a, a, reduced, 0, 0, cv::INTER_AREA);
+        cv::resize(b, b, reduced, 0, 0, cv::INTER_AREA);
+    }
+    if (meanGradient(a) < minTexture || meanGradient(b) < minTexture)
+        return QPointF(0, 0);
     // The window keeps the frame edges from dominating the correlation.
     cv::Mat window;
     cv::createHanningWindow(window, a.size(), CV_32F);
-    const cv::Point2d s = cv::phaseCorrelate(a, b, window);
+    double response = 0;
+    const cv::Point2d s = cv::phaseCorrelate(a, b, window, &response);
     if (!std::isfinite(s.x) || !std::isfinite(s.y))
         return std::nullopt;
-    return QPointF(s.x, s.y);
+    if (!(response >= minResponse))
+        return QPointF(0, 0);
+    return QPointF(s.x * scale, s.y * scale);
 }
 
 std::optional<double> horizonAngle(std::span<const float> gray, int width, int height)
 {
     if (width < 16 || height < 16 || gray.size() != size_t(width) * height)
         return std::nullopt;
-    cv::Mat plane(height, width, CV_32F, const_cast<float *>(gray.data()));
     cv::Mat bytes;
-    plane.convertTo(bytes, CV_8U, 255.0);
+    planeOf(gray, width, height).convertTo(bytes, CV_8U, 255.0);
     cv::GaussianBlur(bytes, bytes, cv::Size(5, 5), 0);
     cv::Mat edges;
     cv::Canny(bytes, edges, 50, 150);
     std::vector<cv::Vec4i> lines;
-    const double minLength = 0.4 * width;
-    cv::HoughLinesP(edges, lines, 1, CV_PI / 360, int(0.2 * width), minLength, 0.02 * width);
-    // The longest line within 30 degrees of level stands for the horizon.
-    double bestLength = 0;
-    std::optional<double> best;
+    cv::HoughLinesP(edges, lines, 1, CV_PI / 360, int(0.1 * width), 0.25 * width, 0.02 * width);
+
+    // Near-level straight edges vote for the horizon's angle with their
+    // length, and the angle most of that length agrees on wins. Upright edges
+    // (walls, poles, the bars of a test pattern) vote on how far the camera
+    // rolled: when they outweigh the level edges and say something else, the
+    // slanted line was not a horizon (a level scene with one long diagonal).
+    // Alone they never make a horizon: converging verticals shot from below
+    // would read as a roll.
+    struct Segment {
+        double angle;
+        double length;
+    };
+    std::vector<Segment> level, upright;
     for (const cv::Vec4i &l : lines) {
         const double dx = l[2] - l[0];
         const double dy = l[3] - l[1];
-        const double length = std::hypot(dx, dy);
         double angle = std::atan2(-dy, dx); // image rows grow downwards
         if (angle > CV_PI / 2)
             angle -= CV_PI;
         else if (angle < -CV_PI / 2)
             angle += CV_PI;
-        if (std::abs(angle) > CV_PI / 6 || length <= bestLength)
-            continue;
-        bestLength = length;
-        best = angle;
+        const double length = std::hypot(dx, dy);
+        if (std::abs(angle) <= CV_PI / 6)
+            level.push_back({angle, length});
+        else if (std::abs(angle) >= CV_PI / 2 - CV_PI / 9)
+            upright.push_back({angle > 0 ? angle - CV_PI / 2 : angle + CV_PI / 2, length});
     }
-    return best;
+    const double band = CV_PI / 180; // lines within a degree of each other agree
+    // The best-supported angle of a set of segments: its support and mean angle.
+    auto strongest = [band](const std::vector<Segment> &segments) {
+        double bestSupport = 0, bestAngle = 0;
+        for (const Segment &candidate : segments) {
+            double support = 0, weighted = 0;
+            for (const Segment &s : segments)
+                if (std::abs(s.angle - candidate.angle) <= band) {
+                    support += s.length;
+                    weighted += s.angle * s.length;
+                }
+            if (support > bestSupport) {
+                bestSupport = support;
+                bestAngle = weighted / support;
+            }
+        }
+        return std::pair(bestSupport, bestAngle);
+    };
+    const auto [support, angle] = strongest(level);
+    if (support < 0.4 * width)
+        return std::nullopt;
+    const auto [uprightSupport, roll] = strongest(upright);
+    if (uprightSupport > support && std::abs(roll - angle) > 2 * band)
+        return std::nullopt;
+    return angle;
+}
+
+bool faceDetectorReady() { return !faceDetector().empty(); }
+
+std::vector<Face> faces(std::span<const float> gray, int width, int height)
+{
+    std::vector<Face> found;
+    cv::CascadeClassifier &detector = faceDetector();
+    if (detector.empty() || width < 24 || height < 24 || gray.size() != size_t(width) * height)
+        return found;
+    cv::Mat bytes;
+    planeOf(gray, width, height).convertTo(bytes, CV_8U, 255.0);
+    cv::equalizeHist(bytes, bytes);
+    const int minSide = std::max(24, int(std::lround(0.04 * width)));
+    std::vector<cv::Rect> boxes;
+    std::vector<int> neighbours;
+    detector.detectMultiScale(bytes, boxes, neighbours, 1.1, 5, 0, cv::Size(minSide, minSide));
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        const cv::Rect &r = boxes[i];
+        found.push_back({QRectF(double(r.x) / width, double(r.y) / height, double(r.width) / width,
+                                double(r.height) / height),
+                         i < neighbours.size() ? neighbours[i] : 0});
+    }
+    return found;
+}
+
+// The quality multiplies three parts, each from 0 to 1:
+// - detail: the face at its own size, held between 64 and 160 pixels square,
+//   its Laplacian variance over its own variance (so that contrast and
+//   brightness do not count), on a log scale from 0.01 (a face blurred past
+//   focus: a 4 px blur at 1080p measures 0.007 to 0.0095) to 0.032 (a sharp
+//   face measures 0.032 to 0.18);
+// - exposure: the face's mean luma, full between 0.2 and 0.85, none under
+//   0.06 or over 0.97;
+// - strength: 0.6 for a face barely detected (5 agreeing windows), rising to 1
+//   at 20 agreeing windows.
+// Calibrated on a portrait composited into 1080p frames at 10% and 25% of the
+// width: sharp and well lit it scores 0.95 to 1; blurred by 4 px, under 0.15;
+// lit at a tenth, 0.
+double faceQuality(std::span<const float> gray, int width, int height, const QRect &area, int neighbours)
+{
+    const QRect r = area.intersected(QRect(0, 0, width, height));
+    if (r.width() < 4 || r.height() < 4 || gray.size() != size_t(width) * height)
+        return 0;
+    const cv::Mat face = planeOf(gray, width, height)(cv::Rect(r.x(), r.y(), r.width(), r.height()));
+    cv::Mat sample;
+    const int side = std::clamp(r.width(), 64, 160);
+    cv::resize(face, sample, cv::Size(side, side), 0, 0, face.cols > side ? cv::INTER_AREA : cv::INTER_LINEAR);
+    cv::Scalar mean, deviation;
+    cv::meanStdDev(sample, mean, deviation);
+    const double variance = deviation[0] * deviation[0];
+    cv::Mat laplacian;
+    cv::Laplacian(sample, laplacian, CV_32F, 1);
+    cv::Scalar lapMean, lapDeviation;
+    cv::meanStdDev(laplacian, lapMean, lapDeviation);
+    const double detailRatio = variance > 1e-8 ? lapDeviation[0] * lapDeviation[0] / variance : 0;
+    const double detail = detailRatio > 0 ? ramp(std::log10(detailRatio), std::log10(0.01), std::log10(0.032)) : 0;
+    const double luma = mean[0];
+    const double exposure = std::min(ramp(luma, 0.06, 0.2), ramp(luma, 0.97, 0.85));
+    const double strength = 0.6 + 0.4 * ramp(neighbours, 5, 20);
+    return std::clamp(detail * exposure * strength, 0.0, 1.0);
 }
 
 } // namespace ImageVision

@@ -1,19 +1,42 @@
 #pragma once
 
 #include <QPointF>
+#include <QRect>
+#include <QRectF>
 #include <optional>
 #include <span>
+#include <vector>
 
 // Picture measures over luma planes (values 0..1, row after row), through OpenCV.
 namespace ImageVision {
 
 // How far the content of `to` moved from `from`, in pixels (+x right, +y down);
-// nothing when the planes differ in size or are too small to register.
+// nothing when the planes differ in size or are too small to register. Frames
+// with too little texture, or whose correlation peak is too weak to trust, give
+// a shift of zero: a flat picture cannot show movement.
 std::optional<QPointF> shift(std::span<const float> from, std::span<const float> to, int width, int height);
 
-// The tilt of the dominant near-horizontal straight edge, in radians,
-// counter-clockwise positive (a horizon rising to the right is positive);
-// nothing when the picture holds no long enough line.
+// The tilt of the horizon, in radians, counter-clockwise positive (a horizon
+// rising to the right is positive); nothing when the picture holds no long
+// enough near-level line.
 std::optional<double> horizonAngle(std::span<const float> gray, int width, int height);
+
+// One frontal face found in a picture.
+struct Face {
+    QRectF box;         // normalised 0..1, origin at the top left
+    int neighbours = 0; // how many overlapping detections agreed on it
+};
+
+// Whether the face detector is loaded and usable on this thread; when it is
+// not, faces() finds nothing, so a build without it must fail its tests.
+bool faceDetectorReady();
+
+// Frontal faces of at least 0.04 of the picture's width, largest first is not
+// promised: callers pick.
+std::vector<Face> faces(std::span<const float> gray, int width, int height);
+
+// Our stand-in for a capture quality of the face in `area` (pixels of the
+// plane), from 0 (unusable) to 1 (sharp, well exposed, clearly detected).
+double faceQuality(std::span<const float> gray, int width, int height, const QRect &area, int neighbours);
 
 } // namespace ImageVision

@@ -1,20 +1,28 @@
 #include "MediaReader.h"
 
+#include <QFileInfo>
 #include <QTransform>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libavutil/display.h>
+#include <libavutil/macros.h>
+#include <libavutil/mem.h>
 #include <libavutil/opt.h>
 #include <libswresample/swresample.h>
 #include <libswscale/swscale.h>
 }
 
 namespace {
+
+// Demuxer names as FFmpeg knows them; a file in any other container is refused.
+constexpr const char *supportedFormats = "mov,mp4,m4a,3gp,3g2,mj2,matroska,webm,avi,mpegts,mpeg,mxf,flv,asf,ogg,dv,"
+                                         "wav,w64,mp3,aac,flac,aiff,caf";
 
 QString errorText(int code)
 {
@@ -44,11 +52,50 @@ CodecPtr openDecoder(const AVStream *stream)
     CodecPtr ctx(avcodec_alloc_context3(codec));
     if (!ctx || avcodec_parameters_to_context(ctx.get(), stream->codecpar) < 0)
         return {};
-    ctx->thread_count = 0;
+    // Frame threads multiply the decoder's memory: a few are as fast while the
+    // frames' own measurements keep the other cores busy.
+    ctx->thread_count = 4;
     ctx->pkt_timebase = stream->time_base;
     if (avcodec_open2(ctx.get(), codec, nullptr) < 0)
         return {};
     return ctx;
+}
+
+// The frame scaled to fit `maxSide`, as RGBX, turned upright by `turn` degrees
+// clockwise; `sws` is the caller's cached scaler.
+QImage convertFrame(const AVFrame *frame, int maxSide, double turn, SwsContext *&sws)
+{
+    const int w = frame->width;
+    const int h = frame->height;
+    if (w <= 0 || h <= 0)
+        return {};
+    const double scale = std::min(1.0, double(maxSide) / std::max(w, h));
+    const int tw = std::max(1, int(std::lround(w * scale)));
+    const int th = std::max(1, int(std::lround(h * scale)));
+    sws = sws_getCachedContext(sws, w, h, AVPixelFormat(frame->format), tw, th, AV_PIX_FMT_RGB0, SWS_BILINEAR,
+                               nullptr, nullptr, nullptr);
+    if (!sws)
+        return {};
+    // The scaler's vector code writes whole blocks past the end of short
+    // rows: it gets a buffer with FFmpeg's own row alignment and padding,
+    // and the picture is copied out of it.
+    const int stride = FFALIGN(tw * 4, 64);
+    const size_t bytes = size_t(stride) * size_t(th + 2) + AV_INPUT_BUFFER_PADDING_SIZE;
+    std::unique_ptr<uint8_t, decltype(&av_free)> scaled(static_cast<uint8_t *>(av_mallocz(bytes)), av_free);
+    if (!scaled)
+        return {};
+    uint8_t *dst[4] = {scaled.get(), nullptr, nullptr, nullptr};
+    int dstStride[4] = {stride, 0, 0, 0};
+    if (sws_scale(sws, frame->data, frame->linesize, 0, h, dst, dstStride) <= 0)
+        return {};
+    QImage image(tw, th, QImage::Format_RGBX8888);
+    if (image.isNull())
+        return {};
+    for (int y = 0; y < th; ++y)
+        std::memcpy(image.scanLine(y), scaled.get() + size_t(y) * stride, size_t(tw) * 4);
+    if (turn != 0)
+        image = image.transformed(QTransform().rotate(turn));
+    return image;
 }
 
 } // namespace
@@ -91,31 +138,7 @@ struct MediaReader::Impl {
         return st->start_time != AV_NOPTS_VALUE ? st->start_time * av_q2d(st->time_base) : 0.0;
     }
 
-    QImage toImage(const AVFrame *frame, int maxSide)
-    {
-        const int w = frame->width;
-        const int h = frame->height;
-        if (w <= 0 || h <= 0)
-            return {};
-        const double scale = std::min(1.0, double(maxSide) / std::max(w, h));
-        const int tw = std::max(1, int(std::lround(w * scale)));
-        const int th = std::max(1, int(std::lround(h * scale)));
-        sws = sws_getCachedContext(sws, w, h, AVPixelFormat(frame->format), tw, th, AV_PIX_FMT_RGB0, SWS_BILINEAR,
-                                   nullptr, nullptr, nullptr);
-        if (!sws)
-            return {};
-        QImage image(tw, th, QImage::Format_RGBX8888);
-        if (image.isNull())
-            return {};
-        uint8_t *dst[4] = {image.bits(), nullptr, nullptr, nullptr};
-        int dstStride[4] = {int(image.bytesPerLine()), 0, 0, 0};
-        if (sws_scale(sws, frame->data, frame->linesize, 0, h, dst, dstStride) <= 0)
-            return {};
-        const double turn = rotation();
-        if (turn != 0)
-            image = image.transformed(QTransform().rotate(turn));
-        return image;
-    }
+    QImage toImage(const AVFrame *frame, int maxSide) { return convertFrame(frame, maxSide, rotation(), sws); }
 };
 
 MediaReader::MediaReader() : d(std::make_unique<Impl>())
@@ -127,7 +150,15 @@ MediaReader::~MediaReader() = default;
 
 bool MediaReader::open(const QString &path, QString *error)
 {
-    int rc = avformat_open_input(&d->fmt, path.toUtf8().constData(), nullptr, nullptr);
+    // Only the local file itself: no network, no playlists or concatenation
+    // lists that would open other files, only the containers a camera or a
+    // sound recorder writes.
+    AVDictionary *options = nullptr;
+    av_dict_set(&options, "protocol_whitelist", "file", 0);
+    av_dict_set(&options, "format_whitelist", supportedFormats, 0);
+    const QByteArray url = "file:" + QFileInfo(path).absoluteFilePath().toUtf8();
+    int rc = avformat_open_input(&d->fmt, url.constData(), nullptr, &options);
+    av_dict_free(&options);
     if (rc >= 0)
         rc = avformat_find_stream_info(d->fmt, nullptr);
     if (rc < 0) {
@@ -207,21 +238,67 @@ QList<MediaMetadataItem> MediaReader::metadata() const
     return items;
 }
 
-void MediaReader::framesAt(const std::vector<std::int64_t> &ascendingMs, int maxSide, double tolerance,
+bool MediaReader::framesAt(const std::vector<std::int64_t> &ascendingMs, int maxSide, double tolerance,
                            const std::function<void(std::int64_t, std::optional<Frame>)> &onResult)
+{
+    return decodeAt(ascendingMs, tolerance, [&](std::int64_t ms, const AVFrame *f, double t) {
+        QImage image = f ? d->toImage(f, maxSide) : QImage();
+        if (image.isNull())
+            onResult(ms, std::nullopt);
+        else
+            onResult(ms, Frame{std::move(image), t});
+    });
+}
+
+QImage MediaReader::PendingFrame::image(int maxSide) const
+{
+    if (!m_frame)
+        return {};
+    // One scaler per thread, kept for the thread's later frames.
+    struct Scaler {
+        SwsContext *context = nullptr;
+        ~Scaler() { sws_freeContext(context); }
+    };
+    thread_local Scaler scaler;
+    return convertFrame(m_frame.get(), maxSide, m_turn, scaler.context);
+}
+
+bool MediaReader::framesAtDeferred(const std::vector<std::int64_t> &ascendingMs, double tolerance,
+                                   const std::function<void(std::int64_t, std::optional<PendingFrame>)> &onResult)
+{
+    const double turn = d->rotation();
+    return decodeAt(ascendingMs, tolerance, [&](std::int64_t ms, const AVFrame *f, double t) {
+        AVFrame *copy = f ? av_frame_clone(f) : nullptr;
+        if (!copy)
+            return onResult(ms, std::nullopt);
+        PendingFrame pending;
+        pending.time = t;
+        pending.m_frame = std::shared_ptr<const AVFrame>(copy, [](const AVFrame *p) {
+            AVFrame *owned = const_cast<AVFrame *>(p);
+            av_frame_free(&owned);
+        });
+        pending.m_turn = turn;
+        onResult(ms, std::move(pending));
+    });
+}
+
+bool MediaReader::decodeAt(const std::vector<std::int64_t> &ascendingMs, double tolerance,
+                           const std::function<void(std::int64_t, const AVFrame *, double)> &onResult)
 {
     size_t next = 0;
     auto failRest = [&] {
         for (; next < ascendingMs.size(); ++next)
-            onResult(ascendingMs[next], std::nullopt);
+            onResult(ascendingMs[next], nullptr, 0);
     };
     AVStream *st = d->video >= 0 ? d->fmt->streams[d->video] : nullptr;
     CodecPtr ctx = st ? openDecoder(st) : CodecPtr();
     PacketPtr packet(av_packet_alloc());
     FramePtr decoded(av_frame_alloc());
     FramePtr held(av_frame_alloc());
-    if (!ctx || !packet || !decoded || !held)
-        return failRest();
+    if (!ctx || !packet || !decoded || !held) {
+        failRest();
+        return false;
+    }
 
     const double start = d->startOf(st);
     const double tb = av_q2d(st->time_base);
@@ -231,11 +308,7 @@ void MediaReader::framesAt(const std::vector<std::int64_t> &ascendingMs, int max
     double decodedUpTo = -1; // time of the last decoded frame
 
     auto deliverFrame = [&](const AVFrame *f, double t) {
-        Frame frame{d->toImage(f, maxSide), t};
-        if (frame.image.isNull())
-            onResult(ascendingMs[next], std::nullopt);
-        else
-            onResult(ascendingMs[next], std::move(frame));
+        onResult(ascendingMs[next], f, t);
         ++next;
     };
     // A new frame at time t settles every request shown before it.
@@ -249,7 +322,7 @@ void MediaReader::framesAt(const std::vector<std::int64_t> &ascendingMs, int max
             else if (t - r <= tolerance)
                 deliverFrame(f, t);
             else
-                onResult(ascendingMs[next++], std::nullopt);
+                onResult(ascendingMs[next++], nullptr, 0);
         }
     };
     auto take = [&](AVFrame *f) {
@@ -269,17 +342,33 @@ void MediaReader::framesAt(const std::vector<std::int64_t> &ascendingMs, int max
             take(decoded.get());
     };
 
+    // The keyframe at or before a time, from the container's index; nothing
+    // when the file has no index to ask.
+    auto keyframeAtOrBefore = [&](double t) -> std::optional<double> {
+        const int i = av_index_search_timestamp(st, int64_t(std::floor((t + start) / tb)), AVSEEK_FLAG_BACKWARD);
+        const AVIndexEntry *entry = i >= 0 ? avformat_index_get_entry(st, i) : nullptr;
+        if (!entry)
+            return std::nullopt;
+        return entry->timestamp * tb - start;
+    };
+
     size_t seekedFor = ascendingMs.size();
     while (next < ascendingMs.size()) {
-        // Long gaps are crossed by a seek; short ones by decoding forward, which is far cheaper on long GOPs.
-        const double want = ascendingMs[next] / 1000.0;
-        if (seekedFor != next && want - std::max(decodedUpTo, 0.0) > 3.0) {
-            seekedFor = next;
-            const int64_t target = int64_t((want - 0.5 + start) / tb);
-            if (av_seek_frame(d->fmt, d->video, target, AVSEEK_FLAG_BACKWARD) >= 0) {
-                avcodec_flush_buffers(ctx.get());
-                hasHeld = false;
-                decodedUpTo = want - 0.5;
+        // Seek only when decoding can start at a keyframe past what is decoded
+        // already; otherwise decoding forward is cheaper. Without an index, long
+        // gaps are crossed by a seek.
+        const double from = ascendingMs[next] / 1000.0 - tolerance;
+        if (seekedFor != next && from > decodedUpTo + frameSpan) {
+            const std::optional<double> key = keyframeAtOrBefore(from);
+            const bool worth = key ? *key > decodedUpTo + frameSpan : from - std::max(decodedUpTo, 0.0) > 3.0;
+            if (worth) {
+                seekedFor = next;
+                if (av_seek_frame(d->fmt, d->video, int64_t(std::floor((from + start) / tb)), AVSEEK_FLAG_BACKWARD) >=
+                    0) {
+                    avcodec_flush_buffers(ctx.get());
+                    hasHeld = false;
+                    decodedUpTo = key ? *key - frameSpan : from - frameSpan;
+                }
             }
         }
         const int rc = av_read_frame(d->fmt, packet.get());
@@ -299,8 +388,9 @@ void MediaReader::framesAt(const std::vector<std::int64_t> &ascendingMs, int max
         if (hasHeld && r - heldTime <= tolerance + frameSpan && r >= heldTime - tolerance)
             deliverFrame(held.get(), heldTime);
         else
-            onResult(ascendingMs[next++], std::nullopt);
+            onResult(ascendingMs[next++], nullptr, 0);
     }
+    return true;
 }
 
 bool MediaReader::readAudio(double maxSeconds, const std::function<void(const float *, int, int, int)> &onChunk)

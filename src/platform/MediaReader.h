@@ -10,6 +10,8 @@
 #include <optional>
 #include <vector>
 
+struct AVFrame;
+
 // One metadata entry of a movie's container or stream, in file order.
 struct MediaMetadataItem {
     QString identifier; // "format/make", "stream0/com.apple.quicktime.model" ...
@@ -47,9 +49,28 @@ public:
 
     // Decodes forward once through the ascending times (in milliseconds) and
     // reports, per time and in order, the frame shown at it within `tolerance`
-    // seconds, or nothing when none could be decoded there.
-    void framesAt(const std::vector<std::int64_t> &ascendingMs, int maxSide, double tolerance,
+    // seconds, or nothing when none could be decoded there. False when the
+    // video track's pictures cannot be decoded at all (every time then gets nothing).
+    bool framesAt(const std::vector<std::int64_t> &ascendingMs, int maxSide, double tolerance,
                   const std::function<void(std::int64_t requestedMs, std::optional<Frame> frame)> &onResult);
+
+    // A decoded picture held as the decoder gave it: scaling and conversion to
+    // RGB happen in image(), on whichever thread calls it, so that they can
+    // run beside the decoding. Copies share the picture.
+    class PendingFrame {
+    public:
+        double time = 0;
+        // As Frame::image: RGBX, upright, within maxSide; null when it cannot be made.
+        QImage image(int maxSide) const;
+
+    private:
+        friend class MediaReader;
+        std::shared_ptr<const AVFrame> m_frame;
+        double m_turn = 0;
+    };
+    // As framesAt, with the pictures left for the caller to convert.
+    bool framesAtDeferred(const std::vector<std::int64_t> &ascendingMs, double tolerance,
+                          const std::function<void(std::int64_t requestedMs, std::optional<PendingFrame> frame)> &onResult);
 
     // Interleaved float samples of the first sound track over at most the first
     // `maxSeconds`, chunk by chunk. False when the track cannot be decoded at all.
@@ -57,6 +78,8 @@ public:
                    const std::function<void(const float *samples, int frames, int channels, int sampleRate)> &onChunk);
 
 private:
+    bool decodeAt(const std::vector<std::int64_t> &ascendingMs, double tolerance,
+                  const std::function<void(std::int64_t requestedMs, const AVFrame *frame, double time)> &onResult);
     struct Impl;
     std::unique_ptr<Impl> d;
 };

@@ -1,10 +1,19 @@
 #include "PhotoReader.h"
 
+#include <QFileInfo>
 #include <QImageReader>
+#include <QTransform>
 #include <exiv2/exiv2.hpp>
 #include <libheif/heif.h>
+#include <libraw/libraw.h>
+
+extern "C" {
+#include <libavutil/pixfmt.h>
+#include <libswscale/swscale.h>
+}
 
 #include <cmath>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -16,12 +25,21 @@ QSize fitted(QSize size, int maxSide)
     return size.scaled(maxSide, maxSide, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
 }
 
+bool tooManyPixels(QSize size)
+{
+    return size.isValid() && qint64(size.width()) * qint64(size.height()) > PhotoReader::maxPixels;
+}
+
 // Qt's own decoders: JPEG, PNG, TIFF, WebP and the rest of the installed plugins.
-bool readWithQt(const QString &path, int maxSide, PhotoData &out)
+bool readWithQt(const QString &path, int maxSide, PhotoData &out, PhotoReader::Failure &failure)
 {
     QImageReader probe(path);
     probe.setAutoTransform(false);
     const QSize stored = probe.size();
+    if (tooManyPixels(stored)) {
+        failure = PhotoReader::Failure::tooLarge;
+        return false;
+    }
     QImageReader reader(path);
     reader.setAutoTransform(true);
     if (stored.isValid())
@@ -36,8 +54,38 @@ bool readWithQt(const QString &path, int maxSide, PhotoData &out)
     return !out.image.isNull();
 }
 
+// Scales 8-bit planar YCbCr straight into a small RGBX picture, so that the
+// full-size picture never exists in RGB.
+QImage scaledFromPlanes(const uint8_t *const planes[3], const int strides[3], int w, int h, AVPixelFormat format,
+                        bool fullRange, bool bt709, int maxSide)
+{
+    const QSize target = fitted(QSize(w, h), maxSide);
+    SwsContext *sws = sws_getContext(w, h, format, target.width(), target.height(), AV_PIX_FMT_RGB0, SWS_AREA,
+                                     nullptr, nullptr, nullptr);
+    if (!sws)
+        return {};
+    sws_setColorspaceDetails(sws, sws_getCoefficients(bt709 ? SWS_CS_ITU709 : SWS_CS_ITU601), fullRange ? 1 : 0,
+                             sws_getCoefficients(SWS_CS_DEFAULT), 1, 0, 1 << 16, 1 << 16);
+    // The scaler writes whole vector blocks: give it padded rows, then copy out.
+    const int stride = (target.width() * 4 + 63) & ~63;
+    std::vector<uint8_t> buffer(size_t(stride) * size_t(target.height() + 2) + 64);
+    uint8_t *dst[4] = {buffer.data(), nullptr, nullptr, nullptr};
+    int dstStride[4] = {stride, 0, 0, 0};
+    const int rows = sws_scale(sws, planes, strides, 0, h, dst, dstStride);
+    sws_freeContext(sws);
+    if (rows <= 0)
+        return {};
+    QImage image(target, QImage::Format_RGBX8888);
+    if (image.isNull())
+        return {};
+    for (int y = 0; y < target.height(); ++y)
+        std::memcpy(image.scanLine(y), buffer.data() + size_t(y) * stride, size_t(target.width()) * 4);
+    return image;
+}
+
 // HEIC and HEIF through libheif, which applies the container's turns itself.
-bool readWithHeif(const QString &path, int maxSide, PhotoData &out)
+// The picture is decoded in its own YCbCr planes and scaled down from them.
+bool readWithHeif(const QString &path, int maxSide, PhotoData &out, PhotoReader::Failure &failure)
 {
     std::unique_ptr<heif_context, decltype(&heif_context_free)> ctx(heif_context_alloc(), heif_context_free);
     if (!ctx || heif_context_read_from_file(ctx.get(), path.toUtf8().constData(), nullptr).code != heif_error_Ok)
@@ -47,22 +95,144 @@ bool readWithHeif(const QString &path, int maxSide, PhotoData &out)
         return false;
     std::unique_ptr<heif_image_handle, decltype(&heif_image_handle_release)> handle(rawHandle,
                                                                                     heif_image_handle_release);
+    const QSize ispe(heif_image_handle_get_ispe_width(handle.get()), heif_image_handle_get_ispe_height(handle.get()));
+    const QSize shown(heif_image_handle_get_width(handle.get()), heif_image_handle_get_height(handle.get()));
+    if (tooManyPixels(ispe) || tooManyPixels(shown)) {
+        failure = PhotoReader::Failure::tooLarge;
+        return false;
+    }
     heif_image *rawImage = nullptr;
-    if (heif_decode_image(handle.get(), &rawImage, heif_colorspace_RGB, heif_chroma_interleaved_RGB, nullptr).code !=
+    if (heif_decode_image(handle.get(), &rawImage, heif_colorspace_undefined, heif_chroma_undefined, nullptr).code !=
         heif_error_Ok)
         return false;
     std::unique_ptr<heif_image, decltype(&heif_image_release)> image(rawImage, heif_image_release);
-    int stride = 0;
-    const uint8_t *data = heif_image_get_plane_readonly(image.get(), heif_channel_interleaved, &stride);
-    const int w = heif_image_get_width(image.get(), heif_channel_interleaved);
-    const int h = heif_image_get_height(image.get(), heif_channel_interleaved);
-    if (!data || w <= 0 || h <= 0)
-        return false;
-    QImage decoded(data, w, h, stride, QImage::Format_RGB888);
-    decoded = decoded.scaled(fitted(QSize(w, h), maxSide), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+
+    QImage decoded;
+    const heif_chroma chroma = heif_image_get_chroma_format(image.get());
+    if (heif_image_get_colorspace(image.get()) == heif_colorspace_YCbCr &&
+        heif_image_get_bits_per_pixel_range(image.get(), heif_channel_Y) == 8 &&
+        heif_image_get_bits_per_pixel_range(image.get(), heif_channel_Cb) == 8 &&
+        (chroma == heif_chroma_420 || chroma == heif_chroma_422 || chroma == heif_chroma_444)) {
+        const uint8_t *planes[3] = {};
+        int strides[3] = {};
+        const heif_channel channels[3] = {heif_channel_Y, heif_channel_Cb, heif_channel_Cr};
+        for (int i = 0; i < 3; ++i)
+            planes[i] = heif_image_get_plane_readonly(image.get(), channels[i], &strides[i]);
+        const int w = heif_image_get_width(image.get(), heif_channel_Y);
+        const int h = heif_image_get_height(image.get(), heif_channel_Y);
+        if (!planes[0] || !planes[1] || !planes[2] || w <= 0 || h <= 0)
+            return false;
+        // Without a colour profile HEIF pictures are full-range BT.601.
+        bool fullRange = true;
+        bool bt709 = false;
+        heif_color_profile_nclx *nclx = nullptr;
+        if (heif_image_handle_get_nclx_color_profile(handle.get(), &nclx).code == heif_error_Ok && nclx) {
+            fullRange = nclx->full_range_flag != 0;
+            bt709 = nclx->matrix_coefficients == heif_matrix_coefficients_ITU_R_BT_709_5;
+            heif_nclx_color_profile_free(nclx);
+        }
+        const AVPixelFormat format = chroma == heif_chroma_420   ? AV_PIX_FMT_YUV420P
+                                     : chroma == heif_chroma_422 ? AV_PIX_FMT_YUV422P
+                                                                 : AV_PIX_FMT_YUV444P;
+        decoded = scaledFromPlanes(planes, strides, w, h, format, fullRange, bt709, maxSide);
+        if (decoded.isNull())
+            return false;
+        out.storedSize = ispe.isValid() && !ispe.isEmpty() ? ispe : QSize(w, h);
+    } else {
+        // Deeper or unusual pictures go through libheif's own RGB conversion.
+        image.reset();
+        if (heif_decode_image(handle.get(), &rawImage, heif_colorspace_RGB, heif_chroma_interleaved_RGB, nullptr)
+                .code != heif_error_Ok)
+            return false;
+        image.reset(rawImage);
+        int stride = 0;
+        const uint8_t *data = heif_image_get_plane_readonly(image.get(), heif_channel_interleaved, &stride);
+        const int w = heif_image_get_width(image.get(), heif_channel_interleaved);
+        const int h = heif_image_get_height(image.get(), heif_channel_interleaved);
+        if (!data || w <= 0 || h <= 0)
+            return false;
+        decoded = QImage(data, w, h, stride, QImage::Format_RGB888)
+                      .scaled(fitted(QSize(w, h), maxSide), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        out.storedSize = ispe.isValid() && !ispe.isEmpty() ? ispe : QSize(w, h);
+    }
     out.image = decoded.convertToFormat(QImage::Format_RGBX8888);
-    const QSize ispe(heif_image_handle_get_ispe_width(handle.get()), heif_image_handle_get_ispe_height(handle.get()));
-    out.storedSize = ispe.isValid() && !ispe.isEmpty() ? ispe : QSize(w, h);
+    return !out.image.isNull();
+}
+
+bool isCameraRaw(const QString &path)
+{
+    static const QStringList extensions{"arw", "cr2", "cr3", "nef", "raf", "orf", "rw2", "dng"};
+    return extensions.contains(QFileInfo(path).suffix().toLower());
+}
+
+// LibRaw's flip code as the turn that shows the picture upright.
+QImage turnedUpright(const QImage &image, int flip)
+{
+    switch (flip) {
+    case 3:
+        return image.transformed(QTransform().rotate(180));
+    case 5:
+        return image.transformed(QTransform().rotate(270));
+    case 6:
+        return image.transformed(QTransform().rotate(90));
+    default:
+        return image;
+    }
+}
+
+// Camera RAW through LibRaw: the camera's own embedded preview when it is at
+// least as large as the picture we measure, otherwise a half-size decode of
+// the sensor data.
+bool readWithRaw(const QString &path, int maxSide, PhotoData &out, PhotoReader::Failure &failure)
+{
+    auto raw = std::make_unique<LibRaw>();
+    if (raw->open_file(path.toLocal8Bit().constData()) != LIBRAW_SUCCESS)
+        return false;
+    const libraw_image_sizes_t &sizes = raw->imgdata.sizes;
+    const QSize stored(sizes.width, sizes.height);
+    if (tooManyPixels(stored) || tooManyPixels(QSize(sizes.raw_width, sizes.raw_height))) {
+        failure = PhotoReader::Failure::tooLarge;
+        return false;
+    }
+    const int flip = sizes.flip;
+    QImage picture;
+    const libraw_thumbnail_t &thumb = raw->imgdata.thumbnail;
+    if (std::max<int>(thumb.twidth, thumb.theight) >= maxSide && raw->unpack_thumb() == LIBRAW_SUCCESS) {
+        int error = 0;
+        libraw_processed_image_t *preview = raw->dcraw_make_mem_thumb(&error);
+        if (preview) {
+            if (preview->type == LIBRAW_IMAGE_JPEG)
+                picture = QImage::fromData(preview->data, int(preview->data_size), "JPEG");
+            else if (preview->type == LIBRAW_IMAGE_BITMAP && preview->colors == 3 && preview->bits == 8)
+                picture = QImage(preview->data, preview->width, preview->height, preview->width * 3,
+                                 QImage::Format_RGB888)
+                              .copy();
+            LibRaw::dcraw_clear_mem(preview);
+        }
+        picture = turnedUpright(picture, flip);
+    }
+    if (picture.isNull()) {
+        raw->imgdata.params.half_size = 1;
+        raw->imgdata.params.use_camera_wb = 1;
+        int error = 0;
+        if (raw->unpack() != LIBRAW_SUCCESS || raw->dcraw_process() != LIBRAW_SUCCESS)
+            return false;
+        // The processed picture is already turned upright.
+        libraw_processed_image_t *processed = raw->dcraw_make_mem_image(&error);
+        if (!processed)
+            return false;
+        if (processed->type == LIBRAW_IMAGE_BITMAP && processed->colors == 3 && processed->bits == 8)
+            picture = QImage(processed->data, processed->width, processed->height, processed->width * 3,
+                             QImage::Format_RGB888)
+                          .copy();
+        LibRaw::dcraw_clear_mem(processed);
+    }
+    if (picture.isNull())
+        return false;
+    if (picture.width() > maxSide || picture.height() > maxSide)
+        picture = picture.scaled(maxSide, maxSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    out.image = picture.convertToFormat(QImage::Format_RGBX8888);
+    out.storedSize = stored;
     return !out.image.isNull();
 }
 
@@ -85,8 +255,14 @@ std::optional<double> number(const Exiv2::ExifData &exif, const char *key)
     if (it == exif.end() || it->count() < 1 || !isNumber(it->typeId()))
         return std::nullopt;
     double v = 0;
-    if (isRational(it->typeId())) {
-        // toFloat would round 1/250 through single precision.
+    if (it->typeId() == Exiv2::unsignedRational) {
+        // Read as the unsigned pair it is: through a signed one, values of 2^31
+        // and above turn negative. toFloat would round 1/250 through single precision.
+        const auto *value = dynamic_cast<const Exiv2::URationalValue *>(&it->value());
+        if (!value || value->value_.empty() || value->value_.front().second == 0)
+            return std::nullopt;
+        v = double(value->value_.front().first) / double(value->value_.front().second);
+    } else if (isRational(it->typeId())) {
         const Exiv2::Rational r = it->toRational(0);
         if (r.second == 0)
             return std::nullopt;
@@ -156,11 +332,23 @@ void readMetadata(const QString &path, PhotoData &out)
 
 namespace PhotoReader {
 
-std::optional<PhotoData> read(const QString &path, int maxSide)
+std::optional<PhotoData> read(const QString &path, int maxSide, Failure *failure)
 {
     PhotoData out;
-    if (!readWithQt(path, maxSide, out) && !readWithHeif(path, maxSide, out))
+    Failure why = Failure::unreadable;
+    bool decoded = false;
+    if (isCameraRaw(path))
+        decoded = readWithRaw(path, maxSide, out, why);
+    // A RAW file is never shown through Qt's TIFF reader: that would be its thumbnail.
+    else if (readWithQt(path, maxSide, out, why))
+        decoded = true;
+    else if (why != Failure::tooLarge)
+        decoded = readWithHeif(path, maxSide, out, why);
+    if (!decoded) {
+        if (failure)
+            *failure = why;
         return std::nullopt;
+    }
     readMetadata(path, out);
     return out;
 }

@@ -29,8 +29,15 @@ struct PhotoData {
 
 namespace PhotoReader {
 
-// Nothing when the file is not an image that can be decoded. Metadata that
-// cannot be read is simply left absent.
-std::optional<PhotoData> read(const QString &path, int maxSide);
+// Pictures larger than this are refused rather than decoded.
+constexpr qint64 maxPixels = 200'000'000;
+
+enum class Failure { unreadable, tooLarge };
+
+// Nothing when the file is not an image that can be decoded, with the reason
+// in `failure` when asked. Camera RAW files (arw, cr2, cr3, nef, raf, orf,
+// rw2, dng) are read through LibRaw. Metadata that cannot be read is simply
+// left absent.
+std::optional<PhotoData> read(const QString &path, int maxSide, Failure *failure = nullptr);
 
 } // namespace PhotoReader

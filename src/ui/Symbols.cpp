@@ -87,6 +87,33 @@ const QHash<QString, QString> &table()
         {QStringLiteral("checkmark.seal.fill"), QStringLiteral("games-achievements")},
         {QStringLiteral("camera.fill"), QStringLiteral("camera-photo")},
         {QStringLiteral("play.rectangle"), QStringLiteral("media-playback-start")},
+        // Review tab, import buttons, report and batch summary.
+        {QStringLiteral("xmark.octagon.fill"), QStringLiteral("emblem-error")},
+        {QStringLiteral("info.circle.fill"), QStringLiteral("emblem-information")},
+        {QStringLiteral("photo.on.rectangle"), QStringLiteral("folder-pictures")},
+        {QStringLiteral("folder"), QStringLiteral("folder")},
+        {QStringLiteral("wrench.and.screwdriver.fill"), QStringLiteral("tools")},
+        // On Set mode, its home and the field guide.
+        {QStringLiteral("record.circle"), QStringLiteral("media-record")},
+        {QStringLiteral("cross.case"), QStringLiteral("tools-report-bug")},
+        {QStringLiteral("moon"), QStringLiteral("weather-clear-night")},
+        {QStringLiteral("figure.walk.arrival"), QStringLiteral("go-jump")},
+        {QStringLiteral("chevron.up"), QStringLiteral("go-up")},
+        {QStringLiteral("lightbulb.2"), QStringLiteral("help-hint")},
+        {QStringLiteral("waveform.path"), QStringLiteral("view-media-equalizer")},
+        {QStringLiteral("sun.max.trianglebadge.exclamationmark"), QStringLiteral("temperature-warm")},
+        {QStringLiteral("rectangle.portrait"), QStringLiteral("draw-rectangle")},
+        {QStringLiteral("speaker.wave.3"), QStringLiteral("audio-volume-high")},
+        {QStringLiteral("fan"), QStringLiteral("view-media-visualization")},
+        {QStringLiteral("tshirt"), QStringLiteral("draw-freehand")},
+        {QStringLiteral("wind"), QStringLiteral("weather-clouds-wind")},
+        {QStringLiteral("battery.25"), QStringLiteral("battery-020")},
+        {QStringLiteral("sdcard"), QStringLiteral("media-flash-sd-mmc")},
+        {QStringLiteral("thermometer.sun"), QStringLiteral("temperature-warm")},
+        {QStringLiteral("clock.badge.exclamationmark"), QStringLiteral("player-time")},
+        {QStringLiteral("hand.raised"), QStringLiteral("hand")},
+        // Home.
+        {QStringLiteral("person.crop.circle.fill"), QStringLiteral("user-identity")},
     };
     return map;
 }

@@ -12,6 +12,8 @@ class Theme : public QObject {
     QML_ELEMENT
     QML_SINGLETON
     Q_PROPERTY(QFont largeTitle READ largeTitle CONSTANT)
+    // Big figures (On Set mode's shot count).
+    Q_PROPERTY(QFont figure READ figure CONSTANT)
     Q_PROPERTY(QFont title READ title CONSTANT)
     Q_PROPERTY(QFont title2 READ title2 CONSTANT)
     Q_PROPERTY(QFont headline READ headline CONSTANT)
@@ -32,6 +34,14 @@ class Theme : public QObject {
     Q_PROPERTY(QColor cardBackground READ cardBackground CONSTANT)
     Q_PROPERTY(QColor separator READ separator CONSTANT)
     Q_PROPERTY(QColor sidebarBackground READ sidebarBackground CONSTANT)
+    // The dark full-window screens (On Set mode).
+    Q_PROPERTY(QColor teal READ teal CONSTANT)
+    // Teal text and symbols on light backgrounds.
+    Q_PROPERTY(QColor tealText READ tealText CONSTANT)
+    Q_PROPERTY(QColor darkBackground READ darkBackground CONSTANT)
+    Q_PROPERTY(QColor darkLabel READ darkLabel CONSTANT)
+    Q_PROPERTY(QColor darkSecondaryLabel READ darkSecondaryLabel CONSTANT)
+    Q_PROPERTY(QColor darkPass READ darkPass CONSTANT)
     Q_PROPERTY(int spacing READ spacing CONSTANT)
     Q_PROPERTY(int margin READ margin CONSTANT)
     Q_PROPERTY(int radius READ radius CONSTANT)
@@ -41,6 +51,7 @@ public:
 
     static QFont font(int pixelSize, QFont::Weight weight = QFont::Normal);
     QFont largeTitle() const { return font(30, QFont::Bold); }
+    QFont figure() const { return font(44, QFont::Bold); }
     QFont title() const { return font(24, QFont::Bold); }
     QFont title2() const { return font(20, QFont::DemiBold); }
     QFont headline() const { return font(16, QFont::DemiBold); }
@@ -62,6 +73,12 @@ public:
     QColor cardBackground() const { return QColor(0xFF, 0xFF, 0xFF); }
     QColor separator() const { return QColor(0xD8, 0xD8, 0xDC); }
     QColor sidebarBackground() const { return QColor(0xF5, 0xF5, 0xF8); }
+    QColor teal() const { return QColor(0x40, 0xC8, 0xE0); }
+    QColor tealText() const { return QColor(0x00, 0x7A, 0x91); }
+    QColor darkBackground() const { return QColor(0x00, 0x00, 0x00); }
+    QColor darkLabel() const { return QColor(0xFF, 0xFF, 0xFF); }
+    QColor darkSecondaryLabel() const { return QColor(0x98, 0x98, 0x9F); }
+    QColor darkPass() const { return QColor(0x30, 0xD1, 0x58); }
     int spacing() const { return 8; }
     int margin() const { return 16; }
     int radius() const { return 10; }

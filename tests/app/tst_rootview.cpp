@@ -31,6 +31,14 @@ class TestRootView : public QObject {
         return item ? item->property("text").toString() : QStringLiteral("<missing %1>").arg(name);
     }
 
+    // Clicks a tab's button (sidebar or tab bar) by its object name.
+    static void openTab(QQuickWindow *window, const QString &button)
+    {
+        QQuickItem *item = QmlTestEnv::find(window, button);
+        QVERIFY(item);
+        QTest::mouseClick(window, Qt::LeftButton, {}, item->mapToScene(item->boundingRect().center()).toPoint());
+    }
+
 private slots:
     void initTestCase() { m_env = std::make_unique<QmlTestEnv>(); }
     void cleanupTestCase() { m_env.reset(); }
@@ -71,7 +79,10 @@ private slots:
         QCOMPARE(textOf(window, QStringLiteral("sidebarTab2")), QStringLiteral("Shoots"));
         QQuickItem *shootsTab = QmlTestEnv::find(window, QStringLiteral("tab2"));
         QVERIFY(shootsTab);
-        QVERIFY(QmlTestEnv::find(shootsTab, QStringLiteral("shootsListView")));
+        // Tabs other than the first are built on their first visit.
+        QVERIFY(!QmlTestEnv::find(shootsTab, QStringLiteral("shootsListView")));
+        openTab(window, QStringLiteral("sidebarTab2"));
+        QTRY_VERIFY(QmlTestEnv::find(shootsTab, QStringLiteral("shootsListView")));
         QCOMPARE(textOf(shootsTab, QStringLiteral("placeholderTitle")), QStringLiteral("Pick a shoot"));
 
         // Narrow: the list alone, no placeholder.
@@ -103,9 +114,14 @@ private slots:
         auto engine = m_env->engine();
         QQuickWindow *window = loadMain(*engine, {390, 844});
         QVERIFY(window);
-        QQuickItem *list = QmlTestEnv::find(window, QStringLiteral("shootsList"));
-        QVERIFY(list);
+        openTab(window, QStringLiteral("tabButton2"));
+        QQuickItem *list = nullptr;
+        QTRY_VERIFY((list = QmlTestEnv::find(window, QStringLiteral("shootsList"))));
         QTRY_COMPARE(list->property("count").toInt(), 1);
+
+        // The tab stays built when another one is shown.
+        openTab(window, QStringLiteral("tabButton0"));
+        QVERIFY(QmlTestEnv::find(window, QStringLiteral("shootsList")));
     }
 };
 

@@ -1,10 +1,14 @@
 // Starts the real application binary in a throwaway profile.
+#include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
 
 class TestStartup : public QObject {
     Q_OBJECT
@@ -15,10 +19,26 @@ class TestStartup : public QObject {
         env.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_dir.filePath(QStringLiteral("config")));
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
         return env;
     }
 
     QTemporaryDir m_dir;
+    QTemporaryDir m_runtime;
+
+    // Waits until a launched instance listens for later launches (its signal
+    // handlers are in place by then).
+    bool waitForListening(QProcess &app) const
+    {
+        const QDir folder(m_runtime.filePath(QStringLiteral("lomvu")));
+        QDeadlineTimer deadline(20000);
+        while (!deadline.hasExpired() && app.state() == QProcess::Running) {
+            if (!folder.entryList(QDir::System | QDir::Files).isEmpty())
+                return true;
+            QTest::qWait(50);
+        }
+        return false;
+    }
 
 private slots:
     void unusableDataFolderStopsWithTheMessage()
@@ -59,6 +79,72 @@ private slots:
         QVERIFY(app.exitCode() != 0);
         const QByteArray err = app.readAllStandardError();
         QVERIFY2(err.contains("Could not create the data store: ") && err.contains("newer"), err.constData());
+    }
+
+    void terminatingSignalsQuitCleanly_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("SIGTERM") << int(SIGTERM);
+        QTest::newRow("SIGINT") << int(SIGINT);
+        QTest::newRow("SIGHUP") << int(SIGHUP);
+    }
+
+    void terminatingSignalsQuitCleanly()
+    {
+        QFETCH(int, signal);
+        const QString data = m_dir.filePath(QStringLiteral("signal-%1").arg(signal));
+        QProcess app;
+        app.setProcessEnvironment(profile(data));
+        app.start(qEnvironmentVariable("LOMVU_BIN"), {});
+        QVERIFY(app.waitForStarted());
+        QVERIFY2(waitForListening(app), app.readAllStandardError().constData());
+        QTest::qWait(500);
+        ::kill(pid_t(app.processId()), signal);
+        QVERIFY(app.waitForFinished(20000));
+        // Left through the event loop: the store saved and closed.
+        QCOMPARE(app.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(app.exitCode(), 0);
+        QVERIFY(QFileInfo::exists(data + QStringLiteral("/Lomvu/Lomvu/default.store")));
+        QVERIFY(!QFileInfo::exists(data + QStringLiteral("/Lomvu/Lomvu/default.store-wal")) ||
+                QFileInfo(data + QStringLiteral("/Lomvu/Lomvu/default.store-wal")).size() == 0);
+    }
+
+    void socketThatCannotListenIsAFailure()
+    {
+        // A plain file where the runtime folder should be.
+        const QString blocker = m_dir.filePath(QStringLiteral("runtime-file"));
+        QFile f(blocker);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+        QProcessEnvironment env = profile(m_dir.filePath(QStringLiteral("data-blocked")));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), blocker);
+        QProcess app;
+        app.setProcessEnvironment(env);
+        app.start(qEnvironmentVariable("LOMVU_BIN"), {});
+        QVERIFY(app.waitForFinished(20000));
+        QVERIFY(app.exitCode() != 0);
+        QVERIFY2(app.readAllStandardError().contains("single-instance"), "no message");
+    // A review copy left by a killed run is gone once the application starts again.
+    void leftoverReviewCopiesAreRemoved()
+    {
+        const QString cache = m_dir.filePath(QStringLiteral("cache"));
+        // Qt's cache folder is <cache>/<organisation>/<application>.
+        const QString copies = cache + QStringLiteral("/Lomvu/Lomvu/review-copies");
+        QVERIFY(QDir().mkpath(copies));
+        const QString copy = copies + QStringLiteral("/review-0b5e6a1c.mov");
+        QFile f(copy);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+
+        QProcess app;
+        QProcessEnvironment env = profile(m_dir.filePath(QStringLiteral("restart-data")));
+        env.insert(QStringLiteral("XDG_CACHE_HOME"), cache);
+        app.setProcessEnvironment(env);
+        app.start(qEnvironmentVariable("LOMVU_BIN"), {});
+        QVERIFY(app.waitForStarted(20000));
+        QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(copy), 20000);
+        app.kill();
+        app.waitForFinished(20000);
     }
 };
 

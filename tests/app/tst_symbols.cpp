@@ -1,5 +1,4 @@
 #include "EngineSetup.h"
-#include "SingleInstance.h"
 #include "Symbols.h"
 
 #include <QFile>
@@ -60,24 +59,6 @@ private slots:
     {
         QCOMPARE(Symbols::iconName(QStringLiteral("no.such.symbol")), Symbols::fallbackIcon());
         QVERIFY(QIcon::hasThemeIcon(Symbols::fallbackIcon()));
-    }
-
-    void secondLaunchForwardsItsUrl()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        SingleInstance first;
-        QVERIFY(first.listen());
-        SingleInstance second;
-        QVERIFY(!second.listen()); // already running
-        QSignalSpy urls(&first, &SingleInstance::urlRequested);
-        // forward() blocks until the running instance has read the line, so
-        // it cannot run on this thread: the reader needs the event loop.
-        bool delivered = false;
-        std::thread sender([&] { delivered = SingleInstance::forward(QStringLiteral("lomvu://auth-callback#t=1")); });
-        QTRY_COMPARE(urls.count(), 1);
-        sender.join();
-        QVERIFY(delivered);
-        QCOMPARE(urls.first().first().toUrl(), QUrl(QStringLiteral("lomvu://auth-callback#t=1")));
     }
 };
 

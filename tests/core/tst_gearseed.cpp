@@ -5,6 +5,9 @@
 #include "Preferences.h"
 #include "store/ModelContainer.h"
 
+#include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -18,6 +21,9 @@ private slots:
     void freshProfileGetsStarterKitOnce();
     void seedingNeedsAnEmptyStoreAndNoFlag_data();
     void seedingNeedsAnEmptyStoreAndNoFlag();
+    void kitIsOnDiskBeforeTheFlag();
+    void flagReadsOnlyRealBooleans_data();
+    void flagReadsOnlyRealBooleans();
     void linking_data();
     void linking();
     void itemModel();
@@ -137,6 +143,49 @@ void TestGearSeed::seedingNeedsAnEmptyStoreAndNoFlag()
     GearSeed::seedIfNeeded(m_container->mainContext());
     QCOMPARE(state(), after);
     QCOMPARE(Preferences::instance().gearSeeded(), flag);
+}
+
+void TestGearSeed::kitIsOnDiskBeforeTheFlag()
+{
+    // A kill right after seeding returns must find the ten items in the file,
+    // whatever the preferences file already says.
+    GearSeed::seedIfNeeded(m_container->mainContext());
+    QSettings onDisk(m_dir->filePath(QStringLiteral("prefs.ini")), QSettings::IniFormat);
+    QCOMPARE(onDisk.value(QStringLiteral("gearSeeded")).toString(), QStringLiteral("true"));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("peek"));
+        db.setDatabaseName(m_container->path());
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        QVERIFY(q.exec(QStringLiteral("SELECT count(*) FROM gear_item")));
+        QVERIFY(q.next());
+        QCOMPARE(q.value(0).toInt(), 10);
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("peek"));
+}
+
+void TestGearSeed::flagReadsOnlyRealBooleans_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("seeded");
+    QTest::newRow("true") << "true" << 0;
+    QTest::newRow("false") << "false" << 10;
+    QTest::newRow("banana") << "banana" << 10;
+    QTest::newRow("1") << "1" << 10;
+    QTest::newRow("empty") << "" << 10;
+}
+
+void TestGearSeed::flagReadsOnlyRealBooleans()
+{
+    QFETCH(QString, text);
+    QFETCH(int, seeded);
+    {
+        QSettings raw(m_dir->filePath(QStringLiteral("prefs.ini")), QSettings::IniFormat);
+        raw.setValue(QStringLiteral("gearSeeded"), text);
+    }
+    Preferences::useFile(m_dir->filePath(QStringLiteral("prefs.ini")));
+    GearSeed::seedIfNeeded(m_container->mainContext());
+    QCOMPARE(m_container->mainContext()->fetchCount<GearItem>(), seeded);
 }
 
 void TestGearSeed::linking_data()

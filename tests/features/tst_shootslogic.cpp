@@ -5,6 +5,7 @@
 #include "ChecklistItem.h"
 #include "Clock.h"
 #include "NewShootLogic.h"
+#include "NumberFormat.h"
 #include "Preferences.h"
 #include "Shoot.h"
 #include "ShootDetailLogic.h"
@@ -16,12 +17,15 @@
 #include "store/ModelContext.h"
 
 #include "TempProfile.h"
+#include <QAbstractItemModelTester>
 #include <QBuffer>
 #include <QImage>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <QTest>
 #include <QTimeZone>
+#include <limits>
 #include <memory>
 
 class TestShootsLogic : public QObject {
@@ -136,6 +140,81 @@ private slots:
         logic.deleteAt(QStringLiteral("past"), 1);
         QCOMPARE(titles(context()->fetch<Shoot>(QStringLiteral("date"))), QStringList({"past9", "past1", "next"}));
         QTRY_COMPARE(titles(logic.currentPast()), QStringList({"past1", "past9"}));
+    }
+
+    // The list model follows the sections row by row: a new shoot is one
+    // inserted row, a deleted one a removed row, and nothing is rebuilt.
+    void listModelFollowsTheStore()
+    {
+        const QDateTime now = Clock::now();
+        addShoot(QStringLiteral("past"), now.addDays(-2));
+        addShoot(QStringLiteral("soon"), now.addDays(1));
+        ShootsListLogic logic(context());
+        ShootListModel *model = logic.model();
+        QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        auto rows = [model] {
+            QStringList out;
+            for (int i = 0; i < model->rowCount(); ++i) {
+                const QModelIndex index = model->index(i, 0);
+                out << model->data(index, ShootListModel::SectionRole).toString() + u':' +
+                           model->data(index, ShootListModel::ShootRole).value<Shoot *>()->title();
+            }
+            return out;
+        };
+        QCOMPARE(rows(), QStringList({"upcoming:soon", "past:past"}));
+        QCOMPARE(logic.firstSection(), QStringLiteral("upcoming"));
+        QCOMPARE(ShootsListLogic::sectionTitle(QStringLiteral("past")), QStringLiteral("Past"));
+
+        QSignalSpy inserted(model, &QAbstractItemModel::rowsInserted);
+        QSignalSpy removed(model, &QAbstractItemModel::rowsRemoved);
+        QSignalSpy reset(model, &QAbstractItemModel::modelReset);
+        Shoot *later = addShoot(QStringLiteral("later"), now.addDays(5));
+        QTRY_COMPARE(rows(), QStringList({"upcoming:soon", "upcoming:later", "past:past"}));
+        QCOMPARE(inserted.size(), 1);
+
+        // Deleted through the row's own shoot; a shoot outside the list is refused.
+        logic.deleteShoot(context()->fetch<Shoot>(QStringLiteral("date")).first());
+        QTRY_COMPARE(rows(), QStringList({"upcoming:soon", "upcoming:later"}));
+        QCOMPARE(removed.size(), 1);
+        QCOMPARE(logic.firstSection(), QStringLiteral("upcoming"));
+        logic.deleteShoot(nullptr);
+
+        // Moved to another day: it leaves its place and comes back at the right one.
+        later->setDate(now.addDays(-30));
+        QTRY_COMPARE(rows(), QStringList({"upcoming:soon", "past:later"}));
+        QCOMPARE(reset.size(), 0);
+        context()->save();
+    }
+
+    // A row follows its own shoot and shots only, so a tap on one shot's
+    // done mark refreshes one row however long the list is.
+    void rowFollowsOnlyItsOwnShoot()
+    {
+        Shoot *mine = addShoot(QStringLiteral("mine"), QDateTime(QDate(2026, 5, 2), QTime(9, 30)));
+        Shoot *other = addShoot(QStringLiteral("other"), QDateTime(QDate(2026, 5, 3), QTime(9, 30)));
+        addShots(mine, {QStringLiteral("1|A"), QStringLiteral("2|A")});
+        addShots(other, {QStringLiteral("1|A")});
+        ShootRowLogic row;
+        row.setShoot(mine);
+        QSignalSpy changed(&row, &ShootRowLogic::changed);
+
+        other->orderedShots().first()->setDone(true);
+        other->setTitle(QStringLiteral("renamed"));
+        QCOMPARE(changed.size(), 0);
+
+        mine->orderedShots().first()->setDone(true);
+        QVERIFY(changed.size() >= 1);
+        QCOMPARE(row.count(), QStringLiteral("1/2"));
+
+        // A shot added later is followed too.
+        addShots(mine, {QStringLiteral("3|A")});
+        QCOMPARE(row.count(), QStringLiteral("1/3"));
+        changed.clear();
+        mine->orderedShots().last()->setDone(true);
+        QVERIFY(changed.size() >= 1);
+        QCOMPARE(row.count(), QStringLiteral("2/3"));
+        mine->setLocationName(QStringLiteral("Faro"));
+        QVERIFY(row.subtitle().endsWith(QStringLiteral("Faro")));
     }
 
     void rowSummary_data()
@@ -444,6 +523,51 @@ private slots:
                  language == "pt" ? QString::fromUtf8("a filmar") : QStringLiteral("shooting"));
     }
 
+    // The shot list as a model: a new shot is one inserted row, and the
+    // row that closed its group before it is told it no longer does.
+    void shotRowsFollowTheShots()
+    {
+        Shoot *shoot = addShoot(QStringLiteral("S"), Clock::now());
+        addShots(shoot, {QStringLiteral("1|Arrival"), QStringLiteral("2|Arrival"), QStringLiteral("3|Speech")});
+        ShootDetailLogic logic;
+        logic.setShoot(shoot);
+        ShotRowsModel *model = logic.shotRows();
+        QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        auto rows = [model] {
+            QStringList out;
+            for (int i = 0; i < model->rowCount(); ++i) {
+                const QModelIndex index = model->index(i, 0);
+                if (model->data(index, ShotRowsModel::HeaderRole).toBool()) {
+                    out << u'#' + model->data(index, ShotRowsModel::TitleRole).toString();
+                    continue;
+                }
+                QString row = model->data(index, ShotRowsModel::ShotRole).value<Shot *>()->title();
+                if (model->data(index, ShotRowsModel::FirstRole).toBool())
+                    row += u'<';
+                if (model->data(index, ShotRowsModel::LastRole).toBool())
+                    row += u'>';
+                out << row;
+            }
+            return out;
+        };
+        QCOMPARE(rows(), QStringList({"#Arrival", "s1<", "s2>", "#Speech", "s3<>"}));
+
+        QSignalSpy inserted(model, &QAbstractItemModel::rowsInserted);
+        QSignalSpy changed(model, &QAbstractItemModel::dataChanged);
+        QSignalSpy reset(model, &QAbstractItemModel::modelReset);
+        addShots(shoot, {QStringLiteral("4|Arrival")});
+        QTRY_COMPARE(rows(), QStringList({"#Arrival", "s1<", "s2", "s4>", "#Speech", "s3<>"}));
+        QCOMPARE(inserted.size(), 1);
+        QCOMPARE(changed.size(), 1); // s2 no longer closes the group
+        QCOMPARE(reset.size(), 0);
+
+        // The last shot of a segment removed: its header goes with it.
+        context()->remove(shoot->orderedShots().at(2));
+        QTRY_COMPARE(rows(), QStringList({"#Arrival", "s1<", "s2", "s4>"}));
+        QCOMPARE(reset.size(), 0);
+        context()->save();
+    }
+
     void tabTitles()
     {
         Preferences::instance().setAppLanguage(QStringLiteral("pt"));
@@ -547,6 +671,29 @@ private slots:
         QTest::newRow("1 up") << 1 << 1 << 6;
         QTest::newRow("116 up") << 116 << 1 << 120;
         QTest::newRow("120 up") << 120 << 1 << 120;
+    }
+
+    // Minutes and orders from plan files and sync may sit at the 64-bit ends.
+    void outsideNumbersSaturate()
+    {
+        constexpr qint64 top = std::numeric_limits<qint64>::max();
+        constexpr qint64 bottom = std::numeric_limits<qint64>::min();
+        QCOMPARE(ShotEditorLogic::stepped(top, 1), qint64(120));
+        QCOMPARE(ShotEditorLogic::stepped(top - 2, 1), qint64(120));
+        QCOMPARE(ShotEditorLogic::stepped(bottom, -1), qint64(1));
+        QCOMPARE(ShotEditorLogic::stepped(bottom + 3, -1), qint64(1));
+
+        Shoot *shoot = addShoot(QStringLiteral("S"), Clock::now());
+        addShots(shoot, {QString::number(top) + QStringLiteral("|A|") + QString::number(top),
+                         QStringLiteral("0|A|") + QString::number(top)});
+        QCOMPARE(ShootDetailLogic::addShot(shoot)->order(), top);
+        const QString total = ShootDetailLogic::statValues(shoot).at(2);
+        QCOMPARE(total, QStringLiteral("~") + NumberFormat::fixed(double(top) / 60.0, 1) + u'h');
+
+        Shoot *low = addShoot(QStringLiteral("L"), Clock::now());
+        addShots(low, {QStringLiteral("0|A|") + QString::number(bottom), QStringLiteral("1|A|-1")});
+        QCOMPARE(ShootDetailLogic::statValues(low).at(2),
+                 QStringLiteral("~") + NumberFormat::fixed(double(bottom) / 60.0, 1) + u'h');
     }
 
     void minutesStep()

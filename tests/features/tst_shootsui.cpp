@@ -192,6 +192,45 @@ private slots:
         QCOMPARE(m_env->app().mainContext()->fetchCount<Shoot>(), 0);
     }
 
+    // The list groups shoots under their section headers; a row swiped
+    // left offers "Delete", which removes that shoot and only its row.
+    void swipeDeletesOneRow()
+    {
+        ModelContext *ctx = m_env->app().mainContext();
+        const QDateTime now = QDateTime::currentDateTime();
+        for (int days : {2, 4, -3})
+            ctx->insert(new Shoot(QStringLiteral("Shoot %1").arg(days), QString(), ShootType::product,
+                                  now.addDays(days), QStringLiteral("Porto"), true, false, {}, {}, {}));
+        auto engine = m_env->engine();
+        QQuickWindow *window = loadShootsTab(*engine, {390, 844});
+        QVERIFY(window);
+        QQuickItem *list = nullptr;
+        QTRY_VERIFY((list = QmlTestEnv::find(window, QStringLiteral("shootsList"))));
+        QTRY_COMPARE(list->property("count").toInt(), 3);
+        QCOMPARE(text(window, "sectionHeader_upcoming"), QStringLiteral("Upcoming"));
+        QCOMPARE(text(window, "sectionHeader_past"), QStringLiteral("Past"));
+
+        QQuickItem *row = QmlTestEnv::find(list, QStringLiteral("shootRow"));
+        QVERIFY(row);
+        QPoint at = row->mapToScene(QPointF(row->width() * 0.8, row->height() / 2)).toPoint();
+        QTest::mousePress(window, Qt::LeftButton, {}, at);
+        for (int step = 1; step <= 10; ++step)
+            QTest::mouseMove(window, at - QPoint(step * 25, 0), 10);
+        QTest::mouseRelease(window, Qt::LeftButton, {}, at - QPoint(250, 0), 10);
+        QQuickItem *action = nullptr;
+        QTRY_VERIFY((action = QmlTestEnv::find(row, QStringLiteral("deleteAction"))) && action->isVisible());
+        QTest::qWait(400); // the swipe settles open
+        QTest::mouseClick(window, Qt::LeftButton, {}, action->mapToScene(action->boundingRect().center()).toPoint());
+        QTRY_COMPARE(list->property("count").toInt(), 2);
+        QCOMPARE(ctx->fetchCount<Shoot>(), 2);
+        QStringList left;
+        for (Shoot *s : ctx->fetch<Shoot>(QStringLiteral("date")))
+            left << s->title();
+        QCOMPARE(left, QStringList({"Shoot -3", "Shoot 4"}));
+        ctx->save();
+        QTest::qWait(20);
+    }
+
     void portugueseDetail()
     {
         Preferences::instance().setAppLanguage(QStringLiteral("pt"));

@@ -15,12 +15,14 @@
 #include <QJsonDocument>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
+#include <sys/resource.h>
 #include <cstdio>
 
 namespace {
@@ -51,27 +53,98 @@ qint64 fileSizeWithWal(const QString &path)
     return QFileInfo(path).size() + QFileInfo(path + QStringLiteral("-wal")).size();
 }
 
+QString peekGearName(const QString &file)
+{
+    QString name;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("peek"));
+        db.setDatabaseName(file);
+        db.open();
+        QSqlQuery q(db);
+        if (q.exec(QStringLiteral("SELECT name FROM gear_item ORDER BY id")) && q.next())
+            name = q.value(0).toString();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("peek"));
+    return name;
+}
+
+QByteArray boardBytes(int n)
+{
+    // Incompressible and of varying size, so writes take varying time.
+    QByteArray bytes(8 * 1024 + (n % 7) * 4096, Qt::Uninitialized);
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        bytes[i] = char(QRandomGenerator::global()->generate());
+    return bytes;
+}
+
 // Child process for the crash test: edits and saves in a loop, printing the
 // number of each completed save; the parent kills it at a random moment.
+// Each round adds an item and a shoot of three shots with storyboards,
+// replaces a storyboard now and then and deletes the oldest shoot, so files
+// are written, replaced and removed around the kill.
 int runEditor(const QString &path)
 {
     auto container = openAt(path);
     if (!container)
         return 2;
     ModelContext *ctx = container->mainContext();
-    for (int n = 1;; ++n) {
+    for (int n = int(ctx->fetchCount<GearItem>()) + 1;; ++n) {
         ctx->insert(new GearItem(QStringLiteral("item %1").arg(n), GearKind::tripod, {}, {}, false));
         Shoot *shoot = makeShoot(QStringLiteral("shoot %1").arg(n));
-        for (int i = 0; i < 3; ++i)
-            shoot->addShot(makeShot(i));
+        for (int i = 0; i < 3; ++i) {
+            Shot *shot = makeShot(i);
+            shot->setStoryboard(boardBytes(n + i));
+            shoot->addShot(shot);
+        }
         ctx->insert(shoot);
         const auto items = ctx->fetch<GearItem>();
         items.first()->setNotes(QStringLiteral("edit %1").arg(n));
+        const auto shoots = ctx->fetch<Shoot>();
+        if (n % 3 == 0 && shoots.size() > 1)
+            shoots.at(shoots.size() - 2)->orderedShots().first()->setStoryboard(boardBytes(n));
+        if (n % 5 == 0 && shoots.size() > 3)
+            ctx->remove(shoots.first());
         if (!ctx->save())
             return 3;
         std::printf("%d\n", n);
         std::fflush(stdout);
     }
+}
+
+// What a kill may have left: SQLite's own checks, and files against rows.
+QStringList storeFaults(const ModelContainer &c)
+{
+    QStringList faults;
+    const QString connection = QStringLiteral("crash-check");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(c.path());
+        if (!db.open())
+            return {QStringLiteral("cannot open for checking")};
+        QSqlQuery q(db);
+        if (!q.exec(QStringLiteral("PRAGMA integrity_check")) || !q.next() || q.value(0).toString() != "ok")
+            faults << QStringLiteral("integrity: ") + q.value(0).toString();
+        QSqlQuery fk(db);
+        if (!fk.exec(QStringLiteral("PRAGMA foreign_key_check")))
+            faults << QStringLiteral("foreign key check did not run");
+        else if (fk.next())
+            faults << QStringLiteral("foreign key: ") + fk.value(0).toString();
+        QSet<QString> named;
+        QSqlQuery boards(db);
+        boards.exec(QStringLiteral("SELECT storyboard FROM shot WHERE storyboard IS NOT NULL"));
+        while (boards.next())
+            named.insert(boards.value(0).toString());
+        const QDir files(c.externalFolder());
+        const QStringList present = files.entryList(QDir::Files);
+        for (const QString &name : present)
+            if (!named.contains(name))
+                faults << QStringLiteral("orphan file ") + name;
+        for (const QString &name : named)
+            if (!present.contains(name))
+                faults << QStringLiteral("row names a missing file ") + name;
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return faults;
 }
 } // namespace
 
@@ -93,6 +166,9 @@ private slots:
     void unknownRawValuesStillLoad();
     void deliverablesJson();
     void killedEditorNeverCorruptsTheStore();
+    void secondOpenerIsRefused();
+    void fullDiskKeepsChangesAndSavesTheRest();
+    void fullDiskAtCreationSaysWhy();
 
 private:
     QTemporaryDir m_dir;
@@ -250,10 +326,7 @@ void TestStore::changesSaveThemselves()
     QVERIFY(c->mainContext()->hasChanges());
     // No explicit save: the change reaches the disk on its own, read here through a second connection.
     QTRY_VERIFY_WITH_TIMEOUT(!c->mainContext()->hasChanges(), 3000);
-    {
-        auto reader = openAt(file);
-        QCOMPARE(reader->mainContext()->fetch<GearItem>().first()->name(), QStringLiteral("Renamed"));
-    }
+    QCOMPARE(peekGearName(file), QStringLiteral("Renamed"));
     // And pending changes are written when the store closes.
     item->setName(QStringLiteral("At quit"));
     c.reset();
@@ -378,20 +451,20 @@ void TestStore::deliverablesJson()
 
 void TestStore::killedEditorNeverCorruptsTheStore()
 {
+    // tools/store-soak runs many more kills.
+    const int kills = qEnvironmentVariableIsSet("LOMVU_KILLS") ? qEnvironmentVariableIntValue("LOMVU_KILLS") : 12;
     const QString file = path("crash.store");
     int lastCompleted = 0;
-    for (int round = 0; round < 12; ++round) {
+    for (int round = 0; round < kills; ++round) {
         QProcess child;
         child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--editor"), file});
         QVERIFY(child.waitForStarted());
         // Let it get some saves done, then kill it wherever it is.
-        QByteArray out;
         const int wait = 30 + int(QRandomGenerator::global()->bounded(200));
         QTest::qWait(wait);
         ::kill(pid_t(child.processId()), SIGKILL);
         child.waitForFinished();
-        out = child.readAllStandardOutput();
-        const QList<QByteArray> lines = out.split('\n');
+        const QList<QByteArray> lines = child.readAllStandardOutput().split('\n');
         for (const QByteArray &l : lines)
             if (!l.trimmed().isEmpty())
                 lastCompleted = l.trimmed().toInt();
@@ -400,15 +473,115 @@ void TestStore::killedEditorNeverCorruptsTheStore()
         QVERIFY2(c, "the store did not open after a kill");
         ModelContext *ctx = c->mainContext();
         // Every completed save is there, and every shoot is whole.
-        QVERIFY(ctx->fetchCount<GearItem>() >= lastCompleted);
-        for (Shoot *s : ctx->fetch<Shoot>())
+        QVERIFY2(ctx->fetchCount<GearItem>() >= lastCompleted, qPrintable(QStringLiteral("round %1").arg(round)));
+        for (Shoot *s : ctx->fetch<Shoot>()) {
             QCOMPARE(s->shots().size(), 3);
-        QCOMPARE(ctx->fetchCount<GearItem>(), ctx->fetchCount<Shoot>());
-        QSqlQuery check(QSqlDatabase::database(QSqlDatabase::connectionNames().constLast()));
-        Q_UNUSED(check);
+            for (Shot *shot : s->shots())
+                QVERIFY(shot->storyboard().has_value() && !shot->storyboard()->isEmpty());
+        }
+        const QStringList faults = storeFaults(*c);
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("round %1: ").arg(round) + faults.join(u'\n')));
         lastCompleted = int(ctx->fetchCount<GearItem>());
     }
     QVERIFY(lastCompleted > 0);
+}
+
+void TestStore::secondOpenerIsRefused()
+{
+    const QString file = path("locked.store");
+    QString error;
+    auto first = ModelContainer::open(file, &error);
+    QVERIFY2(first, qPrintable(error));
+    QVERIFY(!ModelContainer::open(file, &error));
+    QVERIFY2(error.contains(QLatin1String("already open")), qPrintable(error));
+    first.reset();
+
+    // Another process holds it while it edits.
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--editor"), file});
+    QVERIFY(child.waitForStarted());
+    QVERIFY(child.waitForReadyRead(10000));
+    error.clear();
+    QVERIFY(!ModelContainer::open(file, &error));
+    QVERIFY2(error.contains(QLatin1String("already open")), qPrintable(error));
+    ::kill(pid_t(child.processId()), SIGKILL);
+    child.waitForFinished();
+    QVERIFY(ModelContainer::open(file, &error));
+}
+
+namespace {
+// Files of this process may grow to `bytes` and no further, as on a full disk.
+struct FileSizeLimit {
+    rlimit saved{};
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &saved);
+        ::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &saved); }
+};
+
+} // namespace
+
+void TestStore::fullDiskKeepsChangesAndSavesTheRest()
+{
+    const QString file = path("full.store");
+    auto c = openAt(file);
+    QVERIFY(c);
+    ModelContext *ctx = c->mainContext();
+    GearItem *item = ctx->insert(new GearItem(QStringLiteral("before"), GearKind::tripod, {}, {}, false));
+    Shoot *shoot = makeShoot(QStringLiteral("Boards"));
+    shoot->addShot(makeShot(0));
+    ctx->insert(shoot);
+    QVERIFY(ctx->save());
+    Shot *shot = shoot->shots().first();
+
+    const qint64 room = std::max(QFileInfo(file).size(), QFileInfo(file + QStringLiteral("-wal")).size()) + 96 * 1024;
+    const QByteArray board(int(room) + 256 * 1024, 'b');
+    QSignalSpy failures(ctx, &ModelContext::saveFailed);
+    {
+        FileSizeLimit full{rlim_t(room)};
+        shot->setStoryboard(board);
+        item->setName(QStringLiteral("after"));
+        QString error;
+        QVERIFY(!ctx->save(&error));
+        // The reason is the system's, not "Unknown error".
+        QVERIFY2(error.startsWith(QLatin1String("Could not write a stored file: ")) &&
+                     error.contains(QLatin1String("too large"), Qt::CaseInsensitive),
+                 qPrintable(error));
+        QCOMPARE(failures.count(), 1);
+        QVERIFY(ctx->hasChanges());
+        QVERIFY(shot->storyboard() == board); // still in memory
+        // The unrelated edit reached the disk all the same.
+        QCOMPARE(peekGearName(file), QStringLiteral("after"));
+        QVERIFY(!QFileInfo::exists(c->externalFolder()) || QDir(c->externalFolder()).isEmpty());
+    }
+
+    // Space is back: the next change takes the image along.
+    item->setNotes(QStringLiteral("space again"));
+    QTRY_VERIFY(!ctx->hasChanges());
+    QVERIFY(ctx->lastError().isEmpty());
+    c.reset();
+    auto again = openAt(file);
+    QVERIFY(again);
+    const Shot *stored = again->mainContext()->fetch<Shoot>().first()->shots().first();
+    QVERIFY(stored->storyboard() == board);
+    QCOMPARE(again->mainContext()->fetch<GearItem>().first()->notes(), QStringLiteral("space again"));
+}
+
+void TestStore::fullDiskAtCreationSaysWhy()
+{
+    QString error;
+    std::unique_ptr<ModelContainer> c;
+    {
+        FileSizeLimit full(2048);
+        c = ModelContainer::open(path("tiny.store"), &error);
+    }
+    QVERIFY(!c);
+    QVERIFY2(!error.trimmed().isEmpty(), "no reason given");
 }
 
 int main(int argc, char **argv)

@@ -6,6 +6,10 @@
 //   lomvu-screenshots <Screen> [--tab N] [--out DIR] [--set prop=value ...]
 //
 // <Screen> is a QML type of the Lomvu module ("RootView", "KitView" ...).
+// Screens that take a record get a seeded one: --set shoot=first (likewise
+// shot=, review=, item= for a gear item; "first", "last" or a position from 0,
+// in the store's order); --set technique=<id> and --set lesson=<id> fill the
+// screen's techniqueId or lessonId. Any other pair is written as it stands.
 
 #include "AppShell.h"
 #include "ChecklistItem.h"
@@ -14,8 +18,13 @@
 #include "LomvuApp.h"
 #include "Preferences.h"
 #include "ReviewRecord.h"
+#include "ReviewTypes.h"
 #include "Shoot.h"
 #include "Shot.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QPainter>
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -23,16 +32,109 @@
 #include <QIcon>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
+#include <QQmlProperty>
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
+#include <cmath>
 #include <cstdio>
 
 Q_IMPORT_QML_PLUGIN(LomvuPlugin)
 
 namespace {
+// A thumbnail of a simple scene, as the review engine would store it.
+QByteArray sceneJpeg()
+{
+    QImage image(320, 180, QImage::Format_RGB32);
+    QPainter p(&image);
+    QLinearGradient sky(0, 0, 0, 120);
+    sky.setColorAt(0, QColor(0x7F, 0xB2, 0xE5));
+    sky.setColorAt(1, QColor(0xF2, 0xD0, 0xA0));
+    p.fillRect(image.rect(), sky);
+    p.fillRect(QRect(0, 120, 320, 60), QColor(0x4A, 0x6B, 0x3A));
+    p.setBrush(QColor(0xFF, 0xE0, 0x80));
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(QPoint(240, 60), 22, 22);
+    p.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG", 75);
+    return bytes;
+}
+
+ReviewCheck check(CheckID id, CheckStatus status, L value, L what, L why, std::optional<L> fix = std::nullopt)
+{
+    return {id, status, std::move(value), std::move(what), std::move(why), std::move(fix)};
+}
+
+// Two single reviews (a phone clip and a drill photo) and a batch of three photos.
+void seedReviews(ModelContext *ctx)
+{
+    const L fixExposure("Open up a stop, or lower the shutter to 1/50 and let auto ISO rise.",
+                        "Abre um stop, ou baixa o obturador para 1/50 e deixa o ISO automático subir.");
+    const QList<ReviewCheck> clip{
+        check(CheckID::shake, CheckStatus::fail, L("Shake index 7.2 · steady below 5", "Índice de tremor 7.2 · estável abaixo de 5"),
+              L("The image has visible high-frequency shake.", "A imagem tem tremor de alta frequência visível."),
+              L("Shake reads as amateur unless it is a deliberate style.", "O tremor parece amador, a menos que seja um estilo intencional."),
+              L("Use a tripod, or turn on stabilisation and keep your elbows in.", "Usa um tripé, ou liga a estabilização e mantém os cotovelos junto ao corpo.")),
+        check(CheckID::exposure, CheckStatus::warn, L("Average brightness 31%", "Brilho médio 31%"),
+              L("The clip is a little dark.", "O clip está um pouco escuro."),
+              L("Lifting shadows later adds noise.", "Levantar as sombras depois acrescenta ruído."), fixExposure),
+        check(CheckID::whiteBalance, CheckStatus::pass, L("Consistent colour", "Cor consistente"),
+              L("Colour stays the same through the clip.", "A cor mantém-se ao longo do clip."),
+              L("Shifting colour is hard to match in the edit.", "Cor a variar é difícil de igualar na edição."),
+              L("Keep white balance on a fixed Kelvin value.", "Mantém o equilíbrio de brancos num valor Kelvin fixo.")),
+        check(CheckID::file, CheckStatus::info, L("1920×1080 · 25p · HEVC · 0:42", "1920×1080 · 25p · HEVC · 0:42"),
+              L("The file's technical facts.", "Os dados técnicos do ficheiro."), L("For reference.", "Para referência.")),
+    };
+    ReviewTimeline timeline;
+    for (int i = 0; i <= 40; ++i) {
+        const double t = i * 1.0;
+        timeline.exposure.append({t, 30 + 6 * std::sin(t / 5)});
+        timeline.motion.append({t, 4 + 3 * std::abs(std::sin(t / 3))});
+    }
+    for (int i = 0; i <= 84; ++i)
+        timeline.audio.append({i * 0.5, -28 + 8 * std::sin(i / 6.0)});
+    auto *video = new ReviewRecord(QStringLiteral("Harbour walk"), ReviewKind::video, std::nullopt,
+                                   QStringLiteral("1920×1080 · 25p · HEVC · 0:42"), sceneJpeg(), clip, timeline,
+                                   QStringLiteral("Pixel 7 Pro"),
+                                   L("Fixes are written for the phone that recorded this clip.",
+                                     "As correções são para o telemóvel que gravou este clip."),
+                                   QStringLiteral("Pixel 7 Pro"));
+    video->setCreatedAt(QDateTime::currentDateTime().addSecs(-3600));
+    ctx->insert(video);
+
+    const QList<ReviewCheck> photo{
+        check(CheckID::horizon, CheckStatus::pass, L("Level within 0.4°", "Nivelado a 0.4°"),
+              L("The horizon is level.", "O horizonte está direito."), L("A tilted horizon distracts.", "Um horizonte torto distrai.")),
+        check(CheckID::exposure, CheckStatus::pass, L("Average brightness 48%", "Brilho médio 48%"),
+              L("Exposure sits in a healthy range.", "A exposição está num intervalo saudável."),
+              L("Good exposure keeps detail.", "Uma boa exposição mantém o detalhe.")),
+        check(CheckID::file, CheckStatus::info, L("6000×4000 · f/4 · 1/250 · ISO 200", "6000×4000 · f/4 · 1/250 · ISO 200"),
+              L("The photo's EXIF data.", "Os dados EXIF da fotografia."), L("For reference.", "Para referência.")),
+    };
+    ctx->insert(new ReviewRecord(QStringLiteral("Market stall"), ReviewKind::photo, QStringLiteral("composition"),
+                                 QStringLiteral("6000×4000 · f/4 · 1/250 · ISO 200"), std::nullopt, photo, {},
+                                 QStringLiteral("Sony A7 IV"), std::nullopt, QStringLiteral("Sony A7 IV")));
+
+    for (int i = 1; i <= 3; ++i) {
+        QList<ReviewCheck> checks = photo;
+        if (i < 3)
+            checks.prepend(check(CheckID::exposure, CheckStatus::fail, L("Average brightness 18%", "Brilho médio 18%"),
+                                 L("The photo is too dark.", "A fotografia está demasiado escura."),
+                                 L("Dark photos lose shadow detail.", "Fotografias escuras perdem detalhe nas sombras."),
+                                 fixExposure));
+        auto *r = new ReviewRecord(QStringLiteral("Photo from Photos (%1/3)").arg(i), ReviewKind::photo, std::nullopt,
+                                   QStringLiteral("6000×4000 · f/2.8 · 1/60 · ISO 1600"), sceneJpeg(), checks, {},
+                                   std::nullopt, std::nullopt, QStringLiteral("Sony A7 IV"));
+        r->setCreatedAt(QDateTime::currentDateTime().addSecs(-7200 - i));
+        ctx->insert(r);
+    }
+}
+
 void seed(ModelContext *ctx)
 {
     AppShell::rootAppeared(ctx); // the starter kit
@@ -49,7 +151,95 @@ void seed(ModelContext *ctx)
     ctx->insert(new Shoot(QStringLiteral("Founder interview"), QStringLiteral("Lumen Coffee"), ShootType::interview,
                           QDateTime::currentDateTimeUtc().addDays(2), QStringLiteral("Porto"), true, false, {}, {},
                           {}));
+    // A shoot under way today, for On Set mode: one shot done, so it opens rolling.
+    auto *today = new Shoot(QStringLiteral("Atelier Lume — brand film"), QStringLiteral("Atelier Lume"),
+                            ShootType::product, QDateTime::currentDateTime(), QStringLiteral("Lisboa"), true, false,
+                            {}, {}, {});
+    const struct {
+        const char *title;
+        ShotSize size;
+        const char *move;
+        ShotPriority priority;
+        bool done;
+    } shots[] = {{"Hero product on the bench", ShotSize::medium, "slider", ShotPriority::mustHave, true},
+                 {"Hands shaping the clay", ShotSize::closeUp, "pushIn", ShotPriority::mustHave, false},
+                 {"Workshop wide", ShotSize::wide, "", ShotPriority::niceToHave, false},
+                 {"Logo detail", ShotSize::insert, "lockedOff", ShotPriority::mustHave, false}};
+    int order = 0;
+    for (const auto &s : shots) {
+        auto *shot = new Shot(order++, QStringLiteral("Product"), QString::fromUtf8(s.title), s.size, ShotAngle::eye,
+                              s.move[0] ? std::optional<QString>(QString::fromLatin1(s.move)) : std::nullopt,
+                              QStringLiteral("24-70mm"), s.priority, 5, false);
+        shot->setDone(s.done);
+        today->addShot(shot);
+    }
+    const struct {
+        ChecklistPhase phase;
+        const char *text;
+        bool done;
+    } lines[] = {{ChecklistPhase::arrival, "Meet the client, agree the schedule", true},
+                 {ChecklistPhase::setup, "White balance on the grey card", false},
+                 {ChecklistPhase::rolling, "Record 30 s of room tone", false},
+                 {ChecklistPhase::rolling, "Check focus on playback", false},
+                 {ChecklistPhase::wrap, "Back up cards twice", false}};
+    for (const auto &l : lines) {
+        auto *item = new ChecklistItem(l.phase, QString::fromUtf8(l.text), order++);
+        item->setDone(l.done);
+        today->addChecklistItem(item);
+    }
+    ctx->insert(today);
+    seedReviews(ctx);
     ctx->save();
+}
+
+// The record a --set value names: "first", "last" or a position, in the store's order.
+template <class T> QObject *recordAt(ModelContext *ctx, const QString &which)
+{
+    const QList<T *> all = ctx->fetch<T>();
+    if (all.isEmpty())
+        return nullptr;
+    if (which == QLatin1String("first"))
+        return all.first();
+    if (which == QLatin1String("last"))
+        return all.last();
+    bool ok = false;
+    const int index = which.toInt(&ok);
+    return ok && index >= 0 && index < all.size() ? all.at(index) : nullptr;
+}
+
+// Writes one --set pair on the screen; false when it names nothing.
+bool applySetting(QObject *item, ModelContext *ctx, const QString &key, const QString &value)
+{
+    QVariant v = value;
+    QString property = key;
+    QObject *record = nullptr;
+    if (key == QLatin1String("shoot"))
+        record = recordAt<Shoot>(ctx, value);
+    else if (key == QLatin1String("shot"))
+        record = recordAt<Shot>(ctx, value);
+    else if (key == QLatin1String("review"))
+        record = recordAt<ReviewRecord>(ctx, value);
+    else if (key == QLatin1String("item") || key == QLatin1String("gear"))
+        record = recordAt<GearItem>(ctx, value);
+    if (record) {
+        v = QVariant::fromValue(record);
+        // A review screen may call its record by another name.
+        if (key == QLatin1String("review") && !QQmlProperty(item, property).isValid())
+            property = QStringLiteral("record");
+        if (key == QLatin1String("gear"))
+            property = QStringLiteral("item");
+    } else if (key == QLatin1String("technique") || key == QLatin1String("lesson")) {
+        if (QQmlProperty(item, key + QStringLiteral("Id")).isValid())
+            property = key + QStringLiteral("Id");
+        else if (QQmlProperty(item, key + QStringLiteral("ID")).isValid())
+            property = key + QStringLiteral("ID");
+    }
+    QQmlProperty target(item, property);
+    if (!target.isValid() || !target.write(v)) {
+        std::fprintf(stderr, "cannot set %s=%s\n", qPrintable(key), qPrintable(value));
+        return false;
+    }
+    return true;
 }
 
 const char *harness = R"qml(
@@ -62,23 +252,23 @@ ApplicationWindow {
     visible: true
     property string screen
     property int tab: -1
-    property var settings: ({})
     Item {
         id: host
         anchors.fill: parent
     }
     function build() {
         const item = Qt.createQmlObject("import Lomvu; " + screen + " {}", host, screen)
-        // Screens fill the window; sheets and dialogs are opened over it.
+        if (tab >= 0 && item.currentTab !== undefined)
+            item.currentTab = tab
+        return item
+    }
+    // After the record and other settings are in place.
+    function show(item) {
+        // Screens fill the window; sheets, covers and dialogs are opened over it.
         if (item.open !== undefined && item.visible !== undefined && item.modal !== undefined)
             item.open()
         else
             item.anchors.fill = host
-        if (tab >= 0 && item.currentTab !== undefined)
-            item.currentTab = tab
-        for (const key in settings)
-            item[key] = settings[key]
-        return item
     }
 }
 )qml";
@@ -117,6 +307,17 @@ int main(int argc, char *argv[])
         if (eq > 0)
             settings.insert(pair.left(eq), pair.mid(eq + 1));
     }
+    // Screens that show a review get a seeded one: the clip, or with
+    // --set record=photo the drill photo; a batch screen gets the three photos.
+    const bool photoRecord = settings.take(QStringLiteral("record")).toString() == QLatin1String("photo");
+    QObject *shownRecord = nullptr;
+    QList<QObject *> batchRecords;
+    for (ReviewRecord *r : lomvu.mainContext()->fetch<ReviewRecord>()) {
+        if (r->title().startsWith(QLatin1String("Photo from Photos")))
+            batchRecords.append(r);
+        else if ((r->kind() == ReviewKind::photo) == photoRecord)
+            shownRecord = r;
+    }
 
     QDir().mkpath(parser.value(QStringLiteral("out")));
     const QDir out(parser.value(QStringLiteral("out")));
@@ -139,14 +340,24 @@ int main(int argc, char *argv[])
             window->setProperty("tab", parser.value(QStringLiteral("tab")).isEmpty()
                                            ? -1
                                            : parser.value(QStringLiteral("tab")).toInt());
-            window->setProperty("settings", settings);
             QVariant item;
             QMetaObject::invokeMethod(window, "build", Q_RETURN_ARG(QVariant, item));
-            if (item.value<QObject *>() == nullptr) {
+            QObject *screenItem = item.value<QObject *>();
+            if (screenItem == nullptr) {
                 std::fprintf(stderr, "could not create %s\n", qPrintable(screen));
                 ++failures;
                 continue;
             }
+            if (QObject *shown = item.value<QObject *>()) {
+                if (shown->metaObject()->indexOfProperty("record") >= 0)
+                    shown->setProperty("record", QVariant::fromValue(shownRecord));
+                if (shown->metaObject()->indexOfProperty("records") >= 0)
+                    shown->setProperty("records", QVariant::fromValue(batchRecords));
+            }
+            for (auto it = settings.cbegin(); it != settings.cend(); ++it)
+                if (!applySetting(screenItem, lomvu.mainContext(), it.key(), it.value().toString()))
+                    ++failures;
+            QMetaObject::invokeMethod(window, "show", Q_ARG(QVariant, item));
             QEventLoop wait;
             QTimer::singleShot(700, &wait, &QEventLoop::quit);
             wait.exec();

@@ -7,6 +7,8 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QStringDecoder>
+#include <cmath>
+#include <cstdlib>
 
 namespace {
 
@@ -35,19 +37,32 @@ QHash<QString, QString> attributesOf(const QString &element, const QString &xml)
     return attributesIn(xml.mid(open, close - open));
 }
 
-// "119.88p" -> 119.88, "100p" -> 100; nothing for an empty or malformed number.
+// "119.88p" -> 119.88, "100p" -> 100; nothing for an empty or malformed
+// number, for 0, and for a number written with an exponent that does not fit
+// ("1e400p" is not a rate of 1400).
 std::optional<double> rate(const QHash<QString, QString> &attributes, const QString &key)
 {
     const auto it = attributes.find(key);
     if (it == attributes.end())
         return std::nullopt;
-    QString digits;
-    for (const QChar c : *it)
-        if (c.isDigit() || c == QLatin1Char('.'))
-            digits.append(c);
-    bool ok = false;
-    const double v = digits.toDouble(&ok);
-    return ok ? std::optional(v) : std::nullopt;
+    static const QRegularExpression scientific(QStringLiteral("^\\s*([+-]?(?:\\d+\\.?\\d*|\\.\\d+)[eE][+-]?\\d+)"));
+    double v = 0;
+    if (const QRegularExpressionMatch m = scientific.match(*it); m.hasMatch()) {
+        const QByteArray number = m.captured(1).toLatin1();
+        v = std::strtod(number.constData(), nullptr);
+    } else {
+        QString digits;
+        for (const QChar c : *it)
+            if (c.isDigit() || c == QLatin1Char('.'))
+                digits.append(c);
+        bool ok = false;
+        v = digits.toDouble(&ok);
+        if (!ok)
+            return std::nullopt;
+    }
+    if (!std::isfinite(v) || v <= 0)
+        return std::nullopt;
+    return v;
 }
 
 std::optional<QString> value(const QHash<QString, QString> &attributes, const QString &key)

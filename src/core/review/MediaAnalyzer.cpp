@@ -9,9 +9,16 @@
 
 #include <QBuffer>
 #include <QFileInfo>
+#include <QFuture>
 #include <QMimeDatabase>
+#include <QThread>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 #include <cmath>
+#include <deque>
+#include <future>
+#include <memory>
 #include <numbers>
 
 QString errorDescription(ReviewError error)
@@ -53,7 +60,19 @@ constexpr int stillCount = 36;
 constexpr int maxFrameSide = 960;
 constexpr int maxPhotoSide = 1024;
 constexpr double frameTolerance = 1.0 / 24;
+constexpr double minFaceWidth = 0.04; // of the frame; narrower faces are too small to judge
 constexpr double thumbnailAt = 0.3; // the thumbnail is the first still at or past this share of the clip
+
+L unreadableMovie()
+{
+    return L("This movie can't be read. It may be damaged or in a format that isn't supported.",
+             "Não foi possível ler este vídeo. Pode estar danificado ou num formato não suportado.");
+}
+
+L undecodablePictures()
+{
+    return L("The pictures of this movie can't be decoded.", "Não foi possível descodificar as imagens deste vídeo.");
+}
 
 std::int64_t wholeMs(double seconds) { return std::int64_t(std::trunc(seconds * 1000)); }
 
@@ -110,6 +129,138 @@ std::optional<ReviewKind> kind(const QString &path)
     return std::nullopt;
 }
 
+namespace {
+
+// The last frame whose buffer could be made, for the motion of the next pair.
+struct LatestFrame {
+    std::shared_ptr<const FrameBuffer> buffer;
+    double time = 0;
+};
+
+// What the work on one decoded frame adds to the metrics.
+struct FrameResult {
+    std::optional<FrameStats> stats;
+    std::optional<MotionSample> motion;
+    ClipMetrics still; // horizon, face and the count of checked stills
+    bool isStill = false;
+    double time = 0;
+    QImage image; // kept for a still that may become the thumbnail
+};
+
+// The per-frame work of a video: each decoded frame is measured on a pool
+// thread while the decoder goes on. A frame's motion needs the buffer of the
+// frame before it, handed over as soon as it is made; results are gathered in
+// frame order, so the metrics do not depend on the threads' timing.
+class FramePipeline {
+public:
+    FramePipeline(double duration, ClipMetrics &metrics, std::optional<QByteArray> &thumbnail)
+        : m_duration(duration), m_metrics(metrics), m_thumbnail(thumbnail)
+    {
+        m_pool.setMaxThreadCount(std::max(2, QThread::idealThreadCount()));
+    }
+    ~FramePipeline() { m_pool.waitForDone(); }
+
+    void add(MediaReader::PendingFrame frame, bool isStill)
+    {
+        auto previous = m_latest;
+        auto promise = std::make_shared<std::promise<LatestFrame>>();
+        m_latest = promise->get_future().share();
+        const double d = m_duration;
+        m_pending.push_back(QtConcurrent::run(&m_pool, [frame = std::move(frame), isStill, previous, promise, d] {
+            return measure(frame, isStill, previous, *promise, d);
+        }));
+        // Enough frames in flight to keep every thread busy, few enough to bound memory.
+        while (m_pending.size() > size_t(m_pool.maxThreadCount()))
+            collectOne();
+    }
+
+    void finish()
+    {
+        while (!m_pending.empty())
+            collectOne();
+    }
+
+private:
+    static FrameResult measure(const MediaReader::PendingFrame &frame, bool isStill,
+                               const std::optional<std::shared_future<LatestFrame>> &previous,
+                               std::promise<LatestFrame> &promise, double duration)
+    {
+        FrameResult r;
+        r.isStill = isStill;
+        r.time = frame.time;
+        // The next frame waits for this hand-over: it happens whatever goes
+        // wrong here, and as early as possible, so that frames are measured side
+        // by side and only the pairing waits.
+        std::shared_ptr<const FrameBuffer> buffer;
+        QImage image;
+        try {
+            image = frame.image(maxFrameSide);
+            if (std::optional<FrameBuffer> fb = FrameBuffer::fromImage(image))
+                buffer = std::make_shared<const FrameBuffer>(std::move(*fb));
+        } catch (const std::exception &) {
+        }
+        if (buffer)
+            promise.set_value({buffer, frame.time});
+        const LatestFrame before = previous ? previous->get() : LatestFrame();
+        if (!buffer) {
+            promise.set_value(before);
+            return r;
+        }
+        const double t = frame.time;
+        r.stats = statsOf(*buffer, t);
+        if (before.buffer) {
+            const double dt = t - before.time;
+            if (dt > 0.01 && dt < 0.15) {
+                if (const auto s = translation(*before.buffer, *buffer)) {
+                    const double w = buffer->width;
+                    r.motion = MotionSample{t, s->x() / w / dt, s->y() / w / dt};
+                }
+            }
+        }
+        if (isStill) {
+            analyseStill(image, *buffer, t, r.still);
+            if (t >= thumbnailAt * duration)
+                r.image = image;
+        }
+        return r;
+    }
+
+    void collectOne()
+    {
+        const FrameResult r = m_pending.front().result();
+        m_pending.pop_front();
+        if (r.stats)
+            m_metrics.frames.append(*r.stats);
+        if (r.motion)
+            m_metrics.motion.append(*r.motion);
+        if (r.isStill && r.stats) {
+            m_metrics.horizonDegrees.append(r.still.horizonDegrees);
+            m_metrics.faces.append(r.still.faces);
+            m_metrics.faceFramesChecked += r.still.faceFramesChecked;
+            // The first still at or past 30% that encodes; a failed encoding lets the next one try.
+            if (!m_thumbnail && !r.image.isNull())
+                m_thumbnail = jpeg(r.image);
+        }
+    }
+
+    double m_duration;
+    ClipMetrics &m_metrics;
+    std::optional<QByteArray> &m_thumbnail;
+    QThreadPool m_pool;
+    std::optional<std::shared_future<LatestFrame>> m_latest;
+    std::deque<QFuture<FrameResult>> m_pending;
+};
+
+AudioAnalyzer::Result measureSound(const QString &path)
+{
+    MediaReader reader;
+    if (!reader.open(path, nullptr))
+        return {};
+    return AudioAnalyzer::analyze(reader);
+}
+
+} // namespace
+
 AnalysisOutput analyzeVideo(const QString &path, const std::function<void(double)> &progress)
 {
     qCDebug(lcReview) << "analysing video" << path;
@@ -119,8 +270,10 @@ AnalysisOutput analyzeVideo(const QString &path, const std::function<void(double
     };
     MediaReader reader;
     QString error;
+    // The library's own texts are English only and name its internals; the
+    // user gets ours.
     if (!reader.open(path, &error))
-        throw AnalysisFailure(L::both(error));
+        throw AnalysisFailure(unreadableMovie());
     if (!reader.hasVideo())
         throw AnalysisFailure(ReviewError::noVideoTrack);
     const double d = reader.duration();
@@ -140,42 +293,32 @@ AnalysisOutput analyzeVideo(const QString &path, const std::function<void(double
         media.codec = codecName(*tag);
     media.source = CaptureSource::detect(reader.metadata(), path);
 
+    // The sound is read through its own reader while the pictures are decoded.
+    QFuture<AudioAnalyzer::Result> sound;
+    if (reader.hasAudio())
+        sound = QtConcurrent::run(measureSound, path);
+
     const SamplingPlan plan = samplingPlan(d);
     const double n = double(plan.requestedMs.size());
     int k = 0;
-    std::optional<FrameBuffer> previous;
-    double previousTime = 0;
     std::optional<QByteArray> thumbnail;
-
-    reader.framesAt(plan.requestedMs, maxFrameSide, frameTolerance,
-                    [&](std::int64_t requestedMs, std::optional<MediaReader::Frame> frame) {
-                        ++k;
-                        if (k % 8 == 0)
-                            report(0.85 * k / n);
-                        if (!frame)
-                            return;
-                        const double t = frame->time;
-                        std::optional<FrameBuffer> fb = FrameBuffer::fromImage(frame->image);
-                        if (!fb)
-                            return;
-                        metrics.frames.append(statsOf(*fb, t));
-                        if (previous) {
-                            const double dt = t - previousTime;
-                            if (dt > 0.01 && dt < 0.15) {
-                                if (const auto s = translation(*previous, *fb)) {
-                                    const double w = fb->width;
-                                    metrics.motion.append({t, s->x() / w / dt, s->y() / w / dt});
-                                }
-                            }
-                        }
-                        if (plan.stillMs.contains(requestedMs)) {
-                            analyseStill(frame->image, *fb, t, metrics);
-                            if (!thumbnail && t >= thumbnailAt * d)
-                                thumbnail = jpeg(frame->image);
-                        }
-                        previous = std::move(fb);
-                        previousTime = t;
-                    });
+    bool decodable = false;
+    {
+        FramePipeline pipeline(d, metrics, thumbnail);
+        decodable = reader.framesAtDeferred(plan.requestedMs, frameTolerance,
+                                            [&](std::int64_t requestedMs, std::optional<MediaReader::PendingFrame> frame) {
+                                        ++k;
+                                        if (k % 8 == 0)
+                                            report(0.85 * k / n);
+                                        if (frame)
+                                            pipeline.add(std::move(*frame), plan.stillMs.contains(requestedMs));
+                                    });
+        pipeline.finish();
+    }
+    if (!decodable) {
+        sound.waitForFinished();
+        throw AnalysisFailure(undecodablePictures());
+    }
     std::stable_sort(metrics.motion.begin(), metrics.motion.end(),
                      [](const MotionSample &a, const MotionSample &b) { return a.time < b.time; });
 
@@ -188,9 +331,9 @@ AnalysisOutput analyzeVideo(const QString &path, const std::function<void(double
             });
     }
     report(0.9);
-    const AudioAnalyzer::Result sound = AudioAnalyzer::analyze(reader);
-    metrics.hasAudioTrack = sound.hasTrack;
-    metrics.audio = sound.stats;
+    const AudioAnalyzer::Result heard = sound.isValid() ? sound.result() : AudioAnalyzer::Result();
+    metrics.hasAudioTrack = heard.hasTrack || reader.hasAudio();
+    metrics.audio = heard.stats;
     report(1.0);
     return {metrics, thumbnail};
 }
@@ -198,7 +341,11 @@ AnalysisOutput analyzeVideo(const QString &path, const std::function<void(double
 AnalysisOutput analyzePhoto(const QString &path)
 {
     qCDebug(lcReview) << "analysing photo" << path;
-    const std::optional<PhotoData> photo = PhotoReader::read(path, maxPhotoSide);
+    PhotoReader::Failure failure = PhotoReader::Failure::unreadable;
+    const std::optional<PhotoData> photo = PhotoReader::read(path, maxPhotoSide, &failure);
+    if (!photo && failure == PhotoReader::Failure::tooLarge)
+        throw AnalysisFailure(L("This image is too large to review: it has more than 200 megapixels.",
+                                "Esta imagem é grande demais para rever: tem mais de 200 megapíxeis."));
     if (!photo)
         throw AnalysisFailure(ReviewError::unreadableImage);
     const std::optional<FrameBuffer> fb = FrameBuffer::fromImage(photo->image);
@@ -227,13 +374,34 @@ AnalysisOutput analyzePhoto(const QString &path)
     return {metrics, jpeg(photo->image)};
 }
 
-void analyseStill(const QImage &, const FrameBuffer &frame, double, ClipMetrics &metrics)
+void analyseStill(const QImage &, const FrameBuffer &frame, double time, ClipMetrics &metrics)
 {
     if (const auto angle = ImageVision::horizonAngle(frame.gray, frame.width, frame.height))
         metrics.horizonDegrees.append(*angle * 180 / std::numbers::pi);
-    // Faces are not looked for yet: no face detector is part of the build, so
-    // no still yields a face sample, but every still counts as checked.
     ++metrics.faceFramesChecked;
+
+    const std::vector<ImageVision::Face> found = ImageVision::faces(frame.gray, frame.width, frame.height);
+    const ImageVision::Face *largest = nullptr;
+    for (const ImageVision::Face &f : found)
+        if (!largest || f.box.width() > largest->box.width())
+            largest = &f;
+    if (!largest || !(largest->box.width() > minFaceWidth))
+        return;
+    const QRectF &box = largest->box;
+    const int x0 = int(std::trunc(box.x() * frame.width));
+    const int y0 = int(std::trunc(box.y() * frame.height));
+    const int x1 = int(std::trunc((box.x() + box.width()) * frame.width));
+    const int y1 = int(std::trunc((box.y() + box.height()) * frame.height));
+    const double faceSharpness =
+        ReviewMath::laplacianVariance(frame.gray, frame.width, frame.height, ReviewMath::PixelRect{x0, y0, x1, y1});
+    FaceSample sample;
+    sample.time = time;
+    sample.rect = box;
+    sample.quality = ImageVision::faceQuality(frame.gray, frame.width, frame.height, QRect(QPoint(x0, y0), QPoint(x1 - 1, y1 - 1)),
+                                              largest->neighbours);
+    if (frame.sharpness > 0)
+        sample.sharpnessRatio = faceSharpness / frame.sharpness;
+    metrics.faces.append(sample);
 }
 
 std::optional<QPointF> translation(const FrameBuffer &from, const FrameBuffer &to)

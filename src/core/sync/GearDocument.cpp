@@ -31,7 +31,7 @@ QJsonArray gear(ModelContext *context)
     return out;
 }
 
-void applyGear(const QList<QJsonObject> &document, ModelContext *context)
+void applyGear(const QList<QJsonObject> &document, ModelContext *context, bool removeMissing)
 {
     if (!context)
         return;
@@ -65,6 +65,8 @@ void applyGear(const QList<QJsonObject> &document, ModelContext *context)
             item->setAddedAtMicros(*at);
         matched.insert(item);
     }
+    if (!removeMissing)
+        return;
     for (GearItem *item : stored) {
         if (!matched.contains(item))
             context->remove(item);

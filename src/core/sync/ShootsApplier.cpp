@@ -51,21 +51,26 @@ QString leading(const QString &text, int count)
     return seen < count ? text : text.left(finder.position());
 }
 
-// Elements of a child list, with positions counted over every element. A value that
-// is present but no array is a damaged document: nothing, so the children stay.
-std::optional<QList<std::pair<int, QJsonObject>>> children(const QJsonObject &o, const char *key)
+// Elements of a child list, with positions counted over every element, and whether
+// the list is whole. A missing member, or one that is no array, is nothing, so the
+// children stay; only an explicit list, an empty one included, says what is left.
+struct Children {
+    QList<std::pair<int, QJsonObject>> elements;
+    bool complete = true;
+};
+
+std::optional<Children> children(const QJsonObject &o, const char *key)
 {
     const QJsonValue value = o.value(QLatin1String(key));
-    QList<std::pair<int, QJsonObject>> out;
-    if (value.isUndefined())
-        return out;
     if (!value.isArray())
         return std::nullopt;
     const QJsonArray array = value.toArray();
+    Children out;
+    out.complete = isWholeList(array);
     // Elements that are no objects are skipped one by one rather than emptying the list.
     for (int i = 0; i < array.size(); ++i) {
         if (array.at(i).isObject())
-            out.append({i, array.at(i).toObject()});
+            out.elements.append({i, array.at(i).toObject()});
     }
     return out;
 }
@@ -111,7 +116,7 @@ void applyShots(Shoot *shoot, const QJsonObject &e, ModelContext *context)
         return;
     QHash<QString, Shot *> byID = bySyncID(shoot->shots());
     QSet<Shot *> matched;
-    for (const auto &[index, element] : *elements) {
+    for (const auto &[index, element] : elements->elements) {
         const auto id = string(element.value(QStringLiteral("id")));
         if (!id)
             continue;
@@ -127,6 +132,8 @@ void applyShots(Shoot *shoot, const QJsonObject &e, ModelContext *context)
         matched.insert(shot);
         assignShot(shot, element, index);
     }
+    if (!elements->complete)
+        return;
     for (Shot *shot : QList<Shot *>(shoot->shots())) {
         if (!matched.contains(shot))
             context->remove(shot);
@@ -140,7 +147,7 @@ void applyChecklist(Shoot *shoot, const QJsonObject &e, ModelContext *context)
         return;
     QHash<QString, ChecklistItem *> byID = bySyncID(shoot->checklist());
     QSet<ChecklistItem *> matched;
-    for (const auto &[index, element] : *elements) {
+    for (const auto &[index, element] : elements->elements) {
         const auto id = string(element.value(QStringLiteral("id")));
         if (!id)
             continue;
@@ -154,6 +161,8 @@ void applyChecklist(Shoot *shoot, const QJsonObject &e, ModelContext *context)
         matched.insert(item);
         assignItem(item, element, index);
     }
+    if (!elements->complete)
+        return;
     for (ChecklistItem *item : QList<ChecklistItem *>(shoot->checklist())) {
         if (!matched.contains(item))
             context->remove(item);
@@ -173,10 +182,11 @@ QUuid deliverableID(const QJsonValue &value)
 void applyDeliverables(Shoot *shoot, const QJsonObject &e)
 {
     const auto elements = children(e, "deliverables");
-    if (!elements)
+    // Deliverables are replaced as a list, so a damaged one keeps the stored list.
+    if (!elements || elements->elements.size() != e.value(QLatin1String("deliverables")).toArray().size())
         return;
     QList<Deliverable> out;
-    for (const auto &[index, element] : *elements) {
+    for (const auto &[index, element] : elements->elements) {
         Q_UNUSED(index)
         Deliverable d;
         d.id = deliverableID(element.value(QStringLiteral("id")));
@@ -212,7 +222,7 @@ void assignShoot(Shoot *shoot, const QJsonObject &e)
 
 } // namespace
 
-void applyShoots(const QList<QJsonObject> &document, ModelContext *context)
+void applyShoots(const QList<QJsonObject> &document, ModelContext *context, bool removeMissing)
 {
     if (!context)
         return;
@@ -237,6 +247,8 @@ void applyShoots(const QList<QJsonObject> &document, ModelContext *context)
         applyChecklist(shoot, element, context);
         applyDeliverables(shoot, element);
     }
+    if (!removeMissing)
+        return;
     for (Shoot *shoot : stored) {
         if (!matched.contains(shoot))
             context->remove(shoot);

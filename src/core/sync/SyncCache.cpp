@@ -16,9 +16,9 @@ QString filePath()
         .filePath(QStringLiteral("sync-cache.json"));
 }
 
-SyncDocuments::Cache loadCache()
+SyncDocuments::Cache loadCache(const QString &path)
 {
-    QFile file(filePath());
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
     QJsonParseError error;
@@ -35,7 +35,7 @@ SyncDocuments::Cache loadCache()
     return cache;
 }
 
-void saveCache(const SyncDocuments::Cache &cache)
+void saveCache(const SyncDocuments::Cache &cache, const QString &path)
 {
     QJsonObject o;
     for (auto it = cache.begin(); it != cache.end(); ++it)
@@ -43,7 +43,6 @@ void saveCache(const SyncDocuments::Cache &cache)
     const auto bytes = JsonWriter::write(o, {});
     if (!bytes)
         return;
-    const QString path = filePath();
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         return;
     QSaveFile file(path);

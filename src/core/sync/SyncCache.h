@@ -9,9 +9,9 @@ namespace SyncCache {
 
 QString filePath();
 // Anything but an object whose every member is an object reads as empty.
-SyncDocuments::Cache loadCache();
+SyncDocuments::Cache loadCache(const QString &path = filePath());
 // Written aside and moved into place; every error is dropped.
-void saveCache(const SyncDocuments::Cache &cache);
+void saveCache(const SyncDocuments::Cache &cache, const QString &path = filePath());
 // Enters a document seen on the server or pushed to it: each shoot by its id, the settings whole.
 void remember(const QString &key, const QJsonValue &document, SyncDocuments::Cache &cache);
 

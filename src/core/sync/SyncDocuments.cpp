@@ -202,16 +202,30 @@ void apply(const QString &key, const QJsonValue &value, ModelContext *context)
         applyProgress(object(value), context);
     } else if (key == QLatin1String("settings")) {
         applySettings(object(value));
-    } else if (isListOfObjects(value)) {
-        // A list that is not wholly objects is a damaged document, not an empty
-        // kit: reading it as empty would delete every local record of the key.
+    } else if (value.isArray()) {
+        // Damaged elements are skipped and then nothing is removed: reading them
+        // as absent would delete the local records they stood for. Anything but
+        // a list is a damaged document and applies nothing.
+        const QJsonArray list = value.toArray();
+        QList<QJsonObject> elements;
+        for (const QJsonValue &v : list) {
+            if (v.isObject())
+                elements.append(v.toObject());
+        }
+        const bool whole = isWholeList(list);
         if (key == QLatin1String("gear"))
-            applyGear(objects(value), context);
+            applyGear(elements, context, whole);
         else
-            applyShoots(objects(value), context);
+            applyShoots(elements, context, whole);
     }
     if (context)
         context->save();
+}
+
+bool isWholeList(const QJsonArray &list)
+{
+    return std::all_of(list.begin(), list.end(),
+                       [](const QJsonValue &v) { return v.isObject() && v.toObject().value(QLatin1String("id")).isString(); });
 }
 
 QString newSyncID() { return QUuid::createUuid().toString(QUuid::WithoutBraces).toLower(); }

@@ -66,13 +66,18 @@ QJsonObject settings(const QJsonObject &base, ModelContext *context);
 void applyProgress(const QJsonObject &document, ModelContext *context);
 void applySettings(const QJsonObject &document);
 
+// Whether every element of the list is an object with a text "id". Applying a
+// list that is not removes nothing: a damaged element may stand for any record.
+bool isWholeList(const QJsonArray &list);
+
 // Gives every kit item without one its sync id.
 QJsonArray gear(ModelContext *context);
-void applyGear(const QList<QJsonObject> &document, ModelContext *context);
+// Removes the items the list lacks only when `removeMissing`.
+void applyGear(const QList<QJsonObject> &document, ModelContext *context, bool removeMissing = true);
 
 // Gives every shoot, shot and checklist item without one its sync id.
 QJsonArray shoots(ModelContext *context, const Cache &cache);
-void applyShoots(const QList<QJsonObject> &document, ModelContext *context);
+void applyShoots(const QList<QJsonObject> &document, ModelContext *context, bool removeMissing = true);
 
 // A fresh sync id: a random UUID as lower-case canonical text.
 QString newSyncID();

@@ -23,7 +23,7 @@ void AccountService::handle(const QUrl &url)
 
 QCoro::Task<> AccountService::sync()
 {
-    if (!isConfigured() || !m_context)
+    if (!m_syncBackend || !m_context)
         co_return;
-    co_return;
+    co_await m_syncPass.run(m_syncBackend, m_context);
 }

@@ -6,6 +6,7 @@
 #include <QtQml/qqmlregistration.h>
 #include <qcoro/qcorotask.h>
 
+#include "SyncPass.h"
 #include "store/ModelContext.h"
 
 // The one account and sync service of the process, used on the GUI thread.
@@ -28,7 +29,14 @@ public:
     bool isConfigured() const { return false; }
     ModelContext *context() const { return m_context; }
 
+    // The backend the sync pass talks to; none while the account is unavailable.
+    void setSyncBackend(SyncBackend *backend) { m_syncBackend = backend; }
+    // The pass and its state (idle, syncing or failed with the error's text, the last success).
+    SyncPass *syncPass() { return &m_syncPass; }
+
 private:
     AccountService() = default;
     QPointer<ModelContext> m_context;
+    SyncBackend *m_syncBackend = nullptr;
+    SyncPass m_syncPass;
 };

@@ -12,6 +12,10 @@ GridLayout {
     property var tiles: []
     // Space above and below a tile's text.
     property int tilePadding: 10
+    // Dark screens pass their own text colours.
+    property color labelColor: Theme.secondaryLabel
+    property color valueColor: Theme.label
+    property color highlightColor: Theme.accent
 
     columns: 3
     columnSpacing: 10
@@ -44,7 +48,7 @@ GridLayout {
                     font.family: Theme.caption2.family
                     font.pixelSize: Theme.caption2.pixelSize
                     font.weight: Font.DemiBold
-                    color: Theme.secondaryLabel
+                    color: grid.labelColor
                 }
                 Label {
                     objectName: "tileValue"
@@ -54,7 +58,7 @@ GridLayout {
                     font.family: Theme.title2.family
                     font.pixelSize: Theme.title2.pixelSize
                     font.weight: Font.Bold
-                    color: modelData.highlight ? Theme.accent : Theme.label
+                    color: modelData.highlight ? grid.highlightColor : grid.valueColor
                     // Shrinks to 60 % before it would need a second line.
                     fontSizeMode: Text.HorizontalFit
                     minimumPixelSize: Math.round(Theme.title2.pixelSize * 0.6)

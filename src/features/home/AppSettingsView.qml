@@ -49,6 +49,7 @@ Dialog {
         ComboBox {
             id: combo
             objectName: picker.objectName + "Combo"
+            Accessible.name: picker.title
             model: picker.rows.map(r => r.label)
             // A stored value that matches no row leaves the picker without a selection.
             currentIndex: picker.rows.findIndex(r => r.value === picker.value)

@@ -1,34 +1,389 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Lomvu
 
-// The home tab's dashboard.
+// The home tab's dashboard: a greeting, the user's camera, the next lesson of
+// the track, progress, the next shoot with a way into On Set mode, the tools
+// and the account. Read-only: every figure follows the store and the mode.
 Page {
     id: page
     objectName: "homeView"
+
+    readonly property alias logic: logic
+    // Follows the account service; a caller (or the screenshot tool) may pin it.
+    property string accountState: logic.accountState
+    readonly property bool wide: width >= 700
+
+    title: logic.greeting
     background: Rectangle { color: Theme.groupedBackground }
 
+    HomeLogic {
+        id: logic
+    }
+
+    Component { id: lessonPage; LessonView {} }
+    Component { id: shootPage; ShootDetailView {} }
+    Component { id: calculatorPage; CalculatorView {} }
+    Component { id: techniquesPage; TechniqueLibraryView {} }
+    Component { id: fieldGuidePage; FieldGuideView {} }
+    Component { id: onSetHomePage; OnSetHomeView {} }
+    Component { id: onSetCover; OnSetView {} }
+
+    function goOnSet(shoot) {
+        if (shoot)
+            onSetCover.createObject(page, { shoot: shoot }).open()
+    }
+
+    AppSettingsView {
+        id: settingsSheet
+    }
+
     header: ToolBar {
-        Label {
-            anchors.verticalCenter: parent.verticalCenter
-            anchors.left: parent.left
+        RowLayout {
+            anchors.fill: parent
             anchors.leftMargin: Theme.margin
-            text: Lang.t("Home", "Início")
-            font: Theme.headline
+            anchors.rightMargin: 4
+            Label {
+                objectName: "homeGreeting"
+                Layout.fillWidth: true
+                text: page.title
+                font: Theme.title
+                color: Theme.label
+                elide: Text.ElideRight
+            }
+            ToolButton {
+                id: accountButton
+                objectName: "accountButton"
+                visible: page.accountState !== "unavailable"
+                text: page.accountState === "signedOut" ? Lang.t("Sign in", "Entrar") : ""
+                font: Theme.body
+                palette.buttonText: Theme.accent
+                icon.source: page.accountState === "signedIn" ? Symbols.source("person.crop.circle.fill") : ""
+                icon.color: Theme.accent
+                icon.width: 30
+                icon.height: 30
+                Accessible.name: Lang.t("Account", "Conta")
+                onClicked: settingsSheet.open()
+            }
         }
     }
 
-    ColumnLayout {
-        anchors.fill: parent
-        anchors.margins: Theme.margin
-        spacing: Theme.spacing
+    component Card: Rectangle {
+        radius: 16
+        color: Theme.cardBackground
+    }
 
-        Label {
-            text: "Lomvu"
-            font: Theme.largeTitle
-            color: Theme.label
+    Flickable {
+        id: flick
+        objectName: "homeScroll"
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: content.implicitHeight + 24 + Theme.margin
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+
+        ColumnLayout {
+            id: content
+            width: Math.min(flick.width - 2 * Theme.margin, 760)
+            x: (flick.width - width) / 2
+            y: Theme.margin
+            spacing: 16
+
+            Label {
+                objectName: "cameraLine"
+                Layout.fillWidth: true
+                text: logic.cameraLine
+                textFormat: Text.PlainText
+                font: Theme.subheadline
+                color: Theme.secondaryLabel
+                wrapMode: Text.WordWrap
+            }
+
+            // The next lesson of the track.
+            AbstractButton {
+                id: hero
+                objectName: "nextLessonCard"
+                readonly property var lesson: logic.nextLesson
+                visible: lesson.id !== undefined
+                Layout.fillWidth: true
+                Accessible.name: visible ? lesson.title : ""
+                onClicked: page.Navigation.push(lessonPage, { lessonId: lesson.id })
+                background: Rectangle {
+                    radius: 22
+                    color: Theme.cardBackground
+                }
+                contentItem: ColumnLayout {
+                    spacing: 0
+
+                    Item {
+                        objectName: "heroClip"
+                        visible: (hero.lesson.clip || "") !== ""
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: 170
+                        clip: true
+                        // The player loads after the tab is up, and only while shown.
+                        Loader {
+                            anchors.fill: parent
+                            asynchronous: true
+                            active: parent.visible && page.visible
+                            sourceComponent: TechniqueMediaView {
+                                techniqueId: hero.lesson.techniqueId || ""
+                                clipName: hero.lesson.clip || ""
+                            }
+                        }
+                        CornerMask {
+                            anchors.fill: parent
+                            anchors.bottomMargin: -22
+                            radius: 22
+                            color: Theme.groupedBackground
+                        }
+                    }
+
+                    ColumnLayout {
+                        Layout.fillWidth: true
+                        Layout.margins: 16
+                        spacing: 6
+                        Label {
+                            objectName: "lessonOverline"
+                            Layout.fillWidth: true
+                            text: hero.lesson.overline || ""
+                            font.family: "monospace"
+                            font.pixelSize: Theme.caption.pixelSize
+                            font.weight: Font.DemiBold
+                            color: Theme.accent
+                            wrapMode: Text.WordWrap
+                        }
+                        Label {
+                            objectName: "lessonTitle"
+                            Layout.fillWidth: true
+                            text: hero.lesson.title || ""
+                            font.family: Theme.title2.family
+                            font.pixelSize: Theme.title2.pixelSize
+                            font.weight: Font.Bold
+                            color: Theme.label
+                            wrapMode: Text.WordWrap
+                        }
+                        Label {
+                            Layout.fillWidth: true
+                            text: hero.lesson.summary || ""
+                            font: Theme.subheadline
+                            color: Theme.secondaryLabel
+                            wrapMode: Text.WordWrap
+                            maximumLineCount: 2
+                            elide: Text.ElideRight
+                        }
+                        ProgressBar {
+                            objectName: "lessonProgress"
+                            Layout.fillWidth: true
+                            Layout.topMargin: 6
+                            Layout.bottomMargin: 6
+                            from: 0
+                            to: 1
+                            value: hero.lesson.completion || 0
+                            Material.accent: Theme.accent
+                        }
+                        Rectangle {
+                            Layout.fillWidth: true
+                            implicitHeight: 50
+                            radius: 25
+                            color: Theme.accent
+                            RowLayout {
+                                anchors.centerIn: parent
+                                spacing: 8
+                                SymbolIcon {
+                                    symbol: hero.lesson.symbol || ""
+                                    size: 18
+                                    color: Theme.background
+                                }
+                                Label {
+                                    objectName: "lessonAction"
+                                    text: hero.lesson.action || ""
+                                    font: Theme.headline
+                                    color: Theme.background
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+
+            // Progress figures.
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 12
+                Repeater {
+                    model: [
+                        { name: "lessonsDone", value: logic.lessonsDone, second: logic.lessonsTotal,
+                          label: Lang.t("lessons done", "lições feitas") },
+                        { name: "shootsComingUp", value: logic.upcomingCount, second: "",
+                          label: Lang.t("shoots coming up", "filmagens marcadas") }
+                    ]
+                    delegate: Card {
+                        required property var modelData
+                        objectName: modelData.name
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 1
+                        implicitHeight: figure.implicitHeight + 28
+                        ColumnLayout {
+                            id: figure
+                            anchors.left: parent.left
+                            anchors.right: parent.right
+                            anchors.verticalCenter: parent.verticalCenter
+                            anchors.margins: 14
+                            spacing: 2
+                            RowLayout {
+                                spacing: 3
+                                Label {
+                                    objectName: "figureValue"
+                                    Layout.alignment: Qt.AlignBaseline
+                                    text: modelData.value
+                                    font.family: Theme.title2.family
+                                    font.pixelSize: Theme.title2.pixelSize
+                                    font.weight: Font.Bold
+                                    color: Theme.label
+                                }
+                                Label {
+                                    objectName: "figureSecond"
+                                    Layout.alignment: Qt.AlignBaseline
+                                    visible: text !== ""
+                                    text: modelData.second
+                                    font: Theme.caption
+                                    color: Theme.secondaryLabel
+                                }
+                            }
+                            Label {
+                                Layout.fillWidth: true
+                                text: modelData.label
+                                font: Theme.caption
+                                color: Theme.secondaryLabel
+                                elide: Text.ElideRight
+                            }
+                        }
+                    }
+                }
+            }
+
+            // The next shoot.
+            Rectangle {
+                id: shootCard
+                objectName: "nextShootCard"
+                visible: logic.nextShoot !== null
+                Layout.fillWidth: true
+                implicitHeight: shootColumn.implicitHeight + 32
+                radius: 22
+                color: Theme.cardBackground
+                ColumnLayout {
+                    id: shootColumn
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.top: parent.top
+                    anchors.margins: 16
+                    spacing: 12
+                    Label {
+                        text: Lang.t("Next shoot", "Próxima filmagem").toUpperCase()
+                        font.family: Theme.caption.family
+                        font.pixelSize: Theme.caption.pixelSize
+                        font.weight: Font.DemiBold
+                        color: Theme.secondaryLabel
+                    }
+                    AbstractButton {
+                        id: shootLink
+                        objectName: "nextShootRow"
+                        Layout.fillWidth: true
+                        Accessible.name: logic.nextShoot ? logic.nextShoot.title : ""
+                        onClicked: page.Navigation.push(shootPage, { shoot: logic.nextShoot })
+                        contentItem: ShootRow {
+                            shoot: logic.nextShoot
+                        }
+                    }
+                    AbstractButton {
+                        id: goOnSet
+                        objectName: "goOnSetButton"
+                        Layout.fillWidth: true
+                        implicitHeight: 50
+                        Accessible.name: Lang.t("Go On Set", "Ir para a rodagem")
+                        onClicked: page.goOnSet(logic.nextShoot)
+                        background: Rectangle {
+                            radius: height / 2
+                            color: Qt.rgba(Theme.teal.r, Theme.teal.g, Theme.teal.b, goOnSet.down ? 0.3 : 0.18)
+                        }
+                        contentItem: Item {
+                            RowLayout {
+                                anchors.centerIn: parent
+                                spacing: 8
+                                SymbolIcon {
+                                    symbol: "record.circle"
+                                    size: 18
+                                    color: Theme.tealText
+                                }
+                                Label {
+                                    text: goOnSet.Accessible.name
+                                    font: Theme.headline
+                                    color: Theme.tealText
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+
+            // Tools.
+            GridLayout {
+                objectName: "homeTools"
+                Layout.fillWidth: true
+                columns: 2
+                columnSpacing: 12
+                rowSpacing: 12
+                Repeater {
+                    model: [
+                        { name: "toolCalculator", title: Lang.t("Settings calculator", "Calculadora de definições"),
+                          symbol: "dial.medium", page: calculatorPage },
+                        { name: "toolTechniques", title: Lang.t("Technique library", "Biblioteca de técnicas"),
+                          symbol: "film.stack", page: techniquesPage },
+                        { name: "toolFieldGuide", title: Lang.t("Field guide", "Guia de campo"),
+                          symbol: "cross.case", page: fieldGuidePage },
+                        { name: "toolOnSet", title: Lang.t("On Set", "Em rodagem"),
+                          symbol: "record.circle", page: onSetHomePage }
+                    ]
+                    delegate: AbstractButton {
+                        id: tool
+                        required property var modelData
+                        objectName: modelData.name
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 1
+                        Layout.alignment: Qt.AlignTop
+                        padding: 14
+                        // At least 72 points of content under the padding.
+                        implicitHeight: Math.max(72, implicitContentHeight) + topPadding + bottomPadding
+                        Accessible.name: modelData.title
+                        onClicked: page.Navigation.push(modelData.page)
+                        background: Rectangle {
+                            radius: 16
+                            color: tool.down ? Qt.darker(Theme.cardBackground, 1.04) : Theme.cardBackground
+                        }
+                        contentItem: ColumnLayout {
+                            spacing: 8
+                            SymbolIcon {
+                                symbol: tool.modelData.symbol
+                                size: 22
+                                color: Theme.accent
+                            }
+                            Label {
+                                Layout.fillWidth: true
+                                text: tool.modelData.title
+                                font.family: Theme.subheadline.family
+                                font.pixelSize: Theme.subheadline.pixelSize
+                                font.weight: Font.DemiBold
+                                color: Theme.label
+                                wrapMode: Text.WordWrap
+                            }
+                        }
+                    }
+                }
+            }
         }
-        Item { Layout.fillHeight: true }
     }
 }

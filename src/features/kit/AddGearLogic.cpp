@@ -12,7 +12,10 @@ bool isBlank(QChar c) { return c == u'\t' || c.category() == QChar::Separator_Sp
 
 AddGearLogic::AddGearLogic(QObject *parent) : AddGearLogic(ModelContext::main(), parent) {}
 
-AddGearLogic::AddGearLogic(ModelContext *context, QObject *parent) : QObject(parent), m_context(context) {}
+AddGearLogic::AddGearLogic(ModelContext *context, QObject *parent) : QObject(parent), m_context(context)
+{
+    updateModel();
+}
 
 std::vector<const GearModel *> AddGearLogic::results(const QString &query)
 {
@@ -85,7 +88,16 @@ void AddGearLogic::setQuery(const QString &query)
     if (query == m_query)
         return;
     m_query = query;
+    updateModel();
     emit queryChanged();
+}
+
+void AddGearLogic::updateModel()
+{
+    QList<CatalogRowModel::Group> groups;
+    for (const Section &s : sections(m_query))
+        groups.append({title(s.category).text(), s.entries});
+    m_model.setGroups(groups);
 }
 
 void AddGearLogic::setCustomKindIndex(int index)

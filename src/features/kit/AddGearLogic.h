@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CatalogRowModel.h"
 #include "GearKind.h"
 #include "GearModel.h"
 
@@ -26,6 +27,8 @@ class AddGearLogic : public QObject {
     Q_PROPERTY(int customKindIndex READ customKindIndex WRITE setCustomKindIndex NOTIFY customKindIndexChanged)
     // Each: {title, entries: [{id, title, summary}]}.
     Q_PROPERTY(QVariantList sections READ sectionList NOTIFY queryChanged)
+    // The same entries as one list model grouped by "section" (the category title), for a virtualised view.
+    Q_PROPERTY(QAbstractItemModel *model READ model CONSTANT)
     Q_PROPERTY(bool showsCustom READ showsCustom NOTIFY queryChanged)
     Q_PROPERTY(QString customButtonTitle READ customButtonTitle NOTIFY queryChanged)
     Q_PROPERTY(QStringList kindChoices READ kindChoices CONSTANT)
@@ -59,6 +62,7 @@ public:
     int customKindIndex() const { return m_customKind; }
     void setCustomKindIndex(int index);
     QVariantList sectionList() const;
+    CatalogRowModel *model() { return &m_model; }
     bool showsCustom() const { return !trimmed(m_query).isEmpty(); }
     QString customButtonTitle() const { return customTitle(m_query); }
     QStringList kindChoices() const;
@@ -75,6 +79,9 @@ signals:
 
 private:
     QPointer<ModelContext> m_context;
+    void updateModel();
+
     QString m_query;
     int m_customKind = int(GearKind::other);
+    CatalogRowModel m_model;
 };

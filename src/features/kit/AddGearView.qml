@@ -24,103 +24,172 @@ KitSheet {
         logic.reset()
     }
 
-    KitSection {
-        objectName: "customSection"
-        visible: logic.showsCustom
-        footer: Lang.t("Not in the list? Add it anyway: you'll get general tips for its type and can write your own notes.", "Não está na lista? Adiciona na mesma: terás dicas gerais para o tipo e podes escrever as tuas notas.")
+    onSearchTextChanged: list.positionViewAtBeginning()
 
-        // Sized by hand: inside the card's layout the long kind names would widen it.
-        Item {
-            Layout.fillWidth: true
-            implicitWidth: typeGrid.implicitWidth + 2 * Theme.margin
-            implicitHeight: typeGrid.implicitHeight + 2 * Theme.spacing
+    // The catalogue is long: a virtualised list grouped by category, with the
+    // custom item above it while there is search text.
+    listContent: ListView {
+        id: list
+        objectName: "catalogList"
+        anchors.fill: parent
+        topMargin: Theme.margin
+        bottomMargin: Theme.margin
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        reuseItems: true
+        ScrollBar.vertical: ScrollBar {}
+        model: logic.model
 
-            GridLayout {
-                id: typeGrid
+        header: Item {
+            width: ListView.view.width
+            height: logic.showsCustom ? customSection.implicitHeight : 0
+
+            KitSection {
+                id: customSection
+                objectName: "customSection"
                 x: Theme.margin
-                y: Theme.spacing
                 width: parent.width - 2 * Theme.margin
-                // The long kind names need the row's whole width on a phone.
-                columns: sheet.wide ? 2 : 1
-                columnSpacing: Theme.spacing
-                rowSpacing: 0
+                visible: logic.showsCustom
+                footer: Lang.t("Not in the list? Add it anyway: you'll get general tips for its type and can write your own notes.", "Não está na lista? Adiciona na mesma: terás dicas gerais para o tipo e podes escrever as tuas notas.")
 
-                Label {
-                    text: Lang.t("Type", "Tipo")
-                    font: Theme.body
-                    color: Theme.label
-                }
-                ComboBox {
-                    objectName: "customKindCombo"
+                // Sized by hand: inside the card's layout the long kind names would widen it.
+                Item {
                     Layout.fillWidth: true
-                    model: logic.kindChoices
-                    currentIndex: logic.customKindIndex
-                    onActivated: index => logic.customKindIndex = index
+                    implicitWidth: typeGrid.implicitWidth + 2 * Theme.margin
+                    implicitHeight: typeGrid.implicitHeight + 2 * Theme.spacing
+
+                    GridLayout {
+                        id: typeGrid
+                        x: Theme.margin
+                        y: Theme.spacing
+                        width: parent.width - 2 * Theme.margin
+                        // The long kind names need the row's whole width on a phone.
+                        columns: sheet.wide ? 2 : 1
+                        columnSpacing: Theme.spacing
+                        rowSpacing: 0
+
+                        Label {
+                            text: Lang.t("Type", "Tipo")
+                            font: Theme.body
+                            color: Theme.label
+                        }
+                        ComboBox {
+                            objectName: "customKindCombo"
+                            Layout.fillWidth: true
+                            model: logic.kindChoices
+                            currentIndex: logic.customKindIndex
+                            onActivated: index => logic.customKindIndex = index
+                            Accessible.name: Lang.t("Type", "Tipo")
+                        }
+                    }
                 }
-            }
-        }
-        KitRowSeparator {}
-        KitTextButton {
-            objectName: "addCustomButton"
-            Layout.fillWidth: true
-            leftPadding: Theme.margin
-            rightPadding: Theme.margin
-            text: logic.customButtonTitle
-            onClicked: {
-                if (logic.addCustom())
-                    sheet.accept()
-            }
-        }
-    }
-
-    Repeater {
-        model: logic.sections
-        delegate: KitSection {
-            id: sectionView
-            required property var modelData
-            header: modelData.title
-
-            Repeater {
-                model: sectionView.modelData.entries
-                delegate: ItemDelegate {
-                    id: entryRow
-                    required property var modelData
-                    required property int index
-                    objectName: "entry_" + modelData.id
+                KitRowSeparator {}
+                KitTextButton {
+                    objectName: "addCustomButton"
                     Layout.fillWidth: true
                     leftPadding: Theme.margin
                     rightPadding: Theme.margin
-                    topPadding: 10
-                    bottomPadding: 10
-                    background: Rectangle {
-                        color: entryRow.down ? Theme.groupedBackground : "transparent"
-                        radius: Theme.radius
-                        KitRowSeparator { visible: entryRow.index > 0 }
-                    }
-                    contentItem: ColumnLayout {
-                        spacing: 2
-                        Label {
-                            Layout.fillWidth: true
-                            text: entryRow.modelData.title
-                            textFormat: Text.PlainText
-                            font: Theme.body
-                            color: Theme.label
-                            wrapMode: Text.WordWrap
-                        }
-                        Label {
-                            Layout.fillWidth: true
-                            text: entryRow.modelData.summary
-                            font: Theme.caption
-                            color: Theme.secondaryLabel
-                            wrapMode: Text.WordWrap
-                            maximumLineCount: 2
-                            elide: Text.ElideRight
-                        }
-                    }
+                    text: logic.customButtonTitle
                     onClicked: {
-                        if (logic.addEntry(modelData.id))
+                        if (logic.addCustom())
                             sheet.accept()
                     }
+                }
+            }
+        }
+
+        section.property: "section"
+        section.delegate: Item {
+            id: sectionHeader
+            required property string section
+            width: ListView.view.width
+            // The gap above a group, then its title over the card.
+            height: headerLabel.y + headerLabel.implicitHeight + 6
+
+            Label {
+                id: headerLabel
+                objectName: "sectionHeader"
+                x: 2 * Theme.margin
+                y: sectionHeader.section !== logic.model.firstSection || logic.showsCustom ? 24 : 0
+                width: parent.width - 4 * Theme.margin
+                text: sectionHeader.section
+                font: Theme.subheadline
+                color: Theme.secondaryLabel
+                elide: Text.ElideRight
+            }
+        }
+
+        delegate: Item {
+            id: entry
+            required property string entryId
+            required property string title
+            required property string summary
+            required property string section
+            readonly property bool firstInGroup: ListView.previousSection !== section
+            readonly property bool lastInGroup: ListView.nextSection !== section
+            width: ListView.view.width
+            height: entryRow.implicitHeight
+
+            // The group's card: rounded at its first and last rows.
+            Rectangle {
+                x: Theme.margin
+                width: parent.width - 2 * Theme.margin
+                height: parent.height
+                radius: Theme.radius
+                color: Theme.cardBackground
+                Rectangle {
+                    visible: !entry.firstInGroup
+                    width: parent.width
+                    height: parent.radius
+                    color: parent.color
+                }
+                Rectangle {
+                    visible: !entry.lastInGroup
+                    y: parent.height - height
+                    width: parent.width
+                    height: parent.radius
+                    color: parent.color
+                }
+            }
+
+            ItemDelegate {
+                id: entryRow
+                objectName: "entry_" + entry.entryId
+                x: Theme.margin
+                width: parent.width - 2 * Theme.margin
+                leftPadding: Theme.margin
+                rightPadding: Theme.margin
+                topPadding: 10
+                bottomPadding: 10
+                Accessible.name: entry.title
+                background: Rectangle {
+                    color: entryRow.down ? Theme.groupedBackground : "transparent"
+                    radius: Theme.radius
+                    KitRowSeparator { visible: !entry.firstInGroup }
+                }
+                contentItem: ColumnLayout {
+                    spacing: 2
+                    Label {
+                        Layout.fillWidth: true
+                        text: entry.title
+                        textFormat: Text.PlainText
+                        font: Theme.body
+                        color: Theme.label
+                        wrapMode: Text.WordWrap
+                    }
+                    Label {
+                        Layout.fillWidth: true
+                        text: entry.summary
+                        font: Theme.caption
+                        color: Theme.secondaryLabel
+                        wrapMode: Text.WordWrap
+                        maximumLineCount: 2
+                        elide: Text.ElideRight
+                    }
+                }
+                onClicked: {
+                    if (logic.addEntry(entry.entryId))
+                        sheet.accept()
                 }
             }
         }

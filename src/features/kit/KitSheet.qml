@@ -14,6 +14,9 @@ Dialog {
     property string searchPrompt
     property alias searchText: searchField.text
     default property alias content: column.data
+    // A sheet with a long list gives its own view here (a ListView filling
+    // the body) instead of rows in the column, so only visible rows are built.
+    property alias listContent: listHost.data
 
     readonly property bool wide: parent ? Theme.isRegular(parent.width) : false
 
@@ -73,21 +76,30 @@ Dialog {
         }
     }
 
-    contentItem: Flickable {
-        id: flick
-        objectName: "sheetList"
-        contentWidth: width
-        contentHeight: column.implicitHeight + 2 * Theme.margin
-        boundsBehavior: Flickable.StopAtBounds
-        clip: true
-        ScrollBar.vertical: ScrollBar {}
+    contentItem: Item {
+        Flickable {
+            id: flick
+            objectName: "sheetList"
+            anchors.fill: parent
+            visible: column.children.length > 0
+            contentWidth: width
+            contentHeight: column.implicitHeight + 2 * Theme.margin
+            boundsBehavior: Flickable.StopAtBounds
+            clip: true
+            ScrollBar.vertical: ScrollBar {}
 
-        ColumnLayout {
-            id: column
-            x: Theme.margin
-            y: Theme.margin
-            width: flick.width - 2 * Theme.margin
-            spacing: 24
+            ColumnLayout {
+                id: column
+                x: Theme.margin
+                y: Theme.margin
+                width: flick.width - 2 * Theme.margin
+                spacing: 24
+            }
+        }
+
+        Item {
+            id: listHost
+            anchors.fill: parent
         }
     }
 }

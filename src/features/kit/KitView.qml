@@ -28,7 +28,7 @@ Page {
                 Accessible.name: Lang.t("Settings", "Definições")
                 ToolTip.text: Accessible.name
                 ToolTip.visible: hovered
-                onClicked: settingsSheet.open()
+                onClicked: page.openSheet("settingsSheet", "../home/AppSettingsView.qml")
             }
             Label {
                 objectName: "kitTitle"
@@ -45,7 +45,7 @@ Page {
                 Accessible.name: Lang.t("Add gear", "Adicionar material")
                 ToolTip.text: Accessible.name
                 ToolTip.visible: hovered
-                onClicked: addSheet.open()
+                onClicked: page.openSheet("addSheet", "AddGearView.qml")
             }
         }
     }
@@ -111,7 +111,7 @@ Page {
                             color: Theme.tertiaryLabel
                         }
                     }
-                    onClicked: Navigation.showDetail(calculatorPage, {})
+                    onClicked: Navigation.showDetail(page.pageComponent("calculatorPage", "../calculator/CalculatorView.qml"), {})
                 }
             }
 
@@ -167,7 +167,7 @@ Page {
                                     rowMenu.popup()
                             }
 
-                            onClicked: Navigation.showDetail(detailPage, { item: modelData }, modelData)
+                            onClicked: Navigation.showDetail(page.pageComponent("detailPage", "GearDetailView.qml"), { item: modelData }, modelData)
                             onPressAndHold: showMenu()
                             TapHandler {
                                 acceptedButtons: Qt.RightButton
@@ -238,15 +238,28 @@ Page {
         Qt.callLater(logic.deleteAt, section, [offset])
     }
 
-    Component {
-        id: detailPage
-        GearDetailView {}
-    }
-    Component {
-        id: calculatorPage
-        CalculatorView {}
+    // The pages this tab opens load their files the first time, so the tab
+    // itself compiles and builds only what it shows.
+    property Component detailPage: null
+    property Component calculatorPage: null
+    function pageComponent(name, url) {
+        if (!page[name])
+            page[name] = Qt.createComponent(url)
+        return page[name]
     }
 
-    AddGearView { id: addSheet }
-    AppSettingsView { id: settingsSheet }
+    // The sheets are built the first time they open, so the tab itself comes up quickly.
+    property var addSheet: null
+    property var settingsSheet: null
+    function openSheet(name, url) {
+        if (!page[name]) {
+            const component = Qt.createComponent(url)
+            if (component.status !== Component.Ready) {
+                console.warn(component.errorString())
+                return
+            }
+            page[name] = component.createObject(page)
+        }
+        page[name].open()
+    }
 }

@@ -132,4 +132,58 @@ ColumnLayout {
         text: logic.completeText
         onClicked: drill.complete()
     }
+
+    // The review of a take, judged against the lesson's goals; its report or
+    // batch summary opens on top of the lesson.
+    ColumnLayout {
+        objectName: "drillReview"
+        visible: logic.hasGoals
+        Layout.fillWidth: true
+        spacing: 14
+
+        Rectangle {
+            Layout.fillWidth: true
+            Layout.topMargin: 4
+            Layout.bottomMargin: 4
+            implicitHeight: 1
+            color: Theme.separator
+        }
+        RowLayout {
+            spacing: 6
+            SymbolIcon {
+                symbol: "waveform.path.ecg.rectangle"
+                size: 18
+                color: Theme.accent
+            }
+            Label {
+                text: Lang.t("Check your take", "Verifica o teu take")
+                font: Theme.headline
+                color: Theme.accent
+            }
+        }
+        Label {
+            objectName: "drillReviewText"
+            Layout.fillWidth: true
+            text: logic.reviewText
+            font: Theme.subheadline
+            color: Theme.secondaryLabel
+            wrapMode: Text.WordWrap
+        }
+        ReviewImportButtons {
+            objectName: "drillImport"
+            Layout.fillWidth: true
+            lessonId: drill.lessonId
+            onDone: record => drill.Navigation.push(drillReport, { record: record })
+            onBatch: (batchId, records) => drill.Navigation.push(drillBatch, { batchId: batchId, records: records })
+        }
+    }
+
+    Component {
+        id: drillReport
+        ReviewReportView {}
+    }
+    Component {
+        id: drillBatch
+        ReviewBatchView {}
+    }
 }

@@ -1,5 +1,8 @@
 #include "LearnLogic.h"
 
+#include "AppLanguage.h"
+#include "core/review/CheckTitles.h"
+#include "DrillGoals.h"
 #include "CameraContext.h"
 #include "CameraTips.h"
 #include "GearItem.h"
@@ -432,6 +435,19 @@ QString DrillLogic::completeText() const
 {
     return m_done ? L("Drill completed", "Exercício concluído").text()
                   : L("Mark drill as done", "Marcar exercício como feito").text();
+}
+
+bool DrillLogic::hasGoals() const { return !DrillGoals::goals(m_lessonId).isEmpty(); }
+
+QString DrillLogic::reviewText() const
+{
+    const bool pt = AppLanguage::isPortuguese();
+    QStringList titles;
+    for (CheckID goal : DrillGoals::goals(m_lessonId))
+        titles << title(goal).in(pt);
+    return (pt ? QStringLiteral("Importa o clip ou a fotografia deste exercício. O Rever mede: ")
+               : QStringLiteral("Import the clip or photo from this drill. Review measures: ")) +
+           titles.join(QStringLiteral(", ")) + QStringLiteral(".");
 }
 
 void DrillLogic::toggle(int item)

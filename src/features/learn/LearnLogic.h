@@ -192,6 +192,9 @@ class DrillLogic : public QObject {
     Q_PROPERTY(QVariantList ticked READ ticked NOTIFY stateChanged)
     Q_PROPERTY(bool canComplete READ canComplete NOTIFY stateChanged)
     Q_PROPERTY(QString completeText READ completeText NOTIFY stateChanged)
+    // The review of a take: whether the lesson has goals, and what they measure.
+    Q_PROPERTY(bool hasGoals READ hasGoals NOTIFY lessonChanged)
+    Q_PROPERTY(QString reviewText READ reviewText NOTIFY lessonChanged)
 
 public:
     explicit DrillLogic(QObject *parent = nullptr) : QObject(parent) {}
@@ -207,6 +210,8 @@ public:
     QVariantList ticked() const;
     bool canComplete() const;
     QString completeText() const;
+    bool hasGoals() const;
+    QString reviewText() const;
 
     Q_INVOKABLE void toggle(int item);
 

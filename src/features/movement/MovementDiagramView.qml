@@ -21,9 +21,13 @@ ColumnLayout {
         move: root.move
     }
 
-    // One update per displayed frame, stopped while paused or hidden.
+    // One update per displayed frame, stopped while paused or off screen.
+    ScreenPresence {
+        id: presence
+        item: preview
+    }
     FrameAnimation {
-        running: logic.playing && root.visible
+        running: logic.playing && presence.shown
         onTriggered: logic.advance()
     }
 

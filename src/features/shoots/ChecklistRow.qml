@@ -10,6 +10,8 @@ AbstractButton {
     property QtObject item: null
     property bool large: false
     property bool separator: false
+    // On a dark screen (On Set mode).
+    property bool dark: false
 
     readonly property bool done: item ? item.done : false
 
@@ -21,7 +23,7 @@ AbstractButton {
     onClicked: if (item) item.done = !item.done
 
     background: Rectangle {
-        color: row.down ? Theme.groupedBackground : "transparent"
+        color: row.down ? (row.dark ? Qt.rgba(1, 1, 1, 0.08) : Theme.groupedBackground) : "transparent"
         Rectangle {
             visible: row.separator
             anchors.top: parent.top
@@ -49,7 +51,7 @@ AbstractButton {
             font.family: Theme.body.family
             font.pixelSize: row.large ? Theme.title2.pixelSize : Theme.body.pixelSize
             font.strikeout: row.done
-            color: row.done ? Theme.secondaryLabel : Theme.label
+            color: row.done ? (row.dark ? Theme.darkSecondaryLabel : Theme.secondaryLabel) : (row.dark ? Theme.darkLabel : Theme.label)
             wrapMode: Text.WordWrap
         }
     }

@@ -208,6 +208,10 @@ Page {
                     text: Lang.t("Save PDF As…", "Guardar PDF como…")
                     Accessible.name: text
                     onClicked: {
+                        if (FilePickers.unavailableReason() !== "") {
+                            noSavePicker.open()
+                            return
+                        }
                         saveDialog.active = true
                         saveDialog.item.purpose = "pdf"
                         saveDialog.item.selectedFile = logic.suggestedSaveUrl()
@@ -264,5 +268,13 @@ Page {
         objectName: "pdfSaveAlert"
         title: Lang.t("Couldn't save the PDF", "Não foi possível guardar o PDF")
         onClosed: logic.clearSaveFailed()
+    }
+
+    // Shown in place of a file dialog that this computer cannot open.
+    ShootAlert {
+        id: noSavePicker
+        objectName: "savePickerUnavailable"
+        title: Lang.t("No file dialog", "Sem diálogo de ficheiros")
+        message: FilePickers.unavailableReason()
     }
 }

@@ -17,6 +17,10 @@ Item {
 
     // Opens the file picker.
     function pick() {
+        if (FilePickers.unavailableReason() !== "") {
+            noPicker.open()
+            return
+        }
         picker.active = true
         picker.item.purpose = "import"
         picker.item.open()
@@ -135,5 +139,13 @@ Item {
         title: Lang.t("Couldn't import the plan", "Não foi possível importar o plano")
         message: transfer.error
         onClosed: transfer.clearError()
+    }
+
+    // Shown in place of a file dialog that this computer cannot open.
+    ShootAlert {
+        id: noPicker
+        objectName: "importPickerUnavailable"
+        title: Lang.t("No file dialog", "Sem diálogo de ficheiros")
+        message: FilePickers.unavailableReason()
     }
 }

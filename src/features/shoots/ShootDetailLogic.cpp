@@ -1,5 +1,7 @@
 #include "ShootDetailLogic.h"
 
+#include "Saturating.h"
+
 #include "AppLanguage.h"
 #include "ChecklistItem.h"
 #include "KnownPlace.h"
@@ -67,7 +69,7 @@ Shot *ShootDetailLogic::addShot(Shoot *shoot)
         return nullptr;
     const QList<Shot *> ordered = shoot->orderedShots();
     const Shot *last = ordered.isEmpty() ? nullptr : ordered.last();
-    auto *shot = new Shot(last ? last->order() + 1 : 1, last ? last->segment() : QStringLiteral("Extra"),
+    auto *shot = new Shot(last ? saturatingAdd(last->order(), 1) : 1, last ? last->segment() : QStringLiteral("Extra"),
                           L("New shot", "Novo plano").text(), ShotSize::medium, ShotAngle::eye,
                           QStringLiteral("lockedOff"), QStringLiteral("24-70mm"), ShotPriority::niceToHave, 5, false);
     shot->setShoot(shoot);
@@ -79,7 +81,7 @@ QStringList ShootDetailLogic::statValues(const Shoot *shoot)
     qint64 minutes = 0;
     qsizetype mustHaves = 0;
     for (const Shot *shot : shoot->shots()) {
-        minutes += shot->minutes();
+        minutes = saturatingAdd(minutes, shot->minutes());
         if (shot->priorityRaw() == QLatin1String("mustHave"))
             ++mustHaves;
     }
@@ -174,6 +176,7 @@ void ShootDetailLogic::refresh()
     const QList<ShotSegment> next = m_shoot ? segments(m_shoot->orderedShots()) : QList<ShotSegment>();
     if (next != m_segments) {
         m_segments = next;
+        m_shotRows.setSegments(m_segments);
         emit segmentsChanged();
     }
     QList<QObject *> checklist;
@@ -239,20 +242,6 @@ QVariantList ShootDetailLogic::segmentList() const
     QVariantList out;
     for (const ShotSegment &s : m_segments)
         out.append(QVariantMap{{QStringLiteral("title"), s.title}, {QStringLiteral("shots"), objects(s.shots)}});
-    return out;
-}
-
-QVariantList ShootDetailLogic::shotRows() const
-{
-    QVariantList out;
-    for (const ShotSegment &s : m_segments) {
-        out.append(QVariantMap{{QStringLiteral("header"), true}, {QStringLiteral("title"), s.title}});
-        for (qsizetype i = 0; i < s.shots.size(); ++i)
-            out.append(QVariantMap{{QStringLiteral("header"), false},
-                                   {QStringLiteral("shot"), QVariant::fromValue<QObject *>(s.shots.at(i))},
-                                   {QStringLiteral("first"), i == 0},
-                                   {QStringLiteral("last"), i == s.shots.size() - 1}});
-    }
     return out;
 }
 

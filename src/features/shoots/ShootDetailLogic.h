@@ -3,6 +3,7 @@
 #include "L.h"
 #include "ShootVocabulary.h"
 #include "store/RecordWatch.h"
+#include "ShotRowsModel.h"
 
 #include <QList>
 #include <QObject>
@@ -39,7 +40,8 @@ class ShootDetailLogic : public QObject {
     // Each: {title, shots (Shot list)}.
     Q_PROPERTY(QVariantList segments READ segmentList NOTIFY segmentsChanged)
     // The same as one flat list for one repeater: {header} rows, then {shot, first, last} rows.
-    Q_PROPERTY(QVariantList shotRows READ shotRows NOTIFY segmentsChanged)
+    // The segments as one list model: a header row per segment, then its shots.
+    Q_PROPERTY(QAbstractItemModel *shotRows READ shotRows CONSTANT)
     Q_PROPERTY(QVariantList gearItems READ gearItems NOTIFY checklistChanged)
     Q_PROPERTY(QVariantList clientItems READ clientItems NOTIFY checklistChanged)
     Q_PROPERTY(QStringList lighting READ lighting NOTIFY headerChanged)
@@ -73,7 +75,7 @@ public:
     QString title() const;
     QVariantMap header() const;
     QVariantList segmentList() const;
-    QVariantList shotRows() const;
+    ShotRowsModel *shotRows() { return &m_shotRows; }
     const QList<ShotSegment> &currentSegments() const { return m_segments; }
     QVariantList gearItems() const;
     QVariantList clientItems() const;
@@ -100,6 +102,7 @@ private:
 
     QPointer<Shoot> m_shoot;
     QList<ShotSegment> m_segments;
+    ShotRowsModel m_shotRows;
     QList<QObject *> m_checklist;
     bool m_pending = false;
     bool m_removed = false;

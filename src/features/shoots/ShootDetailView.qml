@@ -56,12 +56,29 @@ Page {
             Label {
                 objectName: "detailTitle"
                 anchors.centerIn: parent
-                width: Math.min(implicitWidth, parent.width - 2 * (Math.max(back.visible ? back.width : 0, moreButton.width) + Theme.spacing))
+                width: Math.min(implicitWidth, parent.width - 2 * (Math.max(back.visible ? back.width : 0, moreButton.width + (onSetButton.visible ? onSetButton.width : 0)) + Theme.spacing))
                 text: page.title
                 textFormat: Text.PlainText
                 font: Theme.headline
                 color: Theme.label
                 elide: Text.ElideRight
+            }
+            ToolButton {
+                id: onSetButton
+                objectName: "onSetButton"
+                anchors.right: moreButton.left
+                anchors.verticalCenter: parent.verticalCenter
+                // Left out of a page squeezed narrower than its toolbar.
+                visible: parent.width >= moreButton.width + width + 2 * 48
+                icon.source: Symbols.source("record.circle")
+                icon.color: Theme.accent
+                text: page.width >= 500 ? Accessible.name : ""
+                font: Theme.body
+                palette.buttonText: Theme.accent
+                Accessible.name: Lang.t("On Set", "Em rodagem")
+                ToolTip.text: Accessible.name
+                ToolTip.visible: hovered && text === ""
+                onClicked: onSetCover.createObject(page, { shoot: page.shoot }).open()
             }
             ToolButton {
                 id: moreButton
@@ -97,6 +114,10 @@ Page {
     }
 
     function exportPlan() {
+        if (FilePickers.unavailableReason() !== "") {
+            noExportPicker.open()
+            return
+        }
         exportDialog.active = true
         exportDialog.item.purpose = "export"
         exportDialog.item.selectedFile = transfer.suggestedExportUrl(page.shoot)
@@ -198,7 +219,7 @@ Page {
             // Shots, by segment, as one flat repeater of headers and rows.
             ColumnLayout {
                 objectName: "shotList"
-                visible: page.tab === "shots" && logic.shotRows.length > 0
+                visible: page.tab === "shots" && logic.shotRows.count > 0
                 Layout.fillWidth: true
                 spacing: 0
 
@@ -206,19 +227,22 @@ Page {
                     model: logic.shotRows
                     delegate: ColumnLayout {
                         id: entry
-                        required property var modelData
+                        required property bool header
+                        required property string title
+                        required property QtObject shot
+                        required property bool first
                         required property int index
                         Layout.fillWidth: true
                         spacing: 0
 
                         Label {
-                            objectName: entry.modelData.header ? "segmentHeader" : ""
-                            visible: entry.modelData.header
+                            objectName: entry.header ? "segmentHeader" : ""
+                            visible: entry.header
                             Layout.fillWidth: true
                             Layout.leftMargin: Theme.margin
                             Layout.topMargin: entry.index > 0 ? 20 : 0
                             Layout.bottomMargin: 6
-                            text: entry.modelData.title || ""
+                            text: entry.title
                             textFormat: Text.PlainText
                             font: Theme.subheadline
                             color: Theme.secondaryLabel
@@ -227,23 +251,23 @@ Page {
 
                         SwipeDelegate {
                             id: shotDelegate
-                            objectName: entry.modelData.header ? "" : "shotDelegate"
-                            visible: !entry.modelData.header
+                            objectName: entry.header ? "" : "shotDelegate"
+                            visible: !entry.header
                             Layout.fillWidth: true
                             leftPadding: Theme.margin
                             rightPadding: Theme.margin
                             topPadding: 8
                             bottomPadding: 8
                             contentItem: ShotRow {
-                                shot: entry.modelData.header ? null : entry.modelData.shot
+                                shot: entry.shot
                                 large: false
-                                onEdit: page.editShot(entry.modelData.shot)
+                                onEdit: page.editShot(entry.shot)
                                 onOpenMove: id => page.openMove(id)
                             }
                             background: Rectangle {
                                 color: Theme.cardBackground
                                 Rectangle {
-                                    visible: !entry.modelData.first
+                                    visible: !entry.first
                                     anchors.top: parent.top
                                     anchors.left: parent.left
                                     anchors.right: parent.right
@@ -266,7 +290,7 @@ Page {
                                 background: Rectangle {
                                     color: deleteShot.SwipeDelegate.pressed ? Qt.darker(Theme.fail, 1.1) : Theme.fail
                                 }
-                                SwipeDelegate.onClicked: logic.deleteShot(entry.modelData.shot)
+                                SwipeDelegate.onClicked: logic.deleteShot(entry.shot)
                             }
                         }
                     }
@@ -401,5 +425,18 @@ Page {
     Component {
         id: techniquePage
         TechniqueDetailView {}
+    }
+
+    // Shown in place of a file dialog that this computer cannot open.
+    ShootAlert {
+        id: noExportPicker
+        objectName: "exportPickerUnavailable"
+        title: Lang.t("No file dialog", "Sem diálogo de ficheiros")
+        message: FilePickers.unavailableReason()
+    }
+
+    Component {
+        id: onSetCover
+        OnSetView {}
     }
 }

@@ -12,8 +12,6 @@
 
 namespace {
 
-bool isShootPart(const QString &type) { return type == QLatin1String("Shoot") || type == QLatin1String("Shot"); }
-
 bool dayNotPassed(const Shoot *shoot, const QDate &today) { return shoot->date().toLocalTime().date() >= today; }
 
 } // namespace
@@ -67,6 +65,7 @@ void ShootsListLogic::refresh()
         return;
     m_upcoming = up;
     m_past = past;
+    m_model.setSections(m_upcoming, m_past);
     emit sectionsChanged();
 }
 
@@ -86,6 +85,18 @@ QVariantList ShootsListLogic::sectionList() const
     add("upcoming", L("Upcoming", "Próximas"), m_upcoming);
     add("past", L("Past", "Anteriores"), m_past);
     return out;
+}
+
+QString ShootsListLogic::firstSection() const
+{
+    if (!m_upcoming.isEmpty())
+        return QStringLiteral("upcoming");
+    return m_past.isEmpty() ? QString() : QStringLiteral("past");
+}
+
+QString ShootsListLogic::sectionTitle(const QString &key)
+{
+    return key == QLatin1String("past") ? L("Past", "Anteriores").text() : L("Upcoming", "Próximas").text();
 }
 
 QVariantList ShootsListLogic::rowList() const
@@ -117,16 +128,16 @@ void ShootsListLogic::deleteAt(const QString &key, int row)
     m_context->remove(list.at(row));
 }
 
+void ShootsListLogic::deleteShoot(QObject *shoot)
+{
+    auto *s = qobject_cast<Shoot *>(shoot);
+    if (m_context && s && (m_upcoming.contains(s) || m_past.contains(s)))
+        m_context->remove(s);
+}
+
 // --- one row ---
 
-ShootRowLogic::ShootRowLogic(QObject *parent) : QObject(parent)
-{
-    if (ModelContext *context = ModelContext::main())
-        connect(context, &ModelContext::didChange, this, [this](const QString &type) {
-            if (isShootPart(type))
-                emit changed();
-        });
-}
+ShootRowLogic::ShootRowLogic(QObject *parent) : QObject(parent) {}
 
 QObject *ShootRowLogic::shoot() const { return m_shoot; }
 
@@ -136,8 +147,25 @@ void ShootRowLogic::setShoot(QObject *shoot)
     if (s == m_shoot)
         return;
     m_shoot = s;
+    follow();
     emit shootChanged();
     emit changed();
+}
+
+void ShootRowLogic::follow()
+{
+    for (const auto &c : std::as_const(m_connections))
+        disconnect(c);
+    m_connections.clear();
+    if (!m_shoot)
+        return;
+    m_connections.append(connect(m_shoot, &Record::changed, this, &ShootRowLogic::changed));
+    m_connections.append(connect(m_shoot, &Shoot::shotsChanged, this, [this] {
+        follow();
+        emit changed();
+    }));
+    for (Shot *shot : m_shoot->shots())
+        m_connections.append(connect(shot, &Record::changed, this, &ShootRowLogic::changed));
 }
 
 QString ShootRowLogic::symbol() const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ShootListModel.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QObject>
@@ -20,6 +22,10 @@ class ShootsListLogic : public QObject {
     Q_PROPERTY(QVariantList sections READ sectionList NOTIFY sectionsChanged)
     // The sections as one flat list: {header, title} rows, then {shoot, key, row, first, last} rows.
     Q_PROPERTY(QVariantList rows READ rowList NOTIFY sectionsChanged)
+    // The shoots as one list model, each row with its section's key; views group by "section".
+    Q_PROPERTY(QAbstractItemModel *model READ model CONSTANT)
+    // The key of the first section shown ("" when none).
+    Q_PROPERTY(QString firstSection READ firstSection NOTIFY sectionsChanged)
     Q_PROPERTY(bool isEmpty READ isEmpty NOTIFY sectionsChanged)
     Q_PROPERTY(int count READ count NOTIFY sectionsChanged)
 
@@ -38,9 +44,14 @@ public:
     QVariantList rowList() const;
     bool isEmpty() const { return m_upcoming.isEmpty() && m_past.isEmpty(); }
     int count() const { return int(m_upcoming.size() + m_past.size()); }
+    ShootListModel *model() { return &m_model; }
+    QString firstSection() const;
+    // A section's heading by its key.
+    Q_INVOKABLE static QString sectionTitle(const QString &key);
 
     // Swipe-to-delete: the shoot at `row` of the section named `key`, as that section was built.
     Q_INVOKABLE void deleteAt(const QString &key, int row);
+    Q_INVOKABLE void deleteShoot(QObject *shoot);
     Q_INVOKABLE void refresh();
 
 signals:
@@ -50,6 +61,7 @@ private:
     QPointer<ModelContext> m_context;
     QList<Shoot *> m_upcoming;
     QList<Shoot *> m_past;
+    ShootListModel m_model;
     bool m_pending = false;
 };
 
@@ -81,5 +93,9 @@ signals:
     void changed();
 
 private:
+    // Follows this row's shoot and its shots only, so a change elsewhere costs this row nothing.
+    void follow();
+
     QPointer<Shoot> m_shoot;
+    QList<QMetaObject::Connection> m_connections;
 };

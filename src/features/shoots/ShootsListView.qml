@@ -17,7 +17,7 @@ Page {
     // Opens a shoot's screen beside the list, or on top of it on a phone.
     function openShoot(shoot) {
         if (shoot)
-            page.Navigation.showDetail(detailPage, { shoot: shoot }, shoot)
+            page.Navigation.showDetail(page.detailPage(), { shoot: shoot }, shoot)
     }
 
     header: ToolBar {
@@ -57,90 +57,91 @@ Page {
         }
     }
 
-    Flickable {
-        id: flick
+    // Virtualised: only the rows on screen exist, and a change to one shoot
+    // touches its own row. Rows take exactly the view's width and inset their
+    // content, which keeps an idle list from redrawing.
+    ListView {
+        id: list
         objectName: "shootsList"
-        readonly property int count: logic.count
         anchors.fill: parent
         visible: !logic.isEmpty
-        contentWidth: width
-        contentHeight: content.implicitHeight + 2 * Theme.margin
+        topMargin: Theme.margin
+        bottomMargin: Theme.margin
         boundsBehavior: Flickable.StopAtBounds
         clip: true
+        reuseItems: true
         ScrollBar.vertical: ScrollBar {}
+        model: logic.model
 
-        ColumnLayout {
-            id: content
-            x: Theme.margin
-            y: Theme.margin
-            width: flick.width - 2 * Theme.margin
-            spacing: 0
+        section.property: "section"
+        section.delegate: Item {
+            id: header
+            required property string section
+            width: ListView.view.width
+            height: headerLabel.implicitHeight + headerLabel.y + 6
 
-            // One flat repeater: section headers and rows alike, so a deleted row never
-            // leaves a nested layout behind.
-            Repeater {
-                model: logic.rows
-                delegate: ColumnLayout {
-                    id: entry
-                    required property var modelData
-                    required property int index
-                    Layout.fillWidth: true
-                    spacing: 0
+            Label {
+                id: headerLabel
+                objectName: "sectionHeader_" + header.section
+                x: 2 * Theme.margin
+                y: header.section === logic.firstSection ? 0 : 24
+                width: parent.width - 3 * Theme.margin
+                text: logic.sectionTitle(header.section)
+                font: Theme.subheadline
+                color: Theme.secondaryLabel
+            }
+        }
 
-                    Label {
-                        objectName: entry.modelData.header ? "sectionHeader_" + entry.modelData.key : ""
-                        visible: entry.modelData.header
-                        Layout.fillWidth: true
-                        Layout.leftMargin: Theme.margin
-                        Layout.topMargin: entry.index > 0 ? 24 : 0
-                        Layout.bottomMargin: 6
-                        text: entry.modelData.title || ""
-                        font: Theme.subheadline
-                        color: Theme.secondaryLabel
-                    }
+        delegate: Item {
+            id: entry
+            required property QtObject shoot
+            required property string section
+            width: ListView.view.width
+            height: shootDelegate.implicitHeight
 
-                    SwipeDelegate {
-                        id: shootDelegate
-                        objectName: entry.modelData.header ? "" : "shootRow"
-                        visible: !entry.modelData.header
-                        Layout.fillWidth: true
-                        leftPadding: Theme.margin
-                        rightPadding: Theme.margin
-                        topPadding: 10
-                        bottomPadding: 10
-                        contentItem: ShootRow { shoot: entry.modelData.header ? null : entry.modelData.shoot }
-                        background: Rectangle {
-                            color: shootDelegate.down ? Theme.groupedBackground : Theme.cardBackground
-                            Rectangle {
-                                visible: !entry.modelData.first
-                                anchors.top: parent.top
-                                anchors.left: parent.left
-                                anchors.right: parent.right
-                                anchors.leftMargin: Theme.margin + 52
-                                height: 1
-                                color: Theme.separator
-                            }
-                        }
-                        swipe.right: Label {
-                            id: deleteLabel
-                            objectName: "deleteAction"
-                            anchors.right: parent.right
-                            height: parent.height
-                            text: Lang.t("Delete", "Apagar")
-                            font: Theme.headline
-                            color: Theme.background
-                            verticalAlignment: Text.AlignVCenter
-                            leftPadding: 20
-                            rightPadding: 20
-                            background: Rectangle {
-                                color: deleteLabel.SwipeDelegate.pressed ? Qt.darker(Theme.fail, 1.1) : Theme.fail
-                            }
-                            SwipeDelegate.onClicked: logic.deleteAt(entry.modelData.key, entry.modelData.row)
-                        }
-                        onClicked: page.openShoot(entry.modelData.shoot)
+            SwipeDelegate {
+                id: shootDelegate
+                objectName: "shootRow"
+                x: Theme.margin
+                width: parent.width - 2 * Theme.margin
+                leftPadding: Theme.margin
+                rightPadding: Theme.margin
+                topPadding: 10
+                bottomPadding: 10
+                contentItem: ShootRow { shoot: entry.shoot }
+                background: Rectangle {
+                    color: shootDelegate.down ? Theme.groupedBackground : Theme.cardBackground
+                    Rectangle {
+                        visible: entry.ListView.previousSection === entry.section
+                        anchors.top: parent.top
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        anchors.leftMargin: Theme.margin + 52
+                        height: 1
+                        color: Theme.separator
                     }
                 }
+                swipe.right: Label {
+                    id: deleteLabel
+                    objectName: "deleteAction"
+                    anchors.right: parent.right
+                    height: parent.height
+                    text: Lang.t("Delete", "Apagar")
+                    font: Theme.headline
+                    color: Theme.background
+                    verticalAlignment: Text.AlignVCenter
+                    leftPadding: 20
+                    rightPadding: 20
+                    background: Rectangle {
+                        color: deleteLabel.SwipeDelegate.pressed ? Qt.darker(Theme.fail, 1.1) : Theme.fail
+                    }
+                    SwipeDelegate.onClicked: logic.deleteShoot(entry.shoot)
+                }
+                onClicked: page.openShoot(entry.shoot)
             }
+
+            // A reused row starts closed.
+            ListView.onReused: shootDelegate.swipe.close()
         }
     }
 
@@ -207,8 +208,11 @@ Page {
         onCreated: shoot => page.openShoot(shoot)
     }
 
-    Component {
-        id: detailPage
-        ShootDetailView {}
+    // The shoot's page (and the file dialogs it brings) loads with the first shoot opened.
+    property Component shootPage: null
+    function detailPage() {
+        if (!shootPage)
+            shootPage = Qt.createComponent("ShootDetailView.qml")
+        return shootPage
     }
 }

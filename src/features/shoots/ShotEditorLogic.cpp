@@ -1,5 +1,7 @@
 #include "ShotEditorLogic.h"
 
+#include "Saturating.h"
+
 #include "L.h"
 #include "ShootTexts.h"
 #include "Shot.h"
@@ -28,7 +30,7 @@ QList<Technique> ShotEditorLogic::moveTechniques()
 
 qint64 ShotEditorLogic::stepped(qint64 minutes, int direction)
 {
-    return std::clamp<qint64>(minutes + (direction < 0 ? -5 : 5), 1, 120);
+    return std::clamp<qint64>(saturatingAdd(minutes, direction < 0 ? -5 : 5), 1, 120);
 }
 
 QObject *ShotEditorLogic::shotObject() const { return m_shot; }

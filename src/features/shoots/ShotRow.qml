@@ -11,6 +11,10 @@ RowLayout {
 
     property QtObject shot: null
     property bool large: false
+    // On a dark screen (On Set mode).
+    property bool dark: false
+    readonly property color labelColor: dark ? Theme.darkLabel : Theme.label
+    readonly property color secondaryColor: dark ? Theme.darkSecondaryLabel : Theme.secondaryLabel
 
     signal edit()
     signal openMove(string id)
@@ -77,7 +81,7 @@ RowLayout {
                 font.pixelSize: row.large ? Theme.title2.pixelSize : Theme.body.pixelSize
                 font.weight: row.large ? Font.DemiBold : Font.Medium
                 font.strikeout: row.done
-                color: row.done ? Theme.secondaryLabel : Theme.label
+                color: row.done ? row.secondaryColor : row.labelColor
                 wrapMode: Text.WordWrap
             }
             Label {
@@ -94,15 +98,17 @@ RowLayout {
         RowLayout {
             Layout.fillWidth: true
             spacing: 6
-            ShotChip { text: logic.sizeCode }
+            ShotChip { text: logic.sizeCode; dark: row.dark }
             ShotChip {
                 objectName: "lensChip"
+                dark: row.dark
                 Layout.fillWidth: true
                 Layout.maximumWidth: implicitWidth
                 text: row.shot ? row.shot.lens : ""
             }
             ShotChip {
                 visible: row.shot ? row.shot.isVertical : false
+                dark: row.dark
                 text: "9:16"
             }
             Item { Layout.fillWidth: true }
@@ -110,7 +116,7 @@ RowLayout {
                 objectName: "shotMinutes"
                 text: logic.minutes
                 font: Theme.caption
-                color: Theme.secondaryLabel
+                color: row.secondaryColor
             }
         }
 
@@ -154,7 +160,7 @@ RowLayout {
             text: row.shot ? row.shot.notes : ""
             textFormat: Text.PlainText
             font: Theme.caption
-            color: Theme.secondaryLabel
+            color: row.secondaryColor
             wrapMode: Text.WordWrap
         }
     }

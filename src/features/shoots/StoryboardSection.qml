@@ -72,7 +72,11 @@ ShootSection {
                 font.capitalization: Font.MixedCase
                 objectName: "pickImageButton"
                 text: section.hasImage ? Lang.t("Replace", "Substituir") : Lang.t("Add image", "Adicionar imagem")
-                onClicked: fileDialog.open()
+                onClicked: {
+                    section.message = FilePickers.unavailableReason()
+                    if (section.message === "")
+                        fileDialog.open()
+                }
             }
             Button {
                 font.capitalization: Font.MixedCase

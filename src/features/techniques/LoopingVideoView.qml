@@ -11,6 +11,8 @@ Item {
     // Clip name without the ".mp4" extension.
     property string name
     property int gravity: VideoOutput.PreserveAspectCrop
+    // Holds the clip on its frame, e.g. while it cannot be seen.
+    property bool paused: false
     readonly property alias player: player
 
     VideoOutput {
@@ -33,7 +35,16 @@ Item {
         if (source.toString() === "")
             return
         player.source = source
-        player.play()
+        if (!root.paused)
+            player.play()
+    }
+    onPausedChanged: {
+        if (player.source.toString() === "")
+            return
+        if (root.paused)
+            player.pause()
+        else
+            player.play()
     }
     Component.onDestruction: player.stop()
 }

@@ -21,15 +21,28 @@ Item {
         preview: root.preview
     }
 
+    // Moving pictures play only while some of them can be seen.
+    ScreenPresence {
+        id: presence
+        item: root
+    }
+
     // Keyed by the clip name: another clip makes a new player that starts
-    // from its first frame, and the old one is stopped and released.
+    // from its first frame, and the old one is stopped and released. The
+    // player comes from its own file, so the multimedia module loads only
+    // when a clip is first shown.
     Repeater {
         model: logic.kind === "video" ? [logic.name] : []
-        delegate: LoopingVideoView {
-            objectName: "loopingVideo"
+        delegate: Loader {
+            id: clip
+            required property string modelData
             width: root.width
             height: root.height
-            name: modelData
+            Component.onCompleted: setSource("LoopingVideoView.qml", {
+                objectName: "loopingVideo",
+                name: clip.modelData,
+                paused: Qt.binding(() => !presence.shown)
+            })
         }
     }
 
@@ -58,7 +71,14 @@ Item {
             // The phase comes from the wall clock, so previews of the same
             // move stay in step and resume where the clock is.
             FrameAnimation {
-                running: canvas.visible
+                running: presence.shown && !root.preview
+                onTriggered: canvas.phase = logic.previewPhase()
+            }
+            // Small previews move at a tenth of a second a step, all on one
+            // shared tick: smooth enough at their size, and a grid of them
+            // redraws as one frame.
+            PreviewClock {
+                running: presence.shown && root.preview
                 onTriggered: canvas.phase = logic.previewPhase()
             }
         }

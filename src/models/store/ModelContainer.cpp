@@ -2,12 +2,18 @@
 #include "StoreLog.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QUuid>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace {
 // Each step runs in one transaction that ends by raising user_version.
@@ -92,6 +98,38 @@ ModelContainer::~ModelContainer()
     m_context = nullptr;
     QSqlDatabase::database(m_connection, false).close();
     QSqlDatabase::removeDatabase(m_connection);
+    if (m_lockFd >= 0)
+        ::close(m_lockFd); // releases the lock
+}
+
+bool ModelContainer::lock(QString *error)
+{
+    // A lock file beside the store, not the store itself: SQLite's own locks
+    // on the database file must stay SQLite's.
+    const QByteArray lockPath = QFile::encodeName(m_path + QStringLiteral("-lock"));
+    m_lockFd = ::open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (m_lockFd < 0) {
+        *error = QStringLiteral("The lock file %1 could not be opened: %2")
+                     .arg(QFile::decodeName(lockPath), QString::fromLocal8Bit(std::strerror(errno)));
+        return false;
+    }
+    int result = 0;
+    do
+        result = ::flock(m_lockFd, LOCK_EX | LOCK_NB);
+    while (result != 0 && errno == EINTR);
+    if (result == 0)
+        return true;
+    const int why = errno;
+    ::close(m_lockFd);
+    m_lockFd = -1;
+    if (why == EWOULDBLOCK)
+        *error = QStringLiteral("The data store %1 is already open in another Lomvu process. Close that one "
+                                "first.")
+                     .arg(m_path);
+    else
+        *error = QStringLiteral("The data store %1 could not be locked: %2")
+                     .arg(m_path, QString::fromLocal8Bit(std::strerror(why)));
+    return false;
 }
 
 QString ModelContainer::defaultPath()
@@ -115,6 +153,9 @@ std::unique_ptr<ModelContainer> ModelContainer::open(const QString &path, QStrin
 
     const QString connection = QStringLiteral("lomvu-store-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
     std::unique_ptr<ModelContainer> container(new ModelContainer(info.absoluteFilePath(), connection));
+    QString lockError;
+    if (!container->lock(&lockError))
+        return failWith(lockError);
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
     db.setDatabaseName(info.absoluteFilePath());
     if (!db.open())
@@ -160,7 +201,14 @@ bool ModelContainer::migrate(QString *error)
             return false;
         }
         if (!execAll(db, QString::fromUtf8(migrations[v]), error) ||
-            !execAll(db, QStringLiteral("PRAGMA user_version = %1").arg(v + 1), error) || !db.commit()) {
+            !execAll(db, QStringLiteral("PRAGMA user_version = %1").arg(v + 1), error)) {
+            db.rollback();
+            return false;
+        }
+        if (!db.commit()) {
+            // Keep the reason (a full disk, a read-only folder): it is all the user gets.
+            if (error)
+                *error = db.lastError().text();
             db.rollback();
             return false;
         }
@@ -184,7 +232,9 @@ void ModelContainer::removeOrphanFiles()
         while (q.next())
             referenced.insert(q.value(0).toString());
     }
+    // Half-written ".tmp" files go too: the store is locked, so nothing is
+    // writing them now.
     for (const QString &name : dir.entryList(QDir::Files))
-        if (!referenced.contains(name) && !name.endsWith(QLatin1String(".tmp")))
+        if (!referenced.contains(name))
             dir.remove(name);
 }

@@ -18,7 +18,8 @@ public:
     ~ModelContainer() override;
 
     // Opens (creating when missing) the store at `path`. Returns null and sets
-    // `error` when it cannot be opened.
+    // `error` when it cannot be opened, also when another process (or another
+    // container in this one) already has it open.
     static std::unique_ptr<ModelContainer> open(const QString &path, QString *error);
     // The application's store: "default.store" in the app-data folder.
     static QString defaultPath();
@@ -33,7 +34,11 @@ private:
     bool migrate(QString *error);
     void removeOrphanFiles();
 
+    // Held for the container's lifetime: one process per store.
+    bool lock(QString *error);
+
     QString m_path;
     QString m_connection;
+    int m_lockFd = -1;
     ModelContext *m_context = nullptr;
 };

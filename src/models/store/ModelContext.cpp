@@ -14,6 +14,10 @@
 #include <QSqlQuery>
 #include <QUuid>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 ModelContext *&mainSlot()
@@ -286,6 +290,56 @@ QList<Record *> ModelContext::fetch(const RecordSchema &schema, const QString &s
     return out;
 }
 
+namespace {
+// The reason of the last failed system call, for messages that must say why.
+QString systemReason(int code) { return QString::fromLocal8Bit(std::strerror(code)); }
+
+QString sqlReason(const QSqlError &e)
+{
+    const QString text = e.text().trimmed();
+    return text.isEmpty() ? QStringLiteral("the database gave no reason (code %1)").arg(e.nativeErrorCode()) : text;
+}
+
+// Writes `bytes` to `path` through a temporary file that is flushed to the
+// disk and renamed over it, so a row never names a file whose bytes are not
+// all there. Returns the reason on failure.
+std::optional<QString> writeDurably(const QString &path, const QByteArray &bytes)
+{
+    const QByteArray target = QFile::encodeName(path);
+    const QByteArray temporary = target + ".tmp";
+    const int fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return systemReason(errno);
+    auto failWith = [&](int code) {
+        ::close(fd);
+        ::unlink(temporary.constData());
+        return std::optional<QString>(systemReason(code));
+    };
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return failWith(n < 0 ? errno : ENOSPC);
+        done += n;
+    }
+    if (::fsync(fd) != 0)
+        return failWith(errno);
+    if (::close(fd) != 0) {
+        const int code = errno;
+        ::unlink(temporary.constData());
+        return systemReason(code);
+    }
+    if (::rename(temporary.constData(), target.constData()) != 0) {
+        const int code = errno;
+        ::unlink(temporary.constData());
+        return systemReason(code);
+    }
+    return std::nullopt;
+}
+} // namespace
+
 bool ModelContext::writeRow(Record *r, QString *error)
 {
     const RecordSchema &schema = r->schema();
@@ -344,7 +398,7 @@ bool ModelContext::writeRow(Record *r, QString *error)
         q.addBindValue(r->m_rowId);
     if (!q.exec()) {
         if (error)
-            *error = q.lastError().text();
+            *error = sqlReason(q.lastError());
         return false;
     }
     if (isNew)
@@ -352,21 +406,14 @@ bool ModelContext::writeRow(Record *r, QString *error)
     return true;
 }
 
+
 bool ModelContext::save(QString *error)
 {
     m_autosave.stop();
     if (!m_hasChanges)
         return true;
 
-    QString why;
-    auto fail = [&](const QString &message, const QStringList &newFiles, const QHash<Record *, QList<QString>> &oldIds,
-                    const QHash<Record *, qint64> &oldRows) {
-        for (const QString &f : newFiles)
-            QFile::remove(m_externalDir.filePath(f));
-        for (auto it = oldIds.begin(); it != oldIds.end(); ++it)
-            it.key()->m_fileIds = it.value();
-        for (auto it = oldRows.begin(); it != oldRows.end(); ++it)
-            it.key()->m_rowId = it.value();
+    auto report = [&](const QString &message) {
         m_lastError = message;
         if (error)
             *error = message;
@@ -382,11 +429,14 @@ bool ModelContext::save(QString *error)
             if (m_pending.contains(r))
                 toWrite.append(r);
 
-    // External bytes go to their files before the rows that name them.
+    // External bytes go to their files before the rows that name them. A file
+    // that cannot be written keeps its bytes pending (the row keeps naming the
+    // previous file) and does not hold back the rest of the changes.
     QStringList newFiles;
     QStringList replacedFiles;
     QHash<Record *, QList<QString>> oldIds;
-    QHash<Record *, qint64> oldRows;
+    QSet<QPair<Record *, int>> unwritten;
+    QString blobError;
     for (Record *r : toWrite) {
         const RecordSchema &schema = r->schema();
         for (int i = 0; i < schema.columns.size(); ++i) {
@@ -394,27 +444,44 @@ bool ModelContext::save(QString *error)
                 continue;
             if (!oldIds.contains(r))
                 oldIds.insert(r, r->m_fileIds);
-            if (!r->m_fileIds[i].isNull())
-                replacedFiles << r->m_fileIds[i];
             const QVariant &v = r->m_values[i];
             if (!v.isValid()) {
+                if (!r->m_fileIds[i].isNull())
+                    replacedFiles << r->m_fileIds[i];
                 r->m_fileIds[i] = QString();
                 continue;
             }
-            if (!m_externalDir.exists() && !m_externalDir.mkpath(QStringLiteral(".")))
-                return fail(QStringLiteral("Could not create the folder for stored files."), newFiles, oldIds, oldRows);
+            if (!m_externalDir.exists() && !m_externalDir.mkpath(QStringLiteral("."))) {
+                unwritten.insert({r, i});
+                blobError = QStringLiteral("Could not create the folder for stored files: ") + systemReason(errno);
+                continue;
+            }
             const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
-            QSaveFile f(m_externalDir.filePath(id));
-            if (!f.open(QIODevice::WriteOnly) || f.write(v.toByteArray()) != v.toByteArray().size() || !f.commit())
-                return fail(QStringLiteral("Could not write a stored file: ") + f.errorString(), newFiles, oldIds,
-                            oldRows);
+            if (const auto why = writeDurably(m_externalDir.filePath(id), v.toByteArray())) {
+                unwritten.insert({r, i});
+                blobError = QStringLiteral("Could not write a stored file: ") + *why;
+                continue;
+            }
+            if (!r->m_fileIds[i].isNull())
+                replacedFiles << r->m_fileIds[i];
             newFiles << id;
             r->m_fileIds[i] = id;
         }
     }
 
+    QHash<Record *, qint64> oldRows;
+    auto fail = [&](const QString &message) {
+        for (const QString &f : newFiles)
+            QFile::remove(m_externalDir.filePath(f));
+        for (auto it = oldIds.begin(); it != oldIds.end(); ++it)
+            it.key()->m_fileIds = it.value();
+        for (auto it = oldRows.begin(); it != oldRows.end(); ++it)
+            it.key()->m_rowId = it.value();
+        return report(message);
+    };
+
     if (!m_db.transaction())
-        return fail(m_db.lastError().text(), newFiles, oldIds, oldRows);
+        return fail(sqlReason(m_db.lastError()));
 
     QStringList removedFiles;
     // Children before parents, so the cascade has nothing left to do.
@@ -428,9 +495,9 @@ bool ModelContext::save(QString *error)
         q.prepare(QStringLiteral("DELETE FROM %1 WHERE id=?").arg(quoted(r->schema().table)));
         q.addBindValue(r->m_rowId);
         if (!q.exec()) {
-            const QString msg = q.lastError().text();
+            const QString msg = sqlReason(q.lastError());
             m_db.rollback();
-            return fail(msg, newFiles, oldIds, oldRows);
+            return fail(msg);
         }
         for (const QString &id : r->m_fileIds)
             if (!id.isNull())
@@ -441,27 +508,34 @@ bool ModelContext::save(QString *error)
         QString msg;
         if (!writeRow(r, &msg)) {
             m_db.rollback();
-            return fail(msg, newFiles, oldIds, oldRows);
+            return fail(msg);
         }
     }
     if (!m_db.commit()) {
-        const QString msg = m_db.lastError().text();
+        const QString msg = sqlReason(m_db.lastError());
         m_db.rollback();
-        return fail(msg, newFiles, oldIds, oldRows);
+        return fail(msg);
     }
 
     // Committed: old bytes can go now.
     for (const QString &id : replacedFiles + removedFiles)
         QFile::remove(m_externalDir.filePath(id));
+    QSet<Record *> stillPending;
     for (Record *r : toWrite) {
-        for (int i = 0; i < r->m_dirty.size(); ++i)
-            r->m_dirty[i] = false;
+        for (int i = 0; i < r->m_dirty.size(); ++i) {
+            if (unwritten.contains({r, i}))
+                stillPending.insert(r);
+            else
+                r->m_dirty[i] = false;
+        }
         r->m_relationshipDirty = false;
     }
     for (Record *r : m_deleted)
         r->deleteLater();
     m_deleted.clear();
-    m_pending.clear();
+    m_pending = stillPending;
+    if (!stillPending.isEmpty())
+        return report(blobError); // still has changes: the next change or close tries again
     m_hasChanges = false;
     m_lastError.clear();
     emit hasChangesChanged();

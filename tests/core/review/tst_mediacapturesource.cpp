@@ -112,6 +112,10 @@ void TestMediaCaptureSource::sonyXml_data()
                               << OptDouble() << OptString() << OptString("FX3");
     QTest::newRow("unreadable rates") << R"(<VideoFrame captureFps="p" formatFps="1.2.5p"/>)" << OptDouble()
                                       << OptDouble() << OptString() << OptString();
+    QTest::newRow("zero, infinite") << R"(<VideoFrame captureFps="0p" formatFps="1e400p"/>)" << OptDouble()
+                                    << OptDouble() << OptString() << OptString();
+    QTest::newRow("not a number, exponent") << R"(<VideoFrame captureFps="fast" formatFps="2.5e1p"/>)" << OptDouble()
+                                            << OptDouble(25) << OptString() << OptString();
     QTest::newRow("element names are exact") << R"(<DeviceInfo modelName="X"/><Devices modelName="Y"/>)" << OptDouble()
                                              << OptDouble() << OptString() << OptString();
 }

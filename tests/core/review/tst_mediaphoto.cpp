@@ -83,6 +83,12 @@ void TestMediaPhoto::metadata_data()
         << QStringList{"set Exif.Photo.FNumber Ascii 2.8", "set Exif.Photo.ISOSpeedRatings Ascii 400",
                        "set Exif.Photo.FocalLengthIn35mmFilm Rational 53/2", "set Exif.Image.Make Short 3"}
         << OptDouble() << OptDouble() << OptInt() << OptDouble() << OptDouble() << OptString() << OptString();
+    QTest::newRow("unsigned rationals of 2^31 and above")
+        << QStringList{"set Exif.Photo.ExposureTime Rational 3000000000/1000000000",
+                       "set Exif.Photo.FNumber Rational 2147483648/1073741824",
+                       "set Exif.Photo.FocalLength Rational 4294967295/100000000"}
+        << OptDouble(3.0) << OptDouble(2.0) << OptInt() << OptDouble(42.94967295) << OptDouble() << OptString()
+        << OptString();
     QTest::newRow("auxiliary lens, model only")
         << QStringList{"set Exif.Image.Model Canon EOS R5", "set Xmp.aux.Lens RF24-70mm F2.8 L IS USM"} << OptDouble()
         << OptDouble() << OptInt() << OptDouble() << OptDouble() << OptString("Canon EOS R5")

@@ -259,7 +259,8 @@ void TestSyncProgressSettings::dispatchSavesAfterEveryApply()
     QVERIFY(!context()->hasChanges());
     QCOMPARE(context()->fetchCount<LessonProgress>(), 1);
     // A damaged kit or shoots document is not an empty one: nothing local goes.
-    QCOMPARE(context()->fetchCount<GearItem>(), 1);
+    const auto gear = context()->fetch<GearItem>();
+    QVERIFY(std::any_of(gear.begin(), gear.end(), [](GearItem *g) { return g->name() == QLatin1String("FX3"); }));
 }
 
 QTEST_GUILESS_MAIN(TestSyncProgressSettings)

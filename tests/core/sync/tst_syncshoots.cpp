@@ -406,7 +406,8 @@ void TestSyncShoots::applyChecklistAndDeliverables()
     const QUuid first = ds.at(1).id;
     SyncDocuments::applyShoots(list(R"([{"id":"s","deliverables":[{"id":"not-a-uuid"}]}])"), context());
     QVERIFY(shoot->deliverables().at(0).id != first);
-    QCOMPARE(shoot->checklist().size(), 0);
+    // No checklist member: the stored lines stay.
+    QCOMPARE(shoot->checklist().size(), 2);
 }
 
 void TestSyncShoots::applyMovesChildrenAndSkipsBadIds()
@@ -416,8 +417,12 @@ void TestSyncShoots::applyMovesChildrenAndSkipsBadIds()
     addShoot(QStringLiteral("named by a bad element only"), QStringLiteral("7"));
     Shot *moving = addShot(a, 0, QStringLiteral("m"));
     addShot(a, 1); // no sync id: unnamed, so deleted
-    SyncDocuments::applyShoots(list(R"([{"id":"a","shots":[]},{"id":"b","shots":[{"id":"m"}]},{"id":7}])"), context());
-    QCOMPARE(context()->fetchCount<Shoot>(), 2);
+    SyncDocuments::apply(QStringLiteral("shoots"),
+                         QJsonDocument::fromJson(R"([{"id":"a","shots":[]},{"id":"b","shots":[{"id":"m"}]},{"id":7}])")
+                             .array(),
+                         context());
+    // The element with a bad id could be the third shoot: it stays.
+    QCOMPARE(context()->fetchCount<Shoot>(), 3);
     QCOMPARE(a->shots().size(), 0);
     QCOMPARE(b->shots().size(), 1);
     QVERIFY(b->shots().at(0) != moving);
@@ -432,9 +437,12 @@ void TestSyncShoots::damagedChildListsKeepTheChildren_data()
     QTest::addColumn<int>("shots");
     QTest::addColumn<int>("deliverables");
     QTest::newRow("not arrays") << QByteArray(R"("shots":"x","checklist":null,"deliverables":{})") << 2 << 1;
-    QTest::newRow("one bad element") << QByteArray(R"("shots":[{"id":"h1"},3],"deliverables":[2,{"title":"R"}])") << 1
+    // The damaged element might stand for either stored shot: nothing is removed.
+    QTest::newRow("one bad element") << QByteArray(R"("shots":[{"id":"h1"},3],"deliverables":[2,{"title":"R"}])") << 2
                                      << 1;
-    QTest::newRow("missing") << QByteArray(R"("checklist":[])") << 0 << 0;
+    QTest::newRow("elements without ids") << QByteArray(R"("shots":[{"title":"x"},{"id":4}])") << 2 << 1;
+    QTest::newRow("missing") << QByteArray(R"("checklist":[])") << 2 << 1;
+    QTest::newRow("explicit empty lists") << QByteArray(R"("shots":[],"deliverables":[])") << 0 << 0;
 }
 
 void TestSyncShoots::damagedChildListsKeepTheChildren()
@@ -458,8 +466,8 @@ void TestSyncShoots::oneNewIdTwiceMakesOneShoot()
                                context());
     QCOMPARE(context()->fetchCount<Shoot>(), 1);
     QCOMPARE(shootWithID("n")->title(), QStringLiteral("second"));
-    // The second element lists no shots, so the shot the first made is gone.
-    QCOMPARE(context()->fetchCount<Shot>(), 0);
+    // The second element has no shots member, which removes nothing: the shot the first made stays.
+    QCOMPARE(context()->fetchCount<Shot>(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestSyncShoots)

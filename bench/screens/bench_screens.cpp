@@ -1,0 +1,309 @@
+// Measures the screens in one fresh process per call; bench/screens/run
+// turns the numbers into figures against their goals.
+//   bench_screens seed <folder> <shoots>   a profile with that many shoots of 20 shots
+//   bench_screens shoots <folder>          first frame of the Shoots tab (ms), idle RSS (MB), done tap (ms)
+//   bench_screens kit <folder>             Kit tab ready, slowest add-gear keystroke (ms of GUI thread)
+//   bench_screens idle <folder>            CPU (% of one core) of each idle tab and of the technique library
+#include "AppShell.h"
+#include "EngineSetup.h"
+#include "LomvuApp.h"
+#include "Preferences.h"
+#include "Shoot.h"
+#include "Shot.h"
+#include "store/ModelContext.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QTimer>
+#include <QtQml/qqmlextensionplugin.h>
+#include <cstdio>
+#include <ctime>
+#include <sys/resource.h>
+
+Q_IMPORT_QML_PLUGIN(LomvuPlugin)
+
+namespace {
+
+const char *harness = R"qml(
+import QtQuick
+import QtQuick.Controls
+import Lomvu
+
+ApplicationWindow {
+    id: window
+    width: 1280
+    height: 800
+    visible: true
+    property Item root: null
+    function build(screen, tab) {
+        root = Qt.createQmlObject("import Lomvu; " + screen + " {}", window.contentItem, screen)
+        root.anchors.fill = window.contentItem
+        if (tab >= 0)
+            root.currentTab = tab
+        return root
+    }
+}
+)qml";
+
+double threadCpuMs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+}
+
+double processCpuMs()
+{
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    return (r.ru_utime.tv_sec + r.ru_stime.tv_sec) * 1e3 + (r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e3;
+}
+
+double rssMb()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : f.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return 0;
+}
+
+void wait(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// Runs the event loop until the window has shown its next frame (or a second passed).
+void waitForFrame(QQuickWindow *window)
+{
+    QEventLoop loop;
+    auto c = QObject::connect(window, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit, Qt::QueuedConnection);
+    QTimer::singleShot(1000, &loop, &QEventLoop::quit);
+    window->update();
+    loop.exec();
+    QObject::disconnect(c);
+}
+
+QQuickItem *find(QQuickItem *root, const QString &name)
+{
+    if (!root)
+        return nullptr;
+    if (root->objectName() == name)
+        return root;
+    for (QQuickItem *child : root->childItems())
+        if (QQuickItem *hit = find(child, name))
+            return hit;
+    return root->findChild<QQuickItem *>(name);
+}
+
+struct Profile {
+    explicit Profile(const QString &folder)
+    {
+        Preferences::useFile(folder + QStringLiteral("/prefs.ini"));
+        app = std::make_unique<LomvuApp>(folder + QStringLiteral("/default.store"));
+    }
+    std::unique_ptr<LomvuApp> app;
+};
+
+int seed(const QString &folder, int shoots)
+{
+    Profile profile(folder);
+    ModelContext *ctx = profile.app->mainContext();
+    if (!ctx)
+        return 1;
+    Preferences::instance().setAppLanguage(QStringLiteral("en"));
+    AppShell::rootAppeared(ctx);
+    const QDateTime start = QDateTime::currentDateTimeUtc().addDays(-shoots / 2);
+    for (int i = 0; i < shoots; ++i) {
+        auto *shoot =
+            new Shoot(QStringLiteral("Shoot %1").arg(i + 1), QStringLiteral("Client %1").arg(i % 37),
+                      i % 2 ? ShootType::wedding : ShootType::interview, start.addDays(i), QStringLiteral("Porto"),
+                      i % 3 == 0, false, QStringLiteral("Goal"), QStringLiteral("Audience"), {});
+        for (int s = 0; s < 20; ++s)
+            shoot->addShot(new Shot(s, QStringLiteral("Segment"), QStringLiteral("Shot %1").arg(s + 1), ShotSize::wide,
+                                    ShotAngle::eye, QStringLiteral("pushIn"), QStringLiteral("24mm"),
+                                    ShotPriority::mustHave, 4, false));
+        ctx->insert(shoot);
+    }
+    ctx->save();
+    return 0;
+}
+
+// The harness window with `screen` built in it; the time to its first frame in `ms`.
+QQuickWindow *show(QQmlApplicationEngine &engine, const QString &screen, int tab, double *ms)
+{
+    EngineSetup::prepare(engine);
+    QElapsedTimer clock;
+    clock.start();
+    engine.loadData(harness);
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
+    if (!window)
+        return nullptr;
+    QVariant item;
+    QMetaObject::invokeMethod(window, "build", Q_RETURN_ARG(QVariant, item), Q_ARG(QVariant, screen),
+                              Q_ARG(QVariant, tab));
+    waitForFrame(window);
+    if (ms)
+        *ms = clock.nsecsElapsed() / 1e6;
+    return window;
+}
+
+int shoots(const QString &folder)
+{
+    Profile profile(folder);
+    QQmlApplicationEngine engine;
+    double first = 0;
+    QQuickWindow *window = show(engine, QStringLiteral("RootView"), 2, &first);
+    if (!window || !find(window->contentItem(), QStringLiteral("shootsList")))
+        return 2;
+    wait(1500);
+    const double rss = rssMb();
+
+    // Done marks toggled on shots of a shoot in the list; the GUI thread's time
+    // while the change settles, less what the same wait costs with no change.
+    ModelContext *ctx = profile.app->mainContext();
+    const QList<Shoot *> all = ctx->fetch<Shoot>(QStringLiteral("date"), true);
+    Shoot *shoot = all.value(all.size() / 2);
+    if (!shoot || shoot->shots().isEmpty())
+        return 2;
+    const int taps = 20;
+    double busy = 0, idle = 0;
+    for (int i = 0; i < taps; ++i) {
+        double t = threadCpuMs();
+        wait(60);
+        idle += threadCpuMs() - t;
+        Shot *shot = shoot->shots().at(i % shoot->shots().size());
+        t = threadCpuMs();
+        shot->setDone(!shot->done());
+        wait(60);
+        busy += threadCpuMs() - t;
+    }
+    const double tap = std::max(0.0, (busy - idle) / taps);
+    std::printf("%.1f %.1f %.2f\n", first, rss, tap);
+    return 0;
+}
+
+int kit(const QString &folder)
+{
+    Profile profile(folder);
+    QQmlApplicationEngine engine;
+    QQuickWindow *window = show(engine, QStringLiteral("RootView"), 0, nullptr);
+    if (!window)
+        return 2;
+    wait(500);
+    QObject *root = window->property("root").value<QObject *>();
+    // GUI-thread time, which a busy machine inflates far less than wall time.
+    double start = threadCpuMs();
+    root->setProperty("currentTab", 4);
+    waitForFrame(window);
+    const double ready = threadCpuMs() - start;
+    QQuickItem *kitView = find(window->contentItem(), QStringLiteral("kitView"));
+    QQuickItem *add = find(kitView, QStringLiteral("addGearButton"));
+    if (!add)
+        return 2;
+    wait(300);
+    QTest::mouseClick(window, Qt::LeftButton, {}, add->mapToScene(add->boundingRect().center()).toPoint());
+    wait(500);
+    QQuickItem *field = nullptr;
+    for (QObject *o : kitView->findChildren<QObject *>(QStringLiteral("addGearView")))
+        if (auto *popup = o->property("contentItem").value<QQuickItem *>())
+            field = find(popup->parentItem(), QStringLiteral("searchField"));
+    if (!field) {
+        // The search field sits in the sheet's header.
+        for (QObject *o : kitView->findChildren<QObject *>(QStringLiteral("addGearView")))
+            if (auto *header = o->property("header").value<QQuickItem *>())
+                field = find(header, QStringLiteral("searchField"));
+    }
+    if (!field)
+        return 2;
+    field->forceActiveFocus();
+    double slowest = 0;
+    for (char key : QByteArray("sony fx")) {
+        start = threadCpuMs();
+        QTest::keyClick(window, key);
+        waitForFrame(window);
+        slowest = std::max(slowest, threadCpuMs() - start);
+        wait(100);
+    }
+    for (int i = 0; i < 7; ++i) {
+        start = threadCpuMs();
+        QTest::keyClick(window, Qt::Key_Backspace);
+        waitForFrame(window);
+        slowest = std::max(slowest, threadCpuMs() - start);
+        wait(100);
+    }
+    std::printf("%.1f %.1f\n", ready, slowest);
+    return 0;
+}
+
+double cpuPercentOver(int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    const double before = processCpuMs();
+    wait(ms);
+    return 100.0 * (processCpuMs() - before) / (clock.nsecsElapsed() / 1e6);
+}
+
+int idle(const QString &folder)
+{
+    Profile profile(folder);
+    QQmlApplicationEngine engine;
+    QQuickWindow *window = show(engine, QStringLiteral("RootView"), 0, nullptr);
+    if (!window)
+        return 2;
+    QObject *root = window->property("root").value<QObject *>();
+    double worst = 0;
+    int worstTab = 0;
+    for (int tab = 0; tab < 5; ++tab) {
+        root->setProperty("currentTab", tab);
+        wait(1500);
+        const double cpu = cpuPercentOver(2000);
+        if (cpu > worst) {
+            worst = cpu;
+            worstTab = tab;
+        }
+    }
+    // The technique library with its previews running, on a page of its own.
+    QQmlApplicationEngine libraryEngine;
+    QQuickWindow *library = show(libraryEngine, QStringLiteral("TechniqueLibraryView"), -1, nullptr);
+    if (!library)
+        return 2;
+    window->hide();
+    wait(1500);
+    const double previews = cpuPercentOver(3000);
+    std::printf("%.1f %d %.1f\n", worst, worstTab, previews);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Lomvu"));
+    EngineSetup::prepareProcess();
+    const QStringList args = QApplication::arguments();
+    if (args.size() < 3)
+        return 2;
+    const QString what = args.at(1), folder = args.at(2);
+    if (what == QLatin1String("seed"))
+        return seed(folder, args.value(3).toInt());
+    if (what == QLatin1String("shoots"))
+        return shoots(folder);
+    if (what == QLatin1String("kit"))
+        return kit(folder);
+    if (what == QLatin1String("idle"))
+        return idle(folder);
+    return 2;
+}

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Runs inside one virtual X server; see ./run.
+set -euo pipefail
+bin=$1 runs=${2:-3}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export XDG_DATA_HOME=$work/xdg XDG_CONFIG_HOME=$work/xdg XDG_CACHE_HOME=$work/xdg
+# Qt Quick's software renderer: under a virtual display the OpenGL one runs on
+# the CPU too and would bill the emulated graphics card to the screens. No
+# desktop bus either.
+export QT_QUICK_BACKEND=${QT_QUICK_BACKEND:-software} DBUS_SESSION_BUS_ADDRESS=disabled:
+mkdir -p "$work/small" "$work/large"
+"$bin" seed "$work/small" 2
+"$bin" seed "$work/large" 1000
+median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR + 1) / 2)]}'; }
+line() { # figure value goal ok-when-below
+    awk -v f="$1" -v v="$2" -v g="$3" 'BEGIN { printf "%s  %s  goal %s  %s\n", f, v, g, (v + 0 < g + 0 ? "ok" : "MISS") }'
+}
+
+small=() large=() rss=() tap=()
+for ((i = 0; i < runs; i++)); do
+    read -r f _ _ < <("$bin" shoots "$work/small")
+    small+=("$f")
+    read -r f r t < <("$bin" shoots "$work/large")
+    large+=("$f") rss+=("$r") tap+=("$t")
+done
+ms=$(printf '%s\n' "${small[@]}" | median)
+ml=$(printf '%s\n' "${large[@]}" | median)
+line "shoots list first frame, 1000 shoots vs 2 (${ml} ms / ${ms} ms)" "$(awk -v a="$ml" -v b="$ms" 'BEGIN{printf "%.2f", a / b}')" 1.20
+line "shoots list idle memory with 1000 shoots (MB)" "$(printf '%s\n' "${rss[@]}" | median)" 250
+line "done-mark tap with 1000 shoots (ms of GUI thread)" "$(printf '%s\n' "${tap[@]}" | median)" 8
+
+ready=() key=()
+for ((i = 0; i < runs; i++)); do
+    read -r r k < <("$bin" kit "$work/large")
+    ready+=("$r") key+=("$k")
+done
+line "kit tab ready (ms of GUI thread)" "$(printf '%s\n' "${ready[@]}" | median)" 100
+line "add-gear search keystroke, slowest (ms of GUI thread)" "$(printf '%s\n' "${key[@]}" | median)" 16
+
+read -r cpu tab previews < <("$bin" idle "$work/large")
+line "idle CPU, busiest tab ($tab) (% of one core)" "$cpu" 5
+line "technique library previews running (% of one core)" "$previews" 25

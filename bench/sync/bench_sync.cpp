@@ -1,0 +1,124 @@
+// Time of one sync pass with 500 shoots of 40 shots each against the in-memory
+// stand-in server, and the longest stretch the pass holds the GUI thread, next
+// to a reference measured in the same run: writing the same four documents as
+// JSON text and reading them back. One figure a line:
+// "<figure>  <value>  goal <goal>  ok|MISS".
+
+#include "SyncDevice.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QStandardPaths>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+const QString user = QStringLiteral("5f0c6a52-8d1e-4c1b-9a8e-3b2f6d7c9e01");
+
+void fill(SyncDevice &d)
+{
+    d.use();
+    for (int s = 0; s < 500; ++s) {
+        auto *shoot = new Shoot(QStringLiteral("Shoot %1").arg(s), QStringLiteral("Client"), ShootType::wedding,
+                                QDateTime(QDate(2026, 6, 1 + s % 28), QTime(10, 0)), QStringLiteral("Lisbon"), false,
+                                true, QStringLiteral("goal"), QStringLiteral("audience"), QStringLiteral("notes"));
+        for (int i = 0; i < 40; ++i) {
+            auto *shot = new Shot(i, QStringLiteral("Ceremony"), QStringLiteral("Shot %1 of shoot %2").arg(i).arg(s),
+                                  ShotSize::medium, ShotAngle::eye, std::nullopt, QStringLiteral("24-70mm"),
+                                  ShotPriority::mustHave, 5, false);
+            shot->setShoot(shoot);
+        }
+        d.context()->insert(shoot);
+    }
+    d.context()->save();
+}
+
+struct Timing {
+    double ms = 0;
+    double longestStretchMs = 0;
+};
+
+// One pass, with a zero-interval timer measuring the gaps between event-loop turns.
+Timing timedPass(SyncDevice &d)
+{
+    QElapsedTimer clock;
+    QElapsedTimer gap;
+    double longest = 0;
+    QTimer tick;
+    tick.setInterval(0);
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        longest = std::max(longest, gap.nsecsElapsed() / 1e6);
+        gap.restart();
+    });
+    d.use();
+    clock.start();
+    gap.start();
+    tick.start();
+    const bool ok = d.sync();
+    tick.stop();
+    longest = std::max(longest, gap.nsecsElapsed() / 1e6);
+    if (!ok)
+        std::fprintf(stderr, "pass failed: %s\n", qPrintable(d.pass().failure()));
+    return {clock.nsecsElapsed() / 1e6, longest};
+}
+
+// Writing the device's four documents as JSON text and reading them back.
+double reference(SyncDevice &d)
+{
+    d.use();
+    QElapsedTimer clock;
+    clock.start();
+    for (const QString &key : SyncDocuments::keys()) {
+        const QJsonValue doc = SyncDocuments::document(key, d.context(), d.cache());
+        const QByteArray text = QJsonDocument(QJsonArray{doc}).toJson(QJsonDocument::Compact);
+        const QJsonDocument back = QJsonDocument::fromJson(text);
+        if (back.isNull())
+            std::fprintf(stderr, "reference failed\n");
+    }
+    return clock.nsecsElapsed() / 1e6;
+}
+
+void line(const char *figure, double value, const char *goal, bool ok)
+{
+    std::printf("%s  %.3f  goal %s  %s\n", figure, value, goal, ok ? "ok" : "MISS");
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
+    MemorySyncServer server(user);
+    SyncDevice a(server.client()), b(server.client());
+    if (!a.isOpen() || !b.isOpen()) {
+        std::fprintf(stderr, "store: %s\n", qPrintable(a.error()));
+        return 1;
+    }
+    fill(a);
+    const Timing first = timedPass(a);  // writes everything
+    const Timing joined = timedPass(b); // a second device takes all of it
+    const Timing steady = timedPass(a); // nothing changed anywhere
+    // One shot edited on the other device: pulled, merged and applied.
+    b.use();
+    b.context()->fetch<Shot>().at(12345)->setTitle(QStringLiteral("Edited elsewhere"));
+    timedPass(b);
+    a.context()->fetch<Shot>().at(54)->setDone(true);
+    const Timing merged = timedPass(a);
+
+    double ref = 1e9;
+    for (int i = 0; i < 3; ++i)
+        ref = std::min(ref, reference(a));
+
+    std::fprintf(stderr, "first %.1f ms, joined %.1f ms, steady %.1f ms, merged %.1f ms, reference %.1f ms\n", first.ms,
+                 joined.ms, steady.ms, merged.ms, ref);
+    line("sync pass, nothing changed (x reference)", steady.ms / ref, "<= 3", steady.ms / ref <= 3);
+    line("sync pass, one edit on each device (x reference)", merged.ms / ref, "<= 6", merged.ms / ref <= 6);
+    const double stretch = std::max({steady.longestStretchMs, merged.longestStretchMs});
+    line("sync pass, longest GUI stretch (ms)", stretch, "<= 50", stretch <= 50);
+    const double firstStretch = std::max(first.longestStretchMs, joined.longestStretchMs);
+    line("first sync of a device, longest GUI stretch (ms)", firstStretch, "<= 50", firstStretch <= 50);
+    return 0;
+}

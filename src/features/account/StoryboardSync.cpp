@@ -1,0 +1,207 @@
+#include "StoryboardSync.h"
+
+#include "Shot.h"
+#include "store/ModelContext.h"
+
+#include <QCryptographicHash>
+#include <QHash>
+#include <QSet>
+
+namespace StoryboardSync {
+
+namespace {
+
+const QString bucket = QStringLiteral("storyboards");
+
+// A listing that never comes back short would otherwise page for ever.
+constexpr int maxPages = 1000;
+
+QString pathOf(const QString &uid, const QString &name) { return uid + QLatin1Char('/') + name; }
+
+} // namespace
+
+bool isCanonicalID(const QString &id)
+{
+    if (id.size() != 36)
+        return false;
+    for (int i = 0; i < 36; ++i) {
+        const QChar c = id.at(i);
+        if (i == 8 || i == 13 || i == 18 || i == 23) {
+            if (c != QLatin1Char('-'))
+                return false;
+        } else if (!((c >= QLatin1Char('0') && c <= QLatin1Char('9')) ||
+                     (c >= QLatin1Char('a') && c <= QLatin1Char('f')))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+QString signature(const QByteArray &image)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(image, QCryptographicHash::Sha256).left(12).toHex());
+}
+
+QString contentType(const QByteArray &image)
+{
+    static const QByteArray png("\x89PNG", 4);
+    return image.startsWith(png) ? QStringLiteral("image/png") : QStringLiteral("image/jpeg");
+}
+
+QString timeText(const QString &updatedAt)
+{
+    if (updatedAt.isEmpty())
+        return QString(QLatin1String(""));
+    const QDateTime when = QDateTime::fromString(updatedAt, Qt::ISODateWithMs);
+    if (!when.isValid())
+        return updatedAt;
+    return when.toUTC().toString(Qt::ISODateWithMs);
+}
+
+QCoro::Task<SyncReply<QMap<QString, QString>>> list(SyncBackend *backend, const QString &uid)
+{
+    QMap<QString, QString> out;
+    for (int page = 0; page < maxPages; ++page) {
+        auto reply = co_await backend->listObjects(bucket, uid, pageSize, page * pageSize);
+        if (!reply.ok())
+            co_return SyncReply<QMap<QString, QString>>::failure(reply.error());
+        for (const StoredObject &object : reply.value()) {
+            if (isCanonicalID(object.name) && !out.contains(object.name))
+                out.insert(object.name, timeText(object.updatedAt));
+        }
+        if (reply.value().size() < pageSize)
+            co_return out;
+    }
+    co_return SyncReply<QMap<QString, QString>>::failure(QStringLiteral("The storyboard folder could not be listed."));
+}
+
+QCoro::Task<SyncReply<SyncDone>> run(SyncBackend *backend, QPointer<ModelContext> context, const QString &uid,
+                                     SyncMeta &meta)
+{
+    using Reply = SyncReply<SyncDone>;
+    if (!backend || !context)
+        co_return SyncDone{};
+    // The folder name becomes part of every path.
+    if (!isCanonicalID(uid))
+        co_return Reply::failure(QStringLiteral("The signed-in user has an unexpected id."));
+
+    // Shots with a usable sync id, the first of two equal ids taking part.
+    QHash<QString, QPointer<Shot>> shots;
+    for (Shot *shot : context->fetch<Shot>()) {
+        const auto id = shot->syncID();
+        if (id && isCanonicalID(*id) && !shots.contains(*id))
+            shots.insert(*id, shot);
+    }
+    auto imageOf = [&](const QString &id) -> std::optional<QByteArray> {
+        const QPointer<Shot> &shot = shots.value(id);
+        return shot ? shot->storyboard() : std::nullopt;
+    };
+
+    auto listed = co_await list(backend, uid);
+    if (!listed.ok())
+        co_return Reply::failure(listed.error());
+    QMap<QString, QString> remote = listed.value();
+
+    // Images removed here whose objects are still the ones this device last saw.
+    QStringList withdrawn;
+    for (auto it = shots.cbegin(); it != shots.cend(); ++it) {
+        if (!it.value() || imageOf(it.key()))
+            continue;
+        const auto object = remote.constFind(it.key());
+        const auto seen = meta.boardAt.constFind(it.key());
+        if (object != remote.cend() && seen != meta.boardAt.cend() && *seen == *object)
+            withdrawn.append(it.key());
+    }
+    if (!withdrawn.isEmpty()) {
+        QStringList paths;
+        for (const QString &id : withdrawn)
+            paths.append(pathOf(uid, id));
+        auto removed = co_await backend->removeObjects(bucket, paths);
+        if (!removed.ok())
+            co_return Reply::failure(removed.error());
+        for (const QString &id : withdrawn) {
+            remote.remove(id);
+            meta.boardAt.remove(id);
+            meta.boardSig.remove(id);
+        }
+    }
+
+    // Images changed here go up, whatever happened to their objects elsewhere.
+    QStringList uploaded;
+    for (auto it = shots.cbegin(); it != shots.cend(); ++it) {
+        const auto image = imageOf(it.key());
+        if (!image)
+            continue;
+        const QString sig = signature(*image);
+        if (meta.boardSig.value(it.key(), QString()) == sig && meta.boardSig.contains(it.key()))
+            continue;
+        auto sent = co_await backend->uploadObject(bucket, pathOf(uid, it.key()), *image, contentType(*image),
+                                                   QStringLiteral("3600"), true);
+        if (!sent.ok())
+            co_return Reply::failure(sent.error());
+        meta.boardSig.insert(it.key(), sig);
+        uploaded.append(it.key());
+    }
+
+    // Objects of shots this device does not know.
+    QStringList strays;
+    for (auto it = remote.cbegin(); it != remote.cend(); ++it) {
+        if (!shots.contains(it.key()))
+            strays.append(pathOf(uid, it.key()));
+    }
+    if (!strays.isEmpty()) {
+        auto removed = co_await backend->removeObjects(bucket, strays);
+        if (!removed.ok())
+            co_return Reply::failure(removed.error());
+    }
+
+    if (!uploaded.isEmpty() || !strays.isEmpty()) {
+        auto again = co_await list(backend, uid);
+        if (!again.ok())
+            co_return Reply::failure(again.error());
+        remote = again.value();
+    }
+    for (const QString &id : uploaded)
+        meta.boardAt.insert(id, remote.value(id, QString(QLatin1String(""))));
+
+    // Objects replaced elsewhere come down over unchanged local images.
+    for (auto it = remote.cbegin(); it != remote.cend(); ++it) {
+        if (!shots.contains(it.key()))
+            continue;
+        const auto seen = meta.boardAt.constFind(it.key());
+        if (seen != meta.boardAt.cend() && *seen == it.value())
+            continue;
+        const auto before = imageOf(it.key());
+        auto bytes = co_await backend->downloadObject(bucket, pathOf(uid, it.key()));
+        if (!bytes.ok())
+            co_return Reply::failure(bytes.error());
+        QPointer<Shot> shot = shots.value(it.key());
+        // Deleted or given a new image while the download ran: the next pass sends that one up.
+        if (!shot || shot->storyboard() != before)
+            continue;
+        shot->setStoryboard(bytes.value());
+        meta.boardSig.insert(it.key(), signature(bytes.value()));
+        meta.boardAt.insert(it.key(), it.value());
+    }
+
+    // Objects removed elsewhere that this device had exchanged before. An image sent
+    // in this pass is never taken back because a listing does not show it yet, and
+    // one changed here since its last exchange is kept for the next pass to send.
+    const QSet<QString> sentNow(uploaded.cbegin(), uploaded.cend());
+    for (auto it = shots.cbegin(); it != shots.cend(); ++it) {
+        if (!it.value() || remote.contains(it.key()) || !meta.boardAt.contains(it.key()) || sentNow.contains(it.key()))
+            continue;
+        const auto image = imageOf(it.key());
+        if (!image || signature(*image) != meta.boardSig.value(it.key()))
+            continue;
+        it.value()->setStoryboard(std::nullopt);
+        meta.boardAt.remove(it.key());
+        meta.boardSig.remove(it.key());
+    }
+
+    if (context)
+        context->save();
+    co_return SyncDone{};
+}
+
+} // namespace StoryboardSync

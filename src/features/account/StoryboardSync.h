@@ -1,0 +1,44 @@
+#pragma once
+
+#include "SyncBackend.h"
+#include "sync/SyncMeta.h"
+
+#include <QMap>
+#include <QPointer>
+
+class ModelContext;
+
+// The shots' storyboard images, one object per shot in the bucket "storyboards"
+// at "<user id>/<shot sync id>". Which way each image travels is decided from the
+// shot's current bytes, the folder listing and the bookkeeping maps boardSig and
+// boardAt, which are updated in the caller's working copy object by object.
+namespace StoryboardSync {
+
+inline constexpr int pageSize = 1000;
+
+// Whether `id` is a lower-case UUID in its canonical 8-4-4-4-12 form: the only
+// text that may become part of an object path.
+bool isCanonicalID(const QString &id);
+
+// The first 12 bytes of the SHA-256 of the image as 24 lower-case hex digits.
+QString signature(const QByteArray &image);
+
+// "image/png" for bytes starting with the PNG signature, "image/jpeg" for anything else.
+QString contentType(const QByteArray &image);
+
+// An object's update time as compared with boardAt: UTC to the millisecond (the
+// storage service's own precision, so two replacements within one second differ),
+// "" when absent; a text that is no date-time is kept as it stands.
+QString timeText(const QString &updatedAt);
+
+// Name -> update time of every object in the user's folder, read page by page
+// so that folders beyond one page are seen whole. Names that are no canonical id
+// are left out: they are never turned into a path. The first of two equal names wins.
+QCoro::Task<SyncReply<QMap<QString, QString>>> list(SyncBackend *backend, const QString &uid);
+
+// One exchange. Fails with the first storage request that fails; what was done
+// before stays done, and the bookkeeping already updated is the caller's to keep or drop.
+QCoro::Task<SyncReply<SyncDone>> run(SyncBackend *backend, QPointer<ModelContext> context, const QString &uid,
+                                     SyncMeta &meta);
+
+} // namespace StoryboardSync

@@ -1,0 +1,114 @@
+#include "SyncPass.h"
+
+#include "Clock.h"
+#include "StoryboardSync.h"
+#include "sync/SyncCache.h"
+#include "sync/SyncMeta.h"
+#include "sync/SyncStep.h"
+#include "store/ModelContext.h"
+
+#include <QHash>
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcSync, "lomvu.sync", QtWarningMsg)
+
+namespace {
+
+// A server copy of the wrong shape is a damaged row, not an empty document.
+bool hasDocumentShape(const QString &key, const QJsonValue &value)
+{
+    if (key == QLatin1String("progress") || key == QLatin1String("settings"))
+        return value.isObject();
+    return value.isArray();
+}
+
+const QString storeClosed = QStringLiteral("The data store was closed during the sync.");
+
+} // namespace
+
+SyncPass::SyncPass(QObject *parent) : QObject(parent) {}
+
+QString SyncPass::cachePath() const { return m_cachePath.isEmpty() ? SyncCache::filePath() : m_cachePath; }
+
+void SyncPass::setState(State state, const QString &failure)
+{
+    if (m_state == state && m_failure == failure)
+        return;
+    m_state = state;
+    m_failure = failure;
+    emit stateChanged();
+}
+
+QCoro::Task<> SyncPass::run(SyncBackend *backend, ModelContext *context)
+{
+    if (!backend || !context || m_syncing)
+        co_return;
+    const auto user = backend->currentUserID();
+    if (!user)
+        co_return;
+    m_syncing = true;
+    setState(State::syncing);
+    const auto outcome = co_await pass(backend, context, user->toLower());
+    if (outcome.ok()) {
+        m_lastSync = Clock::now();
+        emit lastSyncChanged();
+        setState(State::idle);
+    } else {
+        qCDebug(lcSync) << "pass failed:" << outcome.error();
+        setState(State::failed, outcome.error());
+    }
+    m_syncing = false;
+}
+
+QCoro::Task<SyncReply<SyncDone>> SyncPass::pass(SyncBackend *backend, QPointer<ModelContext> context, QString uid)
+{
+    using Reply = SyncReply<SyncDone>;
+    const SyncMeta stored = SyncMeta::load();
+    const bool sameUser = stored.user == uid;
+    SyncMeta meta = SyncStep::begin(stored, uid, context);
+    // Server copies of another account must not reach this one's documents.
+    SyncDocuments::Cache cache = sameUser ? SyncCache::loadCache(cachePath()) : SyncDocuments::Cache();
+
+    // Nothing is applied or written unless the rows were read whole.
+    auto read = co_await backend->readRows();
+    if (!read.ok())
+        co_return Reply::failure(read.error());
+    if (!context)
+        co_return Reply::failure(storeClosed);
+    QHash<QString, SyncRow> rows;
+    for (const SyncRow &row : read.value()) {
+        if (!rows.contains(row.key))
+            rows.insert(row.key, row);
+    }
+
+    for (const QString &key : SyncDocuments::keys()) {
+        // Build, merge and apply in one stretch: no await until the write.
+        QJsonValue local = SyncDocuments::document(key, context, cache);
+        const auto row = rows.constFind(key);
+        const bool serverHasRow = row != rows.cend();
+        if (serverHasRow && SyncStep::needsPull(meta, key, row->updatedAt)) {
+            if (hasDocumentShape(key, row->value))
+                local = SyncStep::pull(key, local, row->value, row->updatedAt, meta, cache, context);
+            else
+                qCDebug(lcSync) << "server copy of" << key << "has the wrong shape; nothing applied";
+        }
+        if (!SyncStep::needsWrite(meta, key, local, serverHasRow))
+            continue;
+        const QString now = Clock::now().toUTC().toString(Qt::ISODate);
+        auto stamp = co_await backend->upsertRow(uid, key, local, now);
+        if (!stamp.ok())
+            co_return Reply::failure(stamp.error());
+        SyncStep::recordWrite(key, local, stamp.value(), meta, cache);
+        if (!context)
+            co_return Reply::failure(storeClosed);
+    }
+
+    context->save();
+    SyncCache::saveCache(cache, cachePath());
+
+    auto boards = co_await StoryboardSync::run(backend, context, uid, meta);
+    if (!boards.ok())
+        co_return Reply::failure(boards.error());
+    meta.store();
+    co_return SyncDone{};
+}

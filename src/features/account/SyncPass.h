@@ -1,0 +1,57 @@
+#pragma once
+
+#include "SyncBackend.h"
+#include "sync/SyncDocuments.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <QPointer>
+#include <optional>
+
+class ModelContext;
+
+// The two-way synchronisation of the signed-in user's kit, progress, settings,
+// shoots and storyboard images with the backend, and the state the screens show
+// of it. One pass at a time; a request during a pass returns at once.
+//
+// For each document key the local document is built, a newer server copy merged
+// into it and the result applied in one stretch on the GUI thread, with no
+// suspension in between: an edit made while the pass waits on the network can
+// never be taken for a deletion. The bookkeeping is stored only when the whole
+// pass succeeds, so a failed pass leaves the next one to redo its work.
+class SyncPass : public QObject {
+    Q_OBJECT
+
+public:
+    enum class State { idle, syncing, failed };
+    Q_ENUM(State)
+
+    explicit SyncPass(QObject *parent = nullptr);
+
+    // Where the server-copy cache lives; the app-data folder's "sync-cache.json" by default.
+    void setCachePath(const QString &path) { m_cachePath = path; }
+    QString cachePath() const;
+
+    State state() const { return m_state; }
+    // The description of the error that ended the last pass, when it failed.
+    QString failure() const { return m_failure; }
+    bool isSyncing() const { return m_syncing; }
+    std::optional<QDateTime> lastSync() const { return m_lastSync; }
+
+    // One pass; nothing happens without a backend, a store or a signed-in user.
+    QCoro::Task<> run(SyncBackend *backend, ModelContext *context);
+
+signals:
+    void stateChanged();
+    void lastSyncChanged();
+
+private:
+    QCoro::Task<SyncReply<SyncDone>> pass(SyncBackend *backend, QPointer<ModelContext> context, QString uid);
+    void setState(State state, const QString &failure = {});
+
+    QString m_cachePath;
+    State m_state = State::idle;
+    QString m_failure;
+    bool m_syncing = false;
+    std::optional<QDateTime> m_lastSync;
+};

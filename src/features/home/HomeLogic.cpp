@@ -1,0 +1,152 @@
+#include "HomeLogic.h"
+
+#include "AccountService.h"
+#include "CameraContext.h"
+#include "Clock.h"
+#include "GearItem.h"
+#include "L.h"
+#include "LearnLogic.h"
+#include "LessonLibrary.h"
+#include "LessonProgress.h"
+#include "NumberFormat.h"
+#include "Preferences.h"
+#include "Shoot.h"
+#include "TechniqueLibrary.h"
+#include "store/ModelContext.h"
+
+HomeLogic::HomeLogic(QObject *parent) : HomeLogic(ModelContext::main(), parent) {}
+
+HomeLogic::HomeLogic(ModelContext *context, QObject *parent) : QObject(parent), m_context(context)
+{
+    if (m_context)
+        connect(m_context, &ModelContext::didChange, this, [this](const QString &type) {
+            if (type != QLatin1String("ReviewRecord"))
+                emit changed();
+        });
+    connect(&Preferences::instance(), &Preferences::appModeChanged, this, &HomeLogic::changed);
+}
+
+QString HomeLogic::greeting(const QDateTime &now)
+{
+    const int hour = now.toLocalTime().time().hour();
+    if (hour < 12)
+        return L("Good morning", "Bom dia").text();
+    if (hour < 20)
+        return L("Good afternoon", "Boa tarde").text();
+    return L("Good evening", "Boa noite").text();
+}
+
+QList<Shoot *> HomeLogic::upcoming(const QList<Shoot *> &shoots, const QDateTime &now)
+{
+    const QDate today = now.toLocalTime().date();
+    QList<Shoot *> out;
+    for (Shoot *s : shoots)
+        if (s->date().toLocalTime().date() >= today)
+            out << s;
+    return out;
+}
+
+QString HomeLogic::cameraLine(const QList<GearItem *> &items)
+{
+    for (const GearItem *item : items)
+        if (gearKindOrOther(item->kindRaw()) == GearKind::camera) {
+            const CameraContext camera = CameraContext::from(items);
+            return camera.bodyName + QStringLiteral(" · ") + camera.lensName;
+        }
+    return L("Your video coach", "O teu treinador de vídeo").text();
+}
+
+std::optional<std::pair<QString, QString>> HomeLogic::clip(const Lesson &lesson)
+{
+    for (const QString &id : lesson.drill.techniques) {
+        const std::optional<Technique> technique = TechniqueLibrary::technique(id);
+        if (technique && technique->media.kind == TechniqueMedia::Kind::video)
+            return std::make_pair(technique->id, technique->media.name);
+    }
+    return std::nullopt;
+}
+
+int HomeLogic::nextLessonIndex(const QList<Lesson> &lessons, const QList<LessonProgress *> &progress)
+{
+    for (qsizetype i = 0; i < lessons.size(); ++i)
+        if (!LearnProgress::isComplete(LearnProgress::completion(progress, lessons.at(i).id)))
+            return int(i);
+    return -1;
+}
+
+AppMode HomeLogic::mode() const { return appModeFromRaw(Preferences::instance().appMode()); }
+
+QList<LessonProgress *> HomeLogic::progress() const
+{
+    return m_context ? m_context->fetch<LessonProgress>() : QList<LessonProgress *>();
+}
+
+QList<Shoot *> HomeLogic::upcomingShoots() const
+{
+    return upcoming(m_context ? m_context->fetch<Shoot>(QStringLiteral("date"), true) : QList<Shoot *>(),
+                    Clock::now());
+}
+
+QString HomeLogic::greeting() const { return greeting(Clock::now()); }
+
+QString HomeLogic::cameraLine() const
+{
+    return cameraLine(m_context ? m_context->fetch<GearItem>() : QList<GearItem *>());
+}
+
+QVariantMap HomeLogic::nextLesson() const
+{
+    const QList<Lesson> lessons = LessonLibrary::lessons(mode());
+    const QList<LessonProgress *> all = progress();
+    const int index = nextLessonIndex(lessons, all);
+    if (index < 0)
+        return {};
+    const Lesson &lesson = lessons.at(index);
+    const double completion = LearnProgress::completion(all, lesson.id);
+    const QString number = NumberFormat::integer(index + 1);
+    const QString total = NumberFormat::integer(lessons.size());
+    const QString overline =
+        L(QStringLiteral("Up next · lesson ") + number + QStringLiteral(" of ") + total,
+          QStringLiteral("A seguir · lição ") + number + QStringLiteral(" de ") + total)
+            .text();
+    const auto media = clip(lesson);
+    return {{QStringLiteral("id"), lesson.id},
+            {QStringLiteral("number"), index + 1},
+            {QStringLiteral("total"), int(lessons.size())},
+            {QStringLiteral("overline"), overline.toUpper()},
+            {QStringLiteral("title"), lesson.title.text()},
+            {QStringLiteral("summary"), lesson.summary.text()},
+            {QStringLiteral("symbol"), lesson.symbol},
+            {QStringLiteral("completion"), completion},
+            {QStringLiteral("action"),
+             completion > 0 ? L("Continue", "Continuar").text() : L("Start lesson", "Começar lição").text()},
+            {QStringLiteral("techniqueId"), media ? media->first : QString()},
+            {QStringLiteral("clip"), media ? media->second : QString()}};
+}
+
+QString HomeLogic::lessonsDone() const
+{
+    const QList<LessonProgress *> all = progress();
+    int done = 0;
+    for (const Lesson &lesson : LessonLibrary::lessons(mode()))
+        done += LearnProgress::isComplete(LearnProgress::completion(all, lesson.id)) ? 1 : 0;
+    return NumberFormat::integer(done);
+}
+
+QString HomeLogic::lessonsTotal() const
+{
+    return QStringLiteral("/ ") + NumberFormat::integer(LessonLibrary::lessons(mode()).size());
+}
+
+QString HomeLogic::upcomingCount() const { return NumberFormat::integer(upcomingShoots().size()); }
+
+QObject *HomeLogic::nextShootObject() const
+{
+    const QList<Shoot *> shoots = upcomingShoots();
+    return shoots.isEmpty() ? nullptr : shoots.first();
+}
+
+QString HomeLogic::accountState() const
+{
+    return AccountService::shared().isConfigured() ? QStringLiteral("signedOut") : QStringLiteral("unavailable");
+}

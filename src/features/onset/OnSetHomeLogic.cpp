@@ -1,0 +1,72 @@
+#include "OnSetHomeLogic.h"
+
+#include "Clock.h"
+#include "Shoot.h"
+#include "store/ModelContext.h"
+
+#include <QTimer>
+#include <QVariantMap>
+
+OnSetHomeLogic::OnSetHomeLogic(QObject *parent) : OnSetHomeLogic(ModelContext::main(), parent) {}
+
+OnSetHomeLogic::OnSetHomeLogic(ModelContext *context, QObject *parent) : QObject(parent), m_context(context)
+{
+    if (m_context)
+        connect(m_context, &ModelContext::didChange, this, [this](const QString &type) {
+            // Rebuilt after the current event, so no row is torn down inside its own handler.
+            if (type != QLatin1String("Shoot") || m_pending)
+                return;
+            m_pending = true;
+            QTimer::singleShot(0, this, [this] {
+                m_pending = false;
+                refresh();
+            });
+        });
+    refresh();
+}
+
+Shoot *OnSetHomeLogic::next(const QList<Shoot *> &shoots, const QDateTime &now)
+{
+    if (shoots.isEmpty())
+        return nullptr;
+    const QDate today = now.toLocalTime().date();
+    for (Shoot *s : shoots)
+        if (s->date().toLocalTime().date() >= today)
+            return s;
+    return shoots.last();
+}
+
+void OnSetHomeLogic::refresh()
+{
+    const QList<Shoot *> all = m_context ? m_context->fetch<Shoot>(QStringLiteral("date"), true) : QList<Shoot *>();
+    Shoot *n = next(all, Clock::now());
+    if (all == m_shoots && n == m_next)
+        return;
+    m_shoots = all;
+    m_next = n;
+    emit rowsChanged();
+}
+
+QObject *OnSetHomeLogic::nextObject() const { return m_next; }
+
+QVariantList OnSetHomeLogic::rows() const
+{
+    auto row = [](const char *kind, Shoot *shoot = nullptr) {
+        QVariantMap m{{QStringLiteral("kind"), QString::fromLatin1(kind)}};
+        m.insert(QStringLiteral("shoot"), QVariant::fromValue<QObject *>(shoot));
+        return m;
+    };
+    QVariantList out;
+    if (!m_next) {
+        out << row("empty");
+        return out;
+    }
+    out << row("nextHeader") << row("next", m_next);
+    if (m_shoots.size() >= 2) {
+        out << row("othersHeader");
+        for (Shoot *s : m_shoots)
+            if (s != m_next)
+                out << row("other", s);
+    }
+    return out;
+}

@@ -1,0 +1,250 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Lomvu
+
+// The day of a shoot starts here: the next shoot by date, ready for On Set
+// mode, the other shoots, and the field guide and calculator.
+Page {
+    id: page
+    objectName: "onSetHomeView"
+
+    readonly property alias logic: logic
+
+    title: Lang.t("On Set", "Em rodagem")
+    background: Rectangle { color: Theme.groupedBackground }
+
+    OnSetHomeLogic {
+        id: logic
+    }
+
+    // The day may have turned since the list was built.
+    StackView.onActivating: logic.refresh()
+
+    function startOnSet(shoot) {
+        if (shoot)
+            onSetCover.createObject(page, { shoot: shoot }).open()
+    }
+
+    Component {
+        id: onSetCover
+        OnSetView {}
+    }
+    Component {
+        id: fieldGuidePage
+        FieldGuideView {}
+    }
+    Component {
+        id: calculatorPage
+        CalculatorView {}
+    }
+
+    header: ToolBar {
+        Item {
+            anchors.fill: parent
+            ToolButton {
+                id: back
+                objectName: "backButton"
+                anchors.left: parent.left
+                anchors.leftMargin: 4
+                anchors.verticalCenter: parent.verticalCenter
+                visible: page.Navigation.canPop
+                icon.source: Symbols.source("chevron.left")
+                icon.color: Theme.accent
+                Accessible.name: Lang.t("Back", "Voltar")
+                onClicked: page.Navigation.pop()
+            }
+            Label {
+                objectName: "onSetHomeTitle"
+                anchors.centerIn: parent
+                width: Math.min(implicitWidth, parent.width - 2 * (back.width + Theme.spacing))
+                text: page.title
+                font: Theme.headline
+                color: Theme.label
+                elide: Text.ElideRight
+            }
+        }
+    }
+
+    component Card: Rectangle {
+        radius: Theme.radius
+        color: Theme.cardBackground
+    }
+
+    ListView {
+        id: list
+        objectName: "onSetHomeList"
+        anchors.fill: parent
+        topMargin: Theme.margin
+        bottomMargin: Theme.margin
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        model: logic.rows
+        ScrollBar.vertical: ScrollBar {}
+        readonly property real rowWidth: Math.min(width - 2 * Theme.margin, 760)
+
+        delegate: Loader {
+            required property var modelData
+            x: (ListView.view.width - width) / 2
+            width: ListView.view.rowWidth
+            property var row: modelData
+            sourceComponent: {
+                switch (modelData.kind) {
+                case "nextHeader": return nextHeader
+                case "othersHeader": return othersHeader
+                case "next": return nextRow
+                case "other": return otherRow
+                default: return emptyRow
+                }
+            }
+        }
+
+        footer: Item {
+            width: list.width
+            height: tools.implicitHeight + 24
+            Card {
+                id: tools
+                objectName: "onSetTools"
+                x: (list.width - width) / 2
+                y: 24
+                width: list.rowWidth
+                implicitHeight: toolColumn.implicitHeight
+                ColumnLayout {
+                    id: toolColumn
+                    width: parent.width
+                    spacing: 0
+                    ItemDelegate {
+                        objectName: "fieldGuideLink"
+                        Layout.fillWidth: true
+                        leftPadding: Theme.margin
+                        icon.source: Symbols.source("cross.case")
+                        icon.color: Theme.accent
+                        text: Lang.t("Field Guide: fix problems on set", "Guia de campo: resolver problemas em rodagem")
+                        font: Theme.body
+                        onClicked: page.Navigation.push(fieldGuidePage)
+                    }
+                    Rectangle {
+                        Layout.fillWidth: true
+                        Layout.leftMargin: Theme.margin + 36
+                        height: 1
+                        color: Theme.separator
+                    }
+                    ItemDelegate {
+                        objectName: "calculatorLink"
+                        Layout.fillWidth: true
+                        leftPadding: Theme.margin
+                        icon.source: Symbols.source("dial.medium")
+                        icon.color: Theme.accent
+                        text: Lang.t("Settings calculator", "Calculadora de definições")
+                        font: Theme.body
+                        onClicked: page.Navigation.push(calculatorPage)
+                    }
+                }
+            }
+        }
+    }
+
+    component Header: Label {
+        topPadding: 18
+        bottomPadding: 6
+        leftPadding: Theme.margin
+        font: Theme.subheadline
+        color: Theme.secondaryLabel
+    }
+
+    Component {
+        id: nextHeader
+        Header { text: Lang.t("Next shoot", "Próxima filmagem") }
+    }
+    Component {
+        id: othersHeader
+        Header { text: Lang.t("Other shoots", "Outras filmagens") }
+    }
+
+    Component {
+        id: nextRow
+        ItemDelegate {
+            id: next
+            objectName: "nextShootButton"
+            readonly property QtObject shoot: parent ? parent.row.shoot : null
+            leftPadding: Theme.margin
+            rightPadding: Theme.margin
+            topPadding: 12
+            bottomPadding: 12
+            Accessible.name: (shoot ? shoot.title + ", " : "") + Lang.t("Start On Set mode", "Iniciar modo Em rodagem")
+            onClicked: page.startOnSet(shoot)
+            background: Card { color: next.down ? Theme.groupedBackground : Theme.cardBackground }
+            contentItem: ColumnLayout {
+                spacing: 8
+                ShootRow {
+                    Layout.fillWidth: true
+                    shoot: next.shoot
+                }
+                RowLayout {
+                    spacing: 8
+                    SymbolIcon {
+                        symbol: "record.circle"
+                        size: 18
+                        color: Theme.tealText
+                    }
+                    Label {
+                        Layout.fillWidth: true
+                        text: Lang.t("Start On Set mode", "Iniciar modo Em rodagem")
+                        font: Theme.headline
+                        color: Theme.tealText
+                        wrapMode: Text.WordWrap
+                    }
+                }
+            }
+        }
+    }
+
+    Component {
+        id: otherRow
+        ItemDelegate {
+            id: other
+            objectName: "otherShootButton"
+            readonly property QtObject shoot: parent ? parent.row.shoot : null
+            leftPadding: Theme.margin
+            rightPadding: Theme.margin
+            topPadding: 10
+            bottomPadding: 10
+            Accessible.name: shoot ? shoot.title : ""
+            onClicked: page.startOnSet(shoot)
+            background: Rectangle {
+                color: other.down ? Theme.groupedBackground : Theme.cardBackground
+                Rectangle {
+                    anchors.bottom: parent.bottom
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.leftMargin: Theme.margin + 52
+                    height: 1
+                    color: Theme.separator
+                }
+            }
+            contentItem: ShootRow {
+                shoot: other.shoot
+            }
+        }
+    }
+
+    Component {
+        id: emptyRow
+        Card {
+            objectName: "onSetHomeEmpty"
+            implicitHeight: emptyText.implicitHeight + 2 * Theme.margin
+            Label {
+                id: emptyText
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                anchors.margins: Theme.margin
+                text: Lang.t("Plan a shoot in the Shoots tab and it will appear here on the day.",
+                             "Planeia uma filmagem no separador Filmagens e ela aparece aqui no dia.")
+                font: Theme.body
+                color: Theme.secondaryLabel
+                wrapMode: Text.WordWrap
+            }
+        }
+    }
+}

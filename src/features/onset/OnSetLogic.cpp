@@ -1,0 +1,302 @@
+#include "OnSetLogic.h"
+
+#include "CalculatorLogic.h"
+#include "ChecklistItem.h"
+#include "Clock.h"
+#include "GearItem.h"
+#include "L.h"
+#include "NumberFormat.h"
+#include "Preferences.h"
+#include "Shoot.h"
+#include "ShootType.h"
+#include "Shot.h"
+#include "Technique.h"
+#include "store/ModelContext.h"
+
+#include <QTimer>
+#include <QVariantMap>
+
+namespace {
+
+const char *phaseSymbol(ChecklistPhase phase)
+{
+    switch (phase) {
+    case ChecklistPhase::prep:
+        return "moon";
+    case ChecklistPhase::arrival:
+        return "figure.walk.arrival";
+    case ChecklistPhase::setup:
+        return "slider.horizontal.3";
+    case ChecklistPhase::rolling:
+        return "record.circle";
+    case ChecklistPhase::wrap:
+        return "checkmark.seal";
+    default:
+        return "circle";
+    }
+}
+
+bool isOnSetPhase(ChecklistPhase phase)
+{
+    for (ChecklistPhase p : ChecklistPhases::onSet)
+        if (p == phase)
+            return true;
+    return false;
+}
+
+QList<Shot *> mustHaves(const Shoot *shoot)
+{
+    QList<Shot *> out;
+    if (!shoot)
+        return out;
+    for (Shot *s : shoot->orderedShots())
+        if (s->priority() == ShotPriority::mustHave)
+            out << s;
+    return out;
+}
+
+int doneCount(const QList<Shot *> &shots)
+{
+    int n = 0;
+    for (const Shot *s : shots)
+        n += s->done() ? 1 : 0;
+    return n;
+}
+
+QString fraction(int done, int total)
+{
+    return NumberFormat::integer(done) + QLatin1Char('/') + NumberFormat::integer(total);
+}
+
+} // namespace
+
+OnSetLogic::OnSetLogic(QObject *parent) : OnSetLogic(ModelContext::main(), parent) {}
+
+OnSetLogic::OnSetLogic(ModelContext *context, QObject *parent) : QObject(parent), m_context(context)
+{
+    if (m_context)
+        connect(m_context, &ModelContext::didChange, this, &OnSetLogic::recordsChanged);
+    connect(&Preferences::instance(), &Preferences::regionChanged, this, &OnSetLogic::changed);
+}
+
+ChecklistPhase OnSetLogic::defaultPhase(const Shoot *shoot, const QDateTime &now)
+{
+    if (!shoot)
+        return ChecklistPhase::prep;
+    const QList<Shot *> shots = shoot->orderedShots();
+    if (doneCount(shots) > 0)
+        return ChecklistPhase::rolling;
+    if (shoot->date().toLocalTime().date() == now.toLocalTime().date())
+        return ChecklistPhase::arrival;
+    return ChecklistPhase::prep;
+}
+
+Shot *OnSetLogic::nextShot(const Shoot *shoot)
+{
+    if (!shoot)
+        return nullptr;
+    for (Shot *s : mustHaves(shoot))
+        if (!s->done())
+            return s;
+    for (Shot *s : shoot->orderedShots())
+        if (!s->done())
+            return s;
+    return nullptr;
+}
+
+LightCondition OnSetLogic::defaultLight(const Shoot *shoot)
+{
+    return shoot && shoot->isIndoor() ? LightCondition::brightInterior : LightCondition::brightSun;
+}
+
+CalculatorInput OnSetLogic::settingsInput(const Shoot *shoot, std::optional<LightCondition> light,
+                                          const QString &regionRaw, const ExposureCalculator::Setup &setup)
+{
+    CalculatorInput input;
+    input.light = light.value_or(defaultLight(shoot));
+    input.region = regionFromRaw(regionRaw);
+    input.look = shoot && shoot->shootType() == ShootType::social ? Look::standard : Look::cinematic;
+    input.profile = PictureProfile::sCinetone;
+    input.aperture = setup.lens.maxAperture;
+    return input;
+}
+
+QObject *OnSetLogic::shootObject() const { return m_shoot; }
+
+void OnSetLogic::setShoot(QObject *shoot)
+{
+    auto *s = qobject_cast<Shoot *>(shoot);
+    if (s == m_shoot)
+        return;
+    m_shoot = s;
+    refreshLists();
+    emit shootChanged();
+    emit changed();
+}
+
+QString OnSetLogic::title() const { return m_shoot ? m_shoot->title() : QString(); }
+
+QString OnSetLogic::phaseRaw() const { return QString::fromLatin1(EnumTraits<ChecklistPhase>::raw(m_phase)); }
+
+void OnSetLogic::setPhaseRaw(const QString &raw)
+{
+    const ChecklistPhase phase = checklistPhaseOrPrep(raw);
+    if (!isOnSetPhase(phase) || phase == m_phase)
+        return;
+    m_phase = phase;
+    refreshLists();
+    emit phaseChanged();
+}
+
+void OnSetLogic::setShowSettings(bool show)
+{
+    if (show == m_showSettings)
+        return;
+    m_showSettings = show;
+    emit showSettingsChanged();
+}
+
+int OnSetLogic::lightIndex() const { return int(m_light.value_or(defaultLight(m_shoot))); }
+
+void OnSetLogic::setLightIndex(int index)
+{
+    const auto &all = EnumTraits<LightCondition>::all;
+    if (index < 0 || index >= int(all.size()))
+        return;
+    if (m_light == all[size_t(index)])
+        return;
+    m_light = all[size_t(index)];
+    emit lightChanged();
+    emit changed();
+}
+
+QStringList OnSetLogic::lightLabels() const
+{
+    QStringList out;
+    for (LightCondition light : EnumTraits<LightCondition>::all)
+        out << label(light).text();
+    return out;
+}
+
+int OnSetLogic::shotsDone() const { return m_shoot ? doneCount(m_shoot->orderedShots()) : 0; }
+
+int OnSetLogic::shotTotal() const { return m_shoot ? int(m_shoot->orderedShots().size()) : 0; }
+
+QString OnSetLogic::shotCount() const { return fraction(shotsDone(), shotTotal()); }
+
+QString OnSetLogic::mustHaveCount() const
+{
+    const QList<Shot *> must = mustHaves(m_shoot);
+    return QStringLiteral("★ ") + fraction(doneCount(must), int(must.size()));
+}
+
+bool OnSetLogic::mustHavesDone() const
+{
+    const QList<Shot *> must = mustHaves(m_shoot);
+    return doneCount(must) == must.size();
+}
+
+QVariantList OnSetLogic::phases() const
+{
+    QVariantList out;
+    for (ChecklistPhase phase : ChecklistPhases::onSet) {
+        int remaining = 0;
+        if (m_shoot)
+            for (const ChecklistItem *item : m_shoot->items(phase))
+                remaining += item->done() ? 0 : 1;
+        out << QVariantMap{{QStringLiteral("key"), QString::fromLatin1(EnumTraits<ChecklistPhase>::raw(phase))},
+                           {QStringLiteral("title"), label(phase).text()},
+                           {QStringLiteral("symbol"), QString::fromLatin1(phaseSymbol(phase))},
+                           {QStringLiteral("remaining"),
+                            remaining == 0 ? QStringLiteral("✓") : NumberFormat::integer(remaining)},
+                           {QStringLiteral("allDone"), remaining == 0}};
+    }
+    return out;
+}
+
+bool OnSetLogic::settingsShown() const
+{
+    return m_phase == ChecklistPhase::setup || m_phase == ChecklistPhase::rolling;
+}
+
+CalculatorResult OnSetLogic::result() const
+{
+    const QList<GearItem *> gear = m_context ? m_context->fetch<GearItem>() : QList<GearItem *>();
+    const ExposureCalculator::Setup setup = ExposureCalculator::Setup::from(gear);
+    return ExposureCalculator::calculate(settingsInput(m_shoot, m_light, Preferences::instance().region(), setup),
+                                         setup);
+}
+
+QVariantList OnSetLogic::tiles() const { return CalculatorTexts::settingsTiles(result()); }
+
+QString OnSetLogic::recordingMode() const { return result().recordingMode.text(); }
+
+QObject *OnSetLogic::nextShotObject() const { return nextShot(m_shoot); }
+
+QString OnSetLogic::nextTitle() const
+{
+    const Shot *shot = nextShot(m_shoot);
+    return shot ? shot->title() : QString();
+}
+
+QString OnSetLogic::nextLine() const
+{
+    const Shot *shot = nextShot(m_shoot);
+    if (!shot)
+        return {};
+    const std::optional<Technique> technique = shot->technique();
+    if (!technique)
+        return {};
+    return QStringList{label(shot->size()).text(), shot->lens(), technique->name.text()}.join(QStringLiteral(" · "));
+}
+
+QString OnSetLogic::checklistTitle() const
+{
+    if (m_phase == ChecklistPhase::rolling)
+        return L("Don't forget", "Não te esqueças").text();
+    return label(m_phase).text();
+}
+
+void OnSetLogic::appear()
+{
+    const ChecklistPhase phase = defaultPhase(m_shoot, Clock::now());
+    if (phase == m_phase)
+        return;
+    m_phase = phase;
+    refreshLists();
+    emit phaseChanged();
+}
+
+void OnSetLogic::recordsChanged(const QString &type)
+{
+    if (type != QLatin1String("Shot") && type != QLatin1String("ChecklistItem") && type != QLatin1String("Shoot")
+        && type != QLatin1String("GearItem"))
+        return;
+    emit changed();
+    // Rows are rebuilt after the current event, so a row that changed the
+    // list is never torn down inside its own handler.
+    if (m_pending)
+        return;
+    m_pending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_pending = false;
+        refreshLists();
+    });
+}
+
+void OnSetLogic::refreshLists()
+{
+    QList<QObject *> shots;
+    QList<QObject *> items;
+    if (m_shoot && !m_shoot->isDeleted()) {
+        for (Shot *s : m_shoot->orderedShots())
+            shots << s;
+        for (ChecklistItem *i : m_shoot->items(m_phase))
+            items << i;
+    }
+    if (shots == m_shots && items == m_items)
+        return;
+    m_shots = shots;
+    m_items = items;
+    emit listsChanged();
+}

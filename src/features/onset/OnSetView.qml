@@ -1,0 +1,498 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Lomvu
+
+// On Set mode: one shoot on the day, over the whole window, dark. Progress,
+// the day's phases, camera settings, the next shot and the phase's checklist,
+// all following the records live. The display stays awake while it is shown.
+// Callers create it for one shoot and open it; it destroys itself on close.
+Popup {
+    id: cover
+    objectName: "onSetView"
+
+    property QtObject shoot: null
+    property bool destroyOnClose: true
+    readonly property alias logic: logic
+    readonly property alias stack: stack
+
+    parent: Overlay.overlay
+    x: 0
+    y: 0
+    width: parent ? parent.width : 390
+    height: parent ? parent.height : 844
+    modal: true
+    closePolicy: Popup.CloseOnEscape
+    padding: 0
+    Material.theme: Material.Dark
+    Material.accent: Theme.teal
+
+    enter: Transition { NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 150 } }
+    exit: Transition { NumberAnimation { property: "opacity"; from: 1; to: 0; duration: 120 } }
+
+    onAboutToShow: logic.appear()
+    onClosed: {
+        editor.close()
+        if (destroyOnClose)
+            cover.destroy()
+    }
+
+    OnSetLogic {
+        id: logic
+        shoot: cover.shoot
+    }
+
+    // The whole cover keeps the display awake, whatever is pushed inside it.
+    DisplayAwake {
+        objectName: "displayAwake"
+        active: cover.visible
+    }
+
+    background: Rectangle { color: Theme.darkBackground }
+
+    contentItem: NavigationStack {
+        id: stack
+        objectName: "onSetStack"
+        initialItem: mainPage
+    }
+
+    ShotEditorSheet {
+        id: editor
+    }
+
+    Component {
+        id: fieldGuidePage
+        FieldGuideView {}
+    }
+    Component {
+        id: calculatorPage
+        CalculatorView {}
+    }
+    Component {
+        id: techniquePage
+        TechniqueDetailView {}
+    }
+
+    function openMove(id) {
+        if (id !== "")
+            stack.push(techniquePage, { techniqueId: id })
+    }
+
+    component SectionTitle: Label {
+        font: Theme.headline
+        color: Theme.darkSecondaryLabel
+        wrapMode: Text.WordWrap
+    }
+
+    Component {
+        id: mainPage
+
+        Page {
+            id: page
+            objectName: "onSetMain"
+            background: Rectangle { color: Theme.darkBackground }
+
+            header: ToolBar {
+                background: Rectangle { color: Theme.darkBackground }
+                Item {
+                    anchors.fill: parent
+                    ToolButton {
+                        id: close
+                        objectName: "onSetClose"
+                        anchors.left: parent.left
+                        anchors.leftMargin: 4
+                        anchors.verticalCenter: parent.verticalCenter
+                        icon.source: Symbols.source("xmark")
+                        icon.color: Theme.teal
+                        Accessible.name: Lang.t("Close", "Fechar")
+                        ToolTip.text: Accessible.name
+                        ToolTip.visible: hovered
+                        onClicked: cover.close()
+                    }
+                    Label {
+                        objectName: "onSetTitle"
+                        anchors.centerIn: parent
+                        width: Math.min(implicitWidth, parent.width - 2 * (Math.max(close.width, guide.width) + Theme.spacing))
+                        text: logic.title
+                        textFormat: Text.PlainText
+                        font: Theme.headline
+                        color: Theme.darkLabel
+                        elide: Text.ElideRight
+                    }
+                    ToolButton {
+                        id: guide
+                        objectName: "onSetFieldGuide"
+                        anchors.right: parent.right
+                        anchors.rightMargin: 4
+                        anchors.verticalCenter: parent.verticalCenter
+                        icon.source: Symbols.source("cross.case")
+                        icon.color: Theme.teal
+                        text: cover.width >= 500 ? Accessible.name : ""
+                        font: Theme.body
+                        palette.buttonText: Theme.teal
+                        Accessible.name: Lang.t("Field Guide", "Guia de campo")
+                        ToolTip.text: Accessible.name
+                        ToolTip.visible: hovered && text === ""
+                        onClicked: stack.push(fieldGuidePage)
+                    }
+                }
+            }
+
+            Flickable {
+                id: flick
+                objectName: "onSetScroll"
+                anchors.fill: parent
+                contentWidth: width
+                contentHeight: content.implicitHeight + 2 * Theme.margin
+                boundsBehavior: Flickable.StopAtBounds
+                clip: true
+                ScrollBar.vertical: ScrollBar {}
+
+                ColumnLayout {
+                    id: content
+                    width: Math.min(flick.width - 2 * Theme.margin, 760)
+                    x: (flick.width - width) / 2
+                    y: Theme.margin
+                    spacing: 16
+
+                    // Progress.
+                    ColumnLayout {
+                        objectName: "onSetProgress"
+                        Layout.fillWidth: true
+                        spacing: 8
+                        RowLayout {
+                            Layout.fillWidth: true
+                            spacing: 8
+                            Label {
+                                objectName: "shotCount"
+                                Layout.alignment: Qt.AlignBaseline
+                                text: logic.shotCount
+                                font: Theme.figure
+                                color: Theme.darkLabel
+                            }
+                            Label {
+                                Layout.alignment: Qt.AlignBaseline
+                                text: Lang.t("shots", "planos")
+                                font: Theme.title2
+                                color: Theme.darkSecondaryLabel
+                            }
+                            Item { Layout.fillWidth: true }
+                            ColumnLayout {
+                                spacing: 0
+                                Label {
+                                    objectName: "mustHaveCount"
+                                    Layout.alignment: Qt.AlignRight
+                                    text: logic.mustHaveCount
+                                    font: Theme.title2
+                                    color: logic.mustHavesDone ? Theme.darkPass : Theme.teal
+                                }
+                                Label {
+                                    Layout.alignment: Qt.AlignRight
+                                    text: Lang.t("must-haves", "obrigatórios")
+                                    font: Theme.caption
+                                    color: Theme.darkSecondaryLabel
+                                }
+                            }
+                        }
+                        ProgressBar {
+                            objectName: "shotProgress"
+                            Layout.fillWidth: true
+                            from: 0
+                            to: Math.max(1, logic.shotTotal)
+                            value: logic.shotsDone
+                            Accessible.name: Lang.t("Shots done", "Planos feitos")
+                        }
+                    }
+
+                    // Phases of the day.
+                    Flickable {
+                        objectName: "phasePicker"
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: 76
+                        contentWidth: phaseRow.implicitWidth
+                        flickableDirection: Flickable.HorizontalFlick
+                        boundsBehavior: Flickable.StopAtBounds
+                        clip: true
+
+                        Row {
+                            id: phaseRow
+                            spacing: 8
+                            Repeater {
+                                model: logic.phases
+                                delegate: AbstractButton {
+                                    id: tile
+                                    required property var modelData
+                                    readonly property bool selected: logic.phase === modelData.key
+                                    objectName: "phase_" + modelData.key
+                                    width: 84
+                                    height: 76
+                                    Accessible.name: modelData.title
+                                    checkable: false
+                                    onClicked: logic.phase = modelData.key
+                                    background: Rectangle {
+                                        radius: 12
+                                        color: tile.selected ? Qt.rgba(Theme.teal.r, Theme.teal.g, Theme.teal.b, 0.25)
+                                                             : Qt.rgba(1, 1, 1, 0.07)
+                                        border.width: tile.selected ? 1.5 : 0
+                                        border.color: Theme.teal
+                                        Behavior on color { ColorAnimation { duration: 250; easing.type: Easing.OutBack } }
+                                    }
+                                    contentItem: Column {
+                                        spacing: 4
+                                        topPadding: 8
+                                        SymbolIcon {
+                                            anchors.horizontalCenter: parent.horizontalCenter
+                                            symbol: tile.modelData.symbol
+                                            size: 20
+                                            color: Theme.darkLabel
+                                        }
+                                        Label {
+                                            width: tile.width - 4
+                                            horizontalAlignment: Text.AlignHCenter
+                                            text: tile.modelData.title
+                                            font.family: Theme.caption.family
+                                            font.pixelSize: Theme.caption.pixelSize
+                                            font.weight: Font.DemiBold
+                                            color: Theme.darkLabel
+                                            elide: Text.ElideRight
+                                        }
+                                        Label {
+                                            objectName: "phaseRemaining"
+                                            anchors.horizontalCenter: parent.horizontalCenter
+                                            text: tile.modelData.remaining
+                                            font: Theme.caption2
+                                            color: tile.modelData.allDone ? Theme.darkPass : Theme.darkSecondaryLabel
+                                        }
+                                    }
+                                }
+                            }
+                        }
+                    }
+
+                    // Camera settings, while setting up and rolling.
+                    Rectangle {
+                        objectName: "settingsCard"
+                        visible: logic.settingsShown
+                        Layout.fillWidth: true
+                        implicitHeight: settingsColumn.implicitHeight + 2 * Theme.margin
+                        radius: 14
+                        color: Qt.rgba(1, 1, 1, 0.06)
+
+                        ColumnLayout {
+                            id: settingsColumn
+                            anchors.left: parent.left
+                            anchors.right: parent.right
+                            anchors.top: parent.top
+                            anchors.margins: Theme.margin
+                            spacing: 10
+
+                            AbstractButton {
+                                id: settingsToggle
+                                objectName: "settingsToggle"
+                                Layout.fillWidth: true
+                                Accessible.name: Lang.t("Camera settings", "Definições da câmara")
+                                onClicked: logic.showSettings = !logic.showSettings
+                                contentItem: RowLayout {
+                                    spacing: 8
+                                    SymbolIcon {
+                                        symbol: "dial.medium"
+                                        size: 18
+                                        color: Theme.darkLabel
+                                    }
+                                    Label {
+                                        Layout.fillWidth: true
+                                        text: settingsToggle.Accessible.name
+                                        font: Theme.headline
+                                        color: Theme.darkLabel
+                                        elide: Text.ElideRight
+                                    }
+                                    SymbolIcon {
+                                        symbol: logic.showSettings ? "chevron.up" : "chevron.down"
+                                        size: 14
+                                        color: Theme.darkSecondaryLabel
+                                    }
+                                }
+                            }
+
+                            RowLayout {
+                                visible: logic.showSettings
+                                Layout.fillWidth: true
+                                spacing: Theme.spacing
+                                Label {
+                                    Layout.fillWidth: true
+                                    text: Lang.t("Light", "Luz")
+                                    font: Theme.body
+                                    color: Theme.darkLabel
+                                }
+                                ComboBox {
+                                    id: lightBox
+                                    objectName: "lightPicker"
+                                    Layout.preferredWidth: Math.min(260, settingsColumn.width * 0.62)
+                                    model: logic.lightLabels
+                                    currentIndex: logic.lightIndex
+                                    font: Theme.body
+                                    Accessible.name: Lang.t("Light", "Luz")
+                                    onActivated: index => {
+                                        logic.lightIndex = index
+                                        currentIndex = Qt.binding(() => logic.lightIndex)
+                                    }
+                                }
+                            }
+
+                            SettingsGrid {
+                                objectName: "onSetSettingsGrid"
+                                visible: logic.showSettings
+                                Layout.fillWidth: true
+                                tiles: logic.tiles
+                                labelColor: Theme.darkSecondaryLabel
+                                valueColor: Theme.darkLabel
+                                highlightColor: Theme.teal
+                            }
+
+                            Label {
+                                objectName: "recordingMode"
+                                visible: logic.showSettings
+                                Layout.fillWidth: true
+                                text: logic.recordingMode
+                                font: Theme.caption
+                                color: Theme.darkSecondaryLabel
+                                wrapMode: Text.WordWrap
+                            }
+
+                            AbstractButton {
+                                id: fullCalculator
+                                objectName: "openCalculator"
+                                visible: logic.showSettings
+                                Accessible.name: Lang.t("Open full calculator", "Abrir calculadora completa")
+                                onClicked: stack.push(calculatorPage)
+                                contentItem: Label {
+                                    text: fullCalculator.Accessible.name
+                                    font: Theme.subheadline
+                                    color: Theme.teal
+                                }
+                            }
+                        }
+                    }
+
+                    // Rolling: the next shot and every shot.
+                    Rectangle {
+                        objectName: "nextUpCard"
+                        visible: logic.phase === "rolling" && logic.nextShot !== null
+                        Layout.fillWidth: true
+                        implicitHeight: nextColumn.implicitHeight + 2 * Theme.margin
+                        radius: 14
+                        color: Qt.rgba(Theme.teal.r, Theme.teal.g, Theme.teal.b, 0.12)
+                        ColumnLayout {
+                            id: nextColumn
+                            anchors.left: parent.left
+                            anchors.right: parent.right
+                            anchors.top: parent.top
+                            anchors.margins: Theme.margin
+                            spacing: 4
+                            Label {
+                                text: Lang.t("NEXT UP", "A SEGUIR")
+                                font.family: Theme.caption.family
+                                font.pixelSize: Theme.caption.pixelSize
+                                font.weight: Font.Bold
+                                color: Theme.teal
+                            }
+                            Label {
+                                objectName: "nextTitle"
+                                Layout.fillWidth: true
+                                text: logic.nextTitle
+                                textFormat: Text.PlainText
+                                font.family: Theme.title.family
+                                font.pixelSize: Theme.title2.pixelSize + 2
+                                font.weight: Font.Bold
+                                color: Theme.darkLabel
+                                wrapMode: Text.WordWrap
+                            }
+                            Label {
+                                objectName: "nextLine"
+                                visible: text !== ""
+                                Layout.fillWidth: true
+                                text: logic.nextLine
+                                textFormat: Text.PlainText
+                                font: Theme.subheadline
+                                color: Theme.darkSecondaryLabel
+                                wrapMode: Text.WordWrap
+                            }
+                        }
+                    }
+                    RowLayout {
+                        objectName: "allShotsDone"
+                        visible: logic.phase === "rolling" && logic.nextShot === null
+                        Layout.fillWidth: true
+                        spacing: 8
+                        SymbolIcon {
+                            Layout.alignment: Qt.AlignTop
+                            symbol: "checkmark.seal.fill"
+                            size: 20
+                            color: Theme.darkPass
+                        }
+                        Label {
+                            Layout.fillWidth: true
+                            text: Lang.t("All shots done. Time for room tone and backups.",
+                                         "Todos os planos feitos. Hora do som ambiente e das cópias.")
+                            font: Theme.headline
+                            color: Theme.darkPass
+                            wrapMode: Text.WordWrap
+                        }
+                    }
+                    ColumnLayout {
+                        objectName: "onSetShotList"
+                        visible: logic.phase === "rolling"
+                        Layout.fillWidth: true
+                        spacing: 4
+                        Repeater {
+                            model: logic.phase === "rolling" ? logic.shots : []
+                            delegate: ColumnLayout {
+                                required property var modelData
+                                Layout.fillWidth: true
+                                spacing: 4
+                                ShotRow {
+                                    Layout.fillWidth: true
+                                    shot: modelData
+                                    large: true
+                                    dark: true
+                                    onEdit: editor.openFor(modelData)
+                                    onOpenMove: id => cover.openMove(id)
+                                }
+                                Rectangle {
+                                    Layout.fillWidth: true
+                                    height: 1
+                                    color: Qt.rgba(1, 1, 1, 0.10)
+                                }
+                            }
+                        }
+                    }
+
+                    // The phase's checklist.
+                    ColumnLayout {
+                        objectName: "onSetChecklist"
+                        Layout.fillWidth: true
+                        spacing: 6
+                        SectionTitle {
+                            objectName: "checklistTitle"
+                            Layout.fillWidth: true
+                            text: logic.checklistTitle
+                        }
+                        Repeater {
+                            model: logic.items
+                            delegate: ChecklistRow {
+                                required property var modelData
+                                Layout.fillWidth: true
+                                item: modelData
+                                large: true
+                                dark: true
+                                leftPadding: 0
+                                rightPadding: 0
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,530 @@
+#include "ReviewLogic.h"
+
+#include "AppLanguage.h"
+#include "CameraContext.h"
+#include "core/review/CheckTitles.h"
+#include "DrillGoals.h"
+#include "GearItem.h"
+#include "LearnLogic.h"
+#include "LessonLibrary.h"
+#include "LessonProgress.h"
+#include "Preferences.h"
+#include "ReviewRecord.h"
+#include "store/ModelContext.h"
+
+#include <QHash>
+#include <QLocale>
+#include <QPointF>
+#include <QTimer>
+#include <algorithm>
+
+// --- shared texts ---
+
+QString ReviewTexts::thumbnailUrl(const ReviewRecord *record)
+{
+    if (!record)
+        return {};
+    const auto data = record->thumbnail();
+    if (!data || data->isEmpty())
+        return {};
+    return QStringLiteral("data:image/jpeg;base64,") + QString::fromLatin1(data->toBase64());
+}
+
+QString ReviewTexts::dateText(const QDateTime &when)
+{
+    const QLocale locale = AppLanguage::locale();
+    const QDateTime local = when.toLocalTime();
+    return locale.toString(local.date(), QStringLiteral("d MMM yyyy")) + QStringLiteral(", ") +
+           locale.toString(local.time(), QLocale::ShortFormat);
+}
+
+QString ReviewTexts::deviceSymbol(const QString &deviceName)
+{
+    const QString name = deviceName.toLower();
+    for (const char *phone : {"iphone", "pixel", "galaxy"})
+        if (name.contains(QLatin1String(phone)))
+            return QStringLiteral("iphone");
+    return QStringLiteral("camera");
+}
+
+QString ReviewTexts::statusName(CheckStatus status) { return rawValue(status); }
+
+// --- list of saved reviews ---
+
+ReviewListModel::ReviewListModel(QObject *parent) : ReviewListModel(ModelContext::main(), parent) {}
+
+ReviewListModel::ReviewListModel(ModelContext *context, QObject *parent) : QAbstractListModel(parent), m_context(context)
+{
+    if (m_context)
+        connect(m_context, &ModelContext::didChange, this, [this](const QString &type) {
+            // After the current event, so a row that deleted itself is not torn down mid-handler.
+            if (type != QLatin1String("ReviewRecord") || m_pending)
+                return;
+            m_pending = true;
+            QTimer::singleShot(0, this, [this] {
+                m_pending = false;
+                refresh();
+            });
+        });
+    if (m_context)
+        m_records = m_context->fetch<ReviewRecord>(QStringLiteral("createdAt"), false);
+}
+
+void ReviewListModel::refresh()
+{
+    const QList<ReviewRecord *> next =
+        m_context ? m_context->fetch<ReviewRecord>(QStringLiteral("createdAt"), false) : QList<ReviewRecord *>{};
+    // Records never move: rows go where their record went, and new ones come in where they sort.
+    for (int row = int(m_records.size()) - 1; row >= 0; --row) {
+        if (next.contains(m_records.at(row)))
+            continue;
+        beginRemoveRows({}, row, row);
+        m_records.removeAt(row);
+        endRemoveRows();
+    }
+    for (int row = 0; row < next.size(); ++row) {
+        if (row < m_records.size() && m_records.at(row) == next.at(row))
+            continue;
+        if (m_records.contains(next.at(row))) {
+            // Reordered (a changed date): start over.
+            beginResetModel();
+            m_records = next;
+            endResetModel();
+            emit countChanged();
+            return;
+        }
+        beginInsertRows({}, row, row);
+        m_records.insert(row, next.at(row));
+        endInsertRows();
+    }
+    emit countChanged();
+}
+
+QObject *ReviewListModel::get(int row) const { return m_records.value(row); }
+
+int ReviewListModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_records.size());
+}
+
+QVariant ReviewListModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_records.size())
+        return {};
+    if (role == RecordRole)
+        return QVariant::fromValue<QObject *>(m_records.at(index.row()));
+    if (role == SectionRole)
+        return QStringLiteral("recent");
+    return {};
+}
+
+QHash<int, QByteArray> ReviewListModel::roleNames() const
+{
+    return {{RecordRole, "record"}, {SectionRole, "section"}};
+}
+
+void ReviewListModel::remove(int row)
+{
+    if (m_context && row >= 0 && row < m_records.size())
+        m_context->remove(m_records.at(row));
+}
+
+// --- Review tab ---
+
+ReviewHomeLogic::ReviewHomeLogic(QObject *parent) : ReviewHomeLogic(ModelContext::main(), parent) {}
+
+ReviewHomeLogic::ReviewHomeLogic(ModelContext *context, QObject *parent)
+    : QObject(parent), m_reviews(new ReviewListModel(context, this))
+{
+    connect(m_reviews, &ReviewListModel::countChanged, this, &ReviewHomeLogic::isEmptyChanged);
+    connect(&Preferences::instance(), &Preferences::appModeChanged, this, &ReviewHomeLogic::modeChanged);
+}
+
+bool ReviewHomeLogic::photoMode() const { return Preferences::instance().appMode() == QLatin1String("photo"); }
+
+QString ReviewHomeLogic::checksHeader() const
+{
+    return photoMode() ? L("What gets checked in a photo", "O que se verifica numa fotografia").text()
+                       : L("What gets checked in a clip", "O que se verifica num clip").text();
+}
+
+QStringList ReviewHomeLogic::checkTitles() const
+{
+    QStringList out;
+    for (CheckID id : checks(photoMode() ? ReviewKind::photo : ReviewKind::video))
+        out << ::title(id).text();
+    return out;
+}
+
+// --- row ---
+
+ReviewRowLogic::ReviewRowLogic(QObject *parent) : QObject(parent) {}
+
+QObject *ReviewRowLogic::record() const { return m_record; }
+
+void ReviewRowLogic::setRecord(QObject *record)
+{
+    auto *r = qobject_cast<ReviewRecord *>(record);
+    if (r == m_record)
+        return;
+    if (m_record)
+        disconnect(m_record, nullptr, this, nullptr);
+    m_record = r;
+    m_counts = statusCounts(r);
+    if (r) {
+        connect(r, &ReviewRecord::titleChanged, this, &ReviewRowLogic::changed);
+        connect(r, &ReviewRecord::checksDataChanged, this, [this] {
+            m_counts = statusCounts(m_record);
+            emit changed();
+        });
+    }
+    emit changed();
+}
+
+QString ReviewRowLogic::title() const { return m_record ? m_record->title() : QString(); }
+
+QString ReviewRowLogic::dateText() const
+{
+    return m_record ? ReviewTexts::dateText(m_record->createdAt()) : QString();
+}
+
+QString ReviewRowLogic::thumbnail() const { return ReviewTexts::thumbnailUrl(m_record); }
+
+bool ReviewRowLogic::isPhoto() const { return m_record && m_record->kind() == ReviewKind::photo; }
+
+QVariantList ReviewRowLogic::statusCounts(const ReviewRecord *record)
+{
+    QVariantList out;
+    if (!record)
+        return out;
+    const QList<ReviewCheck> checks = record->checks();
+    for (CheckStatus status : {CheckStatus::fail, CheckStatus::warn, CheckStatus::pass}) {
+        const auto n = std::count_if(checks.begin(), checks.end(), [status](const ReviewCheck &c) {
+            return c.status == status;
+        });
+        if (n >= 1)
+            out.append(QVariantMap{{QStringLiteral("status"), ReviewTexts::statusName(status)},
+                                   {QStringLiteral("count"), int(n)}});
+    }
+    return out;
+}
+
+// --- report ---
+
+ReviewReportLogic::ReviewReportLogic(QObject *parent) : ReviewReportLogic(ModelContext::main(), parent) {}
+
+ReviewReportLogic::ReviewReportLogic(ModelContext *context, QObject *parent) : QObject(parent), m_context(context)
+{
+    if (m_context)
+        connect(m_context, &ModelContext::didChange, this, [this](const QString &type) {
+            if (type == QLatin1String("LessonProgress"))
+                emit drillDoneChanged();
+        });
+}
+
+QObject *ReviewReportLogic::record() const { return m_record; }
+
+void ReviewReportLogic::setRecord(QObject *record)
+{
+    auto *r = qobject_cast<ReviewRecord *>(record);
+    if (r == m_record)
+        return;
+    m_record = r;
+    m_checks = r ? r->checks() : QList<ReviewCheck>{};
+    m_expanded.clear();
+    emit recordChanged();
+    emit expandedChanged();
+    emit drillDoneChanged();
+}
+
+QString ReviewReportLogic::title() const { return m_record ? m_record->title() : QString(); }
+
+bool ReviewReportLogic::isVideo() const { return m_record && m_record->kind() == ReviewKind::video; }
+
+QString ReviewReportLogic::thumbnail() const { return ReviewTexts::thumbnailUrl(m_record); }
+
+QString ReviewReportLogic::deviceName() const { return m_record ? m_record->deviceNameText() : QString(); }
+
+QString ReviewReportLogic::deviceSymbol() const
+{
+    if (!m_record || !m_record->adviceNote())
+        return QStringLiteral("camera");
+    return ReviewTexts::deviceSymbol(deviceName());
+}
+
+QString ReviewReportLogic::mediaSummary() const { return m_record ? m_record->mediaSummary() : QString(); }
+
+QString ReviewReportLogic::adviceNote() const
+{
+    if (!m_record)
+        return {};
+    const auto note = m_record->adviceNote();
+    return note ? note->text() : QString();
+}
+
+QVariantList ReviewReportLogic::counts() const { return ReviewRowLogic::statusCounts(m_record); }
+
+QString ReviewReportLogic::cameraName() const
+{
+    if (!m_record)
+        return {};
+    if (const auto name = m_record->adviceCameraName())
+        return *name;
+    return CameraContext::from(m_context ? m_context->fetch<GearItem>() : QList<GearItem *>{}).bodyName;
+}
+
+QVariantList ReviewReportLogic::checks() const
+{
+    QVariantList out;
+    for (const ReviewCheck &c : m_checks) {
+        const bool problem = c.status == CheckStatus::fail || c.status == CheckStatus::warn;
+        out.append(QVariantMap{
+            {QStringLiteral("id"), rawValue(c.id)},
+            {QStringLiteral("status"), ReviewTexts::statusName(c.status)},
+            {QStringLiteral("title"), ::title(c.id).text()},
+            {QStringLiteral("value"), c.value.text()},
+            {QStringLiteral("what"), c.what.text()},
+            {QStringLiteral("why"), c.why.text()},
+            {QStringLiteral("fix"), c.fix ? c.fix->text() : QString()},
+            {QStringLiteral("fixInside"), c.fix.has_value() && !problem},
+            {QStringLiteral("fixBelow"), c.fix.has_value() && problem},
+        });
+    }
+    return out;
+}
+
+void ReviewReportLogic::setExpanded(const QString &id, bool open)
+{
+    if (open == m_expanded.contains(id))
+        return;
+    if (open)
+        m_expanded.append(id);
+    else
+        m_expanded.removeAll(id);
+    emit expandedChanged();
+}
+
+void ReviewReportLogic::appeared()
+{
+    if (!m_expanded.isEmpty())
+        return;
+    for (const ReviewCheck &c : m_checks)
+        if ((c.status == CheckStatus::fail || c.status == CheckStatus::warn) && !m_expanded.contains(rawValue(c.id)))
+            m_expanded.append(rawValue(c.id));
+    if (!m_expanded.isEmpty())
+        emit expandedChanged();
+}
+
+bool ReviewReportLogic::hasLesson() const { return !lessonId().isEmpty(); }
+
+QString ReviewReportLogic::lessonId() const
+{
+    if (!m_record || !m_record->lessonID())
+        return {};
+    const auto lesson = LessonLibrary::lesson(*m_record->lessonID());
+    return lesson ? lesson->id : QString();
+}
+
+QString ReviewReportLogic::drillHeader() const
+{
+    const auto lesson = LessonLibrary::lesson(lessonId());
+    if (!lesson)
+        return {};
+    return AppLanguage::isPortuguese() ? QStringLiteral("Exercício · ") + lesson->title.pt
+                                       : QStringLiteral("Drill · ") + lesson->title.en;
+}
+
+QVariantList ReviewReportLogic::goals() const
+{
+    QVariantList out;
+    if (!hasLesson())
+        return out;
+    for (CheckID goal : DrillGoals::goals(lessonId())) {
+        const DrillGoals::Outcome outcome = DrillGoals::outcome(goal, m_checks);
+        const QString name = outcome == DrillGoals::Outcome::met      ? QStringLiteral("met")
+                             : outcome == DrillGoals::Outcome::missed ? QStringLiteral("missed")
+                                                                      : QStringLiteral("notMeasured");
+        out.append(QVariantMap{{QStringLiteral("id"), rawValue(goal)},
+                               {QStringLiteral("title"), ::title(goal).text()},
+                               {QStringLiteral("outcome"), name}});
+    }
+    return out;
+}
+
+bool ReviewReportLogic::passed() const { return hasLesson() && DrillGoals::passed(lessonId(), m_checks); }
+
+LessonProgress *ReviewReportLogic::progress() const
+{
+    if (!m_context || !hasLesson())
+        return nullptr;
+    return LearnProgress::existing(m_context->fetch<LessonProgress>(), lessonId());
+}
+
+bool ReviewReportLogic::drillDone() const
+{
+    const LessonProgress *p = progress();
+    return p && p->drillDone();
+}
+
+QString ReviewReportLogic::drillFooter() const
+{
+    return passed() ? L("Goals met. Nice work.", "Objetivos cumpridos. Bom trabalho.").text()
+                    : L("Fix the red goals and try another take. A '?' means this clip couldn't measure it (for "
+                        "example, no face in frame).",
+                        "Corrige os objetivos a vermelho e tenta outro take. Um '?' significa que este clip não "
+                        "permitiu medir (por exemplo, sem rosto no enquadramento).")
+                          .text();
+}
+
+void ReviewReportLogic::markDrillDone()
+{
+    if (!m_context || !passed() || drillDone())
+        return;
+    LearnProgress::markDrillDone(m_context, lessonId());
+}
+
+namespace {
+QVariantList points(const QList<TimePoint> &series)
+{
+    QVariantList out;
+    out.reserve(series.size());
+    for (const TimePoint &p : series)
+        out.append(QPointF(p.t, p.v));
+    return out;
+}
+} // namespace
+
+QVariantList ReviewReportLogic::exposureSeries() const
+{
+    return m_record ? points(m_record->timeline().exposure) : QVariantList{};
+}
+
+QVariantList ReviewReportLogic::motionSeries() const
+{
+    return m_record ? points(m_record->timeline().motion) : QVariantList{};
+}
+
+QVariantList ReviewReportLogic::audioSeries() const
+{
+    return m_record ? points(m_record->timeline().audio) : QVariantList{};
+}
+
+double ReviewReportLogic::motionUpperBound(const QList<TimePoint> &points)
+{
+    double top = 0;
+    for (const TimePoint &p : points)
+        top = std::max(top, p.v);
+    return std::max(10.0, 1.1 * top);
+}
+
+double ReviewReportLogic::motionMax() const
+{
+    return motionUpperBound(m_record ? m_record->timeline().motion : QList<TimePoint>{});
+}
+
+// --- batch summary ---
+
+QString ReviewBatchLogic::CommonFix::id() const { return rawValue(check) + QStringLiteral("|") + fix.en; }
+
+ReviewBatchLogic::ReviewBatchLogic(QObject *parent) : QObject(parent) {}
+
+QList<QObject *> ReviewBatchLogic::records() const
+{
+    QList<QObject *> out;
+    for (ReviewRecord *r : live())
+        out.append(r);
+    return out;
+}
+
+QList<ReviewRecord *> ReviewBatchLogic::live() const
+{
+    QList<ReviewRecord *> out;
+    for (const QPointer<ReviewRecord> &r : m_records)
+        if (r)
+            out.append(r);
+    return out;
+}
+
+void ReviewBatchLogic::setRecords(const QList<QObject *> &records)
+{
+    m_records.clear();
+    for (QObject *o : records)
+        if (auto *r = qobject_cast<ReviewRecord *>(o)) {
+            m_records.append(r);
+            // A photo deleted meanwhile leaves the summary.
+            connect(r, &QObject::destroyed, this, &ReviewBatchLogic::changed, Qt::UniqueConnection);
+        }
+    emit changed();
+}
+
+QString ReviewBatchLogic::title() const
+{
+    const QString n = QString::number(live().size());
+    return n + (AppLanguage::isPortuguese() ? QStringLiteral(" fotografias") : QStringLiteral(" photos"));
+}
+
+int ReviewBatchLogic::withProblems(const QList<ReviewRecord *> &records)
+{
+    return int(std::count_if(records.begin(), records.end(), [](const ReviewRecord *r) {
+        const QList<ReviewCheck> checks = r->checks();
+        return std::any_of(checks.begin(), checks.end(), [](const ReviewCheck &c) {
+            return c.status == CheckStatus::fail || c.status == CheckStatus::warn;
+        });
+    }));
+}
+
+QString ReviewBatchLogic::headline() const
+{
+    const QList<ReviewRecord *> records = live();
+    const QString n = QString::number(records.size());
+    const int k = withProblems(records);
+    const bool pt = AppLanguage::isPortuguese();
+    if (k == 0)
+        return pt ? QStringLiteral("As ") + n + QStringLiteral(" fotografias estão bem.")
+                  : QStringLiteral("All ") + n + QStringLiteral(" photos look good.");
+    return QString::number(k) +
+           (pt ? QStringLiteral(" de ") + n + QStringLiteral(" fotografias têm algo a corrigir.")
+               : QStringLiteral(" of ") + n + QStringLiteral(" photos have something to fix."));
+}
+
+QList<ReviewBatchLogic::CommonFix> ReviewBatchLogic::rank(const QList<ReviewRecord *> &records)
+{
+    QHash<QString, qsizetype> index;
+    QList<CommonFix> fixes;
+    for (const ReviewRecord *record : records) {
+        const auto checks = ReviewCheck::listFromJsonBytes(record->checksData());
+        if (!checks)
+            continue;
+        for (const ReviewCheck &c : *checks) {
+            if (c.status == CheckStatus::pass || c.status == CheckStatus::info || !c.fix)
+                continue;
+            CommonFix entry{c.id, 1, c.what, *c.fix, record->adviceCameraNameText()};
+            const QString key = entry.id();
+            if (const auto found = index.constFind(key); found != index.constEnd()) {
+                ++fixes[*found].count;
+                continue;
+            }
+            index.insert(key, fixes.size());
+            fixes.append(entry);
+        }
+    }
+    std::stable_sort(fixes.begin(), fixes.end(),
+                     [](const CommonFix &a, const CommonFix &b) { return a.count > b.count; });
+    return fixes;
+}
+
+QVariantList ReviewBatchLogic::commonFixes() const
+{
+    const QList<ReviewRecord *> records = live();
+    const QString n = QString::number(records.size());
+    const QString of = AppLanguage::isPortuguese() ? QStringLiteral(" de ") : QStringLiteral(" of ");
+    QVariantList out;
+    for (const CommonFix &f : rank(records))
+        out.append(QVariantMap{{QStringLiteral("key"), f.id()},
+                               {QStringLiteral("title"), ::title(f.check).text()},
+                               {QStringLiteral("count"), QString::number(f.count) + of + n},
+                               {QStringLiteral("what"), f.what.text()},
+                               {QStringLiteral("fix"), f.fix.text()},
+                               {QStringLiteral("cameraName"), f.cameraName}});
+    return out;
+}

@@ -1,0 +1,158 @@
+// One instance per user: the socket's private folder, the peer checks, what a
+// peer may send, and the failures that must not pass for "already running".
+#include "SingleInstance.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <atomic>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
+class TestSingleInstance : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_runtime;
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_runtime.path()));
+    }
+    void cleanup()
+    {
+        // Leave a clean folder for the next case.
+        QDir(m_runtime.filePath(QStringLiteral("lomvu"))).removeRecursively();
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_runtime.path()));
+    }
+
+    void secondLaunchForwardsItsUrl()
+    {
+        SingleInstance first;
+        QCOMPARE(first.start(QString()), SingleInstance::Start::listening);
+        QSignalSpy urls(&first, &SingleInstance::urlRequested);
+        // The second launch waits for the answer, so it cannot run on this
+        // thread: the running instance needs the event loop to read.
+        SingleInstance::Start second = SingleInstance::Start::failed;
+        QString why;
+        std::thread sender([&] {
+            SingleInstance later;
+            second = later.start(QStringLiteral("lomvu://auth-callback#t=1"));
+            why = later.errorString();
+        });
+        QTRY_COMPARE(urls.count(), 1);
+        sender.join();
+        QVERIFY2(second == SingleInstance::Start::forwarded, qPrintable(why));
+        QCOMPARE(urls.first().first().toUrl(), QUrl(QStringLiteral("lomvu://auth-callback#t=1")));
+    }
+
+    void socketLivesInAPrivateRuntimeFolder()
+    {
+        SingleInstance instance;
+        QCOMPARE(instance.start(QString()), SingleInstance::Start::listening);
+        const QFileInfo socket(SingleInstance::serverPath());
+        QVERIFY(socket.exists());
+        QCOMPARE(socket.absolutePath(), m_runtime.filePath(QStringLiteral("lomvu")));
+        struct stat st {};
+        QCOMPARE(::stat(QFile::encodeName(socket.absolutePath()).constData(), &st), 0);
+        QCOMPARE(int(st.st_mode & 0777), 0700);
+        QCOMPARE(st.st_uid, getuid());
+        // Not in the shared temporary folder, whatever TMPDIR says.
+        QVERIFY(!socket.absoluteFilePath().startsWith(QDir::tempPath() + u'/') ||
+                m_runtime.path().startsWith(QDir::tempPath()));
+    }
+
+    void looseFolderIsTightened()
+    {
+        const QString folder = m_runtime.filePath(QStringLiteral("lomvu"));
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0777) == 0);
+        SingleInstance instance;
+        QCOMPARE(instance.start(QString()), SingleInstance::Start::listening);
+        struct stat st {};
+        QCOMPARE(::stat(QFile::encodeName(folder).constData(), &st), 0);
+        QCOMPARE(int(st.st_mode & 0777), 0700);
+    }
+
+    void folderOfAnotherUserIsRefused()
+    {
+        if (getuid() != 0)
+            QSKIP("making a folder of another user needs root");
+        const QString folder = m_runtime.filePath(QStringLiteral("lomvu"));
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(::chown(QFile::encodeName(folder).constData(), 65534, 65534) == 0);
+        SingleInstance instance;
+        QCOMPARE(instance.start(QStringLiteral("lomvu://secret")), SingleInstance::Start::failed);
+        QVERIFY2(instance.errorString().contains(QLatin1String("another user")), qPrintable(instance.errorString()));
+    }
+
+    void failureToListenIsNotAnotherInstance()
+    {
+        // A plain file where the runtime folder should be.
+        QTemporaryDir dir;
+        const QString blocker = dir.filePath(QStringLiteral("runtime"));
+        QFile f(blocker);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(blocker));
+        SingleInstance instance;
+        QCOMPARE(instance.start(QString()), SingleInstance::Start::failed);
+        QVERIFY(!instance.errorString().isEmpty());
+    }
+
+    void peerOfAnotherUserIsRejected()
+    {
+        int fds[2];
+        QCOMPARE(::socketpair(AF_UNIX, SOCK_STREAM, 0, fds), 0);
+        QVERIFY(SingleInstance::peerIs(fds[0], getuid()));
+        // The same credential read against another user id: a foreign peer.
+        QVERIFY(!SingleInstance::peerIs(fds[0], getuid() + 1));
+        QVERIFY(!SingleInstance::peerIs(-1, getuid()));
+        ::close(fds[0]);
+        ::close(fds[1]);
+    }
+
+    void silentInstanceIsReported()
+    {
+        // Something listens where the first instance would, but never answers.
+        QVERIFY(SingleInstance::makePrivateFolder(QFileInfo(SingleInstance::serverPath()).absolutePath()).isEmpty());
+        QLocalServer mute;
+        QVERIFY(mute.listen(SingleInstance::serverPath()));
+        SingleInstance later;
+        QCOMPARE(later.start(QStringLiteral("lomvu://x")), SingleInstance::Start::failed);
+        QVERIFY2(later.errorString().contains(QLatin1String("did not answer")), qPrintable(later.errorString()));
+    }
+
+    void oversizedMessageIsDropped()
+    {
+        SingleInstance first;
+        QCOMPARE(first.start(QString()), SingleInstance::Start::listening);
+        QSignalSpy urls(&first, &SingleInstance::urlRequested);
+        QSignalSpy shown(&first, &SingleInstance::activationRequested);
+        std::atomic<bool> dropped = false;
+        std::thread flood([&] {
+            QLocalSocket socket;
+            socket.connectToServer(SingleInstance::serverPath());
+            if (!socket.waitForConnected(2000))
+                return;
+            socket.write(QByteArray(SingleInstance::maxMessage * 2, 'a'));
+            socket.waitForBytesWritten(2000);
+            dropped = socket.state() == QLocalSocket::UnconnectedState || socket.waitForDisconnected(3000);
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(dropped.load(), 8000);
+        flood.join();
+        QCOMPARE(urls.count(), 0);
+        QCOMPARE(shown.count(), 0);
+    }
+};
+
+QTEST_MAIN(TestSingleInstance)
+#include "tst_singleinstance.moc"

@@ -1,0 +1,207 @@
+// The Home tab in the whole window: the dashboard's figures following the
+// store, every tile opening its screen on the Home stack, the next shoot into
+// On Set mode, in both languages and both widths.
+#include "LessonLibrary.h"
+#include "LessonProgress.h"
+#include "LomvuApp.h"
+#include "Preferences.h"
+#include "QmlTestEnv.h"
+#include "Shoot.h"
+#include "store/ModelContext.h"
+
+#include <QApplication>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(LomvuPlugin)
+
+class TestHomeUi : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_nowhere;
+    std::unique_ptr<QmlTestEnv> m_env;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+
+    ModelContext *context() { return m_env->app().mainContext(); }
+
+    QQuickWindow *loadMain(QSize size)
+    {
+        m_engine = m_env->engine();
+        m_engine->load(QUrl(QStringLiteral("qrc:/Lomvu/app/Main.qml")));
+        auto *window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().value(0));
+        if (window) {
+            window->resize(size);
+            QTest::qWaitForWindowExposed(window);
+            QTest::qWait(50);
+        }
+        return window;
+    }
+    QQuickItem *home(QQuickWindow *window) { return QmlTestEnv::find(window, QStringLiteral("homeView")); }
+    static bool tap(QQuickWindow *window, QQuickItem *item)
+    {
+        if (!item || !item->isVisible())
+            return false;
+        QTest::mouseClick(window, Qt::LeftButton, {},
+                          item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+        return true;
+    }
+    static QString text(QQuickItem *root, const char *name)
+    {
+        QQuickItem *item = QmlTestEnv::find(root, QString::fromLatin1(name));
+        return item ? item->property("text").toString() : QStringLiteral("<missing %1>").arg(QLatin1String(name));
+    }
+    static QString figure(QQuickItem *root, const char *cell)
+    {
+        return text(QmlTestEnv::find(root, QString::fromLatin1(cell)), "figureValue");
+    }
+    // Scrolls the dashboard so the item is in view.
+    static void reveal(QQuickItem *page, QQuickItem *item)
+    {
+        QQuickItem *flick = QmlTestEnv::find(page, QStringLiteral("homeScroll"));
+        const qreal y = item->mapToItem(flick->property("contentItem").value<QQuickItem *>(), QPointF(0, 0)).y();
+        const qreal maxY = std::max<qreal>(0, flick->property("contentHeight").toReal() - flick->height());
+        flick->setProperty("contentY", std::clamp<qreal>(y - 20, 0, maxY));
+        QTest::qWait(30);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + m_nowhere.filePath(QStringLiteral("none")).toUtf8());
+        m_env = std::make_unique<QmlTestEnv>();
+    }
+    void cleanupTestCase()
+    {
+        m_engine.reset();
+        m_env.reset();
+    }
+    void init()
+    {
+        Preferences::instance().setAppLanguage(QStringLiteral("en"));
+        Preferences::instance().setAppMode(QStringLiteral("video"));
+        for (Shoot *s : context()->fetch<Shoot>())
+            context()->remove(s);
+        for (LessonProgress *p : context()->fetch<LessonProgress>())
+            context()->remove(p);
+    }
+    void cleanup()
+    {
+        m_engine.reset();
+        QTest::qWait(20);
+        const QStringList warnings = m_env->takeWarnings();
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(u'\n')));
+    }
+
+    // The figures follow lessons ticked and shoots added elsewhere, without a restart.
+    void figuresFollowTheStore_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("overline");
+        QTest::newRow("en phone") << "en" << QSize(390, 844) << "UP NEXT · LESSON 1 OF 9";
+        QTest::newRow("pt desktop") << "pt" << QSize(1280, 800) << "A SEGUIR · LIÇÃO 1 DE 9";
+    }
+    void figuresFollowTheStore()
+    {
+        QFETCH(QString, language);
+        QFETCH(QSize, size);
+        QFETCH(QString, overline);
+        Preferences::instance().setAppLanguage(language);
+        QQuickWindow *window = loadMain(size);
+        QVERIFY(window);
+        QQuickItem *page = home(window);
+        QVERIFY(page && page->isVisible());
+        QCOMPARE(text(page, "lessonOverline"), overline);
+        QCOMPARE(figure(page, "lessonsDone"), QStringLiteral("0"));
+        QCOMPARE(text(QmlTestEnv::find(page, QStringLiteral("lessonsDone")), "figureSecond"), QStringLiteral("/ 9"));
+        QCOMPARE(figure(page, "shootsComingUp"), QStringLiteral("0"));
+        QVERIFY(!QmlTestEnv::find(page, QStringLiteral("nextShootCard"))->isVisible());
+
+        const QString first = LessonLibrary::lessons(AppMode::video).first().id;
+        auto *done = new LessonProgress(first);
+        done->setCardsRead(true);
+        done->setBestScore(4);
+        done->setQuizTotal(4);
+        done->setDrillDone(true);
+        context()->insert(done);
+        context()->insert(new Shoot(QStringLiteral("Book launch"), {}, ShootType::event,
+                                    QDateTime::currentDateTime().addDays(2), QStringLiteral("Porto"), true, false, {},
+                                    {}, {}));
+        QTRY_COMPARE(figure(page, "lessonsDone"), QStringLiteral("1"));
+        QTRY_COMPARE(figure(page, "shootsComingUp"), QStringLiteral("1"));
+        QVERIFY(text(page, "lessonOverline").contains(QLatin1String(" 2 ")));
+        QTRY_VERIFY(QmlTestEnv::find(page, QStringLiteral("nextShootCard"))->isVisible());
+
+        // Photo mode: the photo track.
+        Preferences::instance().setAppMode(QStringLiteral("photo"));
+        QTRY_COMPARE(text(QmlTestEnv::find(page, QStringLiteral("lessonsDone")), "figureSecond"), QStringLiteral("/ 7"));
+    }
+
+    // Each tile pushes its screen on the Home stack, and back returns home.
+    void toolsOpenTheirScreens_data()
+    {
+        QTest::addColumn<QString>("tile");
+        QTest::addColumn<QString>("screen");
+        QTest::newRow("calculator") << "toolCalculator" << "calculatorView";
+        QTest::newRow("techniques") << "toolTechniques" << "techniqueLibraryView";
+        QTest::newRow("field guide") << "toolFieldGuide" << "fieldGuideView";
+        QTest::newRow("on set") << "toolOnSet" << "onSetHomeView";
+    }
+    void toolsOpenTheirScreens()
+    {
+        QFETCH(QString, tile);
+        QFETCH(QString, screen);
+        QQuickWindow *window = loadMain(QSize(390, 844));
+        QQuickItem *page = home(window);
+        QQuickItem *button = QmlTestEnv::find(page, tile);
+        reveal(page, button);
+        QVERIFY(tap(window, button));
+        QTRY_VERIFY(QmlTestEnv::find(window, screen) && QmlTestEnv::find(window, screen)->isVisible());
+        QTest::qWait(400);
+        QVERIFY(tap(window, QmlTestEnv::find(QmlTestEnv::find(window, screen), QStringLiteral("backButton"))));
+        QTRY_VERIFY(!QmlTestEnv::find(window, screen));
+    }
+
+    // The next shoot opens its detail, and "Go On Set" covers the window with On Set mode for it.
+    void nextShootCard()
+    {
+        context()->insert(new Shoot(QStringLiteral("Later"), {}, ShootType::event,
+                                    QDateTime::currentDateTime().addDays(9), QStringLiteral("Porto"), true, false, {},
+                                    {}, {}));
+        context()->insert(new Shoot(QStringLiteral("Sooner"), {}, ShootType::interview,
+                                    QDateTime::currentDateTime().addDays(1), QStringLiteral("Porto"), true, false, {},
+                                    {}, {}));
+        QQuickWindow *window = loadMain(QSize(1280, 800));
+        QQuickItem *page = home(window);
+        QQuickItem *go = QmlTestEnv::find(page, QStringLiteral("goOnSetButton"));
+        QTRY_VERIFY(go->isVisible());
+        reveal(page, go);
+        QVERIFY(tap(window, go));
+        QTRY_VERIFY(QmlTestEnv::find(window, QStringLiteral("onSetMain")));
+        QTRY_COMPARE(text(QmlTestEnv::find(window, QStringLiteral("onSetMain")), "onSetTitle"), QStringLiteral("Sooner"));
+        QTest::qWait(300);
+        QVERIFY(tap(window, QmlTestEnv::find(window, QStringLiteral("onSetClose"))));
+        QTRY_VERIFY(!QmlTestEnv::find(window, QStringLiteral("onSetMain")));
+
+        QQuickItem *row = QmlTestEnv::find(page, QStringLiteral("nextShootRow"));
+        reveal(page, row);
+        QVERIFY(tap(window, row));
+        QTRY_VERIFY(QmlTestEnv::find(window, QStringLiteral("shootDetailView")));
+        QCOMPARE(text(QmlTestEnv::find(window, QStringLiteral("shootDetailView")), "detailTitle"),
+                 QStringLiteral("Sooner"));
+    }
+
+    void lessonCardOpensTheLesson()
+    {
+        QQuickWindow *window = loadMain(QSize(390, 844));
+        QQuickItem *page = home(window);
+        QVERIFY(tap(window, QmlTestEnv::find(page, QStringLiteral("nextLessonCard"))));
+        QTRY_VERIFY(QmlTestEnv::find(window, QStringLiteral("lessonView")));
+        QCOMPARE(QmlTestEnv::find(window, QStringLiteral("lessonView"))->property("lessonId").toString(),
+                 LessonLibrary::lessons(AppMode::video).first().id);
+    }
+};
+
+QTEST_MAIN(TestHomeUi)
+#include "tst_homeui.moc"

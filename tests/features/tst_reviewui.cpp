@@ -1,0 +1,419 @@
+// The review screens loaded in QML and driven by mouse and keys: the Review
+// tab with an import through the real file dialog, the report's open rows and
+// fixes, the drill goals, the charts' scales, the batch summary and the drill's
+// review part.
+#include "LessonProgress.h"
+#include "Preferences.h"
+#include "QmlTestEnv.h"
+#include "ReviewLogic.h"
+#include "ReviewRecord.h"
+#include "ReviewRunner.h"
+#include "store/ModelContext.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QProcess>
+#include <QTest>
+
+namespace {
+ReviewCheck check(CheckID id, CheckStatus status, std::optional<L> fix = std::nullopt)
+{
+    const QString raw = rawValue(id);
+    return {id, status, L::both(raw + " value"), L::both(raw + " what"), L::both(raw + " why"), fix};
+}
+} // namespace
+
+class TestReviewUi : public QObject {
+    Q_OBJECT
+    std::unique_ptr<QmlTestEnv> m_env;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    QQuickWindow *m_window = nullptr;
+    QObject *m_stack = nullptr;
+    QTemporaryDir m_files;
+
+    static ModelContext *context() { return ModelContext::main(); }
+
+    // `screen` inside a navigation stack, as a tab shows it.
+    void open(const QString &screen, QSize size = {390, 844})
+    {
+        m_engine = m_env->engine();
+        m_engine->loadData(QStringLiteral(R"(
+            import QtQuick
+            import QtQuick.Controls
+            import Lomvu
+            ApplicationWindow {
+                visible: true
+                property alias stack: stack
+                NavigationStack { id: stack; anchors.fill: parent; initialItem: %1 }
+            })")
+                               .arg(screen)
+                               .toUtf8());
+        m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().value(0));
+        QVERIFY(m_window);
+        m_window->resize(size);
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        m_stack = m_window->property("stack").value<QObject *>();
+        QVERIFY(m_stack);
+    }
+    QQuickItem *current() const { return m_stack->property("currentItem").value<QQuickItem *>(); }
+    static QQuickItem *visible(QObject *root, const QString &name)
+    {
+        QQuickItem *item = QmlTestEnv::find(root, name);
+        return item && item->isVisible() ? item : nullptr;
+    }
+    // Scrolls the page's flickable until the item is inside the window.
+    static void reveal(QQuickItem *item)
+    {
+        for (QQuickItem *p = item ? item->parentItem() : nullptr; p; p = p->parentItem()) {
+            if (!p->inherits("QQuickFlickable"))
+                continue;
+            const QPointF inContent = item->mapToItem(p->property("contentItem").value<QQuickItem *>(), QPointF());
+            const double top = p->property("originY").toDouble();
+            const double bottom = top + std::max(0.0, p->property("contentHeight").toDouble() - p->height());
+            p->setProperty("contentY", std::clamp(inContent.y() - p->height() / 3, top, bottom));
+            return;
+        }
+    }
+    static bool click(QQuickItem *item, Qt::MouseButton button = Qt::LeftButton)
+    {
+        if (!item || !item->isVisible() || !item->window())
+            return false;
+        // Layouts settle when the window is polished: let it draw before and after scrolling.
+        QTest::qWait(50);
+        reveal(item);
+        QTest::qWait(50);
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(item->window(), button, {}, centre.toPoint());
+        return true;
+    }
+    static ReviewRecord *addRecord(const QString &title, ReviewKind kind, const QList<ReviewCheck> &checks,
+                                   const std::optional<QString> &lesson = std::nullopt,
+                                   const ReviewTimeline &timeline = {})
+    {
+        auto *r = new ReviewRecord(title, kind, lesson, QStringLiteral("640×360"), std::nullopt, checks, timeline,
+                                   QStringLiteral("ILCE-7M4"), L("Written for your A7 IV.", "Escrito para a tua A7 IV."),
+                                   QStringLiteral("Sony A7 IV"));
+        context()->insert(r);
+        context()->save();
+        return r;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_env = std::make_unique<QmlTestEnv>();
+        QProcess p;
+        p.start(QStringLiteral("ffmpeg"), {"-y", "-v", "error", "-f", "lavfi", "-i",
+                                           "testsrc2=size=320x240:rate=25:duration=2", "-c:v", "libx264", "-preset",
+                                           "ultrafast", "-pix_fmt", "yuv420p", m_files.filePath("Beach pan.mp4")});
+        QVERIFY(p.waitForFinished(60000) && p.exitCode() == 0);
+    }
+    void init()
+    {
+        Preferences::instance().setAppLanguage(QStringLiteral("en"));
+        Preferences::instance().setAppMode(QStringLiteral("video"));
+    }
+    void cleanup()
+    {
+        m_engine.reset();
+        m_window = nullptr;
+        for (ReviewRecord *r : context()->fetch<ReviewRecord>())
+            context()->remove(r);
+        for (LessonProgress *p : context()->fetch<LessonProgress>())
+            context()->remove(p);
+        context()->save();
+        // The file dialog's notes about the offscreen platform are not ours.
+        QStringList warnings = m_env->takeWarnings();
+        warnings.removeIf([](const QString &w) { return w.startsWith(QLatin1String("This plugin does not support")); });
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(u'\n')));
+    }
+
+    void measuredChecksFollowTheMode_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("header");
+        QTest::addColumn<int>("count");
+        QTest::newRow("video") << "video" << "en" << "What gets checked in a clip" << 15;
+        QTest::newRow("unknown mode") << "cinema" << "en" << "What gets checked in a clip" << 15;
+        QTest::newRow("photo") << "photo" << "en" << "What gets checked in a photo" << 7;
+        QTest::newRow("photo pt") << "photo" << "pt" << "O que se verifica numa fotografia" << 7;
+    }
+    void measuredChecksFollowTheMode()
+    {
+        QFETCH(QString, mode);
+        QFETCH(QString, language);
+        QFETCH(QString, header);
+        QFETCH(int, count);
+        Preferences::instance().setAppMode(mode);
+        Preferences::instance().setAppLanguage(language);
+        open(QStringLiteral("ReviewHomeView {}"));
+        QTRY_VERIFY(visible(current(), "checksHeader"));
+        QCOMPARE(QmlTestEnv::find(current(), "checksHeader")->property("text").toString(), header);
+        QCOMPARE(QmlTestEnv::find(current(), "measuredChecks")->property("count").toInt(), count);
+        QVERIFY(visible(current(), "reviewEmpty"));
+        QVERIFY(!visible(current(), "recentHeader"));
+    }
+
+    // Files button, the system dialog, a typed path: the clip is reviewed, its
+    // report opens, and the row it left can be deleted with a right click.
+    void importFromFilesOpensTheReport()
+    {
+        open(QStringLiteral("ReviewHomeView {}"));
+        QVERIFY(click(visible(current(), "filesButton")));
+        QFileDialog *dialog = nullptr;
+        QTRY_VERIFY((dialog = qApp->findChild<QFileDialog *>()) || [&] {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if ((dialog = qobject_cast<QFileDialog *>(w)))
+                    return true;
+            return false;
+        }());
+        QTRY_VERIFY(dialog->isVisible());
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Files"));
+        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        QVERIFY(name);
+        QTest::keyClicks(name, m_files.filePath("Beach pan.mp4"));
+        QTest::keyClick(name, Qt::Key_Return);
+        QTRY_VERIFY(!dialog->isVisible());
+
+        QTRY_VERIFY_WITH_TIMEOUT(current() && current()->objectName() == QLatin1String("reviewReportView"), 60000);
+        QCOMPARE(current()->property("title").toString(), QStringLiteral("Beach pan"));
+        QCOMPARE(context()->fetchCount<ReviewRecord>(), 1);
+
+        QTRY_VERIFY(!m_stack->property("busy").toBool());
+        QVERIFY(click(visible(current(), "backButton")));
+        QTRY_COMPARE(current()->objectName(), QStringLiteral("reviewHomeView"));
+        QTRY_VERIFY(!m_stack->property("busy").toBool());
+        QQuickItem *row = nullptr;
+        QTRY_VERIFY((row = visible(current(), "reviewRow")));
+        QCOMPARE(row->property("text").toString(), QStringLiteral("Beach pan"));
+        QVERIFY(!visible(current(), "reviewEmpty"));
+        QVERIFY(visible(current(), "recentHeader"));
+
+        QVERIFY(click(row, Qt::RightButton));
+        QQuickItem *remove = nullptr;
+        QTRY_VERIFY((remove = visible(m_window, "deleteReviewItem")));
+        QTRY_VERIFY(remove->property("opacity").toDouble() > 0.99); // the menu has finished opening
+        QVERIFY(click(remove));
+        QTRY_COMPARE(context()->fetchCount<ReviewRecord>(), 0);
+        QTRY_VERIFY(visible(current(), "reviewEmpty"));
+        QVERIFY(!visible(current(), "recentHeader"));
+    }
+
+    // Failing and warning rows open first; a problem's fix shows below its row
+    // even closed; a pass's fix only inside its open row.
+    void reportOpensTheProblems()
+    {
+        const L fix("Do this.", "Faz isto.");
+        ReviewRecord *r = addRecord(QStringLiteral("Rows"), ReviewKind::photo,
+                                    {check(CheckID::exposure, CheckStatus::fail, fix),
+                                     check(CheckID::highlights, CheckStatus::warn, fix),
+                                     check(CheckID::horizon, CheckStatus::pass, fix),
+                                     check(CheckID::file, CheckStatus::info)});
+        open(QStringLiteral("ReviewReportView {}"), {1280, 800});
+        current()->setProperty("record", QVariant::fromValue<QObject *>(r));
+        QQuickItem *page = current();
+        auto detail = [page](const char *id) {
+            return visible(QmlTestEnv::find(page, QStringLiteral("checkRow_") + id), "checkDetail") != nullptr;
+        };
+        auto box = [page](const char *id, const char *where) {
+            return visible(QmlTestEnv::find(page, QStringLiteral("checkRow_") + id), where) != nullptr;
+        };
+        QTRY_VERIFY(detail("exposure"));
+        QVERIFY(detail("highlights"));
+        QVERIFY(!detail("horizon") && !detail("file"));
+        QVERIFY(box("highlights", "fixBelow"));
+        QVERIFY(!box("horizon", "fixBelow"));
+        QVERIFY(!box("file", "fixBelow"));
+
+        QVERIFY(click(visible(page, "checkToggle_highlights")));
+        QTRY_VERIFY(!detail("highlights"));
+        QVERIFY(box("highlights", "fixBelow"));
+        QVERIFY(click(visible(page, "checkToggle_horizon")));
+        QTRY_VERIFY(detail("horizon"));
+        QVERIFY(box("horizon", "fixInside"));
+
+        // Everything closed, then back on screen: the problems open again.
+        QVERIFY(click(visible(page, "checkToggle_horizon")));
+        QVERIFY(click(visible(page, "checkToggle_exposure")));
+        QTRY_VERIFY(!detail("exposure") && !detail("horizon"));
+        page->setVisible(false);
+        page->setVisible(true);
+        QTRY_VERIFY(detail("exposure") && detail("highlights"));
+        QVERIFY(!visible(page, "chartsLoader")); // a photo has no charts
+        QCOMPARE(QmlTestEnv::find(page, "deviceSymbol")->property("symbol").toString(), QStringLiteral("camera"));
+    }
+
+    void deviceSymbol_data()
+    {
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<bool>("note");
+        QTest::addColumn<QString>("symbol");
+        QTest::newRow("pixel") << "Pixel 7 Pro" << true << "iphone";
+        QTest::newRow("pixel without note") << "Pixel 7 Pro" << false << "camera";
+        QTest::newRow("galaxy") << "GALAXY S24" << true << "iphone";
+        QTest::newRow("iphone") << "iPhone 15" << true << "iphone";
+        QTest::newRow("camera body") << "ILCE-7M4" << true << "camera";
+    }
+    void deviceSymbol()
+    {
+        QFETCH(QString, device);
+        QFETCH(bool, note);
+        QFETCH(QString, symbol);
+        ReviewRecord r(QStringLiteral("x"), ReviewKind::video, std::nullopt, {}, std::nullopt, {}, {}, device,
+                       note ? std::optional<L>(L("n", "n")) : std::nullopt, std::nullopt);
+        ReviewReportLogic logic(context());
+        logic.setRecord(&r);
+        QCOMPARE(logic.deviceSymbol(), symbol);
+    }
+
+    // One met goal and none missed lets the drill be marked done: exactly one
+    // progress record, keeping what it held.
+    void drillGoalsMarkTheDrillDone_data()
+    {
+        QTest::addColumn<bool>("existing");
+        QTest::newRow("no progress yet") << false;
+        QTest::newRow("progress kept") << true;
+    }
+    void drillGoalsMarkTheDrillDone()
+    {
+        QFETCH(bool, existing);
+        if (existing) {
+            auto *p = context()->insert(new LessonProgress(QStringLiteral("composition")));
+            p->setCardsRead(true);
+            p->setBestScore(3);
+            p->setQuizTotal(4);
+        }
+        ReviewRecord *r = addRecord(QStringLiteral("Drill take"), ReviewKind::photo,
+                                    {check(CheckID::horizon, CheckStatus::pass)}, QStringLiteral("composition"));
+        open(QStringLiteral("ReviewReportView {}"), {1280, 800});
+        current()->setProperty("record", QVariant::fromValue<QObject *>(r));
+        QQuickItem *page = current();
+        QTRY_VERIFY(visible(page, "drillGoalsSection"));
+        QCOMPARE(QmlTestEnv::find(page, "drillHeader")->property("text").toString(), QStringLiteral("Drill · Composition & shot sizes"));
+        QCOMPARE(QmlTestEnv::find(page, "goal_framing")->property("outcome").toString(), QStringLiteral("notMeasured"));
+        QCOMPARE(QmlTestEnv::find(page, "goal_horizon")->property("outcome").toString(), QStringLiteral("met"));
+        QCOMPARE(QmlTestEnv::find(page, "drillFooter")->property("text").toString(),
+                 QStringLiteral("Goals met. Nice work."));
+        QQuickItem *button = visible(page, "markDrillDone");
+        QVERIFY(button && button->isEnabled());
+        QVERIFY(click(button));
+        QTRY_VERIFY(visible(page, "drillCompleted"));
+        QVERIFY(!visible(page, "markDrillDone"));
+        const QList<LessonProgress *> all = context()->fetch<LessonProgress>();
+        QCOMPARE(all.size(), 1);
+        QVERIFY(all.first()->drillDone());
+        QCOMPARE(all.first()->cardsRead(), existing);
+        QCOMPARE(all.first()->bestScore(), existing ? 3 : 0);
+    }
+
+    void missedGoalKeepsTheButtonDisabled()
+    {
+        ReviewRecord *r = addRecord(QStringLiteral("Shaky"), ReviewKind::video,
+                                    {check(CheckID::shake, CheckStatus::pass), check(CheckID::smoothness, CheckStatus::warn),
+                                     check(CheckID::holds, CheckStatus::pass)},
+                                    QStringLiteral("video-movement"));
+        ReviewReportLogic logic(context());
+        logic.setRecord(r);
+        QStringList outcomes;
+        for (const QVariant &g : logic.goals())
+            outcomes << g.toMap().value("outcome").toString();
+        QCOMPARE(outcomes, (QStringList{"met", "missed", "met"}));
+        QVERIFY(!logic.passed());
+        logic.markDrillDone();
+        QCOMPARE(context()->fetchCount<LessonProgress>(), 0);
+    }
+
+    // Charts draw with fixed brightness and sound scales and a motion scale
+    // from its largest value; a series of one point leaves no chart.
+    void chartsUseTheirScales()
+    {
+        ReviewTimeline timeline;
+        timeline.exposure = {{0, 40}, {1, 45}, {2, 50}};
+        timeline.motion = {{0.5, 4}, {1, 20}, {1.5, 8}};
+        timeline.audio = {{0, -20}};
+        ReviewRecord *r = addRecord(QStringLiteral("Charted"), ReviewKind::video, {check(CheckID::file, CheckStatus::info)},
+                                    std::nullopt, timeline);
+        open(QStringLiteral("ReviewReportView {}"), {1280, 800});
+        current()->setProperty("record", QVariant::fromValue<QObject *>(r));
+        QQuickItem *charts = nullptr;
+        QTRY_VERIFY((charts = visible(current(), "reviewCharts")));
+        auto axis = [charts](const char *key, const char *which) {
+            QQuickItem *view = QmlTestEnv::find(QmlTestEnv::find(charts, QStringLiteral("chart_") + key), "chartView");
+            auto *a = view->property(which).value<QObject *>();
+            return std::pair(a->property("min").toDouble(), a->property("max").toDouble());
+        };
+        QVERIFY(visible(charts, "chart_exposure"));
+        QVERIFY(visible(charts, "chart_motion"));
+        QVERIFY(!visible(charts, "chart_audio"));
+        QCOMPARE(axis("exposure", "yAxis"), std::pair(0.0, 100.0));
+        QCOMPARE(axis("motion", "yAxis").first, 0.0);
+        QCOMPARE(axis("motion", "yAxis").second, 22.0);
+        QCOMPARE(axis("audio", "yAxis"), std::pair(-60.0, 0.0));
+        QCOMPARE(ReviewReportLogic::motionUpperBound({{0, 4}}), 10.0);
+    }
+
+    // Five photos, two with the same exposure fix and one with a highlights
+    // warning: three need fixing, the exposure fix first; a photo opens its report.
+    void batchSummaryRanksTheFixes()
+    {
+        const L exposureFix("Open up.", "Abre.");
+        QList<QObject *> records;
+        for (int i = 0; i < 5; ++i) {
+            QList<ReviewCheck> checks{check(CheckID::horizon, CheckStatus::pass)};
+            if (i == 1)
+                checks.prepend(check(CheckID::highlights, CheckStatus::warn, L("Pull back.", "Recua.")));
+            if (i == 2 || i == 4)
+                checks.prepend(check(CheckID::exposure, CheckStatus::fail, exposureFix));
+            records << addRecord(QStringLiteral("Photo %1").arg(i + 1), ReviewKind::photo, checks);
+        }
+        open(QStringLiteral("ReviewBatchView {}"));
+        current()->setProperty("records", QVariant::fromValue(records));
+        QQuickItem *page = current();
+        QTRY_COMPARE(QmlTestEnv::find(page, "batchHeadline")->property("text").toString(),
+                     QStringLiteral("3 of 5 photos have something to fix."));
+        QCOMPARE(page->property("title").toString(), QStringLiteral("5 photos"));
+        QCOMPARE(QmlTestEnv::find(QmlTestEnv::find(page, "commonFix0"), "fixCount")->property("text").toString(),
+                 QStringLiteral("2 of 5"));
+        QCOMPARE(QmlTestEnv::find(QmlTestEnv::find(page, "commonFix1"), "fixCount")->property("text").toString(),
+                 QStringLiteral("1 of 5"));
+        QVERIFY(!QmlTestEnv::find(page, "commonFix2"));
+
+        QVERIFY(click(visible(page, "batchPhoto2")));
+        QTRY_COMPARE(current()->objectName(), QStringLiteral("reviewReportView"));
+        QCOMPARE(current()->property("title").toString(), QStringLiteral("Photo 3"));
+    }
+
+    void batchWithoutProblems()
+    {
+        QList<ReviewRecord *> records{addRecord(QStringLiteral("A"), ReviewKind::photo, {check(CheckID::horizon, CheckStatus::pass)}),
+                                      addRecord(QStringLiteral("B"), ReviewKind::photo, {check(CheckID::file, CheckStatus::info)})};
+        records.last()->setChecksData("not json");
+        Preferences::instance().setAppLanguage(QStringLiteral("pt"));
+        ReviewBatchLogic logic;
+        logic.setRecords({records.first(), records.last()});
+        QCOMPARE(logic.headline(), QStringLiteral("As 2 fotografias estão bem."));
+        QVERIFY(logic.commonFixes().isEmpty());
+    }
+
+    // The drill's review part names what the review measures for the lesson.
+    void drillNamesItsGoals()
+    {
+        open(QStringLiteral("Flickable { DrillView { width: 390; lessonId: \"composition\" } }"));
+        QQuickItem *text = nullptr;
+        QTRY_VERIFY((text = visible(m_window, "drillReviewText")));
+        QCOMPARE(text->property("text").toString(),
+                 QStringLiteral("Import the clip or photo from this drill. Review measures: Headroom & eye line, Level horizon."));
+        QVERIFY(visible(m_window, "drillImport"));
+    }
+};
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    TestReviewUi test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_reviewui.moc"

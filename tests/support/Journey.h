@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <memory>
+
+class LomvuApp;
+class ModelContext;
+
+// The whole application in a throwaway profile: the real Main.qml over a
+// store and preferences in a temporary folder, operated only as a person
+// would, with mouse and key events at items found by objectName. The engine
+// and the store can be stopped and started again on the same profile.
+class Journey {
+public:
+    Journey();
+    ~Journey();
+
+    QString folder() const { return m_dir.path(); }
+    QString storePath() const;
+
+    // Opens the store and loads Main.qml in a window of `size`.
+    QQuickWindow *start(QSize size = {1280, 800});
+    // Closes the window, the engine and the store, as quitting does.
+    void stop();
+    QQuickWindow *restart() { const QSize size = m_size; stop(); return start(size); }
+
+    QQuickWindow *window() const { return m_window; }
+    ModelContext *context() const;
+
+    // The first visible item of that objectName anywhere in the window,
+    // popups and dialogs included (under `within` when given).
+    QQuickItem *find(const QString &objectName, QQuickItem *within = nullptr) const;
+    // Waits for it to be visible (and its popup to have finished opening).
+    QQuickItem *waitFor(const QString &objectName, QQuickItem *within = nullptr, int timeoutMs = 5000) const;
+    // The first visible item whose "text" is `text`.
+    QQuickItem *findText(const QString &text, QQuickItem *within = nullptr) const;
+    QList<QQuickItem *> findAll(const QString &objectName, QQuickItem *within = nullptr) const;
+
+    // A left click in the middle of the item (or at `at` inside it). False
+    // when the item is missing, hidden or outside the window.
+    bool click(QQuickItem *item, QPointF at = {-1, -1});
+    bool click(const QString &objectName) { return click(waitFor(objectName)); }
+    // Scrolls with the mouse wheel (over the item's list) until the item is
+    // inside the window.
+    bool reveal(QQuickItem *item);
+    // Clicks the tab whose title is `title` (sidebar or tab bar).
+    bool openTab(const QString &title);
+    void type(const QString &text);
+    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
+private:
+    QQuickItem *rootItem() const;
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<LomvuApp> m_app;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    QQuickWindow *m_window = nullptr;
+    QSize m_size;
+};
