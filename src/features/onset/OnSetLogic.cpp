@@ -1,3 +1,4 @@
+#include "TechniqueLibrary.h"
 #include "OnSetLogic.h"
 
 #include "CalculatorLogic.h"
@@ -244,7 +245,7 @@ QString OnSetLogic::nextLine() const
     const Shot *shot = nextShot(m_shoot);
     if (!shot)
         return {};
-    const std::optional<Technique> technique = shot->technique();
+    const std::optional<Technique> technique = TechniqueLibrary::technique(*shot);
     if (!technique)
         return {};
     return QStringList{label(shot->size()).text(), shot->lens(), technique->name.text()}.join(QStringLiteral(" · "));
