@@ -20,6 +20,8 @@ packages=(
   poppler-utils desktop-file-utils
   # async, secrets
   qcoro-qt6-dev qtkeychain-qt6-dev libsecret-1-0
+  # the backend schema's tests run on a private PostgreSQL cluster
+  postgresql
   # media, vision, photos
   libavformat-dev libavcodec-dev libavutil-dev libswscale-dev libswresample-dev ffmpeg
   libopencv-core-dev libopencv-imgproc-dev libheif-dev libexiv2-dev exiv2

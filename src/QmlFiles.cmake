@@ -11,6 +11,7 @@ set(LOMVU_QML_FILES
     app/SaveFailureBanner.qml
     features/home/HomeView.qml
     features/home/AppSettingsView.qml
+    features/account/AccountView.qml
     features/learn/LearnHomeView.qml
     features/learn/LearnSegments.qml
     features/learn/LearnLinkRow.qml

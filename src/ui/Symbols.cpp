@@ -18,6 +18,8 @@ const QHash<QString, QString> &table()
         {QStringLiteral("bag"), QStringLiteral("package-x-generic")},
         {QStringLiteral("gearshape"), QStringLiteral("configure")},
         {QStringLiteral("person.crop.circle"), QStringLiteral("user-identity")},
+        {QStringLiteral("checkmark.icloud"), QStringLiteral("folder-cloud")},
+        {QStringLiteral("g.circle.fill"), QStringLiteral("im-google")},
         {QStringLiteral("plus"), QStringLiteral("list-add")},
         {QStringLiteral("trash"), QStringLiteral("edit-delete")},
         {QStringLiteral("magnifyingglass"), QStringLiteral("edit-find")},
@@ -89,7 +91,7 @@ const QHash<QString, QString> &table()
         {QStringLiteral("play.rectangle"), QStringLiteral("media-playback-start")},
         // Review tab, import buttons, report and batch summary.
         {QStringLiteral("xmark.octagon.fill"), QStringLiteral("emblem-error")},
-        {QStringLiteral("info.circle.fill"), QStringLiteral("emblem-information")},
+        {QStringLiteral("info.circle.fill"), QStringLiteral("dialog-information")},
         {QStringLiteral("photo.on.rectangle"), QStringLiteral("folder-pictures")},
         {QStringLiteral("folder"), QStringLiteral("folder")},
         {QStringLiteral("wrench.and.screwdriver.fill"), QStringLiteral("tools")},

@@ -101,9 +101,17 @@ private slots:
         QCOMPARE(rows.size(), 2);
         QCOMPARE(text(rows.last(), QStringLiteral("gearRowName")), QStringLiteral("Sony FX3"));
         QVERIFY(!QmlTestEnv::find(rows.last(), QStringLiteral("gearRowKind"))->isVisible());
-        QObject *makeMain = rows.last()->findChild<QObject *>(QStringLiteral("makeMainItem"));
+        // A right click opens the row's menu.
+        QTest::mouseClick(window, Qt::RightButton, {},
+                          rows.last()->mapToScene(rows.last()->boundingRect().center()).toPoint());
+        QObject *menu = kit->findChild<QObject *>(QStringLiteral("gearRowMenu"));
+        QVERIFY(menu);
+        QTRY_VERIFY(menu->property("opened").toBool());
+        QQuickItem *makeMain = kit->findChild<QQuickItem *>(QStringLiteral("makeMainItem"));
         QVERIFY(makeMain);
-        QVERIFY(QMetaObject::invokeMethod(makeMain, "triggered"));
+        QTest::mouseClick(window, Qt::LeftButton, {},
+                          makeMain->mapToScene(makeMain->boundingRect().center()).toPoint());
+        QTRY_VERIFY(!menu->property("visible").toBool());
         QVERIFY(fx3->isPrimary());
         QVERIFY(!gear().first()->isPrimary());
         QVERIFY(QmlTestEnv::find(rows.last(), QStringLiteral("mainBadge"))->isVisible());
@@ -183,12 +191,15 @@ private slots:
         QQuickWindow *window = openKit(*engine, {390, 844});
         QVERIFY(window);
         QQuickItem *kit = QmlTestEnv::find(window, QStringLiteral("kitView"));
-        QQuickItem *section = QmlTestEnv::find(kit, QStringLiteral("suggestionsSection"));
+        // Built just after the tab's first frame.
+        QQuickItem *section = nullptr;
+        QTRY_VERIFY((section = QmlTestEnv::find(kit, QStringLiteral("suggestionsSection"))));
         QCOMPARE(text(section, QStringLiteral("sectionHeader")), header);
 
         // Open one suggestion, take another: the open one stays open.
-        QQuickItem *cards = QmlTestEnv::find(section, QStringLiteral("suggestion_cards"));
-        QVERIFY(cards);
+        QQuickItem *cards = nullptr;
+        QTRY_VERIFY((cards = QmlTestEnv::find(section, QStringLiteral("suggestion_cards"))));
+        QTRY_VERIFY(QmlTestEnv::find(section, QStringLiteral("suggestion_batteries")));
         click(QmlTestEnv::find(cards, QStringLiteral("moreButton")));
         QVERIFY(cards->property("expanded").toBool());
         click(QmlTestEnv::find(QmlTestEnv::find(section, QStringLiteral("suggestion_batteries")),

@@ -11,6 +11,7 @@
 // in the store's order); --set technique=<id> and --set lesson=<id> fill the
 // screen's techniqueId or lessonId. Any other pair is written as it stands.
 
+#include "AccountService.h"
 #include "AppShell.h"
 #include "ChecklistItem.h"
 #include "EngineSetup.h"
@@ -21,6 +22,7 @@
 #include "ReviewTypes.h"
 #include "Shoot.h"
 #include "Shot.h"
+#include "backend/SessionStore.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -30,6 +32,7 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QIcon>
+#include <QJsonDocument>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQmlProperty>
@@ -40,6 +43,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 #include <cmath>
 #include <cstdio>
+#include <qcoro/qcorotask.h>
 
 Q_IMPORT_QML_PLUGIN(LomvuPlugin)
 
@@ -242,6 +246,34 @@ bool applySetting(QObject *item, ModelContext *ctx, const QString &key, const QS
     return true;
 }
 
+// The account service in one of its three states, with no network behind it:
+// "signedIn" restores a preview session from memory.
+std::unique_ptr<AccountService> previewAccount(const QString &state, MemorySessionStore *store)
+{
+    std::optional<BackendConfig> config;
+    if (state != QLatin1String("unavailable"))
+        config =
+            BackendConfig::make(QStringLiteral("https://preview.invalid"), QStringLiteral("sb_publishable_preview"));
+    if (state == QLatin1String("signedIn")) {
+        BackendSession session{QStringLiteral("preview"),
+                               QStringLiteral("preview"),
+                               QDateTime::currentDateTimeUtc().addDays(1),
+                               {QStringLiteral("00000000-0000-4000-8000-000000000001"),
+                                QStringLiteral("ana.silva@example.pt"),
+                                QJsonObject{{QStringLiteral("full_name"), QStringLiteral("Ana Silva")}}}};
+        QCoro::waitFor(store->write(
+            QJsonDocument(QJsonObject{{QStringLiteral("session"), session.toJson()}}).toJson(QJsonDocument::Compact)));
+    }
+    auto account = std::make_unique<AccountService>(config, store);
+    AccountService::setShared(account.get());
+    account->start(nullptr); // no store context: no sync pass
+    if (account->client())
+        QCoro::waitFor(account->client()->restore());
+    if (state == QLatin1String("signedIn"))
+        account->setLastSync(QDateTime(QDate::currentDate(), QTime(9, 30)));
+    return account;
+}
+
 const char *harness = R"qml(
 import QtQuick
 import QtQuick.Controls
@@ -285,6 +317,8 @@ int main(int argc, char *argv[])
     parser.addOption({QStringLiteral("tab"), QStringLiteral("root tab to show"), QStringLiteral("index")});
     parser.addOption({QStringLiteral("out"), QStringLiteral("output folder"), QStringLiteral("dir"),
                       QStringLiteral("screenshots-out")});
+    parser.addOption({QStringLiteral("account"), QStringLiteral("account state: unavailable, signedOut or signedIn"),
+                      QStringLiteral("state")});
     parser.addOption({QStringLiteral("set"), QStringLiteral("property=value on the screen"), QStringLiteral("pair")});
     parser.addHelpOption();
     parser.process(app);
@@ -300,6 +334,10 @@ int main(int argc, char *argv[])
         return 1;
     }
     seed(lomvu.mainContext());
+    MemorySessionStore accountStore;
+    std::unique_ptr<AccountService> account;
+    if (parser.isSet(QStringLiteral("account")))
+        account = previewAccount(parser.value(QStringLiteral("account")), &accountStore);
 
     QVariantMap settings;
     for (const QString &pair : parser.values(QStringLiteral("set"))) {
@@ -361,13 +399,14 @@ int main(int argc, char *argv[])
             QEventLoop wait;
             QTimer::singleShot(700, &wait, &QEventLoop::quit);
             wait.exec();
-            const QString file =
-                out.filePath(QStringLiteral("%1%2-%3-%4.png")
-                                 .arg(screen,
-                                      parser.value(QStringLiteral("tab")).isEmpty()
-                                          ? QString()
-                                          : QStringLiteral("-tab") + parser.value(QStringLiteral("tab")),
-                                      QString::fromLatin1(s.name), QString::fromLatin1(language)));
+            const QString file = out.filePath(
+                QStringLiteral("%1%2%5-%3-%4.png")
+                    .arg(screen,
+                         parser.value(QStringLiteral("tab")).isEmpty()
+                             ? QString()
+                             : QStringLiteral("-tab") + parser.value(QStringLiteral("tab")),
+                         QString::fromLatin1(s.name), QString::fromLatin1(language),
+                         account ? QStringLiteral("-") + parser.value(QStringLiteral("account")) : QString()));
             if (!window->grabWindow().save(file))
                 ++failures;
             else

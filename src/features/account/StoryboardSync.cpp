@@ -3,7 +3,9 @@
 #include "Shot.h"
 #include "store/ModelContext.h"
 
+#include <QBuffer>
 #include <QCryptographicHash>
+#include <QImageReader>
 #include <QHash>
 #include <QSet>
 
@@ -15,6 +17,13 @@ const QString bucket = QStringLiteral("storyboards");
 
 // A listing that never comes back short would otherwise page for ever.
 constexpr int maxPages = 1000;
+
+bool looksLikeImage(QByteArray bytes)
+{
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return !QImageReader::imageFormat(&buffer).isEmpty();
+}
 
 QString pathOf(const QString &uid, const QString &name) { return uid + QLatin1Char('/') + name; }
 
@@ -175,6 +184,9 @@ QCoro::Task<SyncReply<SyncDone>> run(SyncBackend *backend, QPointer<ModelContext
         auto bytes = co_await backend->downloadObject(bucket, pathOf(uid, it.key()));
         if (!bytes.ok())
             co_return Reply::failure(bytes.error());
+        // An error page or a cut-off answer must not replace a picture.
+        if (!looksLikeImage(bytes.value()))
+            co_return Reply::failure(QStringLiteral("A storyboard image could not be read from the server."));
         QPointer<Shot> shot = shots.value(it.key());
         // Deleted or given a new image while the download ran: the next pass sends that one up.
         if (!shot || shot->storyboard() != before)

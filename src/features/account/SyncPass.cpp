@@ -2,10 +2,10 @@
 
 #include "Clock.h"
 #include "StoryboardSync.h"
+#include "store/ModelContext.h"
 #include "sync/SyncCache.h"
 #include "sync/SyncMeta.h"
 #include "sync/SyncStep.h"
-#include "store/ModelContext.h"
 
 #include <QHash>
 #include <QLoggingCategory>

@@ -13,7 +13,7 @@ Dialog {
     anchors.centerIn: parent
     width: Math.min(parent ? parent.width - 2 * Theme.margin : 420, 480)
     padding: 0
-    title: Lang.t("Settings", "Definições")
+    title: stack.depth > 1 ? "" : Lang.t("Settings", "Definições")
 
     footer: DialogButtonBox {
         Button {
@@ -60,52 +60,70 @@ Dialog {
         }
     }
 
-    ColumnLayout {
+    // The sheet's own navigation: the form, and the account screen pushed on it.
+    StackView {
+        id: stack
+        objectName: "settingsStack"
         width: parent.width
-        spacing: Theme.spacing
+        implicitHeight: depth > 1 ? Math.min(640, sheet.parent ? sheet.parent.height - 160 : 640)
+                                  : (currentItem ? currentItem.implicitHeight : 0)
+        clip: true
+        initialItem: form
+    }
 
-        ItemDelegate {
-            objectName: "accountLink"
-            Layout.fillWidth: true
-            icon.source: Symbols.source("person.crop.circle")
-            // "&&" shows one ampersand; a single one would mark a mnemonic.
-            text: Lang.t("Account && sync", "Conta e sincronização")
-            Accessible.name: Lang.t("Account & sync", "Conta e sincronização")
-            font: Theme.body
-            enabled: false
-        }
+    Component {
+        id: accountPage
+        AccountView {}
+    }
 
-        PreferencePicker {
-            objectName: "languagePicker"
-            title: Lang.t("Language", "Idioma")
-            rows: [
-                { label: Lang.t("System", "Sistema"), value: "system" },
-                { label: "English", value: "en" },
-                { label: "Português", value: "pt" }
-            ]
-            value: Preferences.appLanguage
-            onPicked: v => Preferences.appLanguage = v
-        }
-        PreferencePicker {
-            objectName: "modePicker"
-            title: Lang.t("I mostly shoot", "Faço sobretudo")
-            rows: [
-                { label: Lang.t("Video", "Vídeo"), value: "video" },
-                { label: Lang.t("Photo", "Fotografia"), value: "photo" }
-            ]
-            value: Preferences.appMode
-            onPicked: v => Preferences.appMode = v
-        }
-        PreferencePicker {
-            objectName: "regionPicker"
-            title: Lang.t("Region", "Região")
-            rows: [
-                { label: Lang.t("Europe / PAL (50 Hz)", "Europa / PAL (50 Hz)"), value: "pal50Hz" },
-                { label: Lang.t("Americas / NTSC (60 Hz)", "Américas / NTSC (60 Hz)"), value: "ntsc60Hz" }
-            ]
-            value: Preferences.region
-            onPicked: v => Preferences.region = v
-            Layout.bottomMargin: Theme.margin
+    Component {
+        id: form
+        ColumnLayout {
+            spacing: Theme.spacing
+
+            ItemDelegate {
+                objectName: "accountLink"
+                Layout.fillWidth: true
+                icon.source: Symbols.source("person.crop.circle")
+                // "&&" shows one ampersand; a single one would mark a mnemonic.
+                text: Lang.t("Account && sync", "Conta e sincronização")
+                Accessible.name: Lang.t("Account & sync", "Conta e sincronização")
+                font: Theme.body
+                onClicked: stack.push(accountPage)
+            }
+
+            PreferencePicker {
+                objectName: "languagePicker"
+                title: Lang.t("Language", "Idioma")
+                rows: [
+                    { label: Lang.t("System", "Sistema"), value: "system" },
+                    { label: "English", value: "en" },
+                    { label: "Português", value: "pt" }
+                ]
+                value: Preferences.appLanguage
+                onPicked: v => Preferences.appLanguage = v
+            }
+            PreferencePicker {
+                objectName: "modePicker"
+                title: Lang.t("I mostly shoot", "Faço sobretudo")
+                rows: [
+                    { label: Lang.t("Video", "Vídeo"), value: "video" },
+                    { label: Lang.t("Photo", "Fotografia"), value: "photo" }
+                ]
+                value: Preferences.appMode
+                onPicked: v => Preferences.appMode = v
+            }
+            PreferencePicker {
+                objectName: "regionPicker"
+                title: Lang.t("Region", "Região")
+                rows: [
+                    { label: Lang.t("Europe / PAL (50 Hz)", "Europa / PAL (50 Hz)"), value: "pal50Hz" },
+                    { label: Lang.t("Americas / NTSC (60 Hz)", "Américas / NTSC (60 Hz)"), value: "ntsc60Hz" }
+                ]
+                value: Preferences.region
+                onPicked: v => Preferences.region = v
+                Layout.bottomMargin: Theme.margin
+            }
         }
     }
 }

@@ -24,7 +24,8 @@ KitSheet {
         logic.reset()
     }
 
-    onSearchTextChanged: list.positionViewAtBeginning()
+    // Each edit shows the results from the top, the custom item included.
+    onSearchTextChanged: Qt.callLater(list.positionViewAtBeginning)
 
     // The catalogue is long: a virtualised list grouped by category, with the
     // custom item above it while there is search text.
@@ -37,12 +38,18 @@ KitSheet {
         boundsBehavior: Flickable.StopAtBounds
         clip: true
         reuseItems: true
+        // Rows are made as they scroll into view, never ahead in the
+        // background: each keystroke changes the rows, and rows still being
+        // made for an old search would only be thrown away.
+        cacheBuffer: 0
         ScrollBar.vertical: ScrollBar {}
         model: logic.model
 
         header: Item {
             width: ListView.view.width
             height: logic.showsCustom ? customSection.implicitHeight : 0
+            // The list keeps its first row in place when the header grows: show the header whole.
+            onHeightChanged: Qt.callLater(list.positionViewAtBeginning)
 
             KitSection {
                 id: customSection

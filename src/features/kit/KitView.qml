@@ -163,8 +163,10 @@ Page {
                             }
 
                             function showMenu() {
-                                if (contentItem.canBeMain)
-                                    rowMenu.popup()
+                                if (!contentItem.canBeMain)
+                                    return
+                                rowMenu.item = modelData
+                                rowMenu.popup()
                             }
 
                             onClicked: Navigation.showDetail(page.pageComponent("detailPage", "GearDetailView.qml"), { item: modelData }, modelData)
@@ -174,58 +176,55 @@ Page {
                                 onTapped: gearDelegate.showMenu()
                             }
 
-                            Menu {
-                                id: rowMenu
-                                MenuItem {
-                                    objectName: "makeMainItem"
-                                    text: Lang.t("Make main", "Tornar principal")
-                                    icon.source: Symbols.source("star")
-                                    onTriggered: logic.makePrimary(gearDelegate.modelData)
-                                }
-                            }
                         }
                     }
                 }
             }
 
-            KitSection {
-                objectName: "suggestionsSection"
-                header: Lang.t("Suggested gear", "Material sugerido")
-                footer: Lang.t("Not shopping advice: buy when a real job needs it. Tap \"I have this\" to add it to your kit.", "Não é um conselho de compra: compra quando um trabalho real o exigir. Toca em \"Já tenho\" para juntar ao teu kit.")
+            // Suggestions sit below the owned gear: they are built just after
+            // the tab's first frame, so the tab itself comes up at once.
+            Loader {
+                Layout.fillWidth: true
+                asynchronous: true
+                sourceComponent: KitSection {
+                    objectName: "suggestionsSection"
+                    header: Lang.t("Suggested gear", "Material sugerido")
+                    footer: Lang.t("Not shopping advice: buy when a real job needs it. Tap \"I have this\" to add it to your kit.", "Não é um conselho de compra: compra quando um trabalho real o exigir. Toca em \"Já tenho\" para juntar ao teu kit.")
 
-                Repeater {
-                    model: logic.suggestions
-                    delegate: Item {
-                        id: suggestionDelegate
-                        required property int index
-                        required property string suggestionId
-                        required property string name
-                        required property string why
-                        required property string unlocks
-                        required property string examples
-                        required property string priority
-                        required property string priorityText
-                        Layout.fillWidth: true
-                        implicitHeight: suggestionRow.implicitHeight + 12
+                    Repeater {
+                        model: logic.suggestions
+                        delegate: Item {
+                            id: suggestionDelegate
+                            required property int index
+                            required property string suggestionId
+                            required property string name
+                            required property string why
+                            required property string unlocks
+                            required property string examples
+                            required property string priority
+                            required property string priorityText
+                            Layout.fillWidth: true
+                            implicitHeight: suggestionRow.implicitHeight + 12
 
-                        KitRowSeparator { visible: suggestionDelegate.index > 0 }
+                            KitRowSeparator { visible: suggestionDelegate.index > 0 }
 
-                        SuggestedGearRow {
-                            id: suggestionRow
-                            objectName: "suggestion_" + suggestionDelegate.suggestionId
-                            x: Theme.margin
-                            y: 6
-                            width: parent.width - 2 * Theme.margin
-                            name: suggestionDelegate.name
-                            why: suggestionDelegate.why
-                            unlocks: suggestionDelegate.unlocks
-                            examples: suggestionDelegate.examples
-                            priority: suggestionDelegate.priority
-                            priorityText: suggestionDelegate.priorityText
-                            moreText: Lang.t("More", "Mais")
-                            lessText: Lang.t("Less", "Menos")
-                            haveThisText: Lang.t("I have this", "Já tenho")
-                            onAdd: logic.addSuggestion(suggestionDelegate.suggestionId)
+                            SuggestedGearRow {
+                                id: suggestionRow
+                                objectName: "suggestion_" + suggestionDelegate.suggestionId
+                                x: Theme.margin
+                                y: 6
+                                width: parent.width - 2 * Theme.margin
+                                name: suggestionDelegate.name
+                                why: suggestionDelegate.why
+                                unlocks: suggestionDelegate.unlocks
+                                examples: suggestionDelegate.examples
+                                priority: suggestionDelegate.priority
+                                priorityText: suggestionDelegate.priorityText
+                                moreText: Lang.t("More", "Mais")
+                                lessText: Lang.t("Less", "Menos")
+                                haveThisText: Lang.t("I have this", "Já tenho")
+                                onAdd: logic.addSuggestion(suggestionDelegate.suggestionId)
+                            }
                         }
                     }
                 }
@@ -236,6 +235,19 @@ Page {
     // Deleting destroys the row that asked for it: let its handler finish first.
     function deleteRow(section, offset) {
         Qt.callLater(logic.deleteAt, section, [offset])
+    }
+
+    // One context menu serves every gear row: it acts on the row that opened it.
+    Menu {
+        id: rowMenu
+        objectName: "gearRowMenu"
+        property QtObject item: null
+        MenuItem {
+            objectName: "makeMainItem"
+            text: Lang.t("Make main", "Tornar principal")
+            icon.source: Symbols.source("star")
+            onTriggered: logic.makePrimary(rowMenu.item)
+        }
     }
 
     // The pages this tab opens load their files the first time, so the tab

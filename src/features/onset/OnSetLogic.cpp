@@ -12,6 +12,7 @@
 #include "ShootType.h"
 #include "Shot.h"
 #include "Technique.h"
+#include "TechniqueLibrary.h"
 #include "store/ModelContext.h"
 
 #include <QTimer>
@@ -132,6 +133,7 @@ void OnSetLogic::setShoot(QObject *shoot)
     m_shoot = s;
     refreshLists();
     emit shootChanged();
+    emit lightChanged(); // the default light is the shoot's
     emit changed();
 }
 

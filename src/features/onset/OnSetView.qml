@@ -94,7 +94,10 @@ Popup {
             background: Rectangle { color: Theme.darkBackground }
 
             header: ToolBar {
-                background: Rectangle { color: Theme.darkBackground }
+                background: Rectangle {
+                    implicitHeight: 48
+                    color: Theme.darkBackground
+                }
                 Item {
                     anchors.fill: parent
                     ToolButton {
@@ -332,6 +335,8 @@ Popup {
                                     model: logic.lightLabels
                                     currentIndex: logic.lightIndex
                                     font: Theme.body
+                                    Material.background: Qt.rgba(1, 1, 1, 0.12)
+                                    Material.foreground: Theme.darkLabel
                                     Accessible.name: Lang.t("Light", "Luz")
                                     onActivated: index => {
                                         logic.lightIndex = index

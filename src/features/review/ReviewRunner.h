@@ -2,6 +2,7 @@
 
 #include "L.h"
 #include "GearItem.h"
+#include "ReviewRecord.h"
 #include "core/review/MediaAnalyzer.h"
 
 #include <QFutureWatcher>
@@ -16,7 +17,6 @@
 #include <optional>
 
 class ModelContext;
-class ReviewRecord;
 
 // One picked item: from the photo-library picker (copied privately before it
 // is measured) or from the file picker (read where it lies).

@@ -17,7 +17,7 @@
 #include <qcoro/qcorotask.h>
 
 class QNetworkReply;
-class SessionStore;
+#include "SessionStore.h"
 
 // One row of the table user_data as the sync reads it.
 struct UserDataRow {

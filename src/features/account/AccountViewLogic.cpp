@@ -1,0 +1,191 @@
+#include "AccountViewLogic.h"
+
+#include "AppLanguage.h"
+
+#include <QLocale>
+
+namespace {
+QString tr2(const char *en, const char *pt) { return QString::fromUtf8(AppLanguage::isPortuguese() ? pt : en); }
+
+QString describe(const BackendError &e) { return e.message(AppLanguage::isPortuguese()); }
+} // namespace
+
+AccountViewLogic::AccountViewLogic(QObject *parent) : QObject(parent), m_account(&AccountService::shared())
+{
+    for (auto signal : {&AccountService::stateChanged, &AccountService::emailChanged, &AccountService::nameChanged,
+                        &AccountService::syncStateChanged, &AccountService::lastSyncChanged})
+        connect(m_account, signal, this, &AccountViewLogic::accountChanged);
+}
+
+void AccountViewLogic::setEmail(const QString &email)
+{
+    if (m_email == email)
+        return;
+    m_email = email;
+    emit changed();
+}
+
+void AccountViewLogic::setConfirmDelete(bool on)
+{
+    if (m_confirmDelete == on)
+        return;
+    m_confirmDelete = on;
+    emit changed();
+}
+
+void AccountViewLogic::setError(std::optional<QString> error)
+{
+    m_error = std::move(error);
+    emit changed();
+}
+
+QString AccountViewLogic::trimmed(const QString &text)
+{
+    qsizetype from = 0;
+    qsizetype to = text.size();
+    const auto blank = [](QChar c) { return c == u' ' || c == u'\t'; };
+    while (from < to && blank(text.at(from)))
+        ++from;
+    while (to > from && blank(text.at(to - 1)))
+        --to;
+    return text.mid(from, to - from);
+}
+
+QString AccountViewLogic::sentText() const
+{
+    return AppLanguage::isPortuguese()
+               ? QStringLiteral("Vê o email %1: abre o link neste dispositivo para entrar.").arg(m_email)
+               : QStringLiteral("Check %1: open the link in the email on this device to sign in.").arg(m_email);
+}
+
+QString AccountViewLogic::title() const
+{
+    if (m_account && m_account->state() == AccountService::signedIn)
+        return tr2("Account", "Conta");
+    return tr2("Sign in", "Entrar");
+}
+
+QString AccountViewLogic::statusTextFor(const AccountService::SyncState &state, const QDateTime &lastSync,
+                                        bool portuguese)
+{
+    switch (state.kind) {
+    case AccountService::syncing:
+        return portuguese ? QStringLiteral("A sincronizar…") : QStringLiteral("Syncing…");
+    case AccountService::failed:
+        return portuguese ? QStringLiteral("Não foi possível sincronizar") : QStringLiteral("Couldn't sync");
+    case AccountService::idle:
+        break;
+    }
+    if (!lastSync.isValid())
+        return portuguese ? QStringLiteral("Ainda não sincronizado") : QStringLiteral("Not synced yet");
+    // The device's own short time style, in either language, without the date.
+    const QString time = QLocale::system().toString(lastSync.toLocalTime().time(), QLocale::ShortFormat);
+    return (portuguese ? QStringLiteral("Atualizado · ") : QStringLiteral("Up to date · ")) + time;
+}
+
+QString AccountViewLogic::statusText() const
+{
+    if (!m_account)
+        return {};
+    return statusTextFor(m_account->syncState(), m_account->lastSync(), AppLanguage::isPortuguese());
+}
+
+QString AccountViewLogic::statusSymbol() const
+{
+    if (!m_account)
+        return {};
+    switch (m_account->syncState().kind) {
+    case AccountService::syncing:
+        return QStringLiteral("arrow.triangle.2.circlepath");
+    case AccountService::failed:
+        return QStringLiteral("exclamationmark.triangle");
+    case AccountService::idle:
+        break;
+    }
+    return QStringLiteral("checkmark.icloud");
+}
+
+bool AccountViewLogic::statusFailed() const
+{
+    return m_account && m_account->syncState().kind == AccountService::failed;
+}
+
+bool AccountViewLogic::canSync() const { return m_account && m_account->syncState().kind != AccountService::syncing; }
+
+QString AccountViewLogic::initial() const
+{
+    if (!m_account)
+        return {};
+    const QString source = m_account->name().isEmpty() ? m_account->email() : m_account->name();
+    if (source.isEmpty())
+        return {};
+    // One user-perceived character: keep a surrogate pair whole.
+    const int length = source.at(0).isHighSurrogate() && source.size() > 1 ? 2 : 1;
+    return source.left(length).toUpper();
+}
+
+void AccountViewLogic::continueWithGoogle()
+{
+    setError(std::nullopt);
+    [](QPointer<AccountViewLogic> self) -> QCoro::Task<> {
+        try {
+            co_await AccountService::shared().signInWithGoogle();
+        } catch (const BackendError &e) {
+            if (self)
+                self->setError(describe(e));
+        }
+    }(this);
+}
+
+void AccountViewLogic::sendLink()
+{
+    if (m_busy)
+        return;
+    m_busy = true;
+    setError(std::nullopt);
+    [](QPointer<AccountViewLogic> self, QString address) -> QCoro::Task<> {
+        std::optional<QString> failure;
+        try {
+            co_await AccountService::shared().sendEmailLink(address);
+        } catch (const BackendError &e) {
+            failure = describe(e);
+        }
+        if (!self)
+            co_return;
+        if (failure)
+            self->m_error = failure;
+        else
+            self->m_sent = true;
+        self->m_busy = false;
+        emit self->changed();
+    }(this, trimmed(m_email));
+}
+
+void AccountViewLogic::syncNow()
+{
+    [](QPointer<AccountService> account) -> QCoro::Task<> {
+        if (account)
+            co_await account->sync();
+    }(m_account);
+}
+
+void AccountViewLogic::signOut()
+{
+    [](QPointer<AccountService> account) -> QCoro::Task<> {
+        if (account)
+            co_await account->signOut();
+    }(m_account);
+}
+
+void AccountViewLogic::deleteAccount()
+{
+    setConfirmDelete(false);
+    [](QPointer<AccountViewLogic> self) -> QCoro::Task<> {
+        try {
+            co_await AccountService::shared().deleteAccount();
+        } catch (const BackendError &e) {
+            if (self)
+                self->setError(describe(e));
+        }
+    }(this);
+}

@@ -1,0 +1,103 @@
+#include "BackendSyncAdapter.h"
+
+#include "AppLanguage.h"
+
+namespace {
+QString describe(const BackendError &e) { return e.message(AppLanguage::isPortuguese()); }
+QString gone()
+{
+    return AppLanguage::isPortuguese() ? QStringLiteral("Não tens sessão iniciada.")
+                                       : QStringLiteral("You are not signed in.");
+}
+} // namespace
+
+std::optional<QString> BackendSyncAdapter::currentUserID() const
+{
+    if (!m_client || !m_client->currentUser())
+        return std::nullopt;
+    return m_client->currentUser()->id.toLower();
+}
+
+QCoro::Task<SyncReply<QList<SyncRow>>> BackendSyncAdapter::readRows()
+{
+    if (!m_client)
+        co_return SyncReply<QList<SyncRow>>::failure(gone());
+    try {
+        const QList<UserDataRow> rows = co_await m_client->fetchUserData();
+        QList<SyncRow> out;
+        for (const UserDataRow &r : rows)
+            out.append({r.key, r.value, r.updatedAt});
+        co_return SyncReply<QList<SyncRow>>(out);
+    } catch (const BackendError &e) {
+        co_return SyncReply<QList<SyncRow>>::failure(describe(e));
+    }
+}
+
+QCoro::Task<SyncReply<QString>> BackendSyncAdapter::upsertRow(const QString &userID, const QString &key,
+                                                              const QJsonValue &value, const QString &updatedAt)
+{
+    Q_UNUSED(updatedAt); // the backend stamps every write itself
+    if (!m_client || !currentUserID() || *currentUserID() != userID.toLower())
+        co_return SyncReply<QString>::failure(gone());
+    try {
+        const QString stored = co_await m_client->upsertUserData(key, value);
+        co_return SyncReply<QString>(stored);
+    } catch (const BackendError &e) {
+        co_return SyncReply<QString>::failure(describe(e));
+    }
+}
+
+QCoro::Task<SyncReply<QList<StoredObject>>>
+BackendSyncAdapter::listObjects(const QString &bucket, const QString &folder, int limit, int offset)
+{
+    if (!m_client)
+        co_return SyncReply<QList<StoredObject>>::failure(gone());
+    try {
+        const QList<StorageObject> objects = co_await m_client->listObjects(bucket, folder, limit, offset);
+        QList<StoredObject> out;
+        for (const StorageObject &o : objects)
+            out.append({o.name, o.updatedAt});
+        co_return SyncReply<QList<StoredObject>>(out);
+    } catch (const BackendError &e) {
+        co_return SyncReply<QList<StoredObject>>::failure(describe(e));
+    }
+}
+
+QCoro::Task<SyncReply<SyncDone>> BackendSyncAdapter::uploadObject(const QString &bucket, const QString &path,
+                                                                  const QByteArray &bytes, const QString &contentType,
+                                                                  const QString &cacheControl, bool upsert)
+{
+    Q_UNUSED(cacheControl); // the client always sends the storage service's "max-age=3600"
+    if (!m_client)
+        co_return SyncReply<SyncDone>::failure(gone());
+    try {
+        co_await m_client->uploadObject(bucket, path, bytes, contentType, upsert);
+        co_return SyncReply<SyncDone>(SyncDone{});
+    } catch (const BackendError &e) {
+        co_return SyncReply<SyncDone>::failure(describe(e));
+    }
+}
+
+QCoro::Task<SyncReply<QByteArray>> BackendSyncAdapter::downloadObject(const QString &bucket, const QString &path)
+{
+    if (!m_client)
+        co_return SyncReply<QByteArray>::failure(gone());
+    try {
+        const QByteArray bytes = co_await m_client->downloadObject(bucket, path);
+        co_return SyncReply<QByteArray>(bytes);
+    } catch (const BackendError &e) {
+        co_return SyncReply<QByteArray>::failure(describe(e));
+    }
+}
+
+QCoro::Task<SyncReply<SyncDone>> BackendSyncAdapter::removeObjects(const QString &bucket, const QStringList &paths)
+{
+    if (!m_client)
+        co_return SyncReply<SyncDone>::failure(gone());
+    try {
+        co_await m_client->removeObjects(bucket, paths);
+        co_return SyncReply<SyncDone>(SyncDone{});
+    } catch (const BackendError &e) {
+        co_return SyncReply<SyncDone>::failure(describe(e));
+    }
+}

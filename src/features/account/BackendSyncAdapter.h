@@ -1,0 +1,28 @@
+#pragma once
+
+#include "SyncBackend.h"
+#include "backend/BackendClient.h"
+
+#include <QPointer>
+
+// The sync pass's view of the backend client: each request's BackendError
+// becomes a failed reply carrying its description in the application language.
+class BackendSyncAdapter : public SyncBackend {
+public:
+    explicit BackendSyncAdapter(BackendClient *client) : m_client(client) {}
+
+    std::optional<QString> currentUserID() const override;
+    QCoro::Task<SyncReply<QList<SyncRow>>> readRows() override;
+    QCoro::Task<SyncReply<QString>> upsertRow(const QString &userID, const QString &key, const QJsonValue &value,
+                                              const QString &updatedAt) override;
+    QCoro::Task<SyncReply<QList<StoredObject>>> listObjects(const QString &bucket, const QString &folder, int limit,
+                                                            int offset) override;
+    QCoro::Task<SyncReply<SyncDone>> uploadObject(const QString &bucket, const QString &path, const QByteArray &bytes,
+                                                  const QString &contentType, const QString &cacheControl,
+                                                  bool upsert) override;
+    QCoro::Task<SyncReply<QByteArray>> downloadObject(const QString &bucket, const QString &path) override;
+    QCoro::Task<SyncReply<SyncDone>> removeObjects(const QString &bucket, const QStringList &paths) override;
+
+private:
+    QPointer<BackendClient> m_client;
+};

@@ -1,0 +1,234 @@
+#include "AccountService.h"
+#include "BackendStandIn.h"
+#include "Preferences.h"
+#include "TaskRunner.h"
+#include "TempProfile.h"
+#include "backend/SessionStore.h"
+#include "sync/SyncMeta.h"
+
+#include <QDirIterator>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTest>
+
+using TaskRunner::run;
+
+class TestAccountService : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TempProfile> profile;
+    std::unique_ptr<BackendStandIn> server;
+    std::unique_ptr<MemorySessionStore> store;
+    std::unique_ptr<AccountService> service;
+    QUrl opened;
+
+    void makeService(SessionStore *sessionStore)
+    {
+        service = std::make_unique<AccountService>(BackendConfig::make(server->url().toString(), server->key()),
+                                                   sessionStore);
+        service->setUrlOpener([this](const QUrl &url) {
+            opened = url;
+            return true;
+        });
+        service->start(profile->context());
+    }
+
+    // Google sign-in through the service: the browser ends on the callback,
+    // which the desktop hands to handle().
+    bool signInWithGoogle(const QString &email, const QJsonObject &metadata = {})
+    {
+        if (!run(service->signInWithGoogle()).ok())
+            return false;
+        const QUrl back = server->authorize(opened, email, metadata);
+        service->handle(back);
+        return QTest::qWaitFor([&] { return service->state() == AccountService::signedIn; }, 10000);
+    }
+
+private slots:
+    void init()
+    {
+        profile = std::make_unique<TempProfile>();
+        QVERIFY(profile->isOpen());
+        server = std::make_unique<BackendStandIn>();
+        QVERIFY(server->start());
+        store = std::make_unique<MemorySessionStore>();
+        makeService(store.get());
+        QTRY_VERIFY(service->client()->isRestored());
+    }
+    void cleanup()
+    {
+        if (server)
+            QCOMPARE(server->violations(), QStringList());
+        service.reset();
+        store.reset();
+        server.reset();
+        profile.reset();
+    }
+
+    void unusableConfigurationIsUnavailable_data()
+    {
+        QTest::addColumn<QByteArray>("url");
+        QTest::addColumn<QByteArray>("key");
+        QTest::newRow("nothing") << QByteArray() << QByteArray();
+        QTest::newRow("host without a dot") << QByteArray("https://backend") << QByteArray("sb_publishable_x");
+        QTest::newRow("secret key") << QByteArray("https://a.supabase.co") << QByteArray("sb_secret_x");
+        QTest::newRow("no key") << QByteArray("https://a.supabase.co") << QByteArray();
+        QTest::newRow("plain http") << QByteArray("http://a.supabase.co") << QByteArray("sb_publishable_x");
+    }
+    void unusableConfigurationIsUnavailable()
+    {
+        QFETCH(QByteArray, url);
+        QFETCH(QByteArray, key);
+        qputenv("LOMVU_BACKEND_URL", url);
+        qputenv("LOMVU_BACKEND_KEY", key);
+        AccountService unavailable(BackendConfig::fromBuild());
+        qunsetenv("LOMVU_BACKEND_URL");
+        qunsetenv("LOMVU_BACKEND_KEY");
+        QCOMPARE(unavailable.state(), AccountService::unavailable);
+        QCOMPARE(unavailable.stateName(), QStringLiteral("unavailable"));
+        QVERIFY(!unavailable.client());
+        // Every operation is a silent no-op.
+        unavailable.start(profile->context());
+        QVERIFY(run(unavailable.signInWithGoogle()).ok());
+        QVERIFY(run(unavailable.sendEmailLink(QStringLiteral("a@b.pt"))).ok());
+        QVERIFY(run(unavailable.deleteAccount()).ok());
+        QVERIFY(run(unavailable.signOut()).ok());
+        QVERIFY(run(unavailable.sync()).ok());
+        unavailable.handle(QUrl(QStringLiteral("lomvu://auth-callback?code=x")));
+        QCOMPARE(unavailable.syncState().kind, AccountService::idle);
+        QCOMPARE(unavailable.state(), AccountService::unavailable);
+    }
+
+    void profileFromUserMetadata_data()
+    {
+        QTest::addColumn<QString>("email");
+        QTest::addColumn<QJsonObject>("metadata");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QUrl>("avatar");
+        QTest::newRow("full name and avatar")
+            << "ana@example.pt" << QJsonObject{{"full_name", "Ana Silva"}, {"avatar_url", "https://img.example/a.png"}}
+            << "Ana Silva" << QUrl("https://img.example/a.png");
+        QTest::newRow("empty full name wins over name")
+            << "ana@example.pt" << QJsonObject{{"full_name", ""}, {"name", "Ana"}} << "" << QUrl();
+        QTest::newRow("numeric full name falls through")
+            << "ana@example.pt" << QJsonObject{{"full_name", 7}, {"name", "Ana"}} << "Ana" << QUrl();
+        QTest::newRow("neither: the address before the at sign")
+            << "ana.silva@example.pt" << QJsonObject{{"provider_id", "1"}} << "ana.silva" << QUrl();
+        QTest::newRow("picture when avatar_url is not text")
+            << "ana@example.pt" << QJsonObject{{"avatar_url", 3}, {"picture", "https://img.example/p.png"}} << "ana"
+            << QUrl("https://img.example/p.png");
+        QTest::newRow("unparsable avatar_url hides a good picture")
+            << "ana@example.pt"
+            << QJsonObject{{"avatar_url", "ht tp://bad url"}, {"picture", "https://img.example/p.png"}} << "ana"
+            << QUrl();
+    }
+    void profileFromUserMetadata()
+    {
+        QFETCH(QString, email);
+        QFETCH(QJsonObject, metadata);
+        QFETCH(QString, name);
+        QFETCH(QUrl, avatar);
+        QVERIFY(signInWithGoogle(email, metadata));
+        QCOMPARE(service->email(), email);
+        QCOMPARE(service->name(), name);
+        QCOMPARE(service->avatarURL(), avatar);
+    }
+
+    void onlyTheLomvuSchemeReachesTheClient()
+    {
+        QVERIFY(run(service->sendEmailLink(QStringLiteral("ana@example.pt"))).ok());
+        const QUrl link = server->emailLink(QStringLiteral("ana@example.pt"));
+        server->clearRequests();
+        QUrl other = link;
+        other.setScheme(QStringLiteral("https"));
+        service->handle(other);
+        QTest::qWait(50);
+        QVERIFY(server->requests().isEmpty());
+        QCOMPARE(service->state(), AccountService::signedOut);
+        service->handle(link);
+        QTRY_COMPARE(service->state(), AccountService::signedIn);
+        QCOMPARE(service->email(), QStringLiteral("ana@example.pt"));
+    }
+
+    void noTokenInAnyPlainFile()
+    {
+        // The default store: the system keychain, here without a session bus.
+        qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+        service.reset();
+        makeService(nullptr);
+        QVERIFY(signInWithGoogle(QStringLiteral("ana@example.pt")));
+        QVERIFY(!service->keepsSessionAcrossLaunches());
+        Preferences::instance().sync();
+        QVERIFY(!server->issuedRefreshTokens().isEmpty());
+        QStringList folders{profile->filePath(QString())};
+        for (auto location :
+             {QStandardPaths::AppDataLocation, QStandardPaths::AppConfigLocation, QStandardPaths::GenericConfigLocation,
+              QStandardPaths::AppLocalDataLocation, QStandardPaths::CacheLocation})
+            folders << QStandardPaths::writableLocation(location);
+        for (const QString &folder : folders) {
+            QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                QFile f(it.next());
+                if (!f.open(QIODevice::ReadOnly))
+                    continue;
+                const QByteArray bytes = f.readAll();
+                for (const QString &token : server->issuedRefreshTokens() + server->issuedAccessTokens())
+                    QVERIFY2(!bytes.contains(token.toUtf8()), qPrintable(f.fileName()));
+            }
+        }
+    }
+
+    void deletionRemovesEveryObjectBeforeTheProcedure()
+    {
+        QVERIFY(signInWithGoogle(QStringLiteral("ana@example.pt")));
+        const QString uid = service->client()->currentUser()->id;
+        const QString other = server->addUser(QStringLiteral("rui@example.pt"));
+        for (int i = 0; i < 1200; ++i)
+            server->putObject(QStringLiteral("storyboards"), uid + QStringLiteral("/%1.jpg").arg(i, 5, 10, QChar(u'0')),
+                              "x");
+        server->putObject(QStringLiteral("storyboards"), other + QStringLiteral("/keep.jpg"), "x");
+        server->setRow(uid, QStringLiteral("gear"), QJsonArray{});
+        SyncMeta meta;
+        meta.user = uid;
+        meta.pulled.insert(QStringLiteral("gear"), QStringLiteral("t"));
+        meta.store();
+
+        QVERIFY(run(service->deleteAccount()).ok());
+        QCOMPARE(server->rpcCalls(), 1);
+        QCOMPARE(server->objectsLeftAtLastRpc(), 0);
+        QCOMPARE(server->objectPaths(QStringLiteral("storyboards")), QStringList{other + QStringLiteral("/keep.jpg")});
+        QVERIFY(!server->hasUser(uid));
+        QCOMPARE(SyncMeta::load(), SyncMeta());
+        QCOMPARE(service->state(), AccountService::signedOut);
+    }
+
+    void failedDeletionChangesNothingHere()
+    {
+        QVERIFY(signInWithGoogle(QStringLiteral("ana@example.pt")));
+        const QString uid = service->client()->currentUser()->id;
+        SyncMeta meta;
+        meta.user = uid;
+        meta.store();
+        server->setRpcFails(true);
+        const auto result = run(service->deleteAccount());
+        QVERIFY(result.error);
+        QVERIFY(!result.error->message().isEmpty());
+        QCOMPARE(SyncMeta::load(), meta);
+        QCOMPARE(service->state(), AccountService::signedIn);
+        // An empty folder makes no removal request.
+        QVERIFY(server->requests("DELETE", "/storage/").isEmpty());
+    }
+
+    void signOutAlwaysEndsTheLocalSession()
+    {
+        QVERIFY(signInWithGoogle(QStringLiteral("ana@example.pt")));
+        server->failNext(BackendStandIn::Fault::http500, 1, QStringLiteral("/auth/v1/logout"));
+        QVERIFY(run(service->signOut()).ok());
+        QCOMPARE(service->state(), AccountService::signedOut);
+        QCOMPARE(service->email(), QString());
+        QCOMPARE(service->name(), QString());
+    }
+};
+
+QTEST_MAIN(TestAccountService)
+#include "tst_accountservice.moc"

@@ -1,0 +1,288 @@
+#include "AccountService.h"
+#include "BackendStandIn.h"
+#include "LomvuApp.h"
+#include "Preferences.h"
+#include "QmlTestEnv.h"
+#include "backend/SessionStore.h"
+
+#include <QApplication>
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(LomvuPlugin)
+
+// The account screen in a window, driven by mouse and keyboard, against the
+// stand-in backend.
+class TestAccountView : public QObject {
+    Q_OBJECT
+    std::unique_ptr<QmlTestEnv> env;
+    std::unique_ptr<BackendStandIn> server;
+    std::unique_ptr<MemorySessionStore> store;
+    std::unique_ptr<AccountService> service;
+    std::unique_ptr<QQmlApplicationEngine> engine;
+    QQuickWindow *window = nullptr;
+    QUrl opened;
+
+    QQuickItem *item(const char *name) { return QmlTestEnv::find(window, QString::fromLatin1(name)); }
+    bool shown(const char *name)
+    {
+        QQuickItem *i = item(name);
+        return i && i->isVisible();
+    }
+    QString text(const char *name) { return item(name) ? item(name)->property("text").toString() : QString(); }
+    void click(const char *name)
+    {
+        QQuickItem *i = item(name);
+        QVERIFY2(i && i->isVisible(), name);
+        // A row that has just appeared is laid out on the next polish.
+        QTRY_VERIFY(i->width() > 0 && i->height() > 0);
+        QTest::qWait(20);
+        QTest::mouseClick(window, Qt::LeftButton, {},
+                          i->mapToScene(QPointF(i->width() / 2, i->height() / 2)).toPoint());
+    }
+
+    bool dialogOpen()
+    {
+        QObject *dialog = nullptr;
+        for (QObject *o : window->findChildren<QObject *>())
+            if (o->objectName() == QLatin1String("deleteConfirmation"))
+                dialog = o;
+        if (!dialog)
+            for (QObject *o :
+                 engine->rootObjects().first()->findChildren<QObject *>(QStringLiteral("deleteConfirmation")))
+                dialog = o;
+        return dialog && dialog->property("opened").toBool();
+    }
+    bool dialogClosed()
+    {
+        QObject *dialog = window->findChild<QObject *>(QStringLiteral("deleteConfirmation"));
+        return dialog && !dialog->property("visible").toBool();
+    }
+
+    void type(const QString &text)
+    {
+        for (QChar c : text)
+            QTest::keyClick(window, c.toLatin1());
+    }
+
+    void useService(bool configured)
+    {
+        service = std::make_unique<AccountService>(
+            configured ? BackendConfig::make(server->url().toString(), server->key()) : std::nullopt, store.get());
+        service->setUrlOpener([this](const QUrl &url) {
+            opened = url;
+            return true;
+        });
+        AccountService::setShared(service.get());
+        service->start(env->app().mainContext());
+        if (configured)
+            QTRY_VERIFY(service->client()->isRestored());
+    }
+
+    void show(QSize size = {390, 844})
+    {
+        engine = env->engine();
+        engine->loadData(QStringLiteral(R"(
+            import QtQuick
+            import QtQuick.Controls
+            import Lomvu
+            ApplicationWindow {
+                width: %1; height: %2; visible: true
+                AccountView { anchors.fill: parent }
+            })")
+                             .arg(size.width())
+                             .arg(size.height())
+                             .toUtf8());
+        window = qobject_cast<QQuickWindow *>(engine->rootObjects().value(0));
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+    }
+
+    bool signInOutside(const QString &email)
+    {
+        // Outside the screen: a link requested earlier, opened from the mail.
+        bool done = false;
+        [](AccountService *s, QString email, bool *done) -> QCoro::Task<> {
+            co_await s->sendEmailLink(email);
+            *done = true;
+        }(service.get(), email, &done);
+        if (!QTest::qWaitFor([&] { return done; }))
+            return false;
+        service->handle(server->emailLink(email));
+        return QTest::qWaitFor([&] { return service->state() == AccountService::signedIn; });
+    }
+
+private slots:
+    void initTestCase() { env = std::make_unique<QmlTestEnv>(); }
+    void init()
+    {
+        Preferences::instance().setAppLanguage(QStringLiteral("en"));
+        server = std::make_unique<BackendStandIn>();
+        QVERIFY(server->start());
+        store = std::make_unique<MemorySessionStore>();
+    }
+    void cleanup()
+    {
+        engine.reset();
+        window = nullptr;
+        AccountService::setShared(nullptr);
+        service.reset();
+        QCOMPARE(server->violations(), QStringList());
+        server.reset();
+        const QStringList warnings = env->takeWarnings();
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(u'\n')));
+    }
+
+    void unavailableShowsOnlyTheNotice()
+    {
+        useService(false);
+        show();
+        QCOMPARE(text("accountTitle"), QStringLiteral("Sign in"));
+        QVERIFY(shown("unavailableNotice"));
+        QCOMPARE(text("unavailableNotice"), QStringLiteral("Accounts aren't available in this version."));
+        for (const char *hidden : {"googleButton", "emailField", "sendLinkButton", "syncNowButton", "signOutButton",
+                                   "deleteAccountButton", "memoryOnlyNote", "errorSection"})
+            QVERIFY2(!shown(hidden), hidden);
+    }
+
+    void emailLinkFlow()
+    {
+        useService(true);
+        show();
+        QVERIFY(shown("googleButton"));
+        QVERIFY(shown("memoryOnlyNote"));
+        QVERIFY(!item("sendLinkButton")->isEnabled());
+        click("emailField");
+        type(QStringLiteral("  ana"));
+        QVERIFY(!item("sendLinkButton")->isEnabled());
+        type(QStringLiteral("@example.pt "));
+        QTRY_VERIFY(item("sendLinkButton")->isEnabled());
+
+        // A failure first: the error row, the form kept, the button enabled again.
+        server->failNext(BackendStandIn::Fault::http500, 1, QStringLiteral("/auth/v1/otp"));
+        click("sendLinkButton");
+        QTRY_VERIFY(shown("errorText"));
+        QCOMPARE(text("errorText"), QStringLiteral("Internal Server Error"));
+        QVERIFY(shown("emailField"));
+        QCOMPARE(text("emailField"), QStringLiteral("  ana@example.pt "));
+        QTRY_VERIFY(item("sendLinkButton")->isEnabled());
+
+        click("sendLinkButton");
+        QTRY_VERIFY(shown("linkSentText"));
+        QVERIFY(!shown("errorSection")); // cleared when the request started
+        QVERIFY(!shown("emailField"));
+        QCOMPARE(text("linkSentText"),
+                 QStringLiteral("Check   ana@example.pt : open the link in the email on this device to sign in."));
+        const auto otp = server->requests("POST", "/auth/v1/otp");
+        QCOMPARE(otp.last().json().toObject().value("email").toString(), QStringLiteral("ana@example.pt"));
+
+        // The link opened from the mail signs in; the screen switches layout.
+        service->handle(server->emailLink(QStringLiteral("ana@example.pt")));
+        QTRY_VERIFY(shown("profileSection"));
+        QCOMPARE(text("accountTitle"), QStringLiteral("Account"));
+        QCOMPARE(text("accountName"), QStringLiteral("ana"));
+        QCOMPARE(text("accountEmail"), QStringLiteral("ana@example.pt"));
+        QCOMPARE(text("avatarInitial"), QStringLiteral("A"));
+        QCOMPARE(text("syncStatus"), QStringLiteral("Not synced yet"));
+        QVERIFY(item("syncNowButton")->isEnabled());
+        QVERIFY(!shown("googleButton"));
+
+        click("signOutButton");
+        QTRY_VERIFY(shown("googleButton"));
+        QVERIFY(shown("linkSentText")); // a sent link stays for the screen's life
+        QCOMPARE(text("accountTitle"), QStringLiteral("Sign in"));
+    }
+
+    void googleOpensTheBrowser()
+    {
+        useService(true);
+        show({1280, 800});
+        click("googleButton");
+        QTRY_VERIFY(opened.isValid());
+        QCOMPARE(opened.path(), QStringLiteral("/auth/v1/authorize"));
+        service->handle(
+            server->authorize(opened, QStringLiteral("rui@example.pt"), QJsonObject{{"full_name", "Rui Costa"}}));
+        QTRY_COMPARE(text("accountName"), QStringLiteral("Rui Costa"));
+    }
+
+    void syncStatusRows()
+    {
+        useService(true);
+        show();
+        QVERIFY(signInOutside(QStringLiteral("ana@example.pt")));
+        QTRY_VERIFY(shown("syncSection"));
+        service->setSyncState({AccountService::syncing, {}});
+        QCOMPARE(text("syncStatus"), QStringLiteral("Syncing…"));
+        QVERIFY(!item("syncNowButton")->isEnabled());
+        QVERIFY(!shown("syncFailure"));
+        service->setSyncState({AccountService::failed, QStringLiteral("The server took too long to answer.")});
+        QCOMPARE(text("syncStatus"), QStringLiteral("Couldn't sync"));
+        QVERIFY(shown("syncFailure"));
+        QCOMPARE(text("syncFailure"), QStringLiteral("The server took too long to answer."));
+        QVERIFY(item("syncNowButton")->isEnabled());
+        service->setSyncState({AccountService::idle, {}});
+        const QDateTime yesterday(QDate::currentDate().addDays(-1), QTime(9, 30));
+        service->setLastSync(yesterday);
+        QCOMPARE(text("syncStatus"),
+                 QStringLiteral("Up to date · ") + QLocale::system().toString(QTime(9, 30), QLocale::ShortFormat));
+    }
+
+    void deleteAccountThroughTheDialog()
+    {
+        useService(true);
+        show();
+        QVERIFY(signInOutside(QStringLiteral("ana@example.pt")));
+        QTRY_VERIFY(shown("deleteAccountButton"));
+
+        // Cancel first: nothing happens.
+        click("deleteAccountButton");
+        QTRY_VERIFY(dialogOpen());
+        click("cancelDeleteButton");
+        QTRY_VERIFY(dialogClosed());
+        QCOMPARE(server->rpcCalls(), 0);
+
+        // A failing deletion: the dialog closes, the signed-in layout and the error stay.
+        server->setRpcFails(true);
+        click("deleteAccountButton");
+        QTRY_VERIFY(dialogOpen());
+        click("confirmDeleteButton");
+        QTRY_VERIFY(shown("errorText"));
+        QVERIFY(shown("profileSection"));
+        QTRY_VERIFY(dialogClosed());
+
+        server->setRpcFails(false);
+        click("deleteAccountButton");
+        QTRY_VERIFY(dialogOpen());
+        click("confirmDeleteButton");
+        QTRY_VERIFY(shown("googleButton"));
+        QVERIFY(shown("errorText")); // the earlier error stays under the new layout
+        QCOMPARE(server->rpcCalls(), 2);
+    }
+
+    void portugueseTexts()
+    {
+        Preferences::instance().setAppLanguage(QStringLiteral("pt"));
+        useService(true);
+        show();
+        QCOMPARE(text("accountTitle"), QStringLiteral("Entrar"));
+        QCOMPARE(text("googleButton"), QStringLiteral("Continuar com a Google"));
+        QCOMPARE(text("sendLinkButton"), QStringLiteral("Enviar link"));
+        QVERIFY(signInOutside(QStringLiteral("ana@example.pt")));
+        QTRY_COMPARE(text("accountTitle"), QStringLiteral("Conta"));
+        QCOMPARE(text("syncStatus"), QStringLiteral("Ainda não sincronizado"));
+        QCOMPARE(text("syncNowButton"), QStringLiteral("Sincronizar"));
+        QCOMPARE(text("signOutButton"), QStringLiteral("Terminar sessão"));
+        Preferences::instance().setAppLanguage(QStringLiteral("en"));
+    }
+};
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    TestAccountView test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_accountview.moc"

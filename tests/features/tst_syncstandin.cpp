@@ -1,0 +1,193 @@
+#include "BackendStandIn.h"
+#include "BackendSyncClient.h"
+#include "LessonProgress.h"
+#include "SyncDevice.h"
+#include "TaskRunner.h"
+#include "backend/BackendClient.h"
+#include "backend/BackendConfig.h"
+#include "backend/SessionStore.h"
+
+#include <QRandomGenerator>
+#include <QStandardPaths>
+#include <QTest>
+
+namespace {
+using TaskRunner::run;
+const QUrl callback(QStringLiteral("lomvu://auth-callback"));
+const QString bucket = QStringLiteral("storyboards");
+QByteArray png(int n) { return QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray::number(n); }
+} // namespace
+
+// Two devices, each with its own store and backend client signed in to one
+// account, synchronising over HTTP with the strict stand-in server.
+class TestSyncStandIn : public QObject {
+    Q_OBJECT
+
+    struct Device {
+        std::unique_ptr<MemorySessionStore> sessions;
+        std::unique_ptr<BackendClient> client;
+        std::unique_ptr<SyncDevice> device;
+    };
+
+    std::unique_ptr<BackendStandIn> server;
+    QString uid;
+
+    Device makeDevice()
+    {
+        Device d;
+        d.sessions = std::make_unique<MemorySessionStore>();
+        auto config = BackendConfig::make(server->url().toString(), server->key());
+        d.client = std::make_unique<BackendClient>(*config, d.sessions.get());
+        // A stalled server is cut off quickly here; the application keeps the client's default.
+        d.client->setTransferTimeout(250);
+        run(d.client->restore());
+        run(d.client->sendEmailLink(QStringLiteral("ana@example.com"), callback));
+        run(d.client->exchangeCallback(server->emailLink(QStringLiteral("ana@example.com")), callback));
+        d.device = std::make_unique<SyncDevice>(std::make_unique<BackendSyncClient>(d.client.get()));
+        return d;
+    }
+
+    static Shot *shotTitled(SyncDevice &d, const QString &title)
+    {
+        for (Shot *s : d.context()->fetch<Shot>()) {
+            if (s->title() == title)
+                return s;
+        }
+        return nullptr;
+    }
+
+    static void addShoot(SyncDevice &d, const QString &title, int shots)
+    {
+        auto *shoot = new Shoot(title, QString(), ShootType::event, QDateTime(QDate(2026, 5, 1), QTime(10, 0)),
+                                QString(), true, false, QString(), QString(), QString());
+        for (int i = 0; i < shots; ++i) {
+            auto *shot = new Shot(i, QString(), title + QStringLiteral(" shot ") + QString::number(i), ShotSize::wide,
+                                  ShotAngle::eye, std::nullopt, QString(), ShotPriority::mustHave, 5, false);
+            shot->setShoot(shoot);
+        }
+        d.context()->insert(shoot);
+    }
+
+private slots:
+    void init()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        server = std::make_unique<BackendStandIn>();
+        QVERIFY(server->start());
+        uid = server->addUser(QStringLiteral("ana@example.com"));
+    }
+    void cleanup()
+    {
+        if (server)
+            QCOMPARE(server->violations(), QStringList());
+        server.reset();
+    }
+
+    void kitItemReachesTheOtherDevice()
+    {
+        Device a = makeDevice(), b = makeDevice();
+        QVERIFY(a.client->currentUser() && b.client->currentUser());
+        QVERIFY(b.device->sync());
+        a.device->context()->insert(
+            new GearItem(QStringLiteral("Rode NTG5"), GearKind::shotgunMic, QString(), std::nullopt, false));
+        QVERIFY2(a.device->sync(), qPrintable(a.device->pass().failure()));
+        QVERIFY(b.device->sync());
+        QCOMPARE(b.device->document(QStringLiteral("gear")), a.device->document(QStringLiteral("gear")));
+        QCOMPARE(b.device->context()->fetch<GearItem>().at(0)->name(), QStringLiteral("Rode NTG5"));
+
+        server->clearRequests();
+        QVERIFY(b.device->sync());
+        QCOMPARE(server->requests("GET", QStringLiteral("/rest/v1/user_data")).size(), 1);
+        QCOMPARE(server->requests("POST", QStringLiteral("/rest/v1/")).size(), 0);
+    }
+
+    void storyboardAddedAndRemoved()
+    {
+        Device a = makeDevice(), b = makeDevice();
+        addShoot(*a.device, QStringLiteral("Launch"), 2);
+        QVERIFY(a.device->sync());
+        QVERIFY(b.device->sync());
+        shotTitled(*a.device, QStringLiteral("Launch shot 1"))->setStoryboard(png(1));
+        QVERIFY2(a.device->sync(), qPrintable(a.device->pass().failure()));
+        QCOMPARE(server->objectPaths(bucket).size(), 1);
+        QVERIFY(b.device->sync());
+        QCOMPARE(shotTitled(*b.device, QStringLiteral("Launch shot 1"))->storyboard(),
+                 std::optional<QByteArray>(png(1)));
+        shotTitled(*a.device, QStringLiteral("Launch shot 1"))->setStoryboard(std::nullopt);
+        QVERIFY(a.device->sync());
+        QVERIFY(server->objectPaths(bucket).isEmpty());
+        QVERIFY(b.device->sync());
+        QVERIFY(b.device->images().isEmpty());
+    }
+
+    // HTTP 500, dropped connections (before and after the server acted), truncated
+    // and malformed answers and stalls cut by the client's time limit, at random.
+    void randomFaultsLoseNothing()
+    {
+        Device a = makeDevice(), b = makeDevice();
+        SyncDevice *devices[] = {a.device.get(), b.device.get()};
+        server->setRandomFaults(0.08, 99,
+                                {BackendStandIn::Fault::http500, BackendStandIn::Fault::drop,
+                                 BackendStandIn::Fault::dropAfterApply, BackendStandIn::Fault::truncated,
+                                 BackendStandIn::Fault::malformed, BackendStandIn::Fault::stall});
+        QRandomGenerator random(4242);
+        QStringList kept;
+        int failures = 0;
+        for (int pass = 0; pass < 200; ++pass) {
+            SyncDevice &d = *devices[pass % 2];
+            d.use();
+            const QString tag = QStringLiteral("%1-%2").arg(pass % 2 ? "B" : "A").arg(pass);
+            switch (random.bounded(3)) {
+            case 0:
+                d.context()->insert(new GearItem(QStringLiteral("gear ") + tag, GearKind::tripod, QString(),
+                                                 std::nullopt, false));
+                kept << QStringLiteral("gear ") + tag;
+                break;
+            case 1:
+                addShoot(d, QStringLiteral("shoot ") + tag, 1);
+                kept << QStringLiteral("shoot ") + tag + QStringLiteral(" shot 0");
+                if (random.bounded(2))
+                    shotTitled(d, kept.last())->setStoryboard(png(pass));
+                break;
+            default:
+                d.context()->insert(new LessonProgress(QStringLiteral("lesson-%1").arg(random.bounded(5))))
+                    ->setBestScore(random.bounded(10));
+                break;
+            }
+            const SyncMeta before = d.meta();
+            if (!d.sync()) {
+                ++failures;
+                QCOMPARE(d.meta(), before);
+            }
+        }
+        QVERIFY(failures > 5);
+        server->clearFaults();
+        QVERIFY(a.device->sync());
+        QVERIFY(b.device->sync());
+        QVERIFY(a.device->sync());
+        for (const QString &key : SyncDocuments::keys()) {
+            QCOMPARE(a.device->document(key), b.device->document(key));
+            QCOMPARE(SyncDevice::canonical(server->rowValue(uid, key)), a.device->document(key));
+        }
+        const auto ia = a.device->images(), ib = b.device->images();
+        for (auto it = ia.cbegin(); it != ia.cend(); ++it)
+            if (ib.value(it.key()) != it.value())
+                qWarning() << "A" << it.key() << it.value() << "B" << ib.value(it.key());
+        for (auto it = ib.cbegin(); it != ib.cend(); ++it)
+            if (!ia.contains(it.key()))
+                qWarning() << "only B" << it.key() << it.value();
+        QCOMPARE(a.device->images(), b.device->images());
+        QCOMPARE(server->objectPaths(bucket).size(), a.device->images().size());
+        for (SyncDevice *d : devices) {
+            for (const QString &name : kept) {
+                bool found = shotTitled(*d, name);
+                for (GearItem *g : d->context()->fetch<GearItem>())
+                    found = found || g->name() == name;
+                QVERIFY2(found, qPrintable(name));
+            }
+        }
+    }
+};
+
+QTEST_MAIN(TestSyncStandIn)
+#include "tst_syncstandin.moc"
