@@ -18,6 +18,9 @@ PlannedShot plannedShot(const ShotTemplate &shot, const QSet<GearKind> &owned)
         return planned;
 
     const QString fallbackID = PlanGenerator::fallbacks().value(*shot.move, QStringLiteral("lockedOff"));
+    // Shot as planned anyway: nothing to tell.
+    if (fallbackID == *shot.move)
+        return planned;
     const std::optional<Technique> fallback = TechniqueLibrary::technique(fallbackID);
     const L fallbackName = fallback ? fallback->name : L::both(fallbackID);
     planned.moveID = fallbackID;

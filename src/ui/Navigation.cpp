@@ -1,4 +1,5 @@
 #include "Navigation.h"
+#include "UiLog.h"
 
 #include "store/ModelContext.h"
 #include "store/Record.h"
@@ -36,6 +37,7 @@ bool NavigationHost::showDetail(const QVariant &component, const QVariantMap &pr
 {
     if (!component.isValid())
         return false;
+    qCDebug(lcUi) << "show detail" << component << "for" << record;
     watch(record);
     const bool was = showingDetail();
     m_showingDetail = true;
@@ -63,6 +65,7 @@ bool NavigationHost::pop()
 
 void NavigationHost::reset()
 {
+    qCDebug(lcUi) << "back to the placeholder";
     watch(nullptr);
     const bool was = showingDetail();
     m_showingDetail = false;

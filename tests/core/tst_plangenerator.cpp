@@ -109,10 +109,7 @@ void TestPlanGenerator::moves_data()
         << "slider" << QStringList{"gimbal"} << "lockedOff"
         << "Planned as Slider Shot, which needs gear you don't own. Shoot it as Locked-off (static)."
         << "Planeado como Plano de Slider, que precisa de material que não tens. Filma como Plano fixo.";
-    QTest::newRow("locked off itself")
-        << "lockedOff" << QStringList{} << "lockedOff"
-        << "Planned as Locked-off (static), which needs gear you don't own. Shoot it as Locked-off (static)."
-        << "Planeado como Plano fixo, que precisa de material que não tens. Filma como Plano fixo.";
+    QTest::newRow("locked off itself, no note") << "lockedOff" << QStringList{} << "lockedOff" << none << none;
     QTest::newRow("aerial")
         << "aerial" << QStringList{"gimbal", "slider"} << "lockedOff"
         << "Planned as Aerial Shot, which needs gear you don't own. Shoot it as Locked-off (static)."

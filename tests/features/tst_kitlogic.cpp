@@ -229,20 +229,10 @@ private slots:
                  language == QLatin1String("pt") ? QStringLiteral("Essencial") : QStringLiteral("Essential"));
     }
 
-    void kitTexts()
+    void priorityTexts()
     {
-        KitViewLogic logic(context());
-        QCOMPARE(logic.texts().value("suggestedFooter").toString(),
-                 QStringLiteral("Not shopping advice: buy when a real job needs it. Tap \"I have this\" to add it "
-                                "to your kit."));
         QCOMPARE(KitViewLogic::priorityText(SuggestedGear::Priority::recommended).pt, QStringLiteral("Recomendado"));
         QCOMPARE(KitViewLogic::priorityText(SuggestedGear::Priority::niceToHave).pt, QStringLiteral("Extra"));
-        Preferences::instance().setAppLanguage(QStringLiteral("pt"));
-        KitViewLogic pt(context());
-        QCOMPARE(pt.texts().value("suggestedFooter").toString(),
-                 QStringLiteral("Não é um conselho de compra: compra quando um trabalho real o exigir. Toca em "
-                                "\"Já tenho\" para juntar ao teu kit."));
-        QCOMPARE(pt.texts().value("calculatorTitle").toString(), QStringLiteral("Calculadora de definições"));
     }
 
     void quickSpecs_data()

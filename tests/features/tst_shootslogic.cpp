@@ -347,6 +347,8 @@ private slots:
                                        << "x";
         QTest::newRow("around") << "  Ana \t"
                                 << "Ana";
+        QTest::newRow("no-break and ideographic spaces only") << QStringLiteral("\u00a0\u3000\u2007 ") << "";
+        QTest::newRow("no-break spaces around") << QStringLiteral("\u00a0Ana\u202f") << "Ana";
         QTest::newRow("line breaks stay") << "\nAna\n"
                                           << "\nAna\n";
     }

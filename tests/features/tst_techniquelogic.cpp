@@ -397,8 +397,6 @@ private slots:
             titles << a.toMap().value("title").toString();
         QCOMPARE(titles, (QStringList{"Narrativa", "Como funciona", "Quando usar", "O teu kit", "Comparação",
                                       "No cinema", "Erros", "Exercício"}));
-        QCOMPARE(page.texts().value("related").toString(), QStringLiteral("Técnicas relacionadas"));
-        QCOMPARE(page.texts().value("settingsHeading").toString(), QStringLiteral("Definições A7 V + 24-70"));
         QCOMPARE(page.whenToUse().first().toMap().value("label").toString(), QStringLiteral("Casamento"));
 
         page.setTechniqueId(QStringLiteral("slowZoom"));

@@ -1,4 +1,5 @@
 #include "MediaAnalyzer.h"
+#include "ReviewLog.h"
 
 #include "AudioAnalyzer.h"
 #include "CaptureSource.h"
@@ -262,6 +263,7 @@ AudioAnalyzer::Result measureSound(const QString &path)
 
 AnalysisOutput analyzeVideo(const QString &path, const std::function<void(double)> &progress)
 {
+    qCDebug(lcReview) << "analysing video" << path;
     auto report = [&progress](double value) {
         if (progress)
             progress(value);
@@ -338,6 +340,7 @@ AnalysisOutput analyzeVideo(const QString &path, const std::function<void(double
 
 AnalysisOutput analyzePhoto(const QString &path)
 {
+    qCDebug(lcReview) << "analysing photo" << path;
     PhotoReader::Failure failure = PhotoReader::Failure::unreadable;
     const std::optional<PhotoData> photo = PhotoReader::read(path, maxPhotoSide, &failure);
     if (!photo && failure == PhotoReader::Failure::tooLarge)

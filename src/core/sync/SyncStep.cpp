@@ -1,4 +1,5 @@
 #include "SyncStep.h"
+#include "SyncLog.h"
 
 #include "GearSeed.h"
 #include "SyncCache.h"
@@ -9,6 +10,7 @@ namespace SyncStep {
 
 SyncMeta begin(const SyncMeta &stored, const QString &uid, ModelContext *context)
 {
+    qCDebug(lcSync) << "pass begins";
     if (stored.user == uid)
         return stored;
     SyncMeta meta;

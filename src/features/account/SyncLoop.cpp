@@ -1,4 +1,5 @@
 #include "SyncLoop.h"
+#include "AccountLog.h"
 
 #include <qcoro/qcorosignal.h>
 
@@ -32,8 +33,10 @@ QCoro::Task<> SyncLoop::run()
     while (!m_cancelled) {
         m_clock->start(interval);
         co_await qCoro(m_clock.get(), &SleepClock::fired);
-        if (*m_active && m_sync)
+        if (*m_active && m_sync) {
+            qCDebug(lcAccount) << "sync requested by the loop";
             co_await m_sync();
+        }
     }
     deleteLater();
 }

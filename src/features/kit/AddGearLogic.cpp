@@ -3,7 +3,6 @@
 #include "GearCatalog.h"
 #include "GearItem.h"
 #include "GearSeed.h"
-#include "KitTexts.h"
 #include "store/ModelContext.h"
 
 namespace {
@@ -130,21 +129,6 @@ QStringList AddGearLogic::kindChoices() const
     for (GearKind kind : EnumTraits<GearKind>::all)
         out.append(kindChoice(kind));
     return out;
-}
-
-QVariantMap AddGearLogic::texts() const
-{
-    static const KitText rows[] = {
-        {"title", L("Add gear", "Adicionar material")},
-        {"cancel", L("Cancel", "Cancelar")},
-        {"prompt", L("Search e.g. FX3, 35mm GM, DJI Mic", "Procurar ex.: FX3, 35mm GM, DJI Mic")},
-        {"type", L("Type", "Tipo")},
-        {"customFooter", L("Not in the list? Add it anyway: you'll get general tips for its type and can write your "
-                           "own notes.",
-                           "Não está na lista? Adiciona na mesma: terás dicas gerais para o tipo e podes escrever as "
-                           "tuas notas.")},
-    };
-    return resolveTexts(rows);
 }
 
 bool AddGearLogic::addEntry(const QString &id)

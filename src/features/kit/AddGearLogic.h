@@ -32,7 +32,6 @@ class AddGearLogic : public QObject {
     Q_PROPERTY(bool showsCustom READ showsCustom NOTIFY queryChanged)
     Q_PROPERTY(QString customButtonTitle READ customButtonTitle NOTIFY queryChanged)
     Q_PROPERTY(QStringList kindChoices READ kindChoices CONSTANT)
-    Q_PROPERTY(QVariantMap texts READ texts CONSTANT)
 
 public:
     struct Section {
@@ -67,7 +66,6 @@ public:
     bool showsCustom() const { return !trimmed(m_query).isEmpty(); }
     QString customButtonTitle() const { return customTitle(m_query); }
     QStringList kindChoices() const;
-    QVariantMap texts() const;
 
     // Each returns whether an item was added (the sheet closes then).
     Q_INVOKABLE bool addEntry(const QString &id);

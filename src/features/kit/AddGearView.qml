@@ -9,9 +9,9 @@ KitSheet {
     id: sheet
     objectName: "addGearView"
 
-    heading: logic.texts.title
-    cancelText: logic.texts.cancel
-    searchPrompt: logic.texts.prompt
+    heading: Lang.t("Add gear", "Adicionar material")
+    cancelText: Lang.t("Cancel", "Cancelar")
+    searchPrompt: Lang.t("Search e.g. FX3, 35mm GM, DJI Mic", "Procurar ex.: FX3, 35mm GM, DJI Mic")
 
     AddGearLogic {
         id: logic
@@ -57,7 +57,7 @@ KitSheet {
                 x: Theme.margin
                 width: parent.width - 2 * Theme.margin
                 visible: logic.showsCustom
-                footer: logic.texts.customFooter
+                footer: Lang.t("Not in the list? Add it anyway: you'll get general tips for its type and can write your own notes.", "Não está na lista? Adiciona na mesma: terás dicas gerais para o tipo e podes escrever as tuas notas.")
 
                 // Sized by hand: inside the card's layout the long kind names would widen it.
                 Item {
@@ -76,7 +76,7 @@ KitSheet {
                         rowSpacing: 0
 
                         Label {
-                            text: logic.texts.type
+                            text: Lang.t("Type", "Tipo")
                             font: Theme.body
                             color: Theme.label
                         }
@@ -86,7 +86,7 @@ KitSheet {
                             model: logic.kindChoices
                             currentIndex: logic.customKindIndex
                             onActivated: index => logic.customKindIndex = index
-                            Accessible.name: logic.texts.type
+                            Accessible.name: Lang.t("Type", "Tipo")
                         }
                     }
                 }

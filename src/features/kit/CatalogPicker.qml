@@ -13,9 +13,9 @@ KitSheet {
     property string kindRaw: "other"
     signal picked(string modelId)
 
-    heading: logic.texts.title
-    cancelText: logic.texts.cancel
-    searchPrompt: logic.texts.search
+    heading: Lang.t("Known models", "Modelos conhecidos")
+    cancelText: Lang.t("Cancel", "Cancelar")
+    searchPrompt: Lang.t("Search", "Pesquisar")
 
     CatalogPickerLogic {
         id: logic

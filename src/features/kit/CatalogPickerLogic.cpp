@@ -1,7 +1,6 @@
 #include "CatalogPickerLogic.h"
 
 #include "GearCatalog.h"
-#include "KitTexts.h"
 
 #include <QTextBoundaryFinder>
 
@@ -55,14 +54,4 @@ QVariantList CatalogPickerLogic::modelList() const
                                {QStringLiteral("title"), m->displayName()},
                                {QStringLiteral("kindLabel"), label(m->kind).text()}});
     return out;
-}
-
-QVariantMap CatalogPickerLogic::texts() const
-{
-    static const KitText rows[] = {
-        {"title", L("Known models", "Modelos conhecidos")},
-        {"cancel", L("Cancel", "Cancelar")},
-        {"search", L("Search", "Pesquisar")},
-    };
-    return resolveTexts(rows);
 }

@@ -19,7 +19,6 @@ class CatalogPickerLogic : public QObject {
     Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY queryChanged)
     // Each: {id, title, kindLabel}.
     Q_PROPERTY(QVariantList models READ modelList NOTIFY modelsChanged)
-    Q_PROPERTY(QVariantMap texts READ texts CONSTANT)
 
 public:
     explicit CatalogPickerLogic(QObject *parent = nullptr);
@@ -33,7 +32,6 @@ public:
     QString query() const { return m_query; }
     void setQuery(const QString &query);
     QVariantList modelList() const;
-    QVariantMap texts() const;
 
 signals:
     void kindRawChanged();

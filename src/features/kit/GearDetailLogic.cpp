@@ -2,7 +2,6 @@
 
 #include "ExposureCalculator.h"
 #include "GearCatalog.h"
-#include "KitTexts.h"
 #include "KitViewLogic.h"
 #include "NumberFormat.h"
 #include "store/ModelContext.h"
@@ -108,14 +107,10 @@ void GearDetailLogic::setItem(GearItem *item)
 {
     if (item == m_item)
         return;
-    if (m_item)
-        disconnect(m_item, nullptr, this, nullptr);
     disconnect(m_contextConnection);
     m_item = item;
+    m_watch.watch(item, this, &GearDetailLogic::changed);
     if (m_item) {
-        connect(m_item, &GearItem::kindRawChanged, this, &GearDetailLogic::changed);
-        connect(m_item, &GearItem::modelIDChanged, this, &GearDetailLogic::changed);
-        connect(m_item, &QObject::destroyed, this, &GearDetailLogic::changed);
         // Deleting shows as a change of the context, not of the record.
         if (ModelContext *context = m_item->context())
             m_contextConnection = connect(context, &ModelContext::didChange, this, [this](const QString &type) {
@@ -180,23 +175,6 @@ QString GearDetailLogic::linkButtonText() const
     return (linked() ? L("Change matched model", "Mudar modelo associado")
                      : L("Match to a known model", "Associar a um modelo conhecido"))
         .text();
-}
-
-QVariantMap GearDetailLogic::texts() const
-{
-    static const KitText rows[] = {
-        {"quickSpecs", L("Quick specs", "Especificações rápidas")},
-        {"notesHeader", L("My notes", "As minhas notas")},
-        {"notesPlaceholder",
-         L("Settings, quirks, what worked on set…", "Definições, manias, o que resultou em rodagem…")},
-        {"unlink", L("Unlink model", "Desassociar modelo")},
-        {"linkFooter", L("Specs gathered from manufacturer pages and reviews. Confirm anything critical in your "
-                         "camera's menus or manual.",
-                         "Especificações recolhidas de páginas de fabricantes e análises. Confirma o que for crítico "
-                         "nos menus ou no manual.")},
-        {"back", L("Kit")},
-    };
-    return resolveTexts(rows);
 }
 
 void GearDetailLogic::setPrimary(bool on)

@@ -2,6 +2,7 @@
 
 #include "GearItem.h"
 #include "GearModel.h"
+#include "store/RecordWatch.h"
 
 #include <QList>
 #include <QObject>
@@ -32,7 +33,6 @@ class GearDetailLogic : public QObject {
     // Each: {title, detail}.
     Q_PROPERTY(QVariantList facts READ factList NOTIFY changed)
     Q_PROPERTY(QString linkButtonText READ linkButtonText NOTIFY changed)
-    Q_PROPERTY(QVariantMap texts READ texts CONSTANT)
 
 public:
     struct SpecRow {
@@ -69,7 +69,6 @@ public:
     QString factsHeader() const;
     QVariantList factList() const;
     QString linkButtonText() const;
-    QVariantMap texts() const;
 
     Q_INVOKABLE void setPrimary(bool on);
     Q_INVOKABLE void unlink();
@@ -85,5 +84,6 @@ private:
     GearKind kind() const;
 
     QPointer<GearItem> m_item;
+    RecordWatch m_watch;
     QMetaObject::Connection m_contextConnection;
 };

@@ -9,7 +9,6 @@ Page {
     objectName: "gearDetailView"
 
     property GearItem item: null
-    readonly property var texts: logic.texts
 
     title: logic.present ? page.item.name : ""
     background: Rectangle { color: Theme.groupedBackground }
@@ -37,7 +36,7 @@ Page {
                 visible: page.Navigation.canPop
                 icon.source: Symbols.source("chevron.left")
                 icon.color: Theme.accent
-                text: page.texts.back
+                text: "Kit"
                 font: Theme.body
                 onClicked: page.Navigation.pop()
             }
@@ -156,7 +155,7 @@ Page {
             KitSection {
                 objectName: "quickSpecsSection"
                 visible: logic.quickSpecs.length > 0
-                header: page.texts.quickSpecs
+                header: Lang.t("Quick specs", "Especificações rápidas")
 
                 Repeater {
                     model: logic.quickSpecs
@@ -235,7 +234,7 @@ Page {
             }
 
             KitSection {
-                header: page.texts.notesHeader
+                header: Lang.t("My notes", "As minhas notas")
 
                 ScrollView {
                     id: notesScroll
@@ -252,7 +251,7 @@ Page {
                         rightPadding: Theme.margin
                         text: page.item ? page.item.notes : ""
                         textFormat: TextEdit.PlainText
-                        placeholderText: page.texts.notesPlaceholder
+                        placeholderText: Lang.t("Settings, quirks, what worked on set…", "Definições, manias, o que resultou em rodagem…")
                         font: Theme.body
                         color: Theme.label
                         wrapMode: TextEdit.Wrap
@@ -266,7 +265,7 @@ Page {
             }
 
             KitSection {
-                footer: page.texts.linkFooter
+                footer: Lang.t("Specs gathered from manufacturer pages and reviews. Confirm anything critical in your camera's menus or manual.", "Especificações recolhidas de páginas de fabricantes e análises. Confirma o que for crítico nos menus ou no manual.")
 
                 KitTextButton {
                     objectName: "linkButton"
@@ -282,7 +281,7 @@ Page {
                     Layout.fillWidth: true
                     leftPadding: Theme.margin
                     destructive: true
-                    text: page.texts.unlink
+                    text: Lang.t("Unlink model", "Desassociar modelo")
                     onClicked: logic.unlink()
                 }
             }

@@ -7,14 +7,8 @@ void GearRowLogic::setItem(GearItem *item)
 {
     if (item == m_item)
         return;
-    if (m_item)
-        disconnect(m_item, nullptr, this, nullptr);
     m_item = item;
-    if (m_item) {
-        connect(m_item, &GearItem::kindRawChanged, this, &GearRowLogic::changed);
-        connect(m_item, &GearItem::modelIDChanged, this, &GearRowLogic::changed);
-        connect(m_item, &QObject::destroyed, this, &GearRowLogic::changed);
-    }
+    m_watch.watch(item, this, &GearRowLogic::changed);
     emit itemChanged();
     emit changed();
 }

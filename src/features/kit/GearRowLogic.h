@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GearItem.h"
+#include "store/RecordWatch.h"
 
 #include <QObject>
 #include <QPointer>
@@ -36,4 +37,5 @@ signals:
 
 private:
     QPointer<GearItem> m_item;
+    RecordWatch m_watch;
 };

@@ -9,7 +9,6 @@ Page {
     id: page
     objectName: "kitView"
 
-    readonly property var texts: logic.texts
 
     background: Rectangle { color: Theme.groupedBackground }
 
@@ -26,7 +25,7 @@ Page {
                 objectName: "settingsButton"
                 icon.source: Symbols.source("gearshape")
                 icon.color: Theme.accent
-                Accessible.name: page.texts.settings
+                Accessible.name: Lang.t("Settings", "Definições")
                 ToolTip.text: Accessible.name
                 ToolTip.visible: hovered
                 onClicked: page.openSheet("settingsSheet", "../home/AppSettingsView.qml")
@@ -35,7 +34,7 @@ Page {
                 objectName: "kitTitle"
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignHCenter
-                text: page.texts.title
+                text: "Kit"
                 font: Theme.headline
                 color: Theme.label
             }
@@ -43,7 +42,7 @@ Page {
                 objectName: "addGearButton"
                 icon.source: Symbols.source("plus")
                 icon.color: Theme.accent
-                Accessible.name: page.texts.addGear
+                Accessible.name: Lang.t("Add gear", "Adicionar material")
                 ToolTip.text: Accessible.name
                 ToolTip.visible: hovered
                 onClicked: page.openSheet("addSheet", "AddGearView.qml")
@@ -69,7 +68,7 @@ Page {
             spacing: 24
 
             KitSection {
-                footer: page.texts.calculatorFooter
+                footer: Lang.t("Tap any item to learn about it. Long-press a body or lens to make it your main one.", "Toca num item para saberes mais. Toque longo num corpo ou objetiva para o tornar principal.")
 
                 ItemDelegate {
                     id: calculatorRow
@@ -93,14 +92,14 @@ Page {
                             spacing: 2
                             Label {
                                 Layout.fillWidth: true
-                                text: page.texts.calculatorTitle
+                                text: Lang.t("Settings calculator", "Calculadora de definições")
                                 font: Theme.headline
                                 color: Theme.label
                                 wrapMode: Text.WordWrap
                             }
                             Label {
                                 Layout.fillWidth: true
-                                text: page.texts.calculatorLine
+                                text: Lang.t("FPS, shutter, ISO, ND and WB for your main body and lens", "FPS, obturador, ISO, ND e WB para o teu corpo e objetiva principais")
                                 font: Theme.caption
                                 color: Theme.secondaryLabel
                                 wrapMode: Text.WordWrap
@@ -151,7 +150,7 @@ Page {
                                 objectName: "deleteAction"
                                 anchors.right: parent.right
                                 height: parent.height
-                                text: page.texts.delete
+                                text: Lang.t("Delete", "Apagar")
                                 font: Theme.headline
                                 color: Theme.background
                                 verticalAlignment: Text.AlignVCenter
@@ -189,8 +188,8 @@ Page {
                 asynchronous: true
                 sourceComponent: KitSection {
                     objectName: "suggestionsSection"
-                    header: page.texts.suggestedHeader
-                    footer: page.texts.suggestedFooter
+                    header: Lang.t("Suggested gear", "Material sugerido")
+                    footer: Lang.t("Not shopping advice: buy when a real job needs it. Tap \"I have this\" to add it to your kit.", "Não é um conselho de compra: compra quando um trabalho real o exigir. Toca em \"Já tenho\" para juntar ao teu kit.")
 
                     Repeater {
                         model: logic.suggestions
@@ -221,9 +220,9 @@ Page {
                                 examples: suggestionDelegate.examples
                                 priority: suggestionDelegate.priority
                                 priorityText: suggestionDelegate.priorityText
-                                moreText: page.texts.more
-                                lessText: page.texts.less
-                                haveThisText: page.texts.haveThis
+                                moreText: Lang.t("More", "Mais")
+                                lessText: Lang.t("Less", "Menos")
+                                haveThisText: Lang.t("I have this", "Já tenho")
                                 onAdd: logic.addSuggestion(suggestionDelegate.suggestionId)
                             }
                         }
@@ -245,7 +244,7 @@ Page {
         property QtObject item: null
         MenuItem {
             objectName: "makeMainItem"
-            text: page.texts.makeMain
+            text: Lang.t("Make main", "Tornar principal")
             icon.source: Symbols.source("star")
             onTriggered: logic.makePrimary(rowMenu.item)
         }

@@ -1,7 +1,6 @@
 #include "KitViewLogic.h"
 
 #include "GearItem.h"
-#include "KitTexts.h"
 #include "store/ModelContext.h"
 
 #include <algorithm>
@@ -205,32 +204,6 @@ QVariantList KitViewLogic::sectionList() const
                                {QStringLiteral("items"), QVariant::fromValue(items)}});
     }
     return out;
-}
-
-QVariantMap KitViewLogic::texts() const
-{
-    static const KitText rows[] = {
-        {"title", L("Kit")},
-        {"addGear", L("Add gear", "Adicionar material")},
-        {"settings", L("Settings", "Definições")},
-        {"calculatorTitle", L("Settings calculator", "Calculadora de definições")},
-        {"calculatorLine", L("FPS, shutter, ISO, ND and WB for your main body and lens",
-                             "FPS, obturador, ISO, ND e WB para o teu corpo e objetiva principais")},
-        {"calculatorFooter",
-         L("Tap any item to learn about it. Long-press a body or lens to make it your main one.",
-           "Toca num item para saberes mais. Toque longo num corpo ou objetiva para o tornar principal.")},
-        {"makeMain", L("Make main", "Tornar principal")},
-        {"delete", L("Delete", "Apagar")},
-        {"suggestedHeader", L("Suggested gear", "Material sugerido")},
-        {"suggestedFooter",
-         L("Not shopping advice: buy when a real job needs it. Tap \"I have this\" to add it to your kit.",
-           "Não é um conselho de compra: compra quando um trabalho real o exigir. Toca em \"Já tenho\" para "
-           "juntar ao teu kit.")},
-        {"more", L("More", "Mais")},
-        {"less", L("Less", "Menos")},
-        {"haveThis", L("I have this", "Já tenho")},
-    };
-    return resolveTexts(rows);
 }
 
 QList<GearItem *> KitViewLogic::gear() const

@@ -66,7 +66,6 @@ class KitViewLogic : public QObject {
     // Each: {title, category (raw), items (GearItem list)}; non-empty categories only.
     Q_PROPERTY(QVariantList sections READ sectionList NOTIFY sectionsChanged)
     Q_PROPERTY(KitSuggestionList *suggestions READ suggestionList CONSTANT)
-    Q_PROPERTY(QVariantMap texts READ texts CONSTANT)
 
 public:
     // Works on ModelContext::main().
@@ -93,7 +92,6 @@ public:
     const QList<KitSection> &currentSections() const { return m_sections; }
     QVariantList sectionList() const;
     KitSuggestionList *suggestionList() const { return m_suggestions; }
-    QVariantMap texts() const;
 
     // The row's "Make main".
     Q_INVOKABLE void makePrimary(QObject *item);

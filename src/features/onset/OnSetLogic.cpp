@@ -1,3 +1,4 @@
+#include "TechniqueLibrary.h"
 #include "OnSetLogic.h"
 
 #include "CalculatorLogic.h"

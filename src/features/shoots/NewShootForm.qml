@@ -11,7 +11,6 @@ Page {
     signal cancelled()
     signal created(QtObject shoot)
 
-    readonly property var texts: logic.texts
     readonly property var choice: logic.choiceTexts
     property alias logic: logic
 
@@ -31,7 +30,7 @@ Page {
             anchors.left: parent.left
             anchors.leftMargin: 4
             anchors.verticalCenter: parent.verticalCenter
-            text: form.texts.cancel
+            text: Lang.t("Cancel", "Cancelar")
             palette.buttonText: Theme.accent
             onClicked: form.cancelled()
         }
@@ -39,7 +38,7 @@ Page {
             objectName: "formTitle"
             anchors.centerIn: parent
             width: Math.min(implicitWidth, parent.width - 2 * Math.max(cancelButton.width, createButton.width) - 8)
-            text: form.texts.title
+            text: Lang.t("Plan a shoot", "Planear uma sessão")
             font: Theme.headline
             color: Theme.label
             elide: Text.ElideRight
@@ -51,7 +50,7 @@ Page {
             anchors.right: parent.right
             anchors.rightMargin: 4
             anchors.verticalCenter: parent.verticalCenter
-            text: form.texts.create
+            text: Lang.t("Create plan", "Criar plano")
             font.bold: true
             enabled: logic.canCreate
             palette.buttonText: Theme.accent
@@ -80,13 +79,13 @@ Page {
             spacing: 24
 
             ShootSection {
-                header: form.texts.mediumHeader
+                header: Lang.t("Video or photo?", "Vídeo ou fotografia?")
 
                 RowLayout {
                     Layout.fillWidth: true
                     Layout.margins: Theme.spacing
                     spacing: 4
-                    Accessible.name: form.texts.mediumLabel
+                    Accessible.name: Lang.t("Medium", "Tipo")
                     Repeater {
                         model: logic.media
                         delegate: Button {
@@ -182,14 +181,14 @@ Page {
             }
 
             ShootSection {
-                header: form.texts.jobHeader
+                header: Lang.t("The job", "O trabalho")
 
                 TextField {
                     objectName: "titleField"
                     Layout.fillWidth: true
                     Layout.leftMargin: Theme.margin
                     Layout.rightMargin: Theme.margin
-                    placeholderText: form.texts.titlePrompt
+                    placeholderText: Lang.t("Title (e.g. Ana & Rui wedding)", "Título (ex.: Casamento Ana & Rui)")
                     text: logic.title
                     onTextEdited: logic.title = text
                 }
@@ -198,7 +197,7 @@ Page {
                     Layout.fillWidth: true
                     Layout.leftMargin: Theme.margin
                     Layout.rightMargin: Theme.margin
-                    placeholderText: form.texts.clientPrompt
+                    placeholderText: Lang.t("Client", "Cliente")
                     text: logic.client
                     onTextEdited: logic.client = text
                 }
@@ -208,7 +207,7 @@ Page {
                     Layout.rightMargin: Theme.spacing
                     Label {
                         Layout.fillWidth: true
-                        text: form.texts.dateLabel
+                        text: Lang.t("Date & call time", "Data e hora")
                         font: Theme.body
                         color: Theme.label
                         wrapMode: Text.WordWrap
@@ -227,7 +226,7 @@ Page {
                     Layout.rightMargin: Theme.spacing
                     Label {
                         Layout.fillWidth: true
-                        text: form.texts.placeLabel
+                        text: Lang.t("Location", "Local")
                         font: Theme.body
                         color: Theme.label
                     }
@@ -243,7 +242,7 @@ Page {
                     objectName: "indoorSwitch"
                     Layout.fillWidth: true
                     Layout.leftMargin: Theme.spacing
-                    text: form.texts.indoorLabel
+                    text: Lang.t("Mostly indoors", "Sobretudo interior")
                     checked: logic.isIndoor
                     onToggled: logic.isIndoor = checked
                 }
@@ -258,8 +257,8 @@ Page {
             }
 
             ShootSection {
-                header: form.texts.briefHeader
-                footer: form.texts.briefFooter
+                header: Lang.t("Brief", "Briefing")
+                footer: Lang.t("A clear goal and audience prevent scope creep later.", "Um objetivo e público claros evitam surpresas mais tarde.")
 
                 TextArea {
                     objectName: "goalField"
@@ -277,7 +276,7 @@ Page {
                     Layout.leftMargin: Theme.margin
                     Layout.rightMargin: Theme.margin
                     wrapMode: TextEdit.Wrap
-                    placeholderText: form.texts.audiencePrompt
+                    placeholderText: Lang.t("Audience: who will watch it? (not \"everyone\")", "Público: quem vai ver? (não \"toda a gente\")")
                     text: logic.audience
                     onTextChanged: logic.audience = text
                 }
@@ -288,7 +287,7 @@ Page {
                     Layout.rightMargin: Theme.margin
                     Layout.bottomMargin: Theme.spacing
                     wrapMode: TextEdit.Wrap
-                    placeholderText: form.texts.notesPrompt
+                    placeholderText: Lang.t("Notes: tone, references, must-haves", "Notas: tom, referências, obrigatórios")
                     text: logic.notes
                     onTextChanged: logic.notes = text
                 }

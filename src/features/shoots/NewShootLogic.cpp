@@ -32,7 +32,8 @@ QString NewShootLogic::trimmedTitle(const QString &title)
 {
     qsizetype start = 0;
     qsizetype end = title.size();
-    auto blank = [](QChar c) { return c == u' ' || c == u'\t'; };
+    // Every kind of space (no-break, ideographic, ...) and tabs; line breaks stay.
+    auto blank = [](QChar c) { return c == u'\t' || c.category() == QChar::Separator_Space; };
     while (start < end && blank(title.at(start)))
         ++start;
     while (end > start && blank(title.at(end - 1)))
@@ -121,31 +122,6 @@ QVariantMap NewShootLogic::choiceTexts() const
          (photo ? L("Goal: what should the photos achieve?", "Objetivo: o que devem as fotografias conseguir?")
                 : L("Goal: what should the video achieve?", "Objetivo: o que deve o vídeo conseguir?"))
              .text()},
-    };
-}
-
-QVariantMap NewShootLogic::texts() const
-{
-    auto t = [](const char *en, const char *pt) { return L(en, pt).text(); };
-    return {
-        {QStringLiteral("title"), t("Plan a shoot", "Planear uma sessão")},
-        {QStringLiteral("mediumHeader"), t("Video or photo?", "Vídeo ou fotografia?")},
-        {QStringLiteral("mediumLabel"), t("Medium", "Tipo")},
-        {QStringLiteral("jobHeader"), t("The job", "O trabalho")},
-        {QStringLiteral("titlePrompt"), t("Title (e.g. Ana & Rui wedding)", "Título (ex.: Casamento Ana & Rui)")},
-        {QStringLiteral("clientPrompt"), t("Client", "Cliente")},
-        {QStringLiteral("dateLabel"), t("Date & call time", "Data e hora")},
-        {QStringLiteral("placeLabel"), t("Location", "Local")},
-        {QStringLiteral("indoorLabel"), t("Mostly indoors", "Sobretudo interior")},
-        {QStringLiteral("briefHeader"), t("Brief", "Briefing")},
-        {QStringLiteral("briefFooter"), t("A clear goal and audience prevent scope creep later.",
-                                          "Um objetivo e público claros evitam surpresas mais tarde.")},
-        {QStringLiteral("audiencePrompt"),
-         t("Audience: who will watch it? (not \"everyone\")", "Público: quem vai ver? (não \"toda a gente\")")},
-        {QStringLiteral("notesPrompt"),
-         t("Notes: tone, references, must-haves", "Notas: tom, referências, obrigatórios")},
-        {QStringLiteral("cancel"), t("Cancel", "Cancelar")},
-        {QStringLiteral("create"), t("Create plan", "Criar plano")},
     };
 }
 

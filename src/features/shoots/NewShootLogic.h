@@ -32,7 +32,6 @@ class NewShootLogic : public QObject {
     Q_PROPERTY(bool canCreate READ canCreate NOTIFY titleChanged)
     // Texts that depend on the medium or type: typeHeader, intro, verticalLabel, goalPrompt.
     Q_PROPERTY(QVariantMap choiceTexts READ choiceTexts NOTIFY choiceTextsChanged)
-    Q_PROPERTY(QVariantMap texts READ texts CONSTANT)
     // {medium, label, symbol} per medium; {type, label, symbol} per shoot type.
     Q_PROPERTY(QVariantList media READ media CONSTANT)
     Q_PROPERTY(QVariantList types READ types CONSTANT)
@@ -63,7 +62,6 @@ public:
     void setDate(const QDateTime &date);
     bool canCreate() const { return !trimmedTitle(m_title).isEmpty(); }
     QVariantMap choiceTexts() const;
-    QVariantMap texts() const;
     QVariantList media() const;
     QVariantList types() const;
     QStringList places() const;

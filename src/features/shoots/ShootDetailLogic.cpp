@@ -301,25 +301,6 @@ QVariantList ShootDetailLogic::tabs() const
     return out;
 }
 
-QVariantMap ShootDetailLogic::texts() const
-{
-    auto t = [](const char *en, const char *pt) { return L(en, pt).text(); };
-    return {
-        {QStringLiteral("gearFooter"), t("Ticks carry over to On Set. Missing gear? See Kit → Suggested gear.",
-                                         "As marcas passam para o modo Em rodagem. Falta material? Vê Kit → "
-                                         "Material sugerido.")},
-        {QStringLiteral("clientFooter"), t("Do these before the shoot day.", "Faz isto antes do dia da filmagem.")},
-        {QStringLiteral("lighting"), t("Lighting", "Iluminação")},
-        {QStringLiteral("audio"), t("Audio", "Áudio")},
-        {QStringLiteral("deliverFooter"),
-         t("Put these, with revision rounds and a deadline, in writing before the shoot.",
-           "Põe isto por escrito, com rondas de revisão e prazo, antes da filmagem.")},
-        {QStringLiteral("addShot"), t("Add shot", "Adicionar plano")},
-        {QStringLiteral("delete"), t("Delete", "Apagar")},
-        {QStringLiteral("back"), t("Back", "Voltar")},
-    };
-}
-
 QObject *ShootDetailLogic::addShot() { return addShot(m_shoot); }
 
 void ShootDetailLogic::deleteShot(QObject *shot)
@@ -349,14 +330,8 @@ void ShotRowLogic::setShot(QObject *shot)
     auto *s = qobject_cast<Shot *>(shot);
     if (s == m_shot)
         return;
-    for (const auto &c : std::as_const(m_connections))
-        disconnect(c);
-    m_connections.clear();
     m_shot = s;
-    if (s)
-        for (auto signal :
-             {&Shot::sizeRawChanged, &Shot::minutesChanged, &Shot::priorityRawChanged, &Shot::moveIDChanged})
-            m_connections.append(connect(s, signal, this, &ShotRowLogic::changed));
+    m_watch.watch(s, this, &ShotRowLogic::changed);
     emit changed();
 }
 
@@ -383,13 +358,4 @@ QString ShotRowLogic::techniqueName() const
         return {};
     const auto technique = TechniqueLibrary::technique(*m_shot);
     return technique ? technique->name.text() : QString();
-}
-
-QVariantMap ShotRowLogic::texts() const
-{
-    return {
-        {QStringLiteral("markDone"), L("Mark done", "Marcar como feito").text()},
-        {QStringLiteral("markNotDone"), L("Mark not done", "Marcar como por fazer").text()},
-        {QStringLiteral("mustHave"), L("Must-have", "Obrigatório").text()},
-    };
 }

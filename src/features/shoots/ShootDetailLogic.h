@@ -2,6 +2,7 @@
 
 #include "L.h"
 #include "ShootVocabulary.h"
+#include "store/RecordWatch.h"
 #include "ShotRowsModel.h"
 
 #include <QList>
@@ -48,7 +49,6 @@ class ShootDetailLogic : public QObject {
     // Each: {title, line, delivered}, in stored order.
     Q_PROPERTY(QVariantList deliverables READ deliverableList NOTIFY headerChanged)
     Q_PROPERTY(QVariantList tabs READ tabs CONSTANT)
-    Q_PROPERTY(QVariantMap texts READ texts CONSTANT)
 
 public:
     enum class Tab { shots, gear, lightSound, deliver, client };
@@ -83,7 +83,6 @@ public:
     QStringList audio() const;
     QVariantList deliverableList() const;
     QVariantList tabs() const;
-    QVariantMap texts() const;
 
     Q_INVOKABLE QObject *addShot();
     Q_INVOKABLE void deleteShot(QObject *shot);
@@ -121,7 +120,6 @@ class ShotRowLogic : public QObject {
     // Empty when the move names no library technique.
     Q_PROPERTY(QString techniqueID READ techniqueID NOTIFY changed)
     Q_PROPERTY(QString techniqueName READ techniqueName NOTIFY changed)
-    Q_PROPERTY(QVariantMap texts READ texts CONSTANT)
 
 public:
     using QObject::QObject;
@@ -133,12 +131,11 @@ public:
     bool mustHave() const;
     QString techniqueID() const;
     QString techniqueName() const;
-    QVariantMap texts() const;
 
 signals:
     void changed();
 
 private:
     QPointer<Shot> m_shot;
-    QList<QMetaObject::Connection> m_connections;
+    RecordWatch m_watch;
 };

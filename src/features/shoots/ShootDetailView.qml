@@ -12,7 +12,6 @@ Page {
     property QtObject shoot: null
     property string tab: "shots"
 
-    readonly property var texts: logic.texts
     readonly property alias logic: logic
 
     title: logic.title
@@ -50,7 +49,7 @@ Page {
                 visible: page.Navigation.canPop
                 icon.source: Symbols.source("chevron.left")
                 icon.color: Theme.accent
-                text: page.texts.back
+                text: Lang.t("Back", "Voltar")
                 font: Theme.body
                 onClicked: page.Navigation.pop()
             }
@@ -282,7 +281,7 @@ Page {
                                 objectName: "deleteShotAction"
                                 anchors.right: parent.right
                                 height: parent.height
-                                text: page.texts.delete
+                                text: Lang.t("Delete", "Apagar")
                                 font: Theme.headline
                                 color: Theme.background
                                 verticalAlignment: Text.AlignVCenter
@@ -306,7 +305,7 @@ Page {
                     leftPadding: Theme.margin
                     icon.source: Symbols.source("plus")
                     icon.color: Theme.accent
-                    text: page.texts.addShot
+                    text: Lang.t("Add shot", "Adicionar plano")
                     palette.text: Theme.accent
                     font: Theme.body
                     onClicked: page.editShot(logic.addShot())
@@ -317,7 +316,7 @@ Page {
             ShootSection {
                 objectName: "gearSection"
                 visible: page.tab === "gear"
-                footer: page.texts.gearFooter
+                footer: Lang.t("Ticks carry over to On Set. Missing gear? See Kit → Suggested gear.", "As marcas passam para o modo Em rodagem. Falta material? Vê Kit → Material sugerido.")
                 Repeater {
                     model: logic.gearItems
                     delegate: ChecklistRow {
@@ -333,7 +332,7 @@ Page {
             ShootSection {
                 objectName: "clientSection"
                 visible: page.tab === "client"
-                footer: page.texts.clientFooter
+                footer: Lang.t("Do these before the shoot day.", "Faz isto antes do dia da filmagem.")
                 Repeater {
                     model: logic.clientItems
                     delegate: ChecklistRow {
@@ -351,7 +350,7 @@ Page {
             ShootSection {
                 objectName: "lightingSection"
                 visible: page.tab === "lightSound"
-                header: page.texts.lighting
+                header: Lang.t("Lighting", "Iluminação")
                 Repeater {
                     model: logic.lighting
                     delegate: ShootBullet {
@@ -363,7 +362,7 @@ Page {
             ShootSection {
                 objectName: "audioSection"
                 visible: page.tab === "lightSound" && logic.audio.length > 0
-                header: page.texts.audio
+                header: Lang.t("Audio", "Áudio")
                 Repeater {
                     model: logic.audio
                     delegate: ShootBullet {
@@ -377,7 +376,7 @@ Page {
             ShootSection {
                 objectName: "deliverSection"
                 visible: page.tab === "deliver"
-                footer: page.texts.deliverFooter
+                footer: Lang.t("Put these, with revision rounds and a deadline, in writing before the shoot.", "Põe isto por escrito, com rondas de revisão e prazo, antes da filmagem.")
                 Repeater {
                     model: logic.deliverables
                     delegate: RowLayout {

@@ -120,22 +120,6 @@ QVariantList ShootsListLogic::rowList() const
     return out;
 }
 
-QVariantMap ShootsListLogic::texts() const
-{
-    auto t = [](const char *en, const char *pt) { return L(QString::fromUtf8(en), QString::fromUtf8(pt)).text(); };
-    return {
-        {QStringLiteral("title"), t("Shoots", "Filmagens")},
-        {QStringLiteral("emptyTitle"), t("No shoots yet", "Ainda sem filmagens")},
-        {QStringLiteral("emptyDetail"),
-         t("Plan your first client shoot: answer a few questions and get a shot list, gear list and checklists.",
-           "Planeia a tua primeira filmagem: responde a umas perguntas e recebe lista de planos, material e "
-           "checklists.")},
-        {QStringLiteral("plan"), t("Plan a shoot", "Planear filmagem")},
-        {QStringLiteral("import"), t("Import plan", "Importar plano")},
-        {QStringLiteral("delete"), t("Delete", "Apagar")},
-    };
-}
-
 void ShootsListLogic::deleteAt(const QString &key, int row)
 {
     const QList<Shoot *> &list = key == QLatin1String("past") ? m_past : m_upcoming;

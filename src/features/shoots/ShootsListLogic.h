@@ -28,7 +28,6 @@ class ShootsListLogic : public QObject {
     Q_PROPERTY(QString firstSection READ firstSection NOTIFY sectionsChanged)
     Q_PROPERTY(bool isEmpty READ isEmpty NOTIFY sectionsChanged)
     Q_PROPERTY(int count READ count NOTIFY sectionsChanged)
-    Q_PROPERTY(QVariantMap texts READ texts CONSTANT)
 
 public:
     explicit ShootsListLogic(QObject *parent = nullptr);
@@ -45,7 +44,6 @@ public:
     QVariantList rowList() const;
     bool isEmpty() const { return m_upcoming.isEmpty() && m_past.isEmpty(); }
     int count() const { return int(m_upcoming.size() + m_past.size()); }
-    QVariantMap texts() const;
     ShootListModel *model() { return &m_model; }
     QString firstSection() const;
     // A section's heading by its key.

@@ -9,7 +9,6 @@ Page {
     id: page
     objectName: "shootsListView"
 
-    readonly property var texts: logic.texts
 
     background: Rectangle { color: Theme.groupedBackground }
 
@@ -31,7 +30,7 @@ Page {
             Label {
                 objectName: "shootsTitle"
                 Layout.fillWidth: true
-                text: page.texts.title
+                text: Lang.t("Shoots", "Filmagens")
                 font: Theme.headline
                 color: Theme.label
                 elide: Text.ElideRight
@@ -50,7 +49,7 @@ Page {
                 objectName: "planShootButton"
                 icon.source: Symbols.source("plus")
                 icon.color: Theme.accent
-                Accessible.name: page.texts.plan
+                Accessible.name: Lang.t("Plan a shoot", "Planear filmagem")
                 ToolTip.text: Accessible.name
                 ToolTip.visible: hovered
                 onClicked: newShoot.open()
@@ -127,7 +126,7 @@ Page {
                     objectName: "deleteAction"
                     anchors.right: parent.right
                     height: parent.height
-                    text: page.texts.delete
+                    text: Lang.t("Delete", "Apagar")
                     font: Theme.headline
                     color: Theme.background
                     verticalAlignment: Text.AlignVCenter
@@ -163,7 +162,7 @@ Page {
             objectName: "emptyTitle"
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
-            text: page.texts.emptyTitle
+            text: Lang.t("No shoots yet", "Ainda sem filmagens")
             font: Theme.title2
             color: Theme.label
             wrapMode: Text.WordWrap
@@ -171,7 +170,7 @@ Page {
         Label {
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
-            text: page.texts.emptyDetail
+            text: Lang.t("Plan your first client shoot: answer a few questions and get a shot list, gear list and checklists.", "Planeia a tua primeira filmagem: responde a umas perguntas e recebe lista de planos, material e checklists.")
             font: Theme.subheadline
             color: Theme.secondaryLabel
             wrapMode: Text.WordWrap
@@ -181,7 +180,7 @@ Page {
             objectName: "emptyPlanButton"
             Layout.alignment: Qt.AlignHCenter
             Layout.topMargin: Theme.spacing
-            text: page.texts.plan
+            text: Lang.t("Plan a shoot", "Planear filmagem")
             highlighted: true
             onClicked: newShoot.open()
         }

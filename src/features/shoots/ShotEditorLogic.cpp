@@ -40,14 +40,8 @@ void ShotEditorLogic::setShot(QObject *shot)
     auto *s = qobject_cast<Shot *>(shot);
     if (s == m_shot)
         return;
-    for (const auto &c : std::as_const(m_connections))
-        disconnect(c);
-    m_connections.clear();
     m_shot = s;
-    if (s) {
-        m_connections.append(connect(s, &Shot::moveIDChanged, this, &ShotEditorLogic::changed));
-        m_connections.append(connect(s, &Shot::minutesChanged, this, &ShotEditorLogic::changed));
-    }
+    m_watch.watch(s, this, &ShotEditorLogic::changed);
     emit shotChanged();
     emit changed();
 }
@@ -98,34 +92,6 @@ QString ShotEditorLogic::minutesLabel() const
 {
     const QString n = QString::number(m_shot ? m_shot->minutes() : 0);
     return L("Time: ", "Tempo: ").text() + n + QStringLiteral(" min");
-}
-
-QVariantMap ShotEditorLogic::texts() const
-{
-    auto t = [](const char *en, const char *pt) { return L(en, pt).text(); };
-    return {
-        {QStringLiteral("title"), t("Shot", "Plano")},
-        {QStringLiteral("done"), t("Done", "Concluído")},
-        {QStringLiteral("whatWeSee"), t("What we see", "O que se vê")},
-        {QStringLiteral("section"), t("Section (e.g. Ceremony)", "Secção (ex.: Cerimónia)")},
-        {QStringLiteral("framing"), t("Framing", "Enquadramento")},
-        {QStringLiteral("size"), t("Shot size", "Tamanho do plano")},
-        {QStringLiteral("angle"), t("Angle", "Ângulo")},
-        {QStringLiteral("lens"), t("Lens / focal length", "Objetiva / distância focal")},
-        {QStringLiteral("cameraMove"), t("Camera move", "Movimento de câmara")},
-        {QStringLiteral("move"), t("Move", "Movimento")},
-        {QStringLiteral("priority"), t("Priority", "Prioridade")},
-        {QStringLiteral("vertical"), QStringLiteral("Vertical (9:16)")},
-        {QStringLiteral("notes"), t("Notes", "Notas")},
-        {QStringLiteral("notesPrompt"), t("Anything to remember", "Algo a lembrar")},
-        {QStringLiteral("storyboard"), QStringLiteral("Storyboard")},
-        {QStringLiteral("storyboardLine"),
-         t("A sketch or reference frame for this shot.", "Um esboço ou frame de referência para este plano.")},
-        {QStringLiteral("addImage"), t("Add image", "Adicionar imagem")},
-        {QStringLiteral("replace"), t("Replace", "Substituir")},
-        {QStringLiteral("remove"), t("Remove", "Remover")},
-        {QStringLiteral("images"), t("Images", "Imagens")},
-    };
 }
 
 void ShotEditorLogic::stepMinutes(int direction)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Technique.h"
+#include "store/RecordWatch.h"
 
 #include <QList>
 #include <QObject>
@@ -24,7 +25,6 @@ class ShotEditorLogic : public QObject {
     Q_PROPERTY(QVariantList moves READ moves CONSTANT)
     Q_PROPERTY(QString narrative READ narrative NOTIFY changed)
     Q_PROPERTY(QString minutesLabel READ minutesLabel NOTIFY changed)
-    Q_PROPERTY(QVariantMap texts READ texts CONSTANT)
 
 public:
     using QObject::QObject;
@@ -43,7 +43,6 @@ public:
     QVariantList moves() const;
     QString narrative() const;
     QString minutesLabel() const;
-    QVariantMap texts() const;
 
     Q_INVOKABLE void stepMinutes(int direction);
 
@@ -53,5 +52,5 @@ signals:
 
 private:
     QPointer<Shot> m_shot;
-    QList<QMetaObject::Connection> m_connections;
+    RecordWatch m_watch;
 };

@@ -12,7 +12,6 @@ Page {
     property QtObject shot: null
     signal done()
 
-    readonly property var texts: logic.texts
 
     background: Rectangle { color: Theme.groupedBackground }
 
@@ -25,7 +24,7 @@ Page {
         implicitHeight: doneButton.implicitHeight + Theme.spacing
         Label {
             anchors.centerIn: parent
-            text: editor.texts.title
+            text: Lang.t("Shot", "Plano")
             font: Theme.headline
             color: Theme.label
         }
@@ -36,7 +35,7 @@ Page {
             anchors.right: parent.right
             anchors.rightMargin: 4
             anchors.verticalCenter: parent.verticalCenter
-            text: editor.texts.done
+            text: Lang.t("Done", "Concluído")
             font.bold: true
             palette.buttonText: Theme.accent
             onClicked: editor.done()
@@ -61,7 +60,6 @@ Page {
 
             StoryboardSection {
                 shot: editor.shot
-                texts: editor.texts
             }
 
             ShootSection {
@@ -71,7 +69,7 @@ Page {
                     Layout.leftMargin: Theme.margin
                     Layout.rightMargin: Theme.margin
                     wrapMode: TextEdit.Wrap
-                    placeholderText: editor.texts.whatWeSee
+                    placeholderText: Lang.t("What we see", "O que se vê")
                     text: editor.shot ? editor.shot.title : ""
                     onTextChanged: if (editor.shot && editor.shot.title !== text) editor.shot.title = text
                 }
@@ -81,24 +79,24 @@ Page {
                     Layout.leftMargin: Theme.margin
                     Layout.rightMargin: Theme.margin
                     Layout.bottomMargin: Theme.spacing
-                    placeholderText: editor.texts.section
+                    placeholderText: Lang.t("Section (e.g. Ceremony)", "Secção (ex.: Cerimónia)")
                     text: editor.shot ? editor.shot.segment : ""
                     onTextEdited: if (editor.shot) editor.shot.segment = text
                 }
             }
 
             ShootSection {
-                header: editor.texts.framing
+                header: Lang.t("Framing", "Enquadramento")
                 ShotPicker {
                     objectName: "sizePicker"
-                    label: editor.texts.size
+                    label: Lang.t("Shot size", "Tamanho do plano")
                     entries: logic.sizes
                     value: editor.shot ? editor.shot.sizeRaw : ""
                     onPicked: v => editor.shot.sizeRaw = v
                 }
                 ShotPicker {
                     objectName: "anglePicker"
-                    label: editor.texts.angle
+                    label: Lang.t("Angle", "Ângulo")
                     entries: logic.angles
                     value: editor.shot ? editor.shot.angleRaw : ""
                     onPicked: v => editor.shot.angleRaw = v
@@ -109,17 +107,17 @@ Page {
                     Layout.leftMargin: Theme.margin
                     Layout.rightMargin: Theme.margin
                     Layout.bottomMargin: Theme.spacing
-                    placeholderText: editor.texts.lens
+                    placeholderText: Lang.t("Lens / focal length", "Objetiva / distância focal")
                     text: editor.shot ? editor.shot.lens : ""
                     onTextEdited: if (editor.shot) editor.shot.lens = text
                 }
             }
 
             ShootSection {
-                header: editor.texts.cameraMove
+                header: Lang.t("Camera move", "Movimento de câmara")
                 ShotPicker {
                     objectName: "movePicker"
-                    label: editor.texts.move
+                    label: Lang.t("Move", "Movimento")
                     entries: logic.moves
                     value: editor.shot ? editor.shot.moveID : ""
                     onPicked: v => editor.shot.moveID = v
@@ -139,7 +137,7 @@ Page {
             ShootSection {
                 ShotPicker {
                     objectName: "priorityPicker"
-                    label: editor.texts.priority
+                    label: Lang.t("Priority", "Prioridade")
                     entries: logic.priorities
                     value: editor.shot ? editor.shot.priorityRaw : ""
                     onPicked: v => editor.shot.priorityRaw = v
@@ -172,14 +170,14 @@ Page {
                     objectName: "verticalShotSwitch"
                     Layout.fillWidth: true
                     Layout.leftMargin: Theme.spacing
-                    text: editor.texts.vertical
+                    text: "Vertical (9:16)"
                     checked: editor.shot ? editor.shot.isVertical : false
                     onToggled: if (editor.shot) editor.shot.isVertical = checked
                 }
             }
 
             ShootSection {
-                header: editor.texts.notes
+                header: Lang.t("Notes", "Notas")
                 TextArea {
                     objectName: "shotNotesField"
                     Layout.fillWidth: true
@@ -187,7 +185,7 @@ Page {
                     Layout.rightMargin: Theme.margin
                     Layout.bottomMargin: Theme.spacing
                     wrapMode: TextEdit.Wrap
-                    placeholderText: editor.texts.notesPrompt
+                    placeholderText: Lang.t("Anything to remember", "Algo a lembrar")
                     text: editor.shot ? editor.shot.notes : ""
                     onTextChanged: if (editor.shot && editor.shot.notes !== text) editor.shot.notes = text
                 }

@@ -35,7 +35,7 @@ RowLayout {
         padding: 0
         implicitWidth: row.large ? 40 : 28
         implicitHeight: implicitWidth
-        Accessible.name: row.done ? logic.texts.markNotDone : logic.texts.markDone
+        Accessible.name: row.done ? Lang.t("Mark not done", "Marcar como por fazer") : Lang.t("Mark done", "Marcar como feito")
         contentItem: Item {
             ShootTick {
                 anchors.centerIn: parent
@@ -91,7 +91,7 @@ RowLayout {
                 text: "\u2605"
                 font: Theme.caption2
                 color: Theme.warn
-                Accessible.name: logic.texts.mustHave
+                Accessible.name: Lang.t("Must-have", "Obrigatório")
             }
         }
 

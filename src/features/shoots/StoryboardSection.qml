@@ -10,12 +10,11 @@ ShootSection {
     id: section
 
     property QtObject shot: null
-    property var texts: ({})
     property string message
 
     readonly property bool hasImage: shot ? shot.hasStoryboard : false
 
-    header: texts.storyboard || ""
+    header: "Storyboard"
 
     RowLayout {
         Layout.fillWidth: true
@@ -64,7 +63,7 @@ ShootSection {
             spacing: 10
             Label {
                 Layout.fillWidth: true
-                text: section.texts.storyboardLine || ""
+                text: Lang.t("A sketch or reference frame for this shot.", "Um esboço ou frame de referência para este plano.")
                 font: Theme.caption
                 color: Theme.secondaryLabel
                 wrapMode: Text.WordWrap
@@ -72,7 +71,7 @@ ShootSection {
             Button {
                 font.capitalization: Font.MixedCase
                 objectName: "pickImageButton"
-                text: section.hasImage ? section.texts.replace : section.texts.addImage
+                text: section.hasImage ? Lang.t("Replace", "Substituir") : Lang.t("Add image", "Adicionar imagem")
                 onClicked: {
                     section.message = FilePickers.unavailableReason()
                     if (section.message === "")
@@ -84,7 +83,7 @@ ShootSection {
                 objectName: "removeImageButton"
                 visible: section.hasImage
                 flat: true
-                text: section.texts.remove || ""
+                text: Lang.t("Remove", "Remover")
                 palette.buttonText: Theme.fail
                 onClicked: {
                     section.message = ""
@@ -105,7 +104,7 @@ ShootSection {
 
     FileDialog {
         id: fileDialog
-        nameFilters: [(section.texts.images || "Images") + " (*.png *.jpg *.jpeg *.heic *.heif *.webp *.gif *.tif *.tiff *.bmp)"]
+        nameFilters: [Lang.t("Images", "Imagens") + " (*.png *.jpg *.jpeg *.heic *.heif *.webp *.gif *.tif *.tiff *.bmp)"]
         onAccepted: section.message = StoryboardLogic.setFromFile(section.shot, selectedFile)
     }
 }

@@ -260,15 +260,3 @@ QStringList TechniqueDetailLogic::ownedRaw() const
             out.append(rawValue(k));
     return out;
 }
-
-QVariantMap TechniqueDetailLogic::texts() const
-{
-    return {
-        {QStringLiteral("direction"), L("Direction", "Direção").text()},
-        {QStringLiteral("aiCaption"), L("AI-generated reference clip", "Clip de referência gerado por IA").text()},
-        {QStringLiteral("howDone"), L("How it's done", "Como se faz").text()},
-        {QStringLiteral("bestOption"), L("Best option", "Melhor opção").text()},
-        {QStringLiteral("settingsHeading"), L("A7 V + 24-70 settings", "Definições A7 V + 24-70").text()},
-        {QStringLiteral("related"), L("Related techniques", "Técnicas relacionadas").text()},
-    };
-}

@@ -56,7 +56,6 @@ class TechniqueDetailLogic : public QObject {
     Q_PROPERTY(QStringList related READ related NOTIFY techniqueChanged)
     // Raw kinds of the user's kit.
     Q_PROPERTY(QStringList owned READ ownedRaw NOTIFY ownedChanged)
-    Q_PROPERTY(QVariantMap texts READ texts CONSTANT)
 
 public:
     enum class Anchor { narrative, how, when, kit, compared, film, mistakes, drill };
@@ -111,7 +110,6 @@ public:
     QStringList related() const;
     const QSet<GearKind> &owned() const { return m_owned; }
     QStringList ownedRaw() const;
-    QVariantMap texts() const;
 
     // The media block came on screen: an empty choice takes the first variant's clip.
     Q_INVOKABLE void mediaAppeared();

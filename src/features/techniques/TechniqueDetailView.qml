@@ -198,7 +198,7 @@ Page {
                     radius: 8
                     color: Theme.groupedBackground
                     Accessible.role: Accessible.PageTabList
-                    Accessible.name: logic.texts.direction
+                    Accessible.name: Lang.t("Direction", "Direção")
 
                     RowLayout {
                         anchors.fill: parent
@@ -246,7 +246,7 @@ Page {
                         color: Theme.tertiaryLabel
                     }
                     Label {
-                        text: logic.texts.aiCaption
+                        text: Lang.t("AI-generated reference clip", "Clip de referência gerado por IA")
                         font: Theme.caption2
                         color: Theme.tertiaryLabel
                     }
@@ -434,7 +434,7 @@ Page {
                         objectName: "howDone"
                         visible: logic.diagramMove !== ""
                         Layout.topMargin: 6
-                        text: logic.texts.howDone
+                        text: Lang.t("How it's done", "Como se faz")
                         font.pixelSize: Theme.subheadline.pixelSize
                         font.weight: Font.DemiBold
                         color: Theme.secondaryLabel
@@ -522,7 +522,7 @@ Page {
                                 Label {
                                     objectName: "bestOption"
                                     visible: modelData.first
-                                    text: logic.texts.bestOption
+                                    text: Lang.t("Best option", "Melhor opção")
                                     font.pixelSize: Theme.caption.pixelSize
                                     font.weight: Font.DemiBold
                                     color: Theme.secondaryLabel
@@ -542,7 +542,7 @@ Page {
                         objectName: "settingsHeading"
                         visible: logic.settings.length > 0
                         Layout.topMargin: 4
-                        text: logic.texts.settingsHeading
+                        text: Lang.t("A7 V + 24-70 settings", "Definições A7 V + 24-70")
                         font.pixelSize: Theme.subheadline.pixelSize
                         font.weight: Font.DemiBold
                         color: Theme.secondaryLabel
@@ -667,7 +667,7 @@ Page {
                         color: Theme.accent
                     }
                     Label {
-                        text: logic.texts.related
+                        text: Lang.t("Related techniques", "Técnicas relacionadas")
                         font: Theme.headline
                         color: Theme.label
                     }

@@ -1,4 +1,5 @@
 #include "ModelContainer.h"
+#include "StoreLog.h"
 
 #include <QDir>
 #include <QFile>
@@ -193,6 +194,7 @@ bool ModelContainer::migrate(QString *error)
         return false;
     }
     for (int v = current; v < schemaVersion; ++v) {
+        qCDebug(lcStore) << "migrating from version" << v;
         if (!db.transaction()) {
             if (error)
                 *error = db.lastError().text();

@@ -1,4 +1,5 @@
 #include "ModelContext.h"
+#include "StoreLog.h"
 
 #include "ChecklistItem.h"
 #include "GearItem.h"
@@ -8,7 +9,6 @@
 #include "Shot.h"
 
 #include <QFile>
-#include <QLoggingCategory>
 #include <QSaveFile>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -18,8 +18,6 @@
 #include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
-
-Q_LOGGING_CATEGORY(lcStore, "lomvu.store", QtWarningMsg)
 
 namespace {
 ModelContext *&mainSlot()

@@ -1,0 +1,3 @@
+#include "ReviewLog.h"
+
+Q_LOGGING_CATEGORY(lcReview, "lomvu.review", QtWarningMsg)
