@@ -124,6 +124,8 @@ private slots:
         QVERIFY(app.waitForFinished(20000));
         QVERIFY(app.exitCode() != 0);
         QVERIFY2(app.readAllStandardError().contains("single-instance"), "no message");
+    }
+
     // A review copy left by a killed run is gone once the application starts again.
     void leftoverReviewCopiesAreRemoved()
     {
