@@ -1,4 +1,4 @@
-#include "CaptureSource.h"
+#include "core/review/CaptureSource.h"
 #include "PhotoReader.h"
 
 #include <QByteArray>

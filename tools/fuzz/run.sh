@@ -17,7 +17,10 @@ if [ ! -f "$build/build.ninja" ]; then
     CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DLOMVU_FUZZ=ON >/dev/null
 fi
-cmake --build "$build" --target "fuzz_$name" >/dev/null
+if ! log=$(cmake --build "$build" --target "fuzz_$name" 2>&1); then
+    printf '%s\n' "$log" | grep -m 20 -B 2 -A 6 'error' || printf '%s\n' "$log" | tail -n 40
+    exit 1
+fi
 flock -u 9
 corpus="$build/corpus/$name"
 mkdir -p "$corpus"
