@@ -30,6 +30,7 @@ Page {
             ToolButton {
                 id: back
                 objectName: "backButton"
+                Accessible.name: Lang.t("Back", "Voltar")
                 anchors.left: parent.left
                 anchors.leftMargin: 4
                 anchors.verticalCenter: parent.verticalCenter
@@ -247,6 +248,7 @@ Page {
                     TextArea {
                         id: notes
                         objectName: "notesField"
+                        Accessible.name: Lang.t("Notes", "Notas")
                         leftPadding: Theme.margin
                         rightPadding: Theme.margin
                         text: page.item ? page.item.notes : ""

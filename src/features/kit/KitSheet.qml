@@ -66,6 +66,7 @@ Dialog {
         TextField {
             id: searchField
             objectName: "searchField"
+            Accessible.name: sheet.searchPrompt
             Layout.fillWidth: true
             Layout.leftMargin: Theme.margin
             Layout.rightMargin: Theme.margin

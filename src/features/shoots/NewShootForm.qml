@@ -27,6 +27,7 @@ Page {
             font.capitalization: Font.MixedCase
             id: cancelButton
             objectName: "cancelButton"
+            Accessible.name: text
             anchors.left: parent.left
             anchors.leftMargin: 4
             anchors.verticalCenter: parent.verticalCenter
@@ -47,6 +48,7 @@ Page {
             font.capitalization: Font.MixedCase
             id: createButton
             objectName: "createButton"
+            Accessible.name: text
             anchors.right: parent.right
             anchors.rightMargin: 4
             anchors.verticalCenter: parent.verticalCenter
@@ -185,6 +187,7 @@ Page {
 
                 TextField {
                     objectName: "titleField"
+                    Accessible.name: Lang.t("Title", "Título")
                     Layout.fillWidth: true
                     Layout.leftMargin: Theme.margin
                     Layout.rightMargin: Theme.margin
@@ -194,6 +197,7 @@ Page {
                 }
                 TextField {
                     objectName: "clientField"
+                    Accessible.name: placeholderText
                     Layout.fillWidth: true
                     Layout.leftMargin: Theme.margin
                     Layout.rightMargin: Theme.margin
@@ -215,6 +219,7 @@ Page {
                     Button {
                         font.capitalization: Font.MixedCase
                         objectName: "dateButton"
+                        Accessible.name: Lang.t("Date & call time", "Data e hora")
                         flat: true
                         text: logic.dateText
                         onClicked: datePopup.open()
@@ -232,6 +237,7 @@ Page {
                     }
                     ComboBox {
                         objectName: "placeCombo"
+                        Accessible.name: Lang.t("Location", "Local")
                         Layout.preferredWidth: 200
                         model: logic.places
                         currentIndex: logic.places.indexOf(logic.place)
@@ -240,6 +246,7 @@ Page {
                 }
                 Switch {
                     objectName: "indoorSwitch"
+                    Accessible.name: text
                     Layout.fillWidth: true
                     Layout.leftMargin: Theme.spacing
                     text: Lang.t("Mostly indoors", "Sobretudo interior")
@@ -248,6 +255,7 @@ Page {
                 }
                 Switch {
                     objectName: "verticalSwitch"
+                    Accessible.name: text
                     Layout.fillWidth: true
                     Layout.leftMargin: Theme.spacing
                     text: form.choice.verticalLabel
@@ -262,6 +270,7 @@ Page {
 
                 TextArea {
                     objectName: "goalField"
+                    Accessible.name: placeholderText
                     Layout.fillWidth: true
                     Layout.leftMargin: Theme.margin
                     Layout.rightMargin: Theme.margin
@@ -272,6 +281,7 @@ Page {
                 }
                 TextArea {
                     objectName: "audienceField"
+                    Accessible.name: Lang.t("Audience", "Público")
                     Layout.fillWidth: true
                     Layout.leftMargin: Theme.margin
                     Layout.rightMargin: Theme.margin
@@ -282,6 +292,7 @@ Page {
                 }
                 TextArea {
                     objectName: "notesField"
+                    Accessible.name: Lang.t("Notes", "Notas")
                     Layout.fillWidth: true
                     Layout.leftMargin: Theme.margin
                     Layout.rightMargin: Theme.margin

@@ -32,6 +32,7 @@ Page {
             font.capitalization: Font.MixedCase
             id: doneButton
             objectName: "doneButton"
+            Accessible.name: text
             anchors.right: parent.right
             anchors.rightMargin: 4
             anchors.verticalCenter: parent.verticalCenter
@@ -65,6 +66,7 @@ Page {
             ShootSection {
                 TextArea {
                     objectName: "shotTitleField"
+                    Accessible.name: placeholderText
                     Layout.fillWidth: true
                     Layout.leftMargin: Theme.margin
                     Layout.rightMargin: Theme.margin
@@ -75,6 +77,7 @@ Page {
                 }
                 TextField {
                     objectName: "segmentField"
+                    Accessible.name: Lang.t("Section", "Secção")
                     Layout.fillWidth: true
                     Layout.leftMargin: Theme.margin
                     Layout.rightMargin: Theme.margin
@@ -103,6 +106,7 @@ Page {
                 }
                 TextField {
                     objectName: "lensField"
+                    Accessible.name: placeholderText
                     Layout.fillWidth: true
                     Layout.leftMargin: Theme.margin
                     Layout.rightMargin: Theme.margin
@@ -155,12 +159,14 @@ Page {
                     }
                     RoundButton {
                         objectName: "minutesDown"
+                        Accessible.name: Lang.t("One minute less", "Menos um minuto")
                         text: "−"
                         flat: true
                         onClicked: logic.stepMinutes(-1)
                     }
                     RoundButton {
                         objectName: "minutesUp"
+                        Accessible.name: Lang.t("One minute more", "Mais um minuto")
                         text: "+"
                         flat: true
                         onClicked: logic.stepMinutes(1)
@@ -168,6 +174,7 @@ Page {
                 }
                 Switch {
                     objectName: "verticalShotSwitch"
+                    Accessible.name: text
                     Layout.fillWidth: true
                     Layout.leftMargin: Theme.spacing
                     text: "Vertical (9:16)"
@@ -180,6 +187,7 @@ Page {
                 header: Lang.t("Notes", "Notas")
                 TextArea {
                     objectName: "shotNotesField"
+                    Accessible.name: placeholderText
                     Layout.fillWidth: true
                     Layout.leftMargin: Theme.margin
                     Layout.rightMargin: Theme.margin

@@ -50,6 +50,7 @@ Page {
 
                 ToolButton {
                     objectName: "backButton"
+                    Accessible.name: Lang.t("Back", "Voltar")
                     visible: page.Navigation.canPop
                     icon.source: Symbols.source("chevron.left")
                     icon.color: Theme.accent
@@ -68,6 +69,7 @@ Page {
             TextField {
                 id: search
                 objectName: "techniqueSearch"
+                Accessible.name: placeholderText
                 Layout.fillWidth: true
                 Layout.bottomMargin: Theme.spacing
                 placeholderText: logic.searchPrompt
