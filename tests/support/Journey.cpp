@@ -120,9 +120,30 @@ QQuickItem *Journey::waitFor(const QString &objectName, QQuickItem *within, int 
     return item;
 }
 
+// A stack view drops presses while a push or pop runs, and a sheet moves
+// while it opens: wait for the item to stand still before pressing it.
+static void settle(QQuickItem *item)
+{
+    QDeadlineTimer deadline(5000);
+    QRectF last;
+    while (!deadline.hasExpired()) {
+        bool busy = false;
+        for (QQuickItem *p = item; p && !busy; p = p->parentItem())
+            busy = p->inherits("QQuickStackView") && p->property("busy").toBool();
+        const QRectF now = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        if (!busy && now == last)
+            return;
+        last = now;
+        QTest::qWait(40);
+    }
+}
+
 bool Journey::click(QQuickItem *item, QPointF at)
 {
     if (!item || !m_window || !showing(item))
+        return false;
+    settle(item);
+    if (!showing(item))
         return false;
     if (at.x() < 0)
         at = QPointF(item->width() / 2, item->height() / 2);

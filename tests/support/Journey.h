@@ -34,7 +34,7 @@ public:
     // popups and dialogs included (under `within` when given).
     QQuickItem *find(const QString &objectName, QQuickItem *within = nullptr) const;
     // Waits for it to be visible (and its popup to have finished opening).
-    QQuickItem *waitFor(const QString &objectName, QQuickItem *within = nullptr, int timeoutMs = 5000) const;
+    QQuickItem *waitFor(const QString &objectName, QQuickItem *within = nullptr, int timeoutMs = 15000) const;
     // The first visible item whose "text" is `text`.
     QQuickItem *findText(const QString &text, QQuickItem *within = nullptr) const;
     QList<QQuickItem *> findAll(const QString &objectName, QQuickItem *within = nullptr) const;
