@@ -82,22 +82,26 @@ Page {
                         size: 30
                         color: Theme.accent
                     }
-                    Image {
-                        id: avatar
-                        objectName: "accountAvatar"
-                        anchors.fill: parent
-                        visible: status === Image.Ready
-                        source: accountButton.signedIn ? logic.avatarURL : ""
-                        sourceSize: Qt.size(60, 60)
-                        fillMode: Image.PreserveAspectCrop
-                        asynchronous: true
-                        cache: true
-                    }
-                    CornerMask {
-                        anchors.fill: parent
-                        visible: avatar.visible
-                        radius: 15
-                        color: accountButton.Material.toolBarColor
+                    Item {
+                        anchors.centerIn: parent
+                        width: 30
+                        height: 30
+                        Image {
+                            id: avatar
+                            objectName: "accountAvatar"
+                            anchors.fill: parent
+                            visible: status === Image.Ready
+                            source: accountButton.signedIn ? logic.avatarURL : ""
+                            sourceSize: Qt.size(60, 60)
+                            fillMode: Image.PreserveAspectCrop
+                            asynchronous: true
+                        }
+                        CornerMask {
+                            anchors.fill: parent
+                            visible: avatar.visible
+                            radius: 15
+                            color: accountButton.Material.toolBarColor
+                        }
                     }
                 }
             }
