@@ -289,6 +289,21 @@ private slots:
         QCOMPARE(server.violations(), QStringList());
     }
 
+    // Without a backend the toolbar holds no account button at all.
+    void noBackendNoAccountButton()
+    {
+        AccountService service(std::nullopt);
+        AccountService::setShared(&service);
+        QQuickWindow *window = loadMain(QSize(390, 844));
+        QVERIFY(window);
+        QQuickItem *page = home(window);
+        QVERIFY(page && page->isVisible());
+        QQuickItem *button = QmlTestEnv::find(page, QStringLiteral("accountButton"));
+        QVERIFY(button);
+        QVERIFY(!button->isVisible());
+        m_engine.reset();
+    }
+
     void lessonCardOpensTheLesson()
     {
         QQuickWindow *window = loadMain(QSize(390, 844));
