@@ -122,6 +122,7 @@ set(LOMVU_QML_RESOURCES
     ui/icons/tshirt.svg
     ui/icons/wind.svg
     ui/icons/xmark.circle.fill.svg
+    ui/icons/info.circle.fill.svg
     ui/icons/xmark.octagon.svg
     ui/icons/xmark.octagon.fill.svg
 )

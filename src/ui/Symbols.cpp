@@ -79,7 +79,6 @@ const QHash<QString, QString> &table()
         {QStringLiteral("checkmark.seal.fill"), QStringLiteral("games-achievements")},
         {QStringLiteral("play.rectangle"), QStringLiteral("media-playback-start")},
         // Review tab, import buttons, report and batch summary.
-        {QStringLiteral("info.circle.fill"), QStringLiteral("dialog-information")},
         {QStringLiteral("photo.on.rectangle"), QStringLiteral("folder-pictures")},
         {QStringLiteral("folder"), QStringLiteral("folder")},
         {QStringLiteral("wrench.and.screwdriver.fill"), QStringLiteral("tools")},
@@ -134,7 +133,7 @@ const QHash<QString, QString> &ownIcons()
               "lightbulb", "camera.aperture", "camera.fill", "sun.max", "moon", "wind", "tshirt", "fan",
               "cross.case", "figure.run", "figure.walk", "questionmark.circle", "exclamationmark.triangle",
               "exclamationmark.triangle.fill", "xmark.octagon", "xmark.octagon.fill", "xmark.circle.fill",
-              "rectangle.portrait"})
+              "info.circle.fill", "rectangle.portrait"})
             m.insert(QString::fromLatin1(name), QString::fromLatin1(name));
         m.insert(QStringLiteral("lightbulb.2"), QStringLiteral("lightbulb"));
         m.insert(QStringLiteral("camera.viewfinder"), QStringLiteral("viewfinder"));

@@ -93,7 +93,7 @@ private slots:
     {
         QTest::addColumn<QString>("symbol");
         for (const char *s : {"checkmark.circle.fill", "checkmark.square.fill", "xmark.circle.fill", "xmark.octagon.fill",
-                              "exclamationmark.triangle.fill", "camera.fill"})
+                              "exclamationmark.triangle.fill", "camera.fill", "info.circle.fill"})
             QTest::newRow(s) << QString::fromLatin1(s);
     }
     void ownFilledIconsKeepTheirMarkWhenTinted()
