@@ -95,6 +95,8 @@ Item {
                         icon.color: highlighted ? Theme.accent : Theme.secondaryLabel
                         text: modelData.title
                         font: Theme.body
+                        Accessible.selectable: true
+                        Accessible.selected: highlighted
                         onClicked: root.currentTab = index
                     }
                 }

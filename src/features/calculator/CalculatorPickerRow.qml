@@ -48,6 +48,7 @@ RowLayout {
     ComboBox {
         id: box
         objectName: "picker"
+        Accessible.name: row.label
         // Wide enough for the longest option, up to most of the row.
         Layout.maximumWidth: Math.max(120, row.width * 0.62)
         Layout.preferredWidth: Math.min(row.widestOption + leftPadding + rightPadding + (indicator ? indicator.width : 0)

@@ -73,6 +73,7 @@ Page {
                 ItemDelegate {
                     id: calculatorRow
                     objectName: "calculatorRow"
+                    Accessible.name: Lang.t("Settings calculator", "Calculadora de definições")
                     Layout.fillWidth: true
                     leftPadding: Theme.margin
                     rightPadding: Theme.margin
@@ -131,6 +132,7 @@ Page {
                             required property var modelData
                             required property int index
                             objectName: "gearRow"
+                            Accessible.name: modelData ? modelData.name : ""
                             Layout.fillWidth: true
                             leftPadding: Theme.margin
                             rightPadding: Theme.margin

@@ -87,6 +87,7 @@ Page {
                     Layout.fillWidth: true
                     Layout.margins: Theme.spacing
                     spacing: 4
+                    Accessible.role: Accessible.Grouping
                     Accessible.name: Lang.t("Medium", "Tipo")
                     Repeater {
                         model: logic.media
@@ -133,6 +134,8 @@ Page {
                             Layout.preferredWidth: 100
                             implicitHeight: Math.max(70, tileColumn.implicitHeight) + 12
                             Accessible.name: modelData.label
+                            Accessible.checkable: true
+                            Accessible.checked: tile.selected
                             onClicked: logic.type = modelData.type
 
                             background: Rectangle {

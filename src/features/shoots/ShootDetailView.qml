@@ -252,6 +252,7 @@ Page {
                         SwipeDelegate {
                             id: shotDelegate
                             objectName: entry.header ? "" : "shotDelegate"
+                            Accessible.name: entry.shot ? entry.shot.title : ""
                             visible: !entry.header
                             Layout.fillWidth: true
                             leftPadding: Theme.margin

@@ -102,6 +102,7 @@ Page {
             SwipeDelegate {
                 id: shootDelegate
                 objectName: "shootRow"
+                Accessible.name: entry.shoot ? entry.shoot.title : ""
                 x: Theme.margin
                 width: parent.width - 2 * Theme.margin
                 leftPadding: Theme.margin

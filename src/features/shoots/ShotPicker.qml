@@ -26,6 +26,7 @@ RowLayout {
     }
     ComboBox {
         objectName: picker.objectName + "Combo"
+        Accessible.name: picker.label
         Layout.preferredWidth: 220
         Layout.maximumWidth: 240
         model: picker.entries

@@ -123,6 +123,7 @@ RowLayout {
         AbstractButton {
             id: chip
             objectName: "techniqueChip"
+            Accessible.name: logic.techniqueName
             visible: logic.techniqueID !== ""
             Layout.maximumWidth: textBlock.width
             leftPadding: 6
