@@ -87,6 +87,7 @@ Item {
                     model: root.tabs
                     delegate: ItemDelegate {
                         objectName: "sidebarTab" + index
+                        Accessible.onPressAction: clicked()
                         Layout.fillWidth: true
                         Layout.leftMargin: Theme.spacing
                         Layout.rightMargin: Theme.spacing
@@ -181,6 +182,7 @@ Item {
                     model: root.tabs
                     delegate: TabButton {
                         objectName: "tabButton" + index
+                        Accessible.onPressAction: if (!checked) { toggle(); toggled(); clicked() }
                         text: modelData.title
                         icon.source: Symbols.source(modelData.symbol)
                         icon.color: checked ? Theme.accent : Theme.secondaryLabel

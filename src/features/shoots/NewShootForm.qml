@@ -27,6 +27,7 @@ Page {
             font.capitalization: Font.MixedCase
             id: cancelButton
             objectName: "cancelButton"
+            Accessible.onPressAction: clicked()
             Accessible.name: text
             anchors.left: parent.left
             anchors.leftMargin: 4
@@ -48,6 +49,7 @@ Page {
             font.capitalization: Font.MixedCase
             id: createButton
             objectName: "createButton"
+            Accessible.onPressAction: clicked()
             Accessible.name: text
             anchors.right: parent.right
             anchors.rightMargin: 4
@@ -95,6 +97,7 @@ Page {
                             required property var modelData
                             font.capitalization: Font.MixedCase
                             objectName: "mediumButton_" + modelData.medium
+                            Accessible.onPressAction: if (!checked) { toggle(); toggled(); clicked() }
                             Layout.fillWidth: true
                             Layout.preferredWidth: 1
                             checkable: true
@@ -130,6 +133,7 @@ Page {
                             required property var modelData
                             readonly property bool selected: logic.type === modelData.type
                             objectName: "typeTile_" + modelData.type
+                            Accessible.onPressAction: clicked()
                             Layout.fillWidth: true
                             Layout.preferredWidth: 100
                             implicitHeight: Math.max(70, tileColumn.implicitHeight) + 12
@@ -249,6 +253,8 @@ Page {
                 }
                 Switch {
                     objectName: "indoorSwitch"
+                    Accessible.onToggleAction: { toggle(); toggled() }
+                    Accessible.onPressAction: { toggle(); toggled() }
                     Accessible.name: text
                     Layout.fillWidth: true
                     Layout.leftMargin: Theme.spacing
@@ -258,6 +264,8 @@ Page {
                 }
                 Switch {
                     objectName: "verticalSwitch"
+                    Accessible.onToggleAction: { toggle(); toggled() }
+                    Accessible.onPressAction: { toggle(); toggled() }
                     Accessible.name: text
                     Layout.fillWidth: true
                     Layout.leftMargin: Theme.spacing

@@ -410,6 +410,8 @@ Page {
                         }
                         Switch {
                             objectName: "deliveredSwitch"
+                            Accessible.onToggleAction: { toggle(); toggled() }
+                            Accessible.onPressAction: { toggle(); toggled() }
                             checked: modelData.delivered
                             onToggled: logic.setDelivered(index, checked)
                         }

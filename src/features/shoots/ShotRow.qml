@@ -31,6 +31,7 @@ RowLayout {
     ToolButton {
         id: toggle
         objectName: "shotDoneToggle"
+        Accessible.onPressAction: clicked()
         Layout.alignment: Qt.AlignTop
         padding: 0
         implicitWidth: row.large ? 40 : 28
@@ -123,6 +124,7 @@ RowLayout {
         AbstractButton {
             id: chip
             objectName: "techniqueChip"
+            Accessible.onPressAction: clicked()
             Accessible.name: logic.techniqueName
             visible: logic.techniqueID !== ""
             Layout.maximumWidth: textBlock.width
