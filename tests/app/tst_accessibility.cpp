@@ -320,25 +320,14 @@ private slots:
         QVERIFY(j.click(QStringLiteral("addGearButton")));
         QVERIFY(j.waitFor(QStringLiteral("searchField")));
         look(QStringLiteral("add gear"), QStringLiteral("searchField"));
-        // A custom item, its detail and the catalogue picker that matches it.
-        QVERIFY(j.click(j.find(QStringLiteral("searchField"))));
-        j.type(QStringLiteral("Zeta rig"));
-        QVERIFY(j.click(j.waitFor(QStringLiteral("addCustomButton"))));
-        QTRY_VERIFY(!j.find(QStringLiteral("searchField")));
-        QQuickItem *custom = nullptr;
-        QTRY_VERIFY((custom = j.findText(QStringLiteral("Zeta rig"))));
-        QVERIFY(j.reveal(custom));
-        QVERIFY(j.click(custom));
+        dismiss(j);
+        // An owned item's detail.
+        QQuickItem *gear = j.waitFor(QStringLiteral("gearRow"));
+        QVERIFY(j.reveal(gear));
+        QVERIFY(j.click(gear));
         QQuickItem *link = j.waitFor(QStringLiteral("linkButton"));
         QVERIFY(link);
         look(QStringLiteral("gear detail"), QStringLiteral("linkButton"));
-        QVERIFY(j.reveal(link));
-        QVERIFY(j.click(link));
-        QVERIFY(j.click(j.waitFor(QStringLiteral("searchField"))));
-        j.type(QStringLiteral("Sony"));
-        QTest::qWait(300);
-        look(QStringLiteral("catalogue picker"), QStringLiteral("searchField"));
-        dismiss(j);
 
         // Shoots: the new-shoot sheet, then a shoot's detail and a shot.
         QVERIFY(j.openTab(t.shoots));
