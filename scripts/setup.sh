@@ -16,6 +16,8 @@ packages=(
   qml6-module-qtqml-models qml6-module-qt-labs-platform qml6-module-qtcore qml6-module-qttest qml6-module-qt5compat-graphicaleffects qml6-module-qtcharts
   qml6-module-qtmultimedia qml6-module-qtwebengine
   qt6-webengine-dev qml6-module-qt-labs-folderlistmodel
+  # the accessibility test turns the screen-reader interface on in process
+  qt6-base-private-dev
   # reading rendered PDFs back in tests, checking the desktop entry
   poppler-utils desktop-file-utils
   # async, secrets

@@ -87,6 +87,7 @@ Item {
                     model: root.tabs
                     delegate: ItemDelegate {
                         objectName: "sidebarTab" + index
+                        Accessible.onPressAction: clicked()
                         Layout.fillWidth: true
                         Layout.leftMargin: Theme.spacing
                         Layout.rightMargin: Theme.spacing
@@ -95,6 +96,8 @@ Item {
                         icon.color: highlighted ? Theme.accent : Theme.secondaryLabel
                         text: modelData.title
                         font: Theme.body
+                        Accessible.selectable: true
+                        Accessible.selected: highlighted
                         onClicked: root.currentTab = index
                     }
                 }
@@ -179,6 +182,7 @@ Item {
                     model: root.tabs
                     delegate: TabButton {
                         objectName: "tabButton" + index
+                        Accessible.onPressAction: if (!checked) { toggle(); toggled(); clicked() }
                         text: modelData.title
                         icon.source: Symbols.source(modelData.symbol)
                         icon.color: checked ? Theme.accent : Theme.secondaryLabel

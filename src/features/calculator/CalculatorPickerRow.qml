@@ -42,6 +42,7 @@ Item {
     ComboBox {
         id: box
         objectName: "picker"
+        Accessible.name: row.label
         // Wide enough for the longest option (the style's own paddings and
         // arrow included), up to most of the row.
         implicitContentWidthPolicy: ComboBox.WidestText

@@ -117,6 +117,7 @@ ColumnLayout {
         ItemDelegate {
             id: whyButton
             objectName: "whyButton"
+            Accessible.name: Lang.t("Why these numbers?", "Porquê estes números?")
             Layout.fillWidth: true
             leftPadding: Theme.margin
             rightPadding: Theme.margin

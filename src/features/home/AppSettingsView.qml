@@ -18,6 +18,7 @@ Dialog {
     footer: DialogButtonBox {
         Button {
             objectName: "settingsDone"
+            Accessible.onPressAction: clicked()
             text: Lang.t("Done", "Concluído")
             DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
             flat: true
@@ -83,6 +84,7 @@ Dialog {
 
             ItemDelegate {
                 objectName: "accountLink"
+                Accessible.onPressAction: clicked()
                 Layout.fillWidth: true
                 icon.source: Symbols.source("person.crop.circle")
                 // "&&" shows one ampersand; a single one would mark a mnemonic.

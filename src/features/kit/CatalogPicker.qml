@@ -34,6 +34,8 @@ KitSheet {
                 required property var modelData
                 required property int index
                 objectName: "model_" + modelData.id
+                Accessible.name: modelData.title
+                Accessible.onPressAction: clicked()
                 Layout.fillWidth: true
                 leftPadding: Theme.margin
                 rightPadding: Theme.margin

@@ -20,6 +20,8 @@ Dialog {
 
     readonly property bool wide: parent ? Theme.isRegular(parent.width) : false
 
+    // Names the sheet for a screen reader; the header below draws it.
+    title: heading
     modal: true
     parent: Overlay.overlay
     closePolicy: Popup.CloseOnEscape

@@ -23,6 +23,7 @@ Page {
 
             ToolButton {
                 objectName: "settingsButton"
+                Accessible.onPressAction: clicked()
                 icon.source: Symbols.source("gearshape")
                 icon.color: Theme.accent
                 Accessible.name: Lang.t("Settings", "Definições")
@@ -40,6 +41,7 @@ Page {
             }
             ToolButton {
                 objectName: "addGearButton"
+                Accessible.onPressAction: clicked()
                 icon.source: Symbols.source("plus")
                 icon.color: Theme.accent
                 Accessible.name: Lang.t("Add gear", "Adicionar material")
@@ -73,6 +75,8 @@ Page {
                 ItemDelegate {
                     id: calculatorRow
                     objectName: "calculatorRow"
+                    Accessible.onPressAction: clicked()
+                    Accessible.name: Lang.t("Settings calculator", "Calculadora de definições")
                     Layout.fillWidth: true
                     leftPadding: Theme.margin
                     rightPadding: Theme.margin
@@ -131,6 +135,8 @@ Page {
                             required property var modelData
                             required property int index
                             objectName: "gearRow"
+                            Accessible.onPressAction: clicked()
+                            Accessible.name: modelData ? modelData.name : ""
                             Layout.fillWidth: true
                             leftPadding: Theme.margin
                             rightPadding: Theme.margin

@@ -128,6 +128,8 @@ Page {
                         required property var modelData
                         required property int index
                         objectName: "lessonRow_" + modelData.id
+                        Accessible.onPressAction: clicked()
+                        Accessible.name: modelData.title
                         Layout.fillWidth: true
                         leftPadding: Theme.margin
                         rightPadding: Theme.margin

@@ -6,6 +6,7 @@ import Lomvu
 // A list row that opens another screen: symbol, title and a chevron.
 ItemDelegate {
     id: row
+    Accessible.onPressAction: clicked()
 
     property string symbol
 

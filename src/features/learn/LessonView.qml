@@ -43,6 +43,7 @@ Page {
                 visible: page.Navigation.canPop
                 icon.source: Symbols.source("chevron.left")
                 icon.color: Theme.accent
+                Accessible.name: Lang.t("Back", "Voltar")
                 Layout.leftMargin: -Theme.spacing
                 onClicked: page.Navigation.pop()
             }

@@ -121,6 +121,7 @@ ColumnLayout {
 
         Slider {
             objectName: "scrubSlider"
+            Accessible.name: Lang.t("Position in the move", "Posição no movimento")
             Layout.fillWidth: true
             from: 0
             to: logic.scrubMaximum

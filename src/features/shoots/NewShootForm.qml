@@ -29,6 +29,7 @@ Page {
             font.capitalization: Font.MixedCase
             id: cancelButton
             objectName: "cancelButton"
+            Accessible.onPressAction: clicked()
             Accessible.name: text
             anchors.left: parent.left
             anchors.leftMargin: 4
@@ -56,6 +57,7 @@ Page {
             font.capitalization: Font.MixedCase
             id: createButton
             objectName: "createButton"
+            Accessible.onPressAction: clicked()
             Accessible.name: text
             anchors.right: parent.right
             anchors.rightMargin: 4
@@ -95,6 +97,7 @@ Page {
                     Layout.fillWidth: true
                     Layout.margins: Theme.spacing
                     spacing: 4
+                    Accessible.role: Accessible.Grouping
                     Accessible.name: Lang.t("Medium", "Tipo")
                     Repeater {
                         model: logic.media
@@ -102,6 +105,7 @@ Page {
                             required property var modelData
                             font.capitalization: Font.MixedCase
                             objectName: "mediumButton_" + modelData.medium
+                            Accessible.onPressAction: if (!checked) { toggle(); toggled(); clicked() }
                             Layout.fillWidth: true
                             Layout.preferredWidth: 1
                             checkable: true
@@ -139,10 +143,13 @@ Page {
                             required property var modelData
                             readonly property bool selected: logic.type === modelData.type
                             objectName: "typeTile_" + modelData.type
+                            Accessible.onPressAction: clicked()
                             Layout.fillWidth: true
                             Layout.preferredWidth: 100
                             implicitHeight: Math.max(70, tileColumn.implicitHeight) + 12
                             Accessible.name: modelData.label
+                            Accessible.checkable: true
+                            Accessible.checked: tile.selected
                             onClicked: logic.type = modelData.type
 
                             background: Rectangle {
@@ -262,6 +269,8 @@ Page {
                 }
                 Switch {
                     objectName: "indoorSwitch"
+                    Accessible.onToggleAction: { toggle(); toggled() }
+                    Accessible.onPressAction: { toggle(); toggled() }
                     Accessible.name: text
                     Layout.fillWidth: true
                     Layout.leftMargin: Theme.spacing
@@ -271,6 +280,8 @@ Page {
                 }
                 Switch {
                     objectName: "verticalSwitch"
+                    Accessible.onToggleAction: { toggle(); toggled() }
+                    Accessible.onPressAction: { toggle(); toggled() }
                     Accessible.name: text
                     Layout.fillWidth: true
                     Layout.leftMargin: Theme.spacing

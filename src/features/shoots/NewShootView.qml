@@ -14,6 +14,9 @@ Dialog {
     readonly property bool wide: parent ? Theme.isRegular(parent.width) : false
     readonly property Item form: formLoader.item
 
+    // Names the sheet for a screen reader; the form draws its own heading.
+    title: Lang.t("Plan a shoot", "Planear uma sessão")
+    header: Item { visible: false }
     modal: true
     parent: Overlay.overlay
     closePolicy: Popup.CloseOnEscape

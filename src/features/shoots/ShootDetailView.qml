@@ -252,6 +252,7 @@ Page {
                         SwipeDelegate {
                             id: shotDelegate
                             objectName: entry.header ? "" : "shotDelegate"
+                            Accessible.name: entry.shot ? entry.shot.title : ""
                             visible: !entry.header
                             Layout.fillWidth: true
                             leftPadding: Theme.margin
@@ -410,6 +411,8 @@ Page {
                         }
                         Switch {
                             objectName: "deliveredSwitch"
+                            Accessible.onToggleAction: { toggle(); toggled() }
+                            Accessible.onPressAction: { toggle(); toggled() }
                             checked: modelData.delivered
                             onToggled: logic.setDelivered(index, checked)
                         }

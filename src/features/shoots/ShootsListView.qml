@@ -37,6 +37,7 @@ Page {
             }
             ToolButton {
                 objectName: "importPlanButton"
+                Accessible.onPressAction: clicked()
                 icon.source: Symbols.source("square.and.arrow.down")
                 icon.color: Theme.accent
                 Accessible.name: Lang.t("Import plan", "Importar plano")
@@ -47,6 +48,7 @@ Page {
             ToolButton {
                 font.capitalization: Font.MixedCase
                 objectName: "planShootButton"
+                Accessible.onPressAction: clicked()
                 icon.source: Symbols.source("plus")
                 icon.color: Theme.accent
                 Accessible.name: Lang.t("Plan a shoot", "Planear filmagem")
@@ -102,6 +104,8 @@ Page {
             SwipeDelegate {
                 id: shootDelegate
                 objectName: "shootRow"
+                Accessible.onPressAction: clicked()
+                Accessible.name: entry.shoot ? entry.shoot.title : ""
                 x: Theme.margin
                 width: parent.width - 2 * Theme.margin
                 leftPadding: Theme.margin

@@ -16,6 +16,9 @@ Dialog {
         open()
     }
 
+    // Names the sheet for a screen reader; the editor draws its own heading.
+    title: Lang.t("Shot", "Plano")
+    header: Item { visible: false }
     modal: true
     parent: Overlay.overlay
     closePolicy: Popup.CloseOnEscape

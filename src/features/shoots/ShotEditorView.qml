@@ -174,6 +174,8 @@ Page {
                 }
                 Switch {
                     objectName: "verticalShotSwitch"
+                    Accessible.onToggleAction: { toggle(); toggled() }
+                    Accessible.onPressAction: { toggle(); toggled() }
                     Accessible.name: text
                     Layout.fillWidth: true
                     Layout.leftMargin: Theme.spacing

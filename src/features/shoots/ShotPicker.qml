@@ -26,6 +26,7 @@ RowLayout {
     }
     ComboBox {
         objectName: picker.objectName + "Combo"
+        Accessible.name: picker.label
         implicitContentWidthPolicy: ComboBox.WidestText
         Layout.preferredWidth: Math.min(Math.max(implicitWidth, 120), picker.width * 0.62)
         // The list shows every entry whole even where the closed box is narrower.

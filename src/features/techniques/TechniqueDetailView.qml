@@ -58,6 +58,7 @@ Page {
                 visible: page.Navigation.canPop
                 icon.source: Symbols.source("chevron.left")
                 icon.color: Theme.accent
+                Accessible.name: Lang.t("Back", "Voltar")
                 Layout.leftMargin: -Theme.spacing
                 onClicked: page.Navigation.pop()
             }
@@ -558,6 +559,7 @@ Page {
                         model: logic.comparisons
                         delegate: ItemDelegate {
                             objectName: "compare_" + modelData.id
+                            Accessible.name: modelData.name
                             Layout.fillWidth: true
                             padding: 0
                             onClicked: page.openTechnique(modelData.id)

@@ -1,0 +1,400 @@
+// What a screen reader finds in the main window: every control a person can
+// operate carries a name, combo boxes are named after their label and not
+// their value, the current tab says so, and pressing a control through the
+// accessibility interface does what a click does.
+#include "Journey.h"
+#include "Preferences.h"
+#include "Shoot.h"
+#include "Shot.h"
+#include "store/ModelContext.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QTest>
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtGui/qpa/qplatformaccessibility.h>
+#include <QtGui/qpa/qplatformintegration.h>
+#include <QtQml/qqmlextensionplugin.h>
+#include <functional>
+
+Q_IMPORT_QML_PLUGIN(LomvuPlugin)
+
+namespace {
+
+// Roles a person operates: these need a name of their own.
+bool operable(QAccessible::Role role)
+{
+    switch (role) {
+    case QAccessible::Button:
+    case QAccessible::CheckBox:
+    case QAccessible::RadioButton:
+    case QAccessible::ComboBox:
+    case QAccessible::EditableText:
+    case QAccessible::Slider:
+    case QAccessible::SpinBox:
+    case QAccessible::PageTab:
+    case QAccessible::ListItem:
+    case QAccessible::MenuItem:
+    case QAccessible::Link:
+    case QAccessible::ButtonMenu:
+    case QAccessible::ButtonDropDown:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString roleName(QAccessible::Role role)
+{
+    switch (role) {
+    case QAccessible::Button: return QStringLiteral("button");
+    case QAccessible::CheckBox: return QStringLiteral("check box");
+    case QAccessible::RadioButton: return QStringLiteral("radio button");
+    case QAccessible::ComboBox: return QStringLiteral("combo box");
+    case QAccessible::EditableText: return QStringLiteral("text field");
+    case QAccessible::Slider: return QStringLiteral("slider");
+    case QAccessible::SpinBox: return QStringLiteral("spin box");
+    case QAccessible::PageTab: return QStringLiteral("tab");
+    case QAccessible::ListItem: return QStringLiteral("list row");
+    case QAccessible::MenuItem: return QStringLiteral("menu item");
+    case QAccessible::Link: return QStringLiteral("link");
+    default: return QStringLiteral("role %1").arg(int(role));
+    }
+}
+
+// Where an item sits: the object names of it and its ancestors.
+QString where(QObject *object)
+{
+    QStringList path;
+    for (auto *item = qobject_cast<QQuickItem *>(object); item; item = item->parentItem()) {
+        if (!item->objectName().isEmpty())
+            path.prepend(item->objectName());
+    }
+    if (object && object->objectName().isEmpty())
+        path << QString::fromLatin1(object->metaObject()->className());
+    return path.join(QLatin1Char('/'));
+}
+
+void walk(QAccessibleInterface *iface, const std::function<void(QAccessibleInterface *)> &visit, int depth = 0)
+{
+    if (!iface || !iface->isValid() || depth > 200)
+        return;
+    visit(iface);
+    for (int i = 0; i < iface->childCount(); ++i)
+        walk(iface->child(i), visit, depth + 1);
+}
+
+// The text line a combo box shows its value in: part of the box, which
+// carries the name.
+bool insideCombo(QAccessibleInterface *iface)
+{
+    QAccessibleInterface *parent = iface->parent();
+    return iface->role() == QAccessible::EditableText && parent && parent->role() == QAccessible::ComboBox
+        && parent->object() && !parent->object()->property("editable").toBool();
+}
+
+// Every named fault in the window's tree, one line each; `reached` names an
+// item that must be in the tree, to show the walk got to the screen at all.
+QStringList faults(QQuickWindow *window, const QString &screen, const QString &reached)
+{
+    QStringList out;
+    bool seen = false;
+    walk(QAccessible::queryAccessibleInterface(window), [&](QAccessibleInterface *iface) {
+        const QAccessible::State state = iface->state();
+        if (qEnvironmentVariableIsSet("LOMVU_A11Y_DUMP"))
+            qDebug().noquote() << screen << int(iface->role()) << iface->text(QAccessible::Name) << where(iface->object())
+                               << (state.invisible ? "invisible" : "") << (state.offscreen ? "offscreen" : "");
+        seen = seen || (iface->object() && iface->object()->objectName() == reached && !state.invisible);
+        if (state.invisible)
+            return;
+        if (iface->role() == QAccessible::Dialog && iface->text(QAccessible::Name).trimmed().isEmpty()) {
+            out << QStringLiteral("%1: sheet without a name at %2").arg(screen, where(iface->object()));
+            return;
+        }
+        if (!operable(iface->role()) || insideCombo(iface))
+            return;
+        // A page reports itself as a tab page; only a tab button is a tab.
+        if (iface->object() && iface->object()->inherits("QQuickPage"))
+            return;
+        const QString name = iface->text(QAccessible::Name).trimmed();
+        if (name.isEmpty()) {
+            out << QStringLiteral("%1: %2 without a name at %3").arg(screen, roleName(iface->role()), where(iface->object()));
+            return;
+        }
+        if (name.contains(QLatin1String("&&")))
+            out << QStringLiteral("%1: %2 named \"%3\" at %4").arg(screen, roleName(iface->role()), name, where(iface->object()));
+        if (iface->role() == QAccessible::ComboBox && iface->object()) {
+            const QString value = iface->object()->property("displayText").toString();
+            if (!value.isEmpty() && value == name)
+                out << QStringLiteral("%1: combo box named by its value \"%2\" at %3")
+                           .arg(screen, value, where(iface->object()));
+        }
+    });
+    if (!seen)
+        out << QStringLiteral("%1: %2 is not in the accessibility tree").arg(screen, reached);
+    return out;
+}
+
+QQuickItem *rootOf(QQuickWindow *window)
+{
+    QQuickItem *content = window->contentItem();
+    return content->parentItem() ? content->parentItem() : content;
+}
+
+// The first visible item whose object name starts with `prefix`.
+QQuickItem *findPrefixed(QQuickItem *item, const QString &prefix)
+{
+    if (!item || !item->isVisible())
+        return nullptr;
+    if (item->objectName().startsWith(prefix))
+        return item;
+    for (QQuickItem *child : item->childItems())
+        if (QQuickItem *found = findPrefixed(child, prefix))
+            return found;
+    return nullptr;
+}
+
+struct Titles {
+    QString home, learn, shoots, review, kit;
+};
+
+Titles titles(const QString &language)
+{
+    if (language == QLatin1String("pt"))
+        return {QStringLiteral("Início"), QStringLiteral("Aprender"), QStringLiteral("Filmagens"), QStringLiteral("Rever"),
+                QStringLiteral("Kit")};
+    return {QStringLiteral("Home"), QStringLiteral("Learn"), QStringLiteral("Shoots"), QStringLiteral("Review"),
+            QStringLiteral("Kit")};
+}
+
+} // namespace
+
+class TestAccessibility : public QObject {
+    Q_OBJECT
+
+    // Closes whatever sheet is open, as Escape does.
+    static void dismiss(Journey &j)
+    {
+        j.key(Qt::Key_Escape);
+        QTest::qWait(400);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        // As when a screen reader is running: controls publish their roles.
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+        QVERIFY(QAccessible::isActive());
+    }
+
+    void currentTabAndTypeAreTold_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("desktop") << QSize(1280, 800);
+        QTest::newRow("phone") << QSize(390, 844);
+    }
+
+    // A screen reader hears which tab is open and which kind of job is picked.
+    void currentTabAndTypeAreTold()
+    {
+        QFETCH(QSize, size);
+        Journey j;
+        QVERIFY(j.start(size));
+        const QString prefix = size.width() >= 700 ? QStringLiteral("sidebarTab") : QStringLiteral("tabButton");
+        for (const QString &open : {QStringLiteral("Shoots"), QStringLiteral("Kit")}) {
+            QVERIFY(j.openTab(open));
+            for (int i = 0; i < 5; ++i) {
+                QQuickItem *tab = j.find(prefix + QString::number(i));
+                QVERIFY(tab);
+                QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(tab);
+                QVERIFY(iface);
+                const QAccessible::State state = iface->state();
+                QCOMPARE(state.selected || state.checked, tab->property("text").toString() == open);
+            }
+        }
+
+        QVERIFY(j.openTab(QStringLiteral("Shoots")));
+        QVERIFY(j.click(QStringLiteral("planShootButton")));
+        QVERIFY(j.waitFor(QStringLiteral("titleField")));
+        for (const QString &picked : {QStringLiteral("wedding"), QStringLiteral("product")}) {
+            QVERIFY(j.click(j.waitFor(QStringLiteral("typeTile_") + picked)));
+            for (const QString &type : {QStringLiteral("interview"), QStringLiteral("wedding"), QStringLiteral("event"),
+                                        QStringLiteral("social"), QStringLiteral("realEstate"), QStringLiteral("product")}) {
+                QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(j.find(QStringLiteral("typeTile_") + type));
+                QVERIFY2(iface, qPrintable(type));
+                QCOMPARE(iface->state().checked, type == picked);
+            }
+        }
+    }
+
+    // Pressing or toggling a control through the accessibility interface, as a
+    // screen reader or switch access does, does what a click does.
+    void actionsDoWhatAClickDoes()
+    {
+        Journey j;
+        QVERIFY(j.start(QSize(390, 844)));
+        auto act = [&](const QString &objectName, const QString &action) {
+            QQuickItem *item = j.waitFor(objectName);
+            QAccessibleInterface *iface = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
+            QAccessibleActionInterface *actions = iface ? iface->actionInterface() : nullptr;
+            if (!actions || !actions->actionNames().contains(action))
+                return false;
+            actions->doAction(action);
+            QTest::qWait(50);
+            return true;
+        };
+        const QString press = QAccessibleActionInterface::pressAction();
+        const QString toggle = QAccessibleActionInterface::toggleAction();
+
+        // A tab button opens its tab; a tool button opens its sheet.
+        QVERIFY(act(QStringLiteral("tabButton4"), press));
+        QTRY_VERIFY(j.find(QStringLiteral("kitView")));
+        QVERIFY(act(QStringLiteral("settingsButton"), press));
+        QVERIFY(j.waitFor(QStringLiteral("languagePickerCombo")));
+        QVERIFY(act(QStringLiteral("settingsDone"), press));
+        QTRY_VERIFY(!j.find(QStringLiteral("languagePickerCombo")));
+
+        // The new-shoot sheet: a tile, a medium, a switch, then the plan itself.
+        QVERIFY(act(QStringLiteral("tabButton2"), press));
+        QVERIFY(act(QStringLiteral("planShootButton"), press));
+        QVERIFY(act(QStringLiteral("typeTile_wedding"), press));
+        QTRY_VERIFY(QAccessible::queryAccessibleInterface(j.find(QStringLiteral("typeTile_wedding")))->state().checked);
+        QVERIFY(act(QStringLiteral("mediumButton_photo"), press));
+        QTRY_VERIFY(j.find(QStringLiteral("mediumButton_photo"))->property("checked").toBool());
+        QQuickItem *indoor = j.waitFor(QStringLiteral("indoorSwitch"));
+        const bool wasIndoor = indoor->property("checked").toBool();
+        QVERIFY(act(QStringLiteral("indoorSwitch"), toggle));
+        QTRY_COMPARE(indoor->property("checked").toBool(), !wasIndoor);
+        QVERIFY(j.click(QStringLiteral("titleField")));
+        j.type(QStringLiteral("Pressed"));
+        QVERIFY(act(QStringLiteral("createButton"), press));
+        QTRY_COMPARE(j.context()->fetchCount<Shoot>(), 1);
+        Shoot *shoot = j.context()->fetch<Shoot>().first();
+        QCOMPARE(shoot->shootTypeRaw(), QStringLiteral("wedding"));
+        QCOMPARE(shoot->mediumRaw(), QStringLiteral("photo"));
+
+        // A shot's done mark.
+        QVERIFY(act(QStringLiteral("shotDoneToggle"), press));
+        QTRY_VERIFY(shoot->orderedShots().first()->done());
+    }
+
+    void everyControlIsNamed_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("language");
+        QTest::newRow("desktop en") << QSize(1280, 800) << QStringLiteral("en");
+        QTest::newRow("desktop pt") << QSize(1280, 800) << QStringLiteral("pt");
+        QTest::newRow("phone en") << QSize(390, 844) << QStringLiteral("en");
+        QTest::newRow("phone pt") << QSize(390, 844) << QStringLiteral("pt");
+    }
+
+    void everyControlIsNamed()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QString, language);
+        Journey j;
+        Preferences::instance().setAppLanguage(language);
+        QVERIFY(j.start(size));
+        const Titles t = titles(language);
+        QStringList found;
+        auto look = [&](const QString &screen, const QString &reached) { found << faults(j.window(), screen, reached); };
+
+        const QList<QPair<QString, QString>> tabs = {{t.home, QStringLiteral("toolOnSet")},
+                                                     {t.learn, QStringLiteral("calculatorRow")},
+                                                     {t.shoots, QStringLiteral("planShootButton")},
+                                                     {t.review, QStringLiteral("filesButton")},
+                                                     {t.kit, QStringLiteral("addGearButton")}};
+        for (const auto &[tab, reached] : tabs) {
+            QVERIFY2(j.openTab(tab), qPrintable(tab));
+            QVERIFY2(j.waitFor(reached), qPrintable(reached));
+            look(tab, reached);
+        }
+
+        // Kit: settings and the add-gear sheet.
+        QVERIFY(j.openTab(t.kit));
+        QVERIFY(j.click(QStringLiteral("settingsButton")));
+        QVERIFY(j.waitFor(QStringLiteral("languagePickerCombo")));
+        look(QStringLiteral("settings"), QStringLiteral("languagePickerCombo"));
+        QVERIFY(j.click(QStringLiteral("settingsDone")));
+        QTRY_VERIFY(!j.find(QStringLiteral("languagePickerCombo")));
+        QVERIFY(j.click(QStringLiteral("addGearButton")));
+        QVERIFY(j.waitFor(QStringLiteral("searchField")));
+        look(QStringLiteral("add gear"), QStringLiteral("searchField"));
+        dismiss(j);
+        // An owned item's detail.
+        QQuickItem *gear = j.waitFor(QStringLiteral("gearRow"));
+        QVERIFY(j.reveal(gear));
+        QVERIFY(j.click(gear));
+        QQuickItem *link = j.waitFor(QStringLiteral("linkButton"));
+        QVERIFY(link);
+        look(QStringLiteral("gear detail"), QStringLiteral("linkButton"));
+
+        // Shoots: the new-shoot sheet, then a shoot's detail and a shot.
+        QVERIFY(j.openTab(t.shoots));
+        QVERIFY(j.click(QStringLiteral("planShootButton")));
+        QVERIFY(j.click(j.waitFor(QStringLiteral("titleField"))));
+        look(QStringLiteral("new shoot"), QStringLiteral("titleField"));
+        j.type(QStringLiteral("Harbour at dawn"));
+        QVERIFY(j.click(QStringLiteral("createButton")));
+        QQuickItem *detail = j.waitFor(QStringLiteral("shootDetailView"));
+        QVERIFY(detail);
+        look(QStringLiteral("shoot detail"), QStringLiteral("addShotButton"));
+        QQuickItem *title = j.find(QStringLiteral("shotTitle"), j.find(QStringLiteral("shotDelegate"), detail));
+        QVERIFY(j.click(title, {4, title->height() / 2}));
+        QVERIFY(j.waitFor(QStringLiteral("shotEditorView")));
+        look(QStringLiteral("shot editor"), QStringLiteral("pickImageButton"));
+        dismiss(j);
+        // The list with its shoot row.
+        QVERIFY(j.openTab(t.shoots));
+        if (QQuickItem *back = j.find(QStringLiteral("backButton")))
+            j.click(back);
+        QTest::qWait(400);
+        look(QStringLiteral("shoots list"), QStringLiteral("shootRow"));
+
+        // Learn: a lesson, the technique library and a technique, the calculator.
+        QVERIFY(j.openTab(t.learn));
+        QVERIFY(j.click(findPrefixed(rootOf(j.window()), QStringLiteral("lessonRow_"))));
+        QVERIFY(j.waitFor(QStringLiteral("lessonView")));
+        look(QStringLiteral("lesson"), QStringLiteral("readingButton"));
+        if (!size.isEmpty() && size.width() < 700)
+            QVERIFY(j.click(QStringLiteral("backButton")));
+        QQuickItem *libraryRow = j.waitFor(QStringLiteral("techniqueLibraryRow"));
+        QVERIFY(j.reveal(libraryRow));
+        QVERIFY(j.click(libraryRow));
+        QVERIFY(j.waitFor(QStringLiteral("techniqueLibraryView")));
+        look(QStringLiteral("technique library"), QStringLiteral("techniqueSearch"));
+        QQuickItem *card = findPrefixed(j.find(QStringLiteral("techniqueLibraryView")), QStringLiteral("card_"));
+        QVERIFY(j.click(card));
+        QVERIFY(j.waitFor(QStringLiteral("techniqueDetailView")));
+        look(QStringLiteral("technique"), QStringLiteral("techniqueDetailView"));
+        QVERIFY(j.openTab(t.learn));
+        while (QQuickItem *back = j.find(QStringLiteral("backButton"))) {
+            if (j.find(QStringLiteral("calculatorRow")) || !j.click(back))
+                break;
+            QTest::qWait(400);
+        }
+        QQuickItem *calculatorRow = j.waitFor(QStringLiteral("calculatorRow"));
+        QVERIFY(j.reveal(calculatorRow));
+        QVERIFY(j.click(calculatorRow));
+        QVERIFY(j.waitFor(QStringLiteral("calculatorView")));
+        look(QStringLiteral("calculator"), QStringLiteral("calculatorTitle"));
+
+        // One line per control, under the first screen it was seen on.
+        QSet<QString> places;
+        QStringList unique;
+        for (const QString &fault : std::as_const(found)) {
+            const QString place = fault.section(QStringLiteral(": "), 1);
+            if (!places.contains(place)) {
+                places.insert(place);
+                unique << fault;
+            }
+        }
+        found = unique;
+        for (const QString &fault : std::as_const(found))
+            qWarning().noquote() << fault;
+        QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("%1 faults, listed above").arg(found.size())));
+    }
+};
+
+QTEST_MAIN(TestAccessibility)
+#include "tst_accessibility.moc"
