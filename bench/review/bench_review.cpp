@@ -1,7 +1,9 @@
-// bench_review video|photo FILE: analyses one file as the review does and
-// prints "<seconds> <peak resident MB>".
+// bench_review video|photo FILE: reviews one file as the review runner does
+// (measuring, advice and grading) and prints "<seconds> <peak resident MB>".
 #include "Preferences.h"
+#include "core/review/AdviceTarget.h"
 #include "core/review/MediaAnalyzer.h"
+#include "core/review/ReviewGrader.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -21,10 +23,12 @@ int main(int argc, char *argv[])
     QElapsedTimer timer;
     timer.start();
     try {
-        if (video)
-            MediaAnalyzer::analyzeVideo(path, {});
-        else
-            MediaAnalyzer::analyzePhoto(path);
+        const AnalysisOutput out = video ? MediaAnalyzer::analyzeVideo(path, {}) : MediaAnalyzer::analyzePhoto(path);
+        const auto advice = AdviceTarget::resolve(out.metrics.media.source, {});
+        const auto checks = ReviewGrader::grade(out.metrics, advice.camera, Region::pal50Hz);
+        const auto timeline = ReviewGrader::timeline(out.metrics);
+        if (checks.isEmpty() && timeline.exposure.isEmpty())
+            std::fprintf(stderr, "bench_review: nothing graded\n");
     } catch (const AnalysisFailure &failure) {
         std::fprintf(stderr, "bench_review: %s\n", qPrintable(failure.description()));
         return 1;

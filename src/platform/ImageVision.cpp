@@ -6,6 +6,9 @@
 #include <opencv2/objdetect.hpp>
 
 #include <algorithm>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -57,42 +60,117 @@ cv::CascadeClassifier loadFaceDetector()
     return detector;
 }
 
-// The classifier keeps scratch state while it runs: one per thread.
-cv::CascadeClassifier &faceDetector()
+// A classifier keeps scratch state while it runs, and keeps its buffers (the
+// size of the picture's whole pyramid, megabytes at 960 wide) for as long as
+// it lives: a few are lent to whichever threads need one, rather than one
+// held by every thread that ever looked for a face.
+class DetectorPool {
+public:
+    class Loan {
+    public:
+        Loan(DetectorPool &pool, std::unique_ptr<cv::CascadeClassifier> detector)
+            : m_pool(pool), m_detector(std::move(detector))
+        {
+        }
+        ~Loan() { m_pool.giveBack(std::move(m_detector)); }
+        Loan(const Loan &) = delete;
+        Loan &operator=(const Loan &) = delete;
+        cv::CascadeClassifier &operator*() const { return *m_detector; }
+
+    private:
+        DetectorPool &m_pool;
+        std::unique_ptr<cv::CascadeClassifier> m_detector;
+    };
+
+    Loan borrow()
+    {
+        std::unique_lock lock(m_mutex);
+        m_returned.wait(lock, [this] { return !m_idle.empty() || m_made < maxDetectors; });
+        if (!m_idle.empty()) {
+            std::unique_ptr<cv::CascadeClassifier> detector = std::move(m_idle.back());
+            m_idle.pop_back();
+            return Loan(*this, std::move(detector));
+        }
+        ++m_made;
+        lock.unlock();
+        return Loan(*this, std::make_unique<cv::CascadeClassifier>(loadFaceDetector()));
+    }
+
+private:
+    static constexpr int maxDetectors = 2;
+
+    void giveBack(std::unique_ptr<cv::CascadeClassifier> detector)
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_idle.push_back(std::move(detector));
+        }
+        m_returned.notify_one();
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_returned;
+    std::vector<std::unique_ptr<cv::CascadeClassifier>> m_idle;
+    int m_made = 0;
+};
+
+DetectorPool &detectors()
 {
-    thread_local cv::CascadeClassifier detector = loadFaceDetector();
-    return detector;
+    static DetectorPool pool;
+    return pool;
 }
 
 double ramp(double value, double from, double to) { return std::clamp((value - from) / (to - from), 0.0, 1.0); }
 
 } // namespace
 
+RegistrationPlane registrationPlane(std::span<const float> gray, int width, int height)
+{
+    RegistrationPlane plane;
+    if (width < 8 || height < 8 || gray.size() != size_t(width) * height)
+        return plane;
+    cv::Mat reduced = planeOf(gray, width, height);
+    if (width > registrationWidth) {
+        plane.scale = double(width) / registrationWidth;
+        cv::resize(reduced, reduced, cv::Size(registrationWidth, std::max(8, int(std::lround(height / plane.scale)))),
+                   0, 0, cv::INTER_AREA);
+    }
+    plane.width = reduced.cols;
+    plane.height = reduced.rows;
+    plane.pixels.resize(size_t(plane.width) * plane.height);
+    cv::Mat into(plane.height, plane.width, CV_32F, plane.pixels.data());
+    reduced.copyTo(into);
+    plane.texture = meanGradient(reduced);
+    return plane;
+}
+
 std::optional<QPointF> shift(std::span<const float> from, std::span<const float> to, int width, int height)
 {
     if (width < 8 || height < 8 || from.size() != size_t(width) * height || to.size() != from.size())
         return std::nullopt;
-    cv::Mat a = planeOf(from, width, height);
-    cv::Mat b = planeOf(to, width, height);
-    double scale = 1;
-    if (width > registrationWidth) {
-        scale = double(width) / registrationWidth;
-        const cv::Size reduced(registrationWidth, std::max(8, int(std::lround(height / scale))));
-        cv::resize(a, a, reduced, 0, 0, cv::INTER_AREA);
-        cv::resize(b, b, reduced, 0, 0, cv::INTER_AREA);
-    }
-    if (meanGradient(a) < minTexture || meanGradient(b) < minTexture)
+    return shift(registrationPlane(from, width, height), registrationPlane(to, width, height));
+}
+
+std::optional<QPointF> shift(const RegistrationPlane &from, const RegistrationPlane &to)
+{
+    if (from.width <= 0 || from.width != to.width || from.height != to.height || from.scale != to.scale)
+        return std::nullopt;
+    if (from.texture < minTexture || to.texture < minTexture)
         return QPointF(0, 0);
-    // The window keeps the frame edges from dominating the correlation.
-    cv::Mat window;
-    cv::createHanningWindow(window, a.size(), CV_32F);
+    const cv::Mat a(from.height, from.width, CV_32F, const_cast<float *>(from.pixels.data()));
+    const cv::Mat b(to.height, to.width, CV_32F, const_cast<float *>(to.pixels.data()));
+    // The window keeps the frame edges from dominating the correlation; one
+    // per thread, made again only when the size changes.
+    thread_local cv::Mat window;
+    if (window.size() != a.size())
+        cv::createHanningWindow(window, a.size(), CV_32F);
     double response = 0;
     const cv::Point2d s = cv::phaseCorrelate(a, b, window, &response);
     if (!std::isfinite(s.x) || !std::isfinite(s.y))
         return std::nullopt;
     if (!(response >= minResponse))
         return QPointF(0, 0);
-    return QPointF(s.x * scale, s.y * scale);
+    return QPointF(s.x * from.scale, s.y * from.scale);
 }
 
 std::optional<double> horizonAngle(std::span<const float> gray, int width, int height)
@@ -160,13 +238,12 @@ std::optional<double> horizonAngle(std::span<const float> gray, int width, int h
     return angle;
 }
 
-bool faceDetectorReady() { return !faceDetector().empty(); }
+bool faceDetectorReady() { return !(*detectors().borrow()).empty(); }
 
 std::vector<Face> faces(std::span<const float> gray, int width, int height)
 {
     std::vector<Face> found;
-    cv::CascadeClassifier &detector = faceDetector();
-    if (detector.empty() || width < 24 || height < 24 || gray.size() != size_t(width) * height)
+    if (width < 24 || height < 24 || gray.size() != size_t(width) * height)
         return found;
     cv::Mat bytes;
     planeOf(gray, width, height).convertTo(bytes, CV_8U, 255.0);
@@ -174,7 +251,12 @@ std::vector<Face> faces(std::span<const float> gray, int width, int height)
     const int minSide = std::max(24, int(std::lround(0.04 * width)));
     std::vector<cv::Rect> boxes;
     std::vector<int> neighbours;
-    detector.detectMultiScale(bytes, boxes, neighbours, 1.1, 5, 0, cv::Size(minSide, minSide));
+    {
+        const DetectorPool::Loan detector = detectors().borrow();
+        if ((*detector).empty())
+            return found;
+        (*detector).detectMultiScale(bytes, boxes, neighbours, 1.1, 5, 0, cv::Size(minSide, minSide));
+    }
     for (size_t i = 0; i < boxes.size(); ++i) {
         const cv::Rect &r = boxes[i];
         found.push_back({QRectF(double(r.x) / width, double(r.y) / height, double(r.width) / width,

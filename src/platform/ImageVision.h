@@ -10,11 +10,24 @@
 // Picture measures over luma planes (values 0..1, row after row), through OpenCV.
 namespace ImageVision {
 
+// A luma plane made ready for registration once, so that a frame paired with
+// the one before and the one after is reduced only once: at most 320 wide,
+// with how much it was reduced and how much texture it holds.
+struct RegistrationPlane {
+    std::vector<float> pixels; // row after row
+    int width = 0;             // 0 when the picture is too small to register
+    int height = 0;
+    double scale = 1;   // pixels of the original plane per pixel of this one
+    double texture = 0; // mean gradient
+};
+RegistrationPlane registrationPlane(std::span<const float> gray, int width, int height);
+
 // How far the content of `to` moved from `from`, in pixels (+x right, +y down);
 // nothing when the planes differ in size or are too small to register. Frames
 // with too little texture, or whose correlation peak is too weak to trust, give
 // a shift of zero: a flat picture cannot show movement.
 std::optional<QPointF> shift(std::span<const float> from, std::span<const float> to, int width, int height);
+std::optional<QPointF> shift(const RegistrationPlane &from, const RegistrationPlane &to);
 
 // The tilt of the horizon, in radians, counter-clockwise positive (a horizon
 // rising to the right is positive); nothing when the picture holds no long

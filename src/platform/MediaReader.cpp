@@ -61,9 +61,28 @@ CodecPtr openDecoder(const AVStream *stream)
     return ctx;
 }
 
-// The frame scaled to fit `maxSide`, as RGBX, turned upright by `turn` degrees
-// clockwise; `sws` is the caller's cached scaler.
-QImage convertFrame(const AVFrame *frame, int maxSide, double turn, SwsContext *&sws)
+// The scaler's vector code writes whole blocks past the end of short rows: it
+// writes into a buffer with FFmpeg's own row alignment and padding, one per
+// thread and reused from frame to frame.
+struct ScaledBuffer {
+    std::unique_ptr<uint8_t, decltype(&av_free)> data{nullptr, av_free};
+    size_t capacity = 0;
+    SwsContext *sws = nullptr;
+    ~ScaledBuffer() { sws_freeContext(sws); }
+
+    uint8_t *reserve(size_t bytes)
+    {
+        if (bytes > capacity) {
+            data.reset(static_cast<uint8_t *>(av_malloc(bytes)));
+            capacity = data ? bytes : 0;
+        }
+        return data.get();
+    }
+};
+
+// The frame scaled to fit `maxSide` as RGBX, unturned, in `buffer`: a view
+// valid until the buffer's next use; empty when it cannot be made.
+MediaReader::PixelView scaleFrame(const AVFrame *frame, int maxSide, SwsContext *&sws, ScaledBuffer &buffer)
 {
     const int w = frame->width;
     const int h = frame->height;
@@ -76,23 +95,28 @@ QImage convertFrame(const AVFrame *frame, int maxSide, double turn, SwsContext *
                                nullptr, nullptr, nullptr);
     if (!sws)
         return {};
-    // The scaler's vector code writes whole blocks past the end of short
-    // rows: it gets a buffer with FFmpeg's own row alignment and padding,
-    // and the picture is copied out of it.
     const int stride = FFALIGN(tw * 4, 64);
-    const size_t bytes = size_t(stride) * size_t(th + 2) + AV_INPUT_BUFFER_PADDING_SIZE;
-    std::unique_ptr<uint8_t, decltype(&av_free)> scaled(static_cast<uint8_t *>(av_mallocz(bytes)), av_free);
+    uint8_t *scaled = buffer.reserve(size_t(stride) * size_t(th + 2) + AV_INPUT_BUFFER_PADDING_SIZE);
     if (!scaled)
         return {};
-    uint8_t *dst[4] = {scaled.get(), nullptr, nullptr, nullptr};
+    uint8_t *dst[4] = {scaled, nullptr, nullptr, nullptr};
     int dstStride[4] = {stride, 0, 0, 0};
     if (sws_scale(sws, frame->data, frame->linesize, 0, h, dst, dstStride) <= 0)
         return {};
-    QImage image(tw, th, QImage::Format_RGBX8888);
+    return {scaled, tw, th, stride};
+}
+
+// As scaleFrame, copied into an image and turned upright by `turn` degrees clockwise.
+QImage convertFrame(const AVFrame *frame, int maxSide, double turn, ScaledBuffer &buffer)
+{
+    const MediaReader::PixelView view = scaleFrame(frame, maxSide, buffer.sws, buffer);
+    if (!view.data)
+        return {};
+    QImage image(view.width, view.height, QImage::Format_RGBX8888);
     if (image.isNull())
         return {};
-    for (int y = 0; y < th; ++y)
-        std::memcpy(image.scanLine(y), scaled.get() + size_t(y) * stride, size_t(tw) * 4);
+    for (int y = 0; y < view.height; ++y)
+        std::memcpy(image.scanLine(y), view.data + size_t(y) * view.stride, size_t(view.width) * 4);
     if (turn != 0)
         image = image.transformed(QTransform().rotate(turn));
     return image;
@@ -104,13 +128,9 @@ struct MediaReader::Impl {
     AVFormatContext *fmt = nullptr;
     int video = -1;
     int audio = -1;
-    SwsContext *sws = nullptr;
+    ScaledBuffer scaler;
 
-    ~Impl()
-    {
-        sws_freeContext(sws);
-        avformat_close_input(&fmt);
-    }
+    ~Impl() { avformat_close_input(&fmt); }
 
     const AVStream *videoStream() const { return video >= 0 ? fmt->streams[video] : nullptr; }
 
@@ -138,7 +158,7 @@ struct MediaReader::Impl {
         return st->start_time != AV_NOPTS_VALUE ? st->start_time * av_q2d(st->time_base) : 0.0;
     }
 
-    QImage toImage(const AVFrame *frame, int maxSide) { return convertFrame(frame, maxSide, rotation(), sws); }
+    QImage toImage(const AVFrame *frame, int maxSide) { return convertFrame(frame, maxSide, rotation(), scaler); }
 };
 
 MediaReader::MediaReader() : d(std::make_unique<Impl>())
@@ -250,17 +270,28 @@ bool MediaReader::framesAt(const std::vector<std::int64_t> &ascendingMs, int max
     });
 }
 
+namespace {
+// One scaler and one buffer per thread, kept for the thread's later frames.
+ScaledBuffer &threadScaler()
+{
+    thread_local ScaledBuffer scaler;
+    return scaler;
+}
+} // namespace
+
 QImage MediaReader::PendingFrame::image(int maxSide) const
 {
     if (!m_frame)
         return {};
-    // One scaler per thread, kept for the thread's later frames.
-    struct Scaler {
-        SwsContext *context = nullptr;
-        ~Scaler() { sws_freeContext(context); }
-    };
-    thread_local Scaler scaler;
-    return convertFrame(m_frame.get(), maxSide, m_turn, scaler.context);
+    return convertFrame(m_frame.get(), maxSide, m_turn, threadScaler());
+}
+
+MediaReader::PixelView MediaReader::PendingFrame::pixels(int maxSide) const
+{
+    if (!m_frame)
+        return {};
+    ScaledBuffer &scaler = threadScaler();
+    return scaleFrame(m_frame.get(), maxSide, scaler.sws, scaler);
 }
 
 bool MediaReader::framesAtDeferred(const std::vector<std::int64_t> &ascendingMs, double tolerance,
@@ -300,6 +331,9 @@ bool MediaReader::decodeAt(const std::vector<std::int64_t> &ascendingMs, double 
         return false;
     }
 
+    // Only the video track's packets are read.
+    for (unsigned i = 0; i < d->fmt->nb_streams; ++i)
+        d->fmt->streams[i]->discard = int(i) == d->video ? AVDISCARD_DEFAULT : AVDISCARD_ALL;
     const double start = d->startOf(st);
     const double tb = av_q2d(st->time_base);
     const double frameSpan = st->avg_frame_rate.num > 0 ? 1.0 / av_q2d(st->avg_frame_rate) : 0.05;
@@ -378,8 +412,16 @@ bool MediaReader::decodeAt(const std::vector<std::int64_t> &ascendingMs, double 
             drain();
             break;
         }
-        if (packet->stream_index == d->video && avcodec_send_packet(ctx.get(), packet.get()) >= 0)
-            drain();
+        if (packet->stream_index == d->video) {
+            // A picture that no other picture refers to is decoded only near a
+            // wanted time: the frame shown last before that time is never skipped.
+            ctx->skip_frame = AVDISCARD_DEFAULT;
+            if (next < ascendingMs.size() && packet->pts != AV_NOPTS_VALUE &&
+                ascendingMs[next] / 1000.0 - (packet->pts * tb - start) > tolerance + 2 * frameSpan)
+                ctx->skip_frame = AVDISCARD_NONREF;
+            if (avcodec_send_packet(ctx.get(), packet.get()) >= 0)
+                drain();
+        }
         av_packet_unref(packet.get());
     }
     // Requests past the last frame take it while it is still on screen.
@@ -419,6 +461,9 @@ bool MediaReader::readAudio(double maxSeconds, const std::function<void(const fl
         av_channel_layout_uninit(&layout);
         return false;
     }
+    // Only the sound track's packets are read: the demuxer skips the pictures.
+    for (unsigned i = 0; i < d->fmt->nb_streams; ++i)
+        d->fmt->streams[i]->discard = int(i) == d->audio ? AVDISCARD_DEFAULT : AVDISCARD_ALL;
     const int64_t limit = int64_t(std::max(0.0, maxSeconds) * rate);
     int64_t delivered = 0;
     std::vector<float> buffer;

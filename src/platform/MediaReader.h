@@ -54,6 +54,14 @@ public:
     bool framesAt(const std::vector<std::int64_t> &ascendingMs, int maxSide, double tolerance,
                   const std::function<void(std::int64_t requestedMs, std::optional<Frame> frame)> &onResult);
 
+    // RGBX rows in a buffer that a reader does not own.
+    struct PixelView {
+        const std::uint8_t *data = nullptr;
+        int width = 0;
+        int height = 0;
+        int stride = 0; // bytes from one row to the next
+    };
+
     // A decoded picture held as the decoder gave it: scaling and conversion to
     // RGB happen in image(), on whichever thread calls it, so that they can
     // run beside the decoding. Copies share the picture.
@@ -62,6 +70,12 @@ public:
         double time = 0;
         // As Frame::image: RGBX, upright, within maxSide; null when it cannot be made.
         QImage image(int maxSide) const;
+        // Clockwise degrees that turn the picture upright.
+        double turn() const { return m_turn; }
+        // The picture scaled as by image(), NOT turned, in a buffer of the
+        // calling thread that its next call of pixels() or image() reuses; empty
+        // when it cannot be made.
+        PixelView pixels(int maxSide) const;
 
     private:
         friend class MediaReader;

@@ -101,18 +101,20 @@ bool readWithHeif(const QString &path, int maxSide, PhotoData &out, PhotoReader:
         failure = PhotoReader::Failure::tooLarge;
         return false;
     }
+    // Asked for anything but YCbCr, libheif converts the whole picture to RGB
+    // at full size first; 4:2:0 is what cameras store, so it comes as decoded
+    // and only the small picture is ever made in RGB.
     heif_image *rawImage = nullptr;
-    if (heif_decode_image(handle.get(), &rawImage, heif_colorspace_undefined, heif_chroma_undefined, nullptr).code !=
-        heif_error_Ok)
-        return false;
-    std::unique_ptr<heif_image, decltype(&heif_image_release)> image(rawImage, heif_image_release);
-
     QImage decoded;
-    const heif_chroma chroma = heif_image_get_chroma_format(image.get());
-    if (heif_image_get_colorspace(image.get()) == heif_colorspace_YCbCr &&
-        heif_image_get_bits_per_pixel_range(image.get(), heif_channel_Y) == 8 &&
-        heif_image_get_bits_per_pixel_range(image.get(), heif_channel_Cb) == 8 &&
-        (chroma == heif_chroma_420 || chroma == heif_chroma_422 || chroma == heif_chroma_444)) {
+    if (heif_decode_image(handle.get(), &rawImage, heif_colorspace_YCbCr, heif_chroma_420, nullptr).code ==
+        heif_error_Ok) {
+        std::unique_ptr<heif_image, decltype(&heif_image_release)> image(rawImage, heif_image_release);
+        const int bits = heif_image_get_bits_per_pixel_range(image.get(), heif_channel_Y);
+        const AVPixelFormat format = bits == 8    ? AV_PIX_FMT_YUV420P
+                                     : bits == 10 ? AV_PIX_FMT_YUV420P10LE
+                                     : bits == 12 ? AV_PIX_FMT_YUV420P12LE
+                                     : bits == 16 ? AV_PIX_FMT_YUV420P16LE
+                                                  : AV_PIX_FMT_NONE;
         const uint8_t *planes[3] = {};
         int strides[3] = {};
         const heif_channel channels[3] = {heif_channel_Y, heif_channel_Cb, heif_channel_Cr};
@@ -120,31 +122,30 @@ bool readWithHeif(const QString &path, int maxSide, PhotoData &out, PhotoReader:
             planes[i] = heif_image_get_plane_readonly(image.get(), channels[i], &strides[i]);
         const int w = heif_image_get_width(image.get(), heif_channel_Y);
         const int h = heif_image_get_height(image.get(), heif_channel_Y);
-        if (!planes[0] || !planes[1] || !planes[2] || w <= 0 || h <= 0)
-            return false;
-        // Without a colour profile HEIF pictures are full-range BT.601.
-        bool fullRange = true;
-        bool bt709 = false;
-        heif_color_profile_nclx *nclx = nullptr;
-        if (heif_image_handle_get_nclx_color_profile(handle.get(), &nclx).code == heif_error_Ok && nclx) {
-            fullRange = nclx->full_range_flag != 0;
-            bt709 = nclx->matrix_coefficients == heif_matrix_coefficients_ITU_R_BT_709_5;
+        if (format != AV_PIX_FMT_NONE && planes[0] && planes[1] && planes[2] && w > 0 && h > 0 &&
+            heif_image_get_bits_per_pixel_range(image.get(), heif_channel_Cb) == bits) {
+            // Without a colour profile HEIF pictures are full-range BT.601.
+            bool fullRange = true;
+            bool bt709 = false;
+            heif_color_profile_nclx *nclx = nullptr;
+            if ((heif_image_handle_get_nclx_color_profile(handle.get(), &nclx).code == heif_error_Ok ||
+                 heif_image_get_nclx_color_profile(image.get(), &nclx).code == heif_error_Ok) &&
+                nclx) {
+                fullRange = nclx->full_range_flag != 0;
+                bt709 = nclx->matrix_coefficients == heif_matrix_coefficients_ITU_R_BT_709_5;
+            }
             heif_nclx_color_profile_free(nclx);
+            decoded = scaledFromPlanes(planes, strides, w, h, format, fullRange, bt709, maxSide);
+            out.storedSize = ispe.isValid() && !ispe.isEmpty() ? ispe : QSize(w, h);
         }
-        const AVPixelFormat format = chroma == heif_chroma_420   ? AV_PIX_FMT_YUV420P
-                                     : chroma == heif_chroma_422 ? AV_PIX_FMT_YUV422P
-                                                                 : AV_PIX_FMT_YUV444P;
-        decoded = scaledFromPlanes(planes, strides, w, h, format, fullRange, bt709, maxSide);
-        if (decoded.isNull())
-            return false;
-        out.storedSize = ispe.isValid() && !ispe.isEmpty() ? ispe : QSize(w, h);
-    } else {
-        // Deeper or unusual pictures go through libheif's own RGB conversion.
-        image.reset();
+    }
+    if (decoded.isNull()) {
+        // Pictures the planes above cannot take go through libheif's own RGB conversion.
+        rawImage = nullptr;
         if (heif_decode_image(handle.get(), &rawImage, heif_colorspace_RGB, heif_chroma_interleaved_RGB, nullptr)
                 .code != heif_error_Ok)
             return false;
-        image.reset(rawImage);
+        std::unique_ptr<heif_image, decltype(&heif_image_release)> image(rawImage, heif_image_release);
         int stride = 0;
         const uint8_t *data = heif_image_get_plane_readonly(image.get(), heif_channel_interleaved, &stride);
         const int w = heif_image_get_width(image.get(), heif_channel_interleaved);

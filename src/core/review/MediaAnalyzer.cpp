@@ -46,6 +46,20 @@ std::optional<FrameBuffer> FrameBuffer::fromImage(const QImage &image)
     fb.height = rgbx.height();
     fb.pixel = ReviewMath::pixelStats(rgbx.constBits(), fb.width, fb.height, int(rgbx.bytesPerLine()), fb.gray);
     fb.sharpness = ReviewMath::laplacianVariance(fb.gray, fb.width, fb.height);
+    fb.registration = ImageVision::registrationPlane(fb.gray, fb.width, fb.height);
+    return fb;
+}
+
+std::optional<FrameBuffer> FrameBuffer::statsOnly(const std::uint8_t *rgbx, int width, int height, int bytesPerRow,
+                                                  std::vector<float> &scratch)
+{
+    if (!rgbx || width <= 0 || height <= 0)
+        return std::nullopt;
+    FrameBuffer fb;
+    fb.width = width;
+    fb.height = height;
+    fb.pixel = ReviewMath::pixelStats(rgbx, width, height, bytesPerRow, scratch);
+    fb.registration = ImageVision::registrationPlane(scratch, width, height);
     return fb;
 }
 
@@ -194,8 +208,18 @@ private:
         std::shared_ptr<const FrameBuffer> buffer;
         QImage image;
         try {
-            image = frame.image(maxFrameSide);
-            if (std::optional<FrameBuffer> fb = FrameBuffer::fromImage(image))
+            std::optional<FrameBuffer> fb;
+            if (isStill || frame.turn() != 0) {
+                image = frame.image(maxFrameSide);
+                fb = FrameBuffer::fromImage(image);
+            } else {
+                // Most frames are only measured and registered: their pixels
+                // and luma plane stay in this thread's buffers.
+                thread_local std::vector<float> scratch;
+                const MediaReader::PixelView pixels = frame.pixels(maxFrameSide);
+                fb = FrameBuffer::statsOnly(pixels.data, pixels.width, pixels.height, pixels.stride, scratch);
+            }
+            if (fb)
                 buffer = std::make_shared<const FrameBuffer>(std::move(*fb));
         } catch (const std::exception &) {
         }
@@ -408,7 +432,7 @@ std::optional<QPointF> translation(const FrameBuffer &from, const FrameBuffer &t
 {
     if (from.width != to.width || from.height != to.height)
         return std::nullopt;
-    return ImageVision::shift(from.gray, to.gray, to.width, to.height);
+    return ImageVision::shift(from.registration, to.registration);
 }
 
 std::optional<QByteArray> jpeg(const QImage &image)

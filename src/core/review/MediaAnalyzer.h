@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ImageVision.h"
 #include "L.h"
 #include "MediaMeasurements.h"
 #include "ReviewMath.h"
@@ -44,11 +45,17 @@ struct FrameBuffer {
     int width = 0;
     int height = 0;
     ReviewMath::PixelStats pixel;
-    std::vector<float> gray; // luma plane, row after row, 0..1
+    std::vector<float> gray; // luma plane, row after row, 0..1; empty when made by statsOnly
     double sharpness = 0;    // Laplacian variance of the whole plane
+    ImageVision::RegistrationPlane registration; // for the motion to and from the neighbouring frames
 
     // Nothing for an empty image.
     static std::optional<FrameBuffer> fromImage(const QImage &image);
+    // The statistics and the registration plane of RGBX rows, without keeping
+    // the luma plane (worked out in `scratch`) or its sharpness: what a frame
+    // that is not a still needs. Nothing for an empty picture.
+    static std::optional<FrameBuffer> statsOnly(const std::uint8_t *rgbx, int width, int height, int bytesPerRow,
+                                                std::vector<float> &scratch);
 };
 
 // The result of analysing one file.

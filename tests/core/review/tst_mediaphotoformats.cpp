@@ -18,6 +18,7 @@ private slots:
     void dngFromSensorData();
     void unreadableRaw_data();
     void unreadableRaw();
+    void heicMatchesItsSource_data();
     void heicMatchesItsSource();
     void tooLarge_data();
     void tooLarge();
@@ -253,17 +254,29 @@ void TestMediaPhotoFormats::unreadableRaw()
     Preferences::instance().setAppLanguage("en");
 }
 
+void TestMediaPhotoFormats::heicMatchesItsSource_data()
+{
+    QTest::addColumn<QString>("pixelFormat"); // of the source picture
+    QTest::addColumn<QStringList>("encoderOptions");
+    QTest::newRow("4:2:0") << "rgb24" << QStringList{"-q", "90"};
+    QTest::newRow("4:4:4") << "rgb24" << QStringList{"-q", "90", "-p", "chroma=444"};
+    QTest::newRow("10 bit") << "rgb48be" << QStringList{"-q", "90", "-b", "10"};
+}
+
 void TestMediaPhotoFormats::heicMatchesItsSource()
 {
     // The same picture as PNG and as HEIC measures alike: the HEIC path scales
-    // its own YCbCr planes, with their range and matrix.
-    const QString png = m_dir.filePath("source.png");
+    // its own YCbCr planes, with their range, matrix and depth.
+    QFETCH(QString, pixelFormat);
+    QFETCH(QStringList, encoderOptions);
+    const QString png = m_dir.filePath(QString("source-%1.png").arg(pixelFormat));
     QProcess ff;
-    ff.start("ffmpeg", {"-y", "-v", "error", "-f", "lavfi", "-i", "testsrc2=size=1600x1200", "-frames:v", "1", png});
+    ff.start("ffmpeg", {"-y", "-v", "error", "-f", "lavfi", "-i", "testsrc2=size=1600x1200", "-frames:v", "1",
+                        "-pix_fmt", pixelFormat, png});
     QVERIFY(ff.waitForFinished(60000) && ff.exitCode() == 0);
-    const QString heic = m_dir.filePath("photo.heic");
+    const QString heic = m_dir.filePath(QString("photo-%1.heic").arg(QTest::currentDataTag()).replace(':', '-'));
     QProcess enc;
-    enc.start("heif-enc", {"-q", "90", png, "-o", heic});
+    enc.start("heif-enc", encoderOptions + QStringList{png, "-o", heic});
     QVERIFY2(enc.waitForFinished(120000) && enc.exitCode() == 0, enc.readAllStandardError().constData());
     const AnalysisOutput a = MediaAnalyzer::analyzePhoto(png);
     const AnalysisOutput b = MediaAnalyzer::analyzePhoto(heic);
