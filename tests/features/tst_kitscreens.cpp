@@ -58,6 +58,11 @@ class TestKitScreens : public QObject {
         });
         return rows;
     }
+    static bool badgeShown(QQuickItem *row)
+    {
+        QQuickItem *badge = QmlTestEnv::find(row, QStringLiteral("mainBadge"));
+        return badge && badge->isVisible();
+    }
     static QPoint centre(QQuickItem *item) { return item->mapToScene(item->boundingRect().center()).toPoint(); }
     static QQuickItem *popupContent(QObject *popup)
     {
@@ -125,8 +130,8 @@ private slots:
         QTRY_VERIFY(!menu->property("visible").toBool());
         QVERIFY(fx3->isPrimary());
         QVERIFY(!gear().first()->isPrimary());
-        QVERIFY(QmlTestEnv::find(rows.last(), QStringLiteral("mainBadge"))->isVisible());
-        QVERIFY(!QmlTestEnv::find(rows.first(), QStringLiteral("mainBadge"))->isVisible());
+        QTRY_VERIFY(badgeShown(rows.last()));
+        QVERIFY(!badgeShown(rows.first()));
 
         // Its page opens beside the list; the switch and the notes write to the record.
         click(rows.last());

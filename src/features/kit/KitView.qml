@@ -196,9 +196,13 @@ Page {
                         color: gearDelegate.down ? Theme.groupedBackground
                              : gearDelegate.visualFocus ? Theme.separator : Theme.cardBackground
                         radius: Theme.radius
-                        KitRowSeparator {
+                        // The hairline above every row of a group but the first, indented like the text.
+                        Rectangle {
                             visible: !entry.firstInGroup
-                            inset: Theme.margin + 34
+                            x: Theme.margin + 34
+                            width: parent.width - x
+                            height: 1
+                            color: Theme.separator
                         }
                     }
                     swipe.right: Label {
