@@ -331,6 +331,11 @@ private slots:
         QCOMPARE(text(power.last(), QStringLiteral("gearRowName")), added);
         QVERIFY(QmlTestEnv::find(power.last(), QStringLiteral("gearRowKind"))->isVisible());
 
+        // The list opens at its top: the calculator row shows whole under the bar.
+        QQuickItem *list = QmlTestEnv::find(kit, QStringLiteral("kitList"));
+        QQuickItem *calculatorRow = QmlTestEnv::find(kit, QStringLiteral("calculatorRow"));
+        QTRY_VERIFY(calculatorRow->mapToItem(list, {0, 0}).y() >= 0);
+
         // The calculator row pushes the calculator for the main body and lens.
         click(QmlTestEnv::find(kit, QStringLiteral("calculatorRow")));
         QQuickItem *calculator = nullptr;

@@ -57,20 +57,29 @@ Page {
         id: list
         objectName: "kitList"
         anchors.fill: parent
-        topMargin: Theme.margin
         bottomMargin: Theme.margin
         boundsBehavior: Flickable.StopAtBounds
         clip: true
         ScrollBar.vertical: ScrollBar {}
         model: logic.model
 
+        // The header grows once its texts wrap: a list still at its top shows it whole.
+        property bool keepTop: true
+        onMovementEnded: keepTop = atYBeginning
+
+        // The top gap is the header's own: a list starts at its header, not above it.
         header: Item {
             width: ListView.view.width
-            height: calculatorSection.implicitHeight
+            height: calculatorSection.implicitHeight + Theme.margin
+            onHeightChanged: {
+                if (list.keepTop)
+                    Qt.callLater(list.positionViewAtBeginning)
+            }
 
             KitSection {
                 id: calculatorSection
                 x: Theme.margin
+                y: Theme.margin
                 width: parent.width - 2 * Theme.margin
                 footer: Lang.t("Tap any item to learn about it. Long-press a body or lens to make it your main one.", "Toca num item para saberes mais. Toque longo num corpo ou objetiva para o tornar principal.")
 
