@@ -3,6 +3,7 @@
 #include "GearCatalogTables.h"
 
 #include <QTextBoundaryFinder>
+#include <algorithm>
 
 namespace {
 
@@ -87,14 +88,25 @@ const GearModel *GearCatalog::match(QStringView name)
 
 std::vector<const GearModel *> GearCatalog::search(QStringView query)
 {
+    // Each entry's names, normalised once: a search runs on every keystroke.
+    static const std::vector<QStringList> keys = [] {
+        std::vector<QStringList> out;
+        out.reserve(all().size());
+        for (const GearModel &m : all()) {
+            QStringList k{normalised(m.displayName()), normalised(m.name)};
+            for (const QString &alias : m.aliases)
+                k.append(normalised(alias));
+            out.push_back(std::move(k));
+        }
+        return out;
+    }();
     const QString q = normalised(query);
     std::vector<const GearModel *> out;
-    for (const GearModel &m : all()) {
-        bool hit = q.isEmpty() || normalised(m.displayName()).contains(q) || normalised(m.name).contains(q);
-        for (qsizetype i = 0; !hit && i < m.aliases.size(); ++i)
-            hit = normalised(m.aliases.at(i)).contains(q);
-        if (hit)
-            out.push_back(&m);
+    const std::vector<GearModel> &entries = all();
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const QStringList &k = keys[i];
+        if (q.isEmpty() || std::any_of(k.begin(), k.end(), [&q](const QString &key) { return key.contains(q); }))
+            out.push_back(&entries[i]);
     }
     return out;
 }

@@ -322,7 +322,7 @@ private slots:
         look(QStringLiteral("add gear"), QStringLiteral("searchField"));
         dismiss(j);
         // An owned item's detail.
-        QQuickItem *gear = j.waitFor(QStringLiteral("gearRow"));
+        QQuickItem *gear = j.waitFor(QStringLiteral("gearRowName"));
         QVERIFY(j.reveal(gear));
         QVERIFY(j.click(gear));
         QQuickItem *link = j.waitFor(QStringLiteral("linkButton"));

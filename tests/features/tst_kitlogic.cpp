@@ -187,6 +187,45 @@ private slots:
         QCOMPARE(state(), QStringList{"S||"});
     }
 
+    // The kit list as rows: one per item, grouped by category; edits to an
+    // item leave its row alone, new and deleted items touch only their rows.
+    void gearRowsFollowTheKit()
+    {
+        insert({"tripod|T||", "camera|A||*", "slider|S||"});
+        KitViewLogic logic(context());
+        KitGearModel *model = logic.model();
+        QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        const auto rows = [model] {
+            QStringList out;
+            for (int r = 0; r < model->rowCount(); ++r)
+                out << model->data(model->index(r), KitGearModel::SectionRole).toString() + QLatin1Char(':') +
+                           model->itemAt(r)->name();
+            return out;
+        };
+        QCOMPARE(rows(), (QStringList{"camera:A", "support:T", "support:S"}));
+        QCOMPARE(model->data(model->index(1), KitGearModel::ItemRole).value<GearItem *>(), gear().first());
+        QCOMPARE(logic.sectionTitle(QStringLiteral("support")), QStringLiteral("Support & movement"));
+        QSignalSpy resets(model, &QAbstractItemModel::modelReset);
+        QSignalSpy removed(model, &QAbstractItemModel::rowsRemoved);
+        QSignalSpy inserted(model, &QAbstractItemModel::rowsInserted);
+        QSignalSpy changed(model, &QAbstractItemModel::dataChanged);
+
+        gear().first()->setName(QStringLiteral("Tripod"));
+        gear().last()->setIsPrimary(true);
+        QCOMPARE(inserted.count() + removed.count() + changed.count() + resets.count(), 0);
+
+        insert({"gimbal|G||"});
+        QCOMPARE(rows(), (QStringList{"camera:A", "support:Tripod", "support:S", "support:G"}));
+        QCOMPARE(inserted.count(), 1);
+
+        logic.deleteItem(gear().at(1));
+        QCOMPARE(rows(), (QStringList{"support:Tripod", "support:S", "support:G"}));
+        QCOMPARE(removed.count(), 1);
+        QCOMPARE(resets.count(), 0);
+        logic.deleteItem(nullptr);
+        QCOMPARE(model->rowCount(), 3);
+    }
+
     void haveThisAddsInTheCurrentLanguage_data()
     {
         QTest::addColumn<QString>("language");

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <algorithm>
 #include <QQuickWindow>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
@@ -47,6 +48,22 @@ class TestKitScreens : public QObject {
             collect(root, name, out);
         return out;
     }
+    // The rows of one kit section, top to bottom.
+    static QList<QQuickItem *> rowsOf(QQuickItem *kit, const QString &section)
+    {
+        QList<QQuickItem *> rows = findAll(kit, QStringLiteral("gearRow_") + section);
+        rows.removeIf([](QQuickItem *row) { return !row->isVisible(); });
+        std::sort(rows.begin(), rows.end(), [](QQuickItem *a, QQuickItem *b) {
+            return a->mapToScene({0, 0}).y() < b->mapToScene({0, 0}).y();
+        });
+        return rows;
+    }
+    static bool badgeShown(QQuickItem *row)
+    {
+        QQuickItem *badge = QmlTestEnv::find(row, QStringLiteral("mainBadge"));
+        return badge && badge->isVisible();
+    }
+    static QPoint centre(QQuickItem *item) { return item->mapToScene(item->boundingRect().center()).toPoint(); }
     static QQuickItem *popupContent(QObject *popup)
     {
         return popup ? popup->property("contentItem").value<QQuickItem *>() : nullptr;
@@ -96,9 +113,8 @@ private slots:
         QVERIFY(!fx3->isPrimary()); // the starter body stays the main one
 
         // It is listed last among the bodies; "Make main" moves the badge to it.
-        QList<QQuickItem *> rows =
-            findAll(QmlTestEnv::find(kit, QStringLiteral("gearSection_camera")), QStringLiteral("gearRow"));
-        QCOMPARE(rows.size(), 2);
+        QList<QQuickItem *> rows;
+        QTRY_COMPARE((rows = rowsOf(kit, QStringLiteral("camera"))).size(), 2);
         QCOMPARE(text(rows.last(), QStringLiteral("gearRowName")), QStringLiteral("Sony FX3"));
         QVERIFY(!QmlTestEnv::find(rows.last(), QStringLiteral("gearRowKind"))->isVisible());
         // A right click opens the row's menu.
@@ -114,8 +130,8 @@ private slots:
         QTRY_VERIFY(!menu->property("visible").toBool());
         QVERIFY(fx3->isPrimary());
         QVERIFY(!gear().first()->isPrimary());
-        QVERIFY(QmlTestEnv::find(rows.last(), QStringLiteral("mainBadge"))->isVisible());
-        QVERIFY(!QmlTestEnv::find(rows.first(), QStringLiteral("mainBadge"))->isVisible());
+        QTRY_VERIFY(badgeShown(rows.last()));
+        QVERIFY(!badgeShown(rows.first()));
 
         // Its page opens beside the list; the switch and the notes write to the record.
         click(rows.last());
@@ -149,16 +165,117 @@ private slots:
         QCOMPARE(fx3->name(), QStringLiteral("Sony FX30"));
         QCOMPARE(fx3->notes(), QStringLiteral("ND at 2 stops"));
 
-        // Swipe-to-delete on the row removes the record; the detail column
-        // returns to its placeholder.
+        // The Delete key on the row whose page is open removes the record;
+        // the detail column returns to its placeholder.
         QPointer<QQuickItem> shown = detail;
-        QVERIFY(QMetaObject::invokeMethod(kit, "deleteRow", Q_ARG(QVariant, 0), Q_ARG(QVariant, 1)));
+        rows = rowsOf(kit, QStringLiteral("camera"));
+        QTest::mouseClick(window, Qt::LeftButton, {}, centre(rows.last()));
+        QTRY_VERIFY(rows.last()->hasActiveFocus());
+        QTest::keyClick(window, Qt::Key_Delete);
         QTRY_COMPARE(gear().size(), before);
         QVERIFY(!gear().first()->isPrimary()); // no new main body is chosen
         QTRY_VERIFY(!shown || !shown->isVisible());
         QTRY_VERIFY(QmlTestEnv::find(window, QStringLiteral("splitPlaceholder")));
-        QTRY_COMPARE(
-            findAll(QmlTestEnv::find(kit, QStringLiteral("gearSection_camera")), QStringLiteral("gearRow")).size(), 1);
+        QTRY_COMPARE(rowsOf(kit, QStringLiteral("camera")).size(), 1);
+    }
+
+    // Each way of deleting a row, with the row's page open beside the list.
+    void deleteOpenItem_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("context menu") << "menu";
+        QTest::newRow("swipe") << "swipe";
+    }
+
+    void deleteOpenItem()
+    {
+        QFETCH(QString, how);
+        context()->insert(new GearItem(QStringLiteral("Spare body"), GearKind::camera, QString(), std::nullopt, false));
+        auto engine = m_env->engine();
+        QQuickWindow *window = openKit(*engine, {1280, 800});
+        QVERIFY(window);
+        QQuickItem *kit = QmlTestEnv::find(window, QStringLiteral("kitView"));
+        const qsizetype before = gear().size();
+        QList<QQuickItem *> rows;
+        QTRY_VERIFY(!(rows = rowsOf(kit, QStringLiteral("camera"))).isEmpty());
+        QQuickItem *row = rows.last();
+        const QString name = text(row, QStringLiteral("gearRowName"));
+        QTest::mouseClick(window, Qt::LeftButton, {}, centre(row));
+        QQuickItem *detail = nullptr;
+        QTRY_VERIFY((detail = QmlTestEnv::find(window, QStringLiteral("gearDetailView"))));
+        QCOMPARE(text(detail, QStringLiteral("detailTitle")), name);
+
+        if (how == QLatin1String("menu")) {
+            QTest::mouseClick(window, Qt::RightButton, {}, centre(row));
+            QObject *menu = kit->findChild<QObject *>(QStringLiteral("gearRowMenu"));
+            QVERIFY(menu);
+            QTRY_VERIFY(menu->property("opened").toBool());
+            QQuickItem *remove = kit->findChild<QQuickItem *>(QStringLiteral("deleteItem"));
+            QVERIFY(remove);
+            QCOMPARE(remove->property("text").toString(), QStringLiteral("Delete"));
+            QTest::mouseClick(window, Qt::LeftButton, {}, centre(remove));
+        } else {
+            // Dragged left, the row opens its delete action and stays inside its card.
+            const QPoint start = centre(row) + QPoint(row->width() / 4, 0);
+            QTest::mousePress(window, Qt::LeftButton, {}, start);
+            for (int dx = 20; dx <= 400; dx += 20)
+                QTest::mouseMove(window, start - QPoint(dx, 0));
+            QTest::mouseRelease(window, Qt::LeftButton, {}, start - QPoint(400, 0));
+            QObject *swipe = row->property("swipe").value<QObject *>();
+            QTRY_COMPARE(swipe->property("position").toReal(), -1.0);
+            QQuickItem *card = row->parentItem();
+            QVERIFY(card->clip());
+            QCOMPARE(card->width(), row->width());
+            QQuickItem *action = QmlTestEnv::find(row, QStringLiteral("deleteAction"));
+            QVERIFY(action && action->isVisible());
+            const QRectF inCard = action->mapRectToItem(card, action->boundingRect());
+            QVERIFY(inCard.left() >= 0 && inCard.right() <= card->width());
+            QTest::mouseClick(window, Qt::LeftButton, {}, centre(action));
+        }
+        QTRY_COMPARE(gear().size(), before - 1);
+        for (GearItem *item : gear())
+            QVERIFY(item->name() != name);
+        QTRY_VERIFY(QmlTestEnv::find(window, QStringLiteral("splitPlaceholder")));
+        QTRY_VERIFY(!QmlTestEnv::find(window, QStringLiteral("gearDetailView"))
+                    || !QmlTestEnv::find(window, QStringLiteral("gearDetailView"))->isVisible());
+    }
+
+    // "Match to a known model" for an item of a group with no known models
+    // says that typing searches the whole catalogue.
+    void matchOtherSaysToSearch()
+    {
+        for (GearItem *item : gear())
+            context()->remove(item);
+        context()->insert(new GearItem(QStringLiteral("Gaffer tape"), GearKind::other, QString(), std::nullopt, false));
+        auto engine = m_env->engine();
+        QQuickWindow *window = openKit(*engine, {1280, 800});
+        QVERIFY(window);
+        QQuickItem *kit = QmlTestEnv::find(window, QStringLiteral("kitView"));
+        QList<QQuickItem *> rows;
+        QTRY_VERIFY(!(rows = rowsOf(kit, QStringLiteral("other"))).isEmpty());
+        QTest::mouseClick(window, Qt::LeftButton, {}, centre(rows.last()));
+        QQuickItem *detail = nullptr;
+        QTRY_VERIFY((detail = QmlTestEnv::find(window, QStringLiteral("gearDetailView"))));
+        QQuickItem *link = QmlTestEnv::find(detail, QStringLiteral("linkButton"));
+        QVERIFY(link);
+        QTest::mouseClick(window, Qt::LeftButton, {}, centre(link));
+        QObject *picker = detail->findChild<QObject *>(QStringLiteral("catalogPicker"));
+        QTRY_VERIFY(picker->property("opened").toBool());
+        QQuickItem *hint = QmlTestEnv::find(popupContent(picker), QStringLiteral("searchHint"));
+        QVERIFY(hint);
+        QTRY_VERIFY(hint->isVisible());
+        QVERIFY(hint->property("text").toString().contains(QStringLiteral("whole catalogue")));
+
+        // Typing two letters lists models of every group, and the hint goes.
+        QQuickItem *field = nullptr;
+        if (auto *header = picker->property("header").value<QQuickItem *>())
+            field = QmlTestEnv::find(header, QStringLiteral("searchField"));
+        QVERIFY(field);
+        QTest::mouseClick(window, Qt::LeftButton, {}, centre(field));
+        QTest::keyClick(window, Qt::Key_F);
+        QTest::keyClick(window, Qt::Key_X);
+        QTRY_VERIFY(!hint->isVisible());
+        QVERIFY(QmlTestEnv::find(popupContent(picker), QStringLiteral("model_sony-fx3")));
     }
 
     void suggestionsAndCalculator_data()
@@ -209,10 +326,15 @@ private slots:
         QTRY_VERIFY(!QmlTestEnv::find(section, QStringLiteral("suggestion_batteries")));
         QCOMPARE(QmlTestEnv::find(section, QStringLiteral("suggestion_cards")), cards);
         QVERIFY(cards->property("expanded").toBool());
-        QList<QQuickItem *> power =
-            findAll(QmlTestEnv::find(kit, QStringLiteral("gearSection_power")), QStringLiteral("gearRow"));
+        QList<QQuickItem *> power;
+        QTRY_VERIFY(!(power = rowsOf(kit, QStringLiteral("power"))).isEmpty());
         QCOMPARE(text(power.last(), QStringLiteral("gearRowName")), added);
         QVERIFY(QmlTestEnv::find(power.last(), QStringLiteral("gearRowKind"))->isVisible());
+
+        // The list opens at its top: the calculator row shows whole under the bar.
+        QQuickItem *list = QmlTestEnv::find(kit, QStringLiteral("kitList"));
+        QQuickItem *calculatorRow = QmlTestEnv::find(kit, QStringLiteral("calculatorRow"));
+        QTRY_VERIFY(calculatorRow->mapToItem(list, {0, 0}).y() >= 0);
 
         // The calculator row pushes the calculator for the main body and lens.
         click(QmlTestEnv::find(kit, QStringLiteral("calculatorRow")));

@@ -174,18 +174,19 @@ KitSheet {
                     radius: Theme.radius
                     KitRowSeparator { visible: !entry.firstInGroup }
                 }
-                contentItem: ColumnLayout {
+                // Plain text in a column: rows are remade as the search changes.
+                contentItem: Column {
                     spacing: 2
-                    Label {
-                        Layout.fillWidth: true
+                    Text {
+                        width: parent.width
                         text: entry.title
                         textFormat: Text.PlainText
                         font: Theme.body
                         color: Theme.label
                         wrapMode: Text.WordWrap
                     }
-                    Label {
-                        Layout.fillWidth: true
+                    Text {
+                        width: parent.width
                         text: entry.summary
                         font: Theme.caption
                         color: Theme.secondaryLabel

@@ -25,7 +25,21 @@ KitSheet {
 
     onAboutToShow: picker.searchText = ""
 
+    Label {
+        objectName: "searchHint"
+        visible: logic.needsSearch
+        Layout.fillWidth: true
+        Layout.leftMargin: Theme.margin
+        Layout.rightMargin: Theme.margin
+        text: Lang.t("Type a brand or model name to search the whole catalogue.", "Escreve uma marca ou um modelo para pesquisar em todo o catálogo.")
+        font: Theme.subheadline
+        color: Theme.secondaryLabel
+        wrapMode: Text.WordWrap
+        horizontalAlignment: Text.AlignHCenter
+    }
+
     KitSection {
+        visible: !logic.needsSearch
 
         Repeater {
             model: logic.models

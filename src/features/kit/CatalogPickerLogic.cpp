@@ -55,3 +55,8 @@ QVariantList CatalogPickerLogic::modelList() const
                                {QStringLiteral("kindLabel"), label(m->kind).text()}});
     return out;
 }
+
+bool CatalogPickerLogic::needsSearch() const
+{
+    return characterCount(m_query) <= 1 && models(gearKindOrOther(m_kindRaw), m_query).empty();
+}

@@ -19,6 +19,9 @@ class CatalogPickerLogic : public QObject {
     Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY queryChanged)
     // Each: {id, title, kindLabel}.
     Q_PROPERTY(QVariantList models READ modelList NOTIFY modelsChanged)
+    // Nothing is listed until the search text reaches every group (an item of
+    // a group the catalogue has no models of): the sheet says to type.
+    Q_PROPERTY(bool needsSearch READ needsSearch NOTIFY modelsChanged)
 
 public:
     explicit CatalogPickerLogic(QObject *parent = nullptr);
@@ -32,6 +35,7 @@ public:
     QString query() const { return m_query; }
     void setQuery(const QString &query);
     QVariantList modelList() const;
+    bool needsSearch() const;
 
 signals:
     void kindRawChanged();

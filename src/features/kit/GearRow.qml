@@ -1,17 +1,21 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
 import Lomvu
 
 // One owned item: its group's symbol, its name, its kind when it is not
-// matched to a catalogue model, and the "Main" badge.
-RowLayout {
+// matched to a catalogue model, and the "Main" badge. Plain text and
+// anchors: a long kit builds many of these at once.
+Item {
     id: row
 
     property GearItem item: null
     readonly property bool canBeMain: logic.canBeMain
+    readonly property bool isMain: row.item ? row.item.isPrimary : false
 
-    spacing: Theme.spacing + 4
+    readonly property real textHeight: nameText.implicitHeight + (kindText.visible ? 1 + kindText.implicitHeight : 0)
+
+    implicitWidth: 200
+    implicitHeight: Math.max(icon.height, textHeight)
 
     GearRowLogic {
         id: logic
@@ -19,38 +23,47 @@ RowLayout {
     }
 
     SymbolIcon {
+        id: icon
+        anchors.verticalCenter: parent.verticalCenter
         symbol: logic.symbol
         size: 22
         color: Theme.accent
     }
 
-    ColumnLayout {
-        Layout.fillWidth: true
-        spacing: 1
-
-        Label {
-            objectName: "gearRowName"
-            Layout.fillWidth: true
-            text: row.item ? row.item.name : ""
-            textFormat: Text.PlainText
-            font: Theme.body
-            color: Theme.label
-            elide: Text.ElideRight
-        }
-        Label {
-            objectName: "gearRowKind"
-            visible: text !== ""
-            Layout.fillWidth: true
-            text: logic.kindLabel
-            font: Theme.caption
-            color: Theme.secondaryLabel
-            elide: Text.ElideRight
-        }
+    Text {
+        id: nameText
+        objectName: "gearRowName"
+        x: icon.width + Theme.spacing + 4
+        y: (row.height - row.textHeight) / 2
+        width: (badge.active ? badge.x - Theme.spacing - 4 : row.width) - x
+        text: row.item ? row.item.name : ""
+        textFormat: Text.PlainText
+        font: Theme.body
+        color: Theme.label
+        elide: Text.ElideRight
+    }
+    Text {
+        id: kindText
+        objectName: "gearRowKind"
+        visible: text !== ""
+        x: nameText.x
+        y: nameText.y + nameText.implicitHeight + 1
+        width: nameText.width
+        text: logic.kindLabel
+        font: Theme.caption
+        color: Theme.secondaryLabel
+        elide: Text.ElideRight
     }
 
-    KitBadge {
-        objectName: "mainBadge"
-        visible: row.item ? row.item.isPrimary : false
-        text: logic.mainBadge
+    // Only a main item shows the badge, so only a main item builds one.
+    Loader {
+        id: badge
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        active: row.isMain
+        sourceComponent: KitBadge {
+            objectName: "mainBadge"
+            text: logic.mainBadge
+        }
     }
 }

@@ -23,9 +23,9 @@ Page {
 
             ToolButton {
                 objectName: "settingsButton"
-                Accessible.onPressAction: clicked()
                 icon.source: Symbols.source("gearshape")
                 icon.color: Theme.accent
+                Accessible.onPressAction: clicked()
                 Accessible.name: Lang.t("Settings", "Definições")
                 ToolTip.text: Accessible.name
                 ToolTip.visible: hovered
@@ -41,9 +41,9 @@ Page {
             }
             ToolButton {
                 objectName: "addGearButton"
-                Accessible.onPressAction: clicked()
                 icon.source: Symbols.source("plus")
                 icon.color: Theme.accent
+                Accessible.onPressAction: clicked()
                 Accessible.name: Lang.t("Add gear", "Adicionar material")
                 ToolTip.text: Accessible.name
                 ToolTip.visible: hovered
@@ -52,34 +52,47 @@ Page {
         }
     }
 
-    Flickable {
-        id: flick
+    // Virtualised: only the rows on screen exist, and a change to one item
+    // touches its own row. The calculator link sits above the gear, the
+    // suggestions below it.
+    ListView {
+        id: list
         objectName: "kitList"
         anchors.fill: parent
-        contentWidth: width
-        contentHeight: content.implicitHeight + 2 * Theme.margin
+        bottomMargin: Theme.margin
         boundsBehavior: Flickable.StopAtBounds
         clip: true
         ScrollBar.vertical: ScrollBar {}
+        model: logic.model
 
-        ColumnLayout {
-            id: content
-            x: Theme.margin
-            y: Theme.margin
-            width: flick.width - 2 * Theme.margin
-            spacing: 24
+        // The header grows once its texts wrap: a list still at its top shows it whole.
+        property bool keepTop: true
+        onMovementEnded: keepTop = atYBeginning
+
+        // The top gap is the header's own: a list starts at its header, not above it.
+        header: Item {
+            width: ListView.view.width
+            height: calculatorSection.implicitHeight + Theme.margin
+            onHeightChanged: {
+                if (list.keepTop)
+                    Qt.callLater(list.positionViewAtBeginning)
+            }
 
             KitSection {
+                id: calculatorSection
+                x: Theme.margin
+                y: Theme.margin
+                width: parent.width - 2 * Theme.margin
                 footer: Lang.t("Tap any item to learn about it. Long-press a body or lens to make it your main one.", "Toca num item para saberes mais. Toque longo num corpo ou objetiva para o tornar principal.")
 
                 ItemDelegate {
                     id: calculatorRow
                     objectName: "calculatorRow"
-                    Accessible.onPressAction: clicked()
-                    Accessible.name: Lang.t("Settings calculator", "Calculadora de definições")
                     Layout.fillWidth: true
                     leftPadding: Theme.margin
                     rightPadding: Theme.margin
+                    Accessible.onPressAction: clicked()
+                    Accessible.name: Lang.t("Settings calculator", "Calculadora de definições")
                     background: Rectangle {
                         radius: Theme.radius
                         color: calculatorRow.down ? Theme.separator : "transparent"
@@ -118,79 +131,132 @@ Page {
                     onClicked: Navigation.showDetail(page.pageComponent("calculatorPage", "../calculator/CalculatorView.qml"), {})
                 }
             }
+        }
 
-            Repeater {
-                model: logic.sections
-                delegate: KitSection {
-                    id: sectionView
-                    required property var modelData
-                    required property int index
-                    objectName: "gearSection_" + modelData.category
-                    header: modelData.title
+        section.property: "section"
+        section.delegate: Item {
+            id: sectionHeader
+            required property string section
+            width: ListView.view.width
+            // The gap above a group, then its title over the card.
+            height: headerLabel.y + headerLabel.implicitHeight + 6
 
-                    Repeater {
-                        model: sectionView.modelData.items
-                        delegate: SwipeDelegate {
-                            id: gearDelegate
-                            required property var modelData
-                            required property int index
-                            objectName: "gearRow"
-                            Accessible.onPressAction: clicked()
-                            Accessible.name: modelData ? modelData.name : ""
-                            Layout.fillWidth: true
-                            leftPadding: Theme.margin
-                            rightPadding: Theme.margin
-                            topPadding: 10
-                            bottomPadding: 10
-                            contentItem: GearRow { item: gearDelegate.modelData }
-                            background: Rectangle {
-                                color: gearDelegate.down ? Theme.groupedBackground : Theme.cardBackground
-                                radius: Theme.radius
-                                KitRowSeparator {
-                                    visible: gearDelegate.index > 0
-                                    inset: Theme.margin + 34
-                                }
-                            }
-                            swipe.right: Label {
-                                id: deleteLabel
-                                objectName: "deleteAction"
-                                anchors.right: parent.right
-                                height: parent.height
-                                text: Lang.t("Delete", "Apagar")
-                                font: Theme.headline
-                                color: Theme.background
-                                verticalAlignment: Text.AlignVCenter
-                                leftPadding: 20
-                                rightPadding: 20
-                                background: Rectangle {
-                                    color: deleteLabel.SwipeDelegate.pressed ? Qt.darker(Theme.fail, 1.1) : Theme.fail
-                                }
-                                SwipeDelegate.onClicked: page.deleteRow(sectionView.index, gearDelegate.index)
-                            }
+            Label {
+                id: headerLabel
+                objectName: "gearSection_" + sectionHeader.section
+                x: 2 * Theme.margin
+                y: 24
+                width: parent.width - 4 * Theme.margin
+                text: logic.sectionTitle(sectionHeader.section)
+                font: Theme.subheadline
+                color: Theme.secondaryLabel
+                elide: Text.ElideRight
+            }
+        }
 
-                            function showMenu() {
-                                if (!contentItem.canBeMain)
-                                    return
-                                rowMenu.item = modelData
-                                rowMenu.popup()
-                            }
+        delegate: Item {
+            id: entry
+            required property GearItem item
+            required property string section
+            readonly property bool firstInGroup: ListView.previousSection !== section
+            readonly property bool lastInGroup: ListView.nextSection !== section
+            width: ListView.view.width
+            height: gearDelegate.implicitHeight
 
-                            onClicked: Navigation.showDetail(page.pageComponent("detailPage", "GearDetailView.qml"), { item: modelData }, modelData)
-                            onPressAndHold: showMenu()
-                            TapHandler {
-                                acceptedButtons: Qt.RightButton
-                                onTapped: gearDelegate.showMenu()
-                            }
-
-                        }
-                    }
+            // The group's card: rounded at its first and last rows.
+            Rectangle {
+                x: Theme.margin
+                width: parent.width - 2 * Theme.margin
+                height: parent.height
+                radius: Theme.radius
+                color: Theme.cardBackground
+                Rectangle {
+                    visible: !entry.firstInGroup
+                    width: parent.width
+                    height: parent.radius
+                    color: parent.color
+                }
+                Rectangle {
+                    visible: !entry.lastInGroup
+                    y: parent.height - height
+                    width: parent.width
+                    height: parent.radius
+                    color: parent.color
                 }
             }
 
-            // Suggestions sit below the owned gear: they are built just after
-            // the tab's first frame, so the tab itself comes up at once.
+            // A swiped row slides within its card, never past it.
+            Item {
+                x: Theme.margin
+                width: parent.width - 2 * Theme.margin
+                height: parent.height
+                clip: gearDelegate.swipe.position !== 0
+
+                SwipeDelegate {
+                    id: gearDelegate
+                    objectName: "gearRow_" + entry.section
+                    width: parent.width
+                    // A clicked row keeps the keyboard focus, for the Delete key.
+                    focusPolicy: Qt.StrongFocus
+                    leftPadding: Theme.margin
+                    rightPadding: Theme.margin
+                    topPadding: 10
+                    bottomPadding: 10
+                    Accessible.onPressAction: clicked()
+                    Accessible.name: entry.item ? entry.item.name : ""
+                    contentItem: GearRow { item: entry.item }
+                    background: Rectangle {
+                        color: gearDelegate.down ? Theme.groupedBackground
+                             : gearDelegate.visualFocus ? Theme.separator : Theme.cardBackground
+                        radius: Theme.radius
+                        // The hairline above every row of a group but the first, indented like the text.
+                        Rectangle {
+                            visible: !entry.firstInGroup
+                            x: Theme.margin + 34
+                            width: parent.width - x
+                            height: 1
+                            color: Theme.separator
+                        }
+                    }
+                    swipe.right: Label {
+                        id: deleteLabel
+                        objectName: "deleteAction"
+                        anchors.right: parent.right
+                        height: parent.height
+                        text: Lang.t("Delete", "Apagar")
+                        font: Theme.headline
+                        color: Theme.background
+                        verticalAlignment: Text.AlignVCenter
+                        leftPadding: 20
+                        rightPadding: 20
+                        background: Rectangle {
+                            color: deleteLabel.SwipeDelegate.pressed ? Qt.darker(Theme.fail, 1.1) : Theme.fail
+                        }
+                        SwipeDelegate.onClicked: page.deleteItem(entry.item)
+                    }
+
+                    onClicked: Navigation.showDetail(page.pageComponent("detailPage", "GearDetailView.qml"), { item: entry.item }, entry.item)
+                    onPressAndHold: page.showMenu(entry.item, contentItem.canBeMain)
+                    Keys.onDeletePressed: page.deleteItem(entry.item)
+                    TapHandler {
+                        acceptedButtons: Qt.RightButton
+                        onTapped: page.showMenu(entry.item, gearDelegate.contentItem.canBeMain)
+                    }
+                }
+            }
+        }
+
+        // Suggestions sit below the owned gear: they are built just after
+        // the tab's first frame, so the tab itself comes up at once.
+        footer: Item {
+            width: ListView.view.width
+            height: suggestionsLoader.item ? suggestionsLoader.height + 24 : 0
+
             Loader {
-                Layout.fillWidth: true
+                id: suggestionsLoader
+                x: Theme.margin
+                y: 24
+                width: parent.width - 2 * Theme.margin
                 asynchronous: true
                 sourceComponent: KitSection {
                     objectName: "suggestionsSection"
@@ -239,20 +305,41 @@ Page {
     }
 
     // Deleting destroys the row that asked for it: let its handler finish first.
-    function deleteRow(section, offset) {
-        Qt.callLater(logic.deleteAt, section, [offset])
+    function deleteItem(item) {
+        Qt.callLater(logic.deleteItem, item)
     }
 
-    // One context menu serves every gear row: it acts on the row that opened it.
-    Menu {
-        id: rowMenu
-        objectName: "gearRowMenu"
-        property QtObject item: null
-        MenuItem {
-            objectName: "makeMainItem"
-            text: Lang.t("Make main", "Tornar principal")
-            icon.source: Symbols.source("star")
-            onTriggered: logic.makePrimary(rowMenu.item)
+    // One context menu serves every gear row: it acts on the row that opened
+    // it. It is built the first time it opens.
+    property Menu rowMenu: null
+    function showMenu(item, canBeMain) {
+        if (!rowMenu)
+            rowMenu = rowMenuComponent.createObject(page)
+        rowMenu.item = item
+        rowMenu.canBeMain = canBeMain
+        rowMenu.popup()
+    }
+    Component {
+        id: rowMenuComponent
+        Menu {
+            id: menu
+            objectName: "gearRowMenu"
+            property QtObject item: null
+            property bool canBeMain: false
+            MenuItem {
+                objectName: "makeMainItem"
+                visible: menu.canBeMain
+                height: visible ? implicitHeight : 0
+                text: Lang.t("Make main", "Tornar principal")
+                icon.source: Symbols.source("star")
+                onTriggered: logic.makePrimary(menu.item)
+            }
+            MenuItem {
+                objectName: "deleteItem"
+                text: Lang.t("Delete", "Apagar")
+                icon.source: Symbols.source("trash")
+                onTriggered: page.deleteItem(menu.item)
+            }
         }
     }
 

@@ -194,18 +194,6 @@ L KitViewLogic::priorityText(SuggestedGear::Priority priority)
     return L("Nice to have", "Extra");
 }
 
-QVariantList KitViewLogic::sectionList() const
-{
-    QVariantList out;
-    for (const KitSection &s : m_sections) {
-        QList<QObject *> items(s.items.begin(), s.items.end());
-        out.append(QVariantMap{{QStringLiteral("title"), title(s.category).text()},
-                               {QStringLiteral("category"), rawValue(s.category)},
-                               {QStringLiteral("items"), QVariant::fromValue(items)}});
-    }
-    return out;
-}
-
 QList<GearItem *> KitViewLogic::gear() const
 {
     return m_context ? m_context->fetch<GearItem>(QStringLiteral("addedAt")) : QList<GearItem *>();
@@ -216,10 +204,10 @@ void KitViewLogic::refresh()
     const QList<GearItem *> all = gear();
     QList<KitSection> next = sections(all);
     // Edits that keep every item in its section (notes, names, the main flag)
-    // leave the sections alone, so the rows are not rebuilt while typing.
+    // leave the rows alone: each row follows its own record.
     if (next != m_sections) {
         m_sections = std::move(next);
-        emit sectionsChanged();
+        m_model.setSections(m_sections);
     }
     m_suggestions->setSuggestions(suggestions(all));
 }
@@ -251,4 +239,17 @@ void KitViewLogic::addSuggestion(const QString &id)
             return;
         }
     }
+}
+
+void KitViewLogic::deleteItem(QObject *item)
+{
+    auto *gearItem = qobject_cast<GearItem *>(item);
+    if (m_context && gearItem && gear().contains(gearItem))
+        m_context->remove(gearItem);
+}
+
+QString KitViewLogic::sectionTitle(const QString &section) const
+{
+    const std::optional<GearCategory> c = enumFromRaw<GearCategory>(section);
+    return c ? title(*c).text() : QString();
 }

@@ -2,6 +2,7 @@
 
 #include "GearKind.h"
 #include "GearSuggestions.h"
+#include "KitGearModel.h"
 
 #include <QAbstractListModel>
 #include <QList>
@@ -63,8 +64,9 @@ private:
 class KitViewLogic : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    // Each: {title, category (raw), items (GearItem list)}; non-empty categories only.
-    Q_PROPERTY(QVariantList sections READ sectionList NOTIFY sectionsChanged)
+    // The owned gear as rows grouped by "section" (the category's stored name),
+    // non-empty categories only, for a virtualised view.
+    Q_PROPERTY(QAbstractItemModel *model READ model CONSTANT)
     Q_PROPERTY(KitSuggestionList *suggestions READ suggestionList CONSTANT)
 
 public:
@@ -90,18 +92,19 @@ public:
     static L priorityText(SuggestedGear::Priority priority);
 
     const QList<KitSection> &currentSections() const { return m_sections; }
-    QVariantList sectionList() const;
+    KitGearModel *model() { return &m_model; }
     KitSuggestionList *suggestionList() const { return m_suggestions; }
 
     // The row's "Make main".
     Q_INVOKABLE void makePrimary(QObject *item);
-    // Swipe-to-delete: the records at these offsets of one section as it was built.
+    // The records at these offsets of one section as it was built.
     Q_INVOKABLE void deleteAt(int section, const QList<int> &offsets);
+    // A row's "Delete" (swipe, context menu or the Delete key).
+    Q_INVOKABLE void deleteItem(QObject *item);
+    // The header of a section of the model, in the current language.
+    Q_INVOKABLE QString sectionTitle(const QString &section) const;
     // "I have this".
     Q_INVOKABLE void addSuggestion(const QString &id);
-
-signals:
-    void sectionsChanged();
 
 private:
     QList<GearItem *> gear() const;
@@ -109,5 +112,6 @@ private:
 
     QPointer<ModelContext> m_context;
     QList<KitSection> m_sections;
+    KitGearModel m_model;
     KitSuggestionList *m_suggestions = nullptr;
 };
