@@ -53,6 +53,13 @@ QString storedAs(ColumnKind kind)
     return QStringLiteral("?");
 }
 
+QString kindName(ColumnKind kind)
+{
+    static const char *const names[] = {"text", "optionalText", "integer",      "boolean",
+                                        "date", "blob",         "optionalBlob", "external"};
+    return QString::fromLatin1(names[int(kind)]);
+}
+
 // The generator's short field kinds, as the record classes name them.
 ColumnKind generatorKind(const QString &code, bool *ok)
 {
@@ -123,7 +130,7 @@ private slots:
                 bool ok = false;
                 const ColumnKind kind = generatorKind(fm.captured(2), &ok);
                 QVERIFY2(ok, qPrintable(QStringLiteral("unknown kind %1 of %2").arg(fm.captured(2), fm.captured(1))));
-                fields << fm.captured(1) + u' ' + QString::number(int(kind));
+                fields << fm.captured(1) + u' ' + kindName(kind);
             }
             m_generator.insert(m.captured(1), {m.captured(2) + u'|' + m.captured(3), fields});
         }
@@ -157,7 +164,7 @@ private slots:
                  QStringLiteral("%1|%2").arg(QLatin1String(schema->table), schema->hasShootParent ? "True" : "False"));
         QStringList compiled;
         for (const ColumnDef &c : schema->columns)
-            compiled << QLatin1String(c.name) + u' ' + QString::number(int(c.kind));
+            compiled << QLatin1String(c.name) + u' ' + kindName(c.kind);
         QCOMPARE(compiled, fields);
 
         QStringList expected{QStringLiteral("id INTEGER notnull")};
