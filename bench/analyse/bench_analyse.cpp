@@ -7,6 +7,7 @@
 #include "core/review/AdviceTarget.h"
 #include "core/review/MediaAnalyzer.h"
 #include "core/review/ReviewGrader.h"
+#include "MediaFiles.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -22,17 +23,15 @@ bool make(const QString &path, int seconds)
 {
     if (QFileInfo(path).size() > 0)
         return true;
-    QProcess ffmpeg;
-    ffmpeg.start(QStringLiteral("ffmpeg"),
-                 {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"), QStringLiteral("-f"),
-                  QStringLiteral("lavfi"), QStringLiteral("-i"),
-                  QStringLiteral("testsrc2=size=1920x1080:rate=30:duration=%1").arg(seconds), QStringLiteral("-f"),
-                  QStringLiteral("lavfi"), QStringLiteral("-i"),
-                  QStringLiteral("sine=frequency=440:duration=%1").arg(seconds), QStringLiteral("-c:v"),
-                  QStringLiteral("libx264"), QStringLiteral("-preset"), QStringLiteral("veryfast"), QStringLiteral("-g"),
-                  QStringLiteral("60"), QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"), QStringLiteral("-c:a"),
-                  QStringLiteral("aac"), QStringLiteral("-shortest"), path + QStringLiteral(".part.mp4")});
-    if (!ffmpeg.waitForFinished(-1) || ffmpeg.exitCode() != 0)
+    if (!MediaFiles::ffmpeg(path + QStringLiteral(".part.mp4"),
+                            {QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                             QStringLiteral("testsrc2=size=1920x1080:rate=30:duration=%1").arg(seconds),
+                             QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                             QStringLiteral("sine=frequency=440:duration=%1").arg(seconds), QStringLiteral("-c:v"),
+                             QStringLiteral("libx264"), QStringLiteral("-preset"), QStringLiteral("veryfast"),
+                             QStringLiteral("-g"), QStringLiteral("60"), QStringLiteral("-pix_fmt"),
+                             QStringLiteral("yuv420p"), QStringLiteral("-c:a"), QStringLiteral("aac"),
+                             QStringLiteral("-shortest")}))
         return false;
     return QFile::rename(path + QStringLiteral(".part.mp4"), path);
 }

@@ -1,5 +1,6 @@
-#include "Preferences.h"
 #include "core/review/MediaAnalyzer.h"
+#include "MediaFiles.h"
+#include "Preferences.h"
 
 #include <QFile>
 #include <QProcess>
@@ -258,9 +259,7 @@ void TestMediaPhotoFormats::heicMatchesItsSource()
     // The same picture as PNG and as HEIC measures alike: the HEIC path scales
     // its own YCbCr planes, with their range and matrix.
     const QString png = m_dir.filePath("source.png");
-    QProcess ff;
-    ff.start("ffmpeg", {"-y", "-v", "error", "-f", "lavfi", "-i", "testsrc2=size=1600x1200", "-frames:v", "1", png});
-    QVERIFY(ff.waitForFinished(60000) && ff.exitCode() == 0);
+    QVERIFY(MediaFiles::ffmpeg(png, {"-f", "lavfi", "-i", "testsrc2=size=1600x1200", "-frames:v", "1"}));
     const QString heic = m_dir.filePath("photo.heic");
     QProcess enc;
     enc.start("heif-enc", {"-q", "90", png, "-o", heic});
