@@ -3,7 +3,8 @@
 //   bench_screens seed <folder> <shoots>   a profile with that many shoots of 20 shots
 //   bench_screens shoots <folder>          first frame of the Shoots tab (ms), idle RSS (MB), done tap (ms)
 //   bench_screens kit <folder>             Kit tab ready, slowest add-gear keystroke (ms of GUI thread)
-//   bench_screens idle <folder>            CPU (% of one core) of each idle tab and of the technique library
+//   bench_screens idle <folder>            CPU (% of one core) of each idle tab, the technique library
+//                                          and a move's technique page
 #include "AppShell.h"
 #include "EngineSetup.h"
 #include "LomvuApp.h"
@@ -282,7 +283,28 @@ int idle(const QString &folder)
     window->hide();
     wait(1500);
     const double previews = cpuPercentOver(3000);
-    std::printf("%.1f %d %.1f\n", worst, worstTab, previews);
+
+    // A move's technique page: its large animated preview at the top, then
+    // scrolled down to the playing diagram of how it is done; the busier of
+    // the two counts.
+    QQmlApplicationEngine pageEngine;
+    QQuickWindow *page = show(pageEngine, QStringLiteral("TechniqueDetailView"), -1, nullptr);
+    if (!page)
+        return 2;
+    library->hide();
+    QObject *detail = page->property("root").value<QObject *>();
+    detail->setProperty("techniqueId", QStringLiteral("pushIn"));
+    wait(1500);
+    const double top = cpuPercentOver(3000);
+    auto *flick = qobject_cast<QQuickItem *>(find(page->contentItem(), QStringLiteral("techniqueScroll")));
+    QQuickItem *diagram = find(page->contentItem(), QStringLiteral("cameraPreview"));
+    if (!flick || !diagram)
+        return 2;
+    auto *content = flick->property("contentItem").value<QQuickItem *>();
+    flick->setProperty("contentY", diagram->mapToItem(content, QPointF(0, 0)).y() - 40);
+    wait(1500);
+    const double how = cpuPercentOver(3000);
+    std::printf("%.1f %d %.1f %.1f\n", worst, worstTab, previews, std::max(top, how));
     return 0;
 }
 

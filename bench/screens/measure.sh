@@ -38,6 +38,7 @@ done
 line "kit tab ready (ms of GUI thread)" "$(printf '%s\n' "${ready[@]}" | median)" 100
 line "add-gear search keystroke, slowest (ms of GUI thread)" "$(printf '%s\n' "${key[@]}" | median)" 16
 
-read -r cpu tab previews < <("$bin" idle "$work/large")
+read -r cpu tab previews page < <("$bin" idle "$work/large")
 line "idle CPU, busiest tab ($tab) (% of one core)" "$cpu" 5
 line "technique library previews running (% of one core)" "$previews" 25
+line "technique page with its previews running (% of one core)" "$page" 25

@@ -1,5 +1,7 @@
 #include "Theme.h"
 
+#include <QFile>
+#include <QSettings>
 #include <QTest>
 
 // Text must stay readable for everyone: each text colour of the theme against every
@@ -43,6 +45,15 @@ private slots:
         QFETCH(QColor, background);
         const double ratio = Theme::contrast(text, background);
         QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("%1 on %2: %3:1").arg(text.name(), background.name()).arg(ratio)));
+    }
+
+    // The controls' own accent (highlighted buttons, switches, focus lines) is the theme's,
+    // so white words on it read as well as on the theme's filled buttons.
+    void controlsShareTheAccent()
+    {
+        QVERIFY(QFile::exists(QStringLiteral(":/qtquickcontrols2.conf")));
+        QSettings conf(QStringLiteral(":/qtquickcontrols2.conf"), QSettings::IniFormat);
+        QCOMPARE(QColor(conf.value(QStringLiteral("Material/Accent")).toString()), Theme().accent());
     }
 };
 

@@ -21,14 +21,15 @@ ColumnLayout {
         move: root.move
     }
 
-    // One update per displayed frame, stopped while paused or off screen.
+    // One update every other displayed frame, stopped while paused or off
+    // screen: smooth enough for the drawings at half the painting.
     ScreenPresence {
         id: presence
         item: preview
     }
     FrameAnimation {
         running: logic.playing && presence.shown
-        onTriggered: logic.advance()
+        onTriggered: if (currentFrame % 2 === 0) logic.advance()
     }
 
     ColumnLayout {

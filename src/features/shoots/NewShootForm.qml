@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Lomvu
 
@@ -107,6 +108,8 @@ Page {
                             checked: logic.medium === modelData.medium
                             flat: !checked
                             highlighted: checked
+                            // The style lightens a checked button's fill; white words need the full accent.
+                            Material.background: checked ? Theme.accent : "transparent"
                             text: modelData.label
                             icon.source: Symbols.source(modelData.symbol)
                             onClicked: logic.medium = modelData.medium

@@ -69,10 +69,11 @@ Item {
             Accessible.name: accessibleLabel
 
             // The phase comes from the wall clock, so previews of the same
-            // move stay in step and resume where the clock is.
+            // move stay in step and resume where the clock is. Every other
+            // displayed frame is smooth enough and halves the painting.
             FrameAnimation {
                 running: presence.shown && !root.preview
-                onTriggered: canvas.phase = logic.previewPhase()
+                onTriggered: if (currentFrame % 2 === 0) canvas.phase = logic.previewPhase()
             }
             // Small previews move at a tenth of a second a step, all on one
             // shared tick: smooth enough at their size, and a grid of them
