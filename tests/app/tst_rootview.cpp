@@ -15,29 +15,12 @@ class TestRootView : public QObject {
     Q_OBJECT
     std::unique_ptr<QmlTestEnv> m_env;
 
-    QQuickWindow *loadMain(QQmlApplicationEngine &engine, QSize size)
-    {
-        engine.load(QUrl(QStringLiteral("qrc:/Lomvu/app/Main.qml")));
-        auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
-        if (window) {
-            window->resize(size);
-            QTest::qWait(50);
-        }
-        return window;
-    }
-
-    QString textOf(QObject *root, const QString &name)
-    {
-        QQuickItem *item = QmlTestEnv::find(root, name);
-        return item ? item->property("text").toString() : QStringLiteral("<missing %1>").arg(name);
-    }
+    QString textOf(QObject *root, const QString &name) { return QmlTestEnv::text(root, name); }
 
     // Clicks a tab's button (sidebar or tab bar) by its object name.
     static void openTab(QQuickWindow *window, const QString &button)
     {
-        QQuickItem *item = QmlTestEnv::find(window, button);
-        QVERIFY(item);
-        QTest::mouseClick(window, Qt::LeftButton, {}, item->mapToScene(item->boundingRect().center()).toPoint());
+        QVERIFY(QmlTestEnv::click(QmlTestEnv::find(window, button)));
     }
 
 private slots:
@@ -46,6 +29,7 @@ private slots:
     void init() { Preferences::instance().setAppLanguage(QStringLiteral("en")); }
     void cleanup()
     {
+        m_env->unload();
         const QStringList warnings = m_env->takeWarnings();
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(u'\n')));
     }
@@ -63,8 +47,7 @@ private slots:
         QFETCH(QString, language);
         QFETCH(QStringList, titles);
         Preferences::instance().setAppLanguage(language);
-        auto engine = m_env->engine();
-        QQuickWindow *window = loadMain(*engine, {390, 844});
+        QQuickWindow *window = m_env->loadMain({390, 844});
         QVERIFY(window);
         for (int i = 0; i < titles.size(); ++i)
             QCOMPARE(textOf(window, QStringLiteral("tabButton%1").arg(i)), titles.at(i));
@@ -81,8 +64,7 @@ private slots:
 
     void wideShowsPlaceholderBesideList()
     {
-        auto engine = m_env->engine();
-        QQuickWindow *window = loadMain(*engine, {1280, 800});
+        QQuickWindow *window = m_env->loadMain({1280, 800});
         QVERIFY(window);
         QVERIFY(!QmlTestEnv::find(window, QStringLiteral("tabBar"))->isVisible());
         QCOMPARE(textOf(window, QStringLiteral("sidebarTab2")), QStringLiteral("Shoots"));
@@ -104,8 +86,7 @@ private slots:
 
     void languageChangeRebuildsTheTree()
     {
-        auto engine = m_env->engine();
-        QQuickWindow *window = loadMain(*engine, {390, 844});
+        QQuickWindow *window = m_env->loadMain({390, 844});
         QVERIFY(window);
         QPointer<QQuickItem> before = QmlTestEnv::find(window, QStringLiteral("rootView"));
         QVERIFY(before);
@@ -120,8 +101,7 @@ private slots:
         ModelContext *ctx = m_env->app().mainContext();
         ctx->insert(new Shoot(QStringLiteral("Studio day"), QStringLiteral("Lumen"), ShootType::product,
                               QDateTime::currentDateTimeUtc(), QStringLiteral("Porto"), true, false, {}, {}, {}));
-        auto engine = m_env->engine();
-        QQuickWindow *window = loadMain(*engine, {390, 844});
+        QQuickWindow *window = m_env->loadMain({390, 844});
         QVERIFY(window);
         openTab(window, QStringLiteral("tabButton2"));
         QQuickItem *list = nullptr;

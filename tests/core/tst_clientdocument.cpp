@@ -6,10 +6,9 @@
 #include "Shot.h"
 #include "SunCalculator.h"
 #include "TechniqueLibrary.h"
-#include "store/ModelContainer.h"
+#include "TempProfile.h"
 
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QTest>
 #include <ctime>
 #include <memory>
@@ -80,42 +79,31 @@ private slots:
     void lightRow();
 
 private:
-    ModelContext *context() const { return m_container->mainContext(); }
+    ModelContext *context() const { return m_profile->context(); }
     Shoot *newShoot(const QString &title = QStringLiteral("Plan"));
     Shot *addShot(Shoot *shoot, qint64 order, const QString &segment, const QString &title = QStringLiteral("Shot"));
     ChecklistItem *addItem(Shoot *shoot, ChecklistPhase phase, const QString &text, qint64 order = 0);
     void reopen();
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<ModelContainer> m_container;
+    std::unique_ptr<TempProfile> m_profile;
 };
 
 void TestClientDocument::initTestCase() { setZone("Europe/Lisbon"); }
 
 void TestClientDocument::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    Preferences::useFile(m_dir->filePath(QStringLiteral("prefs.ini")));
     // The application speaks English throughout: the document language comes from the options alone.
-    Preferences::instance().setAppLanguage(QStringLiteral("en"));
-    reopen();
+    m_profile = std::make_unique<TempProfile>();
+    QVERIFY2(m_profile->isOpen(), qPrintable(m_profile->error()));
 }
 
 void TestClientDocument::cleanup()
 {
     setZone("Europe/Lisbon");
-    m_container.reset();
-    m_dir.reset();
+    m_profile.reset();
 }
 
-void TestClientDocument::reopen()
-{
-    m_container.reset();
-    QString error;
-    m_container = ModelContainer::open(m_dir->filePath(QStringLiteral("default.store")), &error);
-    QVERIFY2(m_container, qPrintable(error));
-}
+void TestClientDocument::reopen() { QVERIFY2(m_profile->reopen(), qPrintable(m_profile->error())); }
 
 Shoot *TestClientDocument::newShoot(const QString &title)
 {

@@ -3,12 +3,11 @@
 #include "GearItem.h"
 #include "GearSeed.h"
 #include "Preferences.h"
-#include "store/ModelContainer.h"
+#include "TempProfile.h"
 
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
@@ -29,32 +28,23 @@ private slots:
     void itemModel();
 
 private:
-    QList<GearItem *> gear() const { return m_container->mainContext()->fetch<GearItem>(QStringLiteral("addedAt")); }
+    QList<GearItem *> gear() const { return m_profile->context()->fetch<GearItem>(QStringLiteral("addedAt")); }
     // Items as "kindRaw|name|modelID|*" (empty model id: unlinked; "*": main),
     // inserted with increasing addedAt unless a fifth field gives the microseconds.
     void insert(const QStringList &lines);
     // The kit after linking, oldest first, as "name|modelID|*".
     QStringList state() const;
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<ModelContainer> m_container;
+    std::unique_ptr<TempProfile> m_profile;
 };
 
 void TestGearSeed::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    Preferences::useFile(m_dir->filePath(QStringLiteral("prefs.ini")));
-    QString error;
-    m_container = ModelContainer::open(m_dir->filePath(QStringLiteral("default.store")), &error);
-    QVERIFY2(m_container, qPrintable(error));
+    m_profile = std::make_unique<TempProfile>(QStringLiteral("system"));
+    QVERIFY2(m_profile->isOpen(), qPrintable(m_profile->error()));
 }
 
-void TestGearSeed::cleanup()
-{
-    m_container.reset();
-    m_dir.reset();
-}
+void TestGearSeed::cleanup() { m_profile.reset(); }
 
 void TestGearSeed::insert(const QStringList &lines)
 {
@@ -67,7 +57,7 @@ void TestGearSeed::insert(const QStringList &lines)
         item->setModelIDText(f.value(2));
         item->setIsPrimary(f.value(3) == QLatin1String("*"));
         item->setAddedAtMicros(f.size() > 4 ? f.value(4).toLongLong() : ++micros);
-        m_container->mainContext()->insert(item);
+        m_profile->context()->insert(item);
     }
 }
 
@@ -83,7 +73,7 @@ QStringList TestGearSeed::state() const
 void TestGearSeed::freshProfileGetsStarterKitOnce()
 {
     QVERIFY(!Preferences::instance().gearSeeded());
-    GearSeed::seedIfNeeded(m_container->mainContext());
+    GearSeed::seedIfNeeded(m_profile->context());
     QVERIFY(Preferences::instance().gearSeeded());
 
     const QStringList expected = {
@@ -109,14 +99,14 @@ void TestGearSeed::freshProfileGetsStarterKitOnce()
     }
 
     // Coming on screen again only links: nothing new, nothing changed.
-    GearSeed::seedIfNeeded(m_container->mainContext());
+    GearSeed::seedIfNeeded(m_profile->context());
     QCOMPARE(state(), expected);
 
     // Deleting the whole kit does not bring the starter kit back.
     for (GearItem *item : gear())
-        m_container->mainContext()->remove(item);
-    GearSeed::seedIfNeeded(m_container->mainContext());
-    QCOMPARE(m_container->mainContext()->fetchCount<GearItem>(), 0);
+        m_profile->context()->remove(item);
+    GearSeed::seedIfNeeded(m_profile->context());
+    QCOMPARE(m_profile->context()->fetchCount<GearItem>(), 0);
 }
 
 void TestGearSeed::seedingNeedsAnEmptyStoreAndNoFlag_data()
@@ -140,7 +130,7 @@ void TestGearSeed::seedingNeedsAnEmptyStoreAndNoFlag()
     if (flag)
         Preferences::instance().setGearSeeded(true);
     insert(kit);
-    GearSeed::seedIfNeeded(m_container->mainContext());
+    GearSeed::seedIfNeeded(m_profile->context());
     QCOMPARE(state(), after);
     QCOMPARE(Preferences::instance().gearSeeded(), flag);
 }
@@ -149,12 +139,12 @@ void TestGearSeed::kitIsOnDiskBeforeTheFlag()
 {
     // A kill right after seeding returns must find the ten items in the file,
     // whatever the preferences file already says.
-    GearSeed::seedIfNeeded(m_container->mainContext());
-    QSettings onDisk(m_dir->filePath(QStringLiteral("prefs.ini")), QSettings::IniFormat);
+    GearSeed::seedIfNeeded(m_profile->context());
+    QSettings onDisk(m_profile->preferencesPath(), QSettings::IniFormat);
     QCOMPARE(onDisk.value(QStringLiteral("gearSeeded")).toString(), QStringLiteral("true"));
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("peek"));
-        db.setDatabaseName(m_container->path());
+        db.setDatabaseName(m_profile->container()->path());
         QVERIFY(db.open());
         QSqlQuery q(db);
         QVERIFY(q.exec(QStringLiteral("SELECT count(*) FROM gear_item")));
@@ -180,12 +170,12 @@ void TestGearSeed::flagReadsOnlyRealBooleans()
     QFETCH(QString, text);
     QFETCH(int, seeded);
     {
-        QSettings raw(m_dir->filePath(QStringLiteral("prefs.ini")), QSettings::IniFormat);
+        QSettings raw(m_profile->preferencesPath(), QSettings::IniFormat);
         raw.setValue(QStringLiteral("gearSeeded"), text);
     }
-    Preferences::useFile(m_dir->filePath(QStringLiteral("prefs.ini")));
-    GearSeed::seedIfNeeded(m_container->mainContext());
-    QCOMPARE(m_container->mainContext()->fetchCount<GearItem>(), seeded);
+    m_profile->usePreferences();
+    GearSeed::seedIfNeeded(m_profile->context());
+    QCOMPARE(m_profile->context()->fetchCount<GearItem>(), seeded);
 }
 
 void TestGearSeed::linking_data()
@@ -220,7 +210,7 @@ void TestGearSeed::linking()
     QFETCH(QStringList, kit);
     QFETCH(QStringList, after);
     insert(kit);
-    GearSeed::linkCatalogue(m_container->mainContext());
+    GearSeed::linkCatalogue(m_profile->context());
     QCOMPARE(state(), after);
 }
 

@@ -5,13 +5,12 @@
 #include "Preferences.h"
 #include "Shoot.h"
 #include "Shot.h"
-#include "store/ModelContainer.h"
+#include "TempProfile.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QTest>
 #include <ctime>
 #include <memory>
@@ -146,39 +145,28 @@ private slots:
     void eachInsertionIsANewShoot();
 
 private:
-    ModelContext *context() const { return m_container->mainContext(); }
+    ModelContext *context() const { return m_profile->context(); }
     Shoot *fullShoot();
     void reopen();
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<ModelContainer> m_container;
+    std::unique_ptr<TempProfile> m_profile;
 };
 
 void TestPlanFile::initTestCase() { setZone("Europe/Lisbon"); }
 
 void TestPlanFile::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    Preferences::useFile(m_dir->filePath(QStringLiteral("prefs.ini")));
-    Preferences::instance().setAppLanguage(QStringLiteral("en"));
-    reopen();
+    m_profile = std::make_unique<TempProfile>();
+    QVERIFY2(m_profile->isOpen(), qPrintable(m_profile->error()));
 }
 
 void TestPlanFile::cleanup()
 {
     setZone("Europe/Lisbon");
-    m_container.reset();
-    m_dir.reset();
+    m_profile.reset();
 }
 
-void TestPlanFile::reopen()
-{
-    m_container.reset();
-    QString error;
-    m_container = ModelContainer::open(m_dir->filePath(QStringLiteral("default.store")), &error);
-    QVERIFY2(m_container, qPrintable(error));
-}
+void TestPlanFile::reopen() { QVERIFY2(m_profile->reopen(), qPrintable(m_profile->error())); }
 
 Shoot *TestPlanFile::fullShoot()
 {

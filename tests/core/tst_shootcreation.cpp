@@ -4,9 +4,8 @@
 #include "Shoot.h"
 #include "ShootCreation.h"
 #include "Shot.h"
-#include "store/ModelContainer.h"
+#include "TempProfile.h"
 
-#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
@@ -51,31 +50,21 @@ private slots:
     void photoShotsHaveNoMoves();
 
 private:
-    ModelContext *context() const { return m_container->mainContext(); }
+    ModelContext *context() const { return m_profile->context(); }
     // Kit items as "name|kindRaw", inserted in order.
     QList<GearItem *> kit(const QStringList &lines);
     Shoot *create(const Brief &brief, const QList<GearItem *> &gear = {});
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<ModelContainer> m_container;
+    std::unique_ptr<TempProfile> m_profile;
 };
 
 void TestShootCreation::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    Preferences::useFile(m_dir->filePath(QStringLiteral("prefs.ini")));
-    Preferences::instance().setAppLanguage(QStringLiteral("en"));
-    QString error;
-    m_container = ModelContainer::open(m_dir->filePath(QStringLiteral("default.store")), &error);
-    QVERIFY2(m_container, qPrintable(error));
+    m_profile = std::make_unique<TempProfile>();
+    QVERIFY2(m_profile->isOpen(), qPrintable(m_profile->error()));
 }
 
-void TestShootCreation::cleanup()
-{
-    m_container.reset();
-    m_dir.reset();
-}
+void TestShootCreation::cleanup() { m_profile.reset(); }
 
 QList<GearItem *> TestShootCreation::kit(const QStringList &lines)
 {
@@ -197,9 +186,7 @@ void TestShootCreation::recordsAreStoredWithTheShoot()
     QString error;
     QVERIFY2(context()->save(&error), qPrintable(error));
 
-    m_container.reset();
-    m_container = ModelContainer::open(m_dir->filePath(QStringLiteral("default.store")), &error);
-    QVERIFY2(m_container, qPrintable(error));
+    QVERIFY2(m_profile->reopen(), qPrintable(m_profile->error()));
     const QList<Shoot *> shoots = context()->fetch<Shoot>();
     QCOMPARE(shoots.size(), 1);
     const Shoot *shoot = shoots.first();

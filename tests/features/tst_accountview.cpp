@@ -23,7 +23,6 @@ class TestAccountView : public QObject {
     std::unique_ptr<BackendStandIn> server;
     std::unique_ptr<MemorySessionStore> store;
     std::unique_ptr<AccountService> service;
-    std::unique_ptr<QQmlApplicationEngine> engine;
     QQuickWindow *window = nullptr;
     QUrl opened;
 
@@ -40,9 +39,7 @@ class TestAccountView : public QObject {
         QVERIFY2(i && i->isVisible(), name);
         // A row that has just appeared is laid out on the next polish.
         QTRY_VERIFY(i->width() > 0 && i->height() > 0);
-        QTest::qWait(20);
-        QTest::mouseClick(window, Qt::LeftButton, {},
-                          i->mapToScene(QPointF(i->width() / 2, i->height() / 2)).toPoint());
+        QVERIFY2(QmlTestEnv::click(i), name);
     }
 
     bool dialogOpen()
@@ -52,8 +49,7 @@ class TestAccountView : public QObject {
             if (o->objectName() == QLatin1String("deleteConfirmation"))
                 dialog = o;
         if (!dialog)
-            for (QObject *o :
-                 engine->rootObjects().first()->findChildren<QObject *>(QStringLiteral("deleteConfirmation")))
+            for (QObject *o : window->findChildren<QObject *>(QStringLiteral("deleteConfirmation")))
                 dialog = o;
         return dialog && dialog->property("opened").toBool();
     }
@@ -63,11 +59,7 @@ class TestAccountView : public QObject {
         return dialog && !dialog->property("visible").toBool();
     }
 
-    void type(const QString &text)
-    {
-        for (QChar c : text)
-            QTest::keyClick(window, c.toLatin1());
-    }
+    void type(const QString &text) { QmlTestEnv::type(window, text); }
 
     void useService(bool configured)
     {
@@ -85,8 +77,8 @@ class TestAccountView : public QObject {
 
     void show(QSize size = {390, 844})
     {
-        engine = env->engine();
-        engine->loadData(QStringLiteral(R"(
+        // Sized from the start: the screen's dialogs take their size from the window's.
+        window = env->load(QStringLiteral(R"(
             import QtQuick
             import QtQuick.Controls
             import Lomvu
@@ -94,12 +86,11 @@ class TestAccountView : public QObject {
                 width: %1; height: %2; visible: true
                 AccountView { anchors.fill: parent }
             })")
-                             .arg(size.width())
-                             .arg(size.height())
-                             .toUtf8());
-        window = qobject_cast<QQuickWindow *>(engine->rootObjects().value(0));
+                               .arg(size.width())
+                               .arg(size.height())
+                               .toUtf8(),
+                           size);
         QVERIFY(window);
-        QVERIFY(QTest::qWaitForWindowExposed(window));
     }
 
     bool signInOutside(const QString &email)
@@ -127,7 +118,7 @@ private slots:
     }
     void cleanup()
     {
-        engine.reset();
+        env->unload();
         window = nullptr;
         AccountService::setShared(nullptr);
         service.reset();

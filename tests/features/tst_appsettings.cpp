@@ -11,15 +11,16 @@ Q_IMPORT_QML_PLUGIN(LomvuPlugin)
 class TestAppSettings : public QObject {
     Q_OBJECT
     std::unique_ptr<QmlTestEnv> m_env;
-    std::unique_ptr<QQmlApplicationEngine> m_engine;
     QObject *m_sheet = nullptr;
 
-    QObject *combo(const char *picker) { return m_sheet->findChild<QObject *>(QString::fromLatin1(picker) + "Combo"); }
+    QQuickItem *combo(const char *picker)
+    {
+        return m_sheet->findChild<QQuickItem *>(QString::fromLatin1(picker) + "Combo");
+    }
 
     void openSheet()
     {
-        m_engine = m_env->engine();
-        m_engine->loadData(R"(
+        QQuickWindow *window = m_env->load(R"(
             import QtQuick
             import QtQuick.Controls
             import Lomvu
@@ -29,7 +30,6 @@ class TestAppSettings : public QObject {
                 AppSettingsView { id: sheet }
                 Component.onCompleted: sheet.open()
             })");
-        QObject *window = m_engine->rootObjects().value(0);
         QVERIFY(window);
         m_sheet = window->property("sheet").value<QObject *>();
         QVERIFY(m_sheet);
@@ -40,7 +40,7 @@ private slots:
     void initTestCase() { m_env = std::make_unique<QmlTestEnv>(); }
     void cleanup()
     {
-        m_engine.reset();
+        m_env->unload();
         const QStringList warnings = m_env->takeWarnings();
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(u'\n')));
     }
@@ -60,14 +60,13 @@ private slots:
     void pickingWritesAtOnce()
     {
         openSheet();
-        QMetaObject::invokeMethod(combo("modePicker"), "activated", Q_ARG(int, 1));
+        QVERIFY(QmlTestEnv::choose(combo("modePicker"), 1));
         QCOMPARE(Preferences::instance().appMode(), QStringLiteral("photo"));
-        QMetaObject::invokeMethod(combo("regionPicker"), "activated", Q_ARG(int, 1));
+        QVERIFY(QmlTestEnv::choose(combo("regionPicker"), 1));
         QCOMPARE(Preferences::instance().region(), QStringLiteral("ntsc60Hz"));
-        QMetaObject::invokeMethod(combo("languagePicker"), "activated", Q_ARG(int, 2));
+        QVERIFY(QmlTestEnv::choose(combo("languagePicker"), 2));
         QCOMPARE(Preferences::instance().appLanguage(), QStringLiteral("pt"));
         // The sheet reads Portuguese when it is drawn again.
-        m_engine.reset();
         openSheet();
         QCOMPARE(m_sheet->property("title").toString(), QStringLiteral("Definições"));
         auto *done = m_sheet->findChild<QObject *>(QStringLiteral("settingsDone"));

@@ -14,12 +14,10 @@ Q_IMPORT_QML_PLUGIN(LomvuPlugin)
 class TestCalculatorUi : public QObject {
     Q_OBJECT
     std::unique_ptr<QmlTestEnv> m_env;
-    std::unique_ptr<QQmlApplicationEngine> m_engine;
 
     QQuickItem *open(int width = 390)
     {
-        m_engine = m_env->engine();
-        m_engine->loadData(QStringLiteral(R"(
+        QQuickWindow *window = m_env->load(QStringLiteral(R"(
             import QtQuick
             import QtQuick.Controls
             import Lomvu
@@ -27,9 +25,9 @@ class TestCalculatorUi : public QObject {
                 width: %1; height: 844; visible: true
                 CalculatorView { anchors.fill: parent }
             })")
-                               .arg(width)
-                               .toUtf8());
-        QObject *window = m_engine->rootObjects().value(0);
+                                               .arg(width)
+                                               .toUtf8(),
+                                           QSize(width, 844));
         return window ? QmlTestEnv::find(window, QStringLiteral("calculatorView")) : nullptr;
     }
     static void collect(QQuickItem *item, const QString &name, QStringList &out)
@@ -58,7 +56,7 @@ private slots:
     void initTestCase() { m_env = std::make_unique<QmlTestEnv>(); }
     void cleanup()
     {
-        m_engine.reset();
+        m_env->unload();
         Preferences::instance().setAppMode(QStringLiteral("video"));
         const QStringList warnings = m_env->takeWarnings();
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(u'\n')));
@@ -112,7 +110,7 @@ private slots:
 
         QQuickItem *row = QmlTestEnv::find(view, picker);
         QVERIFY(row);
-        QVERIFY(QMetaObject::invokeMethod(row, "picked", Q_ARG(int, option)));
+        QVERIFY(QmlTestEnv::choose(QmlTestEnv::find(row, QStringLiteral("picker")), option));
         QTRY_COMPARE(texts(view, QStringLiteral("tileValue")).mid(0, after.size()), after);
         QCOMPARE(QmlTestEnv::find(row, QStringLiteral("picker"))->property("currentIndex").toInt(), option);
     }
@@ -167,8 +165,8 @@ private slots:
         Preferences::instance().setAppLanguage(QStringLiteral("en"));
         QQuickItem *view = open();
         QVERIFY(view);
-        QVERIFY(
-            QMetaObject::invokeMethod(QmlTestEnv::find(view, QStringLiteral("lookPicker")), "picked", Q_ARG(int, 2)));
+        QVERIFY(QmlTestEnv::choose(
+            QmlTestEnv::find(QmlTestEnv::find(view, QStringLiteral("lookPicker")), QStringLiteral("picker")), 2));
         Preferences::instance().setAppMode(QStringLiteral("photo"));
         QTRY_VERIFY(QmlTestEnv::find(view, QStringLiteral("photoCalculatorView")));
         QTRY_VERIFY(!QmlTestEnv::find(view, QStringLiteral("videoCalculatorView")));
@@ -180,7 +178,7 @@ private slots:
         // The method lines show only once asked for.
         QQuickItem *why = QmlTestEnv::find(view, QStringLiteral("whyLines"));
         QVERIFY(why && !why->isVisible());
-        QVERIFY(QMetaObject::invokeMethod(QmlTestEnv::find(view, QStringLiteral("whyButton")), "clicked"));
+        QVERIFY(QmlTestEnv::click(QmlTestEnv::find(view, QStringLiteral("whyButton"))));
         QVERIFY(why->isVisible());
     }
 };

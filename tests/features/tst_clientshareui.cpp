@@ -44,27 +44,8 @@ class TestClientShareUi : public QObject {
         return shoot;
     }
 
-    QQuickWindow *load(QQmlApplicationEngine &engine, const QByteArray &qml, QSize size)
-    {
-        engine.loadData(qml);
-        auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
-        if (window) {
-            window->resize(size);
-            window->show();
-            QTest::qWait(100);
-        }
-        return window;
-    }
-
     // A real press and release at the middle of the item.
-    static bool click(QQuickItem *item)
-    {
-        if (!item || !item->isVisible() || !item->window())
-            return false;
-        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        QTest::mouseClick(item->window(), Qt::LeftButton, {}, centre.toPoint());
-        return true;
-    }
+    static bool click(QQuickItem *item) { return QmlTestEnv::click(item); }
     static QQuickItem *visible(QObject *root, const char *name)
     {
         QQuickItem *item = QmlTestEnv::find(root, QString::fromLatin1(name));
@@ -98,6 +79,7 @@ private slots:
     }
     void cleanup()
     {
+        m_env->unload();
         const QStringList warnings = screenWarnings();
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(u'\n')));
     }
@@ -124,8 +106,7 @@ private slots:
         const QString expected = QDir(ClientShareLogic::folder()).filePath(QStringLiteral("ana-rui-wedding-plan.pdf"));
         QFile::remove(expected);
 
-        auto engine = m_env->engine();
-        QQuickWindow *window = load(*engine, R"(
+        QQuickWindow *window = m_env->load(R"(
             import QtQuick
             import QtQuick.Controls
             import Lomvu
@@ -133,7 +114,7 @@ private slots:
                 property alias detail: detail
                 ShootDetailView { id: detail; anchors.fill: parent }
             })",
-                                    size);
+                                           size);
         QVERIFY(window);
         window->property("detail").value<QObject *>()->setProperty("shoot", QVariant::fromValue<QObject *>(shoot));
 
@@ -206,13 +187,12 @@ private slots:
         context()->save();
         Preferences::instance().setAppLanguage(language);
 
-        auto engine = m_env->engine();
-        QQuickWindow *window = load(*engine, R"(
+        QQuickWindow *window = m_env->load(R"(
             import QtQuick
             import QtQuick.Controls
             import Lomvu
             ApplicationWindow { ShootsListView { anchors.fill: parent } })",
-                                    QSize(1280, 800));
+                                           QSize(1280, 800));
         QVERIFY(window);
         PlanOpenRequests::shared().request(QUrl::fromLocalFile(path));
         QQuickItem *message = nullptr;
@@ -245,12 +225,8 @@ private slots:
         context()->remove(source);
         context()->save();
 
-        auto engine = m_env->engine();
-        engine->load(QUrl(QStringLiteral("qrc:/Lomvu/app/Main.qml")));
-        auto *window = qobject_cast<QQuickWindow *>(engine->rootObjects().value(0));
+        QQuickWindow *window = m_env->loadMain({1280, 800});
         QVERIFY(window);
-        window->resize(1280, 800);
-        QTest::qWait(100);
         QQuickItem *root = QmlTestEnv::find(window, QStringLiteral("rootView"));
         QVERIFY(root);
         QCOMPARE(root->property("currentTab").toInt(), 0);
@@ -267,8 +243,7 @@ private slots:
     void filePickersOpen()
     {
         Shoot *shoot = addShoot(QStringLiteral("Picked"));
-        auto engine = m_env->engine();
-        QQuickWindow *window = load(*engine, R"(
+        QQuickWindow *window = m_env->load(R"(
             import QtQuick
             import QtQuick.Controls
             import QtQuick.Layouts
@@ -281,7 +256,7 @@ private slots:
                     ShootDetailView { id: detail; Layout.fillWidth: true; Layout.fillHeight: true }
                 }
             })",
-                                    QSize(1280, 800));
+                                           QSize(1280, 800));
         QVERIFY(window);
         window->property("detail").value<QObject *>()->setProperty("shoot", QVariant::fromValue<QObject *>(shoot));
         QQuickItem *picker = QmlTestEnv::find(window, QStringLiteral("importPicker"));
@@ -313,13 +288,12 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("{\"hello\": 1}");
         file.close();
-        auto engine = m_env->engine();
-        QQuickWindow *window = load(*engine, R"(
+        QQuickWindow *window = m_env->load(R"(
             import QtQuick
             import QtQuick.Controls
             import Lomvu
             ApplicationWindow { ShootsListView { anchors.fill: parent } })",
-                                    QSize(390, 844));
+                                           QSize(390, 844));
         QVERIFY(window);
         PlanOpenRequests::shared().request(QUrl::fromLocalFile(path));
         QQuickItem *alertMessage = nullptr;

@@ -26,48 +26,14 @@ class TestHomeUi : public QObject {
     Q_OBJECT
     QTemporaryDir m_nowhere;
     std::unique_ptr<QmlTestEnv> m_env;
-    std::unique_ptr<QQmlApplicationEngine> m_engine;
 
     ModelContext *context() { return m_env->app().mainContext(); }
 
-    QQuickWindow *loadMain(QSize size)
-    {
-        m_engine = m_env->engine();
-        m_engine->load(QUrl(QStringLiteral("qrc:/Lomvu/app/Main.qml")));
-        auto *window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().value(0));
-        if (window) {
-            window->resize(size);
-            QTest::qWaitForWindowExposed(window);
-            QTest::qWait(50);
-        }
-        return window;
-    }
     QQuickItem *home(QQuickWindow *window) { return QmlTestEnv::find(window, QStringLiteral("homeView")); }
-    static bool tap(QQuickWindow *window, QQuickItem *item)
-    {
-        if (!item || !item->isVisible())
-            return false;
-        QTest::mouseClick(window, Qt::LeftButton, {},
-                          item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
-        return true;
-    }
-    static QString text(QQuickItem *root, const char *name)
-    {
-        QQuickItem *item = QmlTestEnv::find(root, QString::fromLatin1(name));
-        return item ? item->property("text").toString() : QStringLiteral("<missing %1>").arg(QLatin1String(name));
-    }
+    static QString text(QQuickItem *root, const char *name) { return QmlTestEnv::text(root, QString::fromLatin1(name)); }
     static QString figure(QQuickItem *root, const char *cell)
     {
         return text(QmlTestEnv::find(root, QString::fromLatin1(cell)), "figureValue");
-    }
-    // Scrolls the dashboard so the item is in view.
-    static void reveal(QQuickItem *page, QQuickItem *item)
-    {
-        QQuickItem *flick = QmlTestEnv::find(page, QStringLiteral("homeScroll"));
-        const qreal y = item->mapToItem(flick->property("contentItem").value<QQuickItem *>(), QPointF(0, 0)).y();
-        const qreal maxY = std::max<qreal>(0, flick->property("contentHeight").toReal() - flick->height());
-        flick->setProperty("contentY", std::clamp<qreal>(y - 20, 0, maxY));
-        QTest::qWait(30);
     }
 
 private slots:
@@ -78,7 +44,6 @@ private slots:
     }
     void cleanupTestCase()
     {
-        m_engine.reset();
         m_env.reset();
     }
     void init()
@@ -92,7 +57,7 @@ private slots:
     }
     void cleanup()
     {
-        m_engine.reset();
+        m_env->unload();
         AccountService::setShared(nullptr);
         QTest::qWait(20);
         const QStringList warnings = m_env->takeWarnings();
@@ -114,7 +79,7 @@ private slots:
         QFETCH(QSize, size);
         QFETCH(QString, overline);
         Preferences::instance().setAppLanguage(language);
-        QQuickWindow *window = loadMain(size);
+        QQuickWindow *window = m_env->loadMain(size);
         QVERIFY(window);
         QQuickItem *page = home(window);
         QVERIFY(page && page->isVisible());
@@ -158,14 +123,14 @@ private slots:
     {
         QFETCH(QString, tile);
         QFETCH(QString, screen);
-        QQuickWindow *window = loadMain(QSize(390, 844));
+        QQuickWindow *window = m_env->loadMain(QSize(390, 844));
         QQuickItem *page = home(window);
         QQuickItem *button = QmlTestEnv::find(page, tile);
-        reveal(page, button);
-        QVERIFY(tap(window, button));
+        QmlTestEnv::reveal(button);
+        QVERIFY(QmlTestEnv::click(button));
         QTRY_VERIFY(QmlTestEnv::find(window, screen) && QmlTestEnv::find(window, screen)->isVisible());
         QTest::qWait(400);
-        QVERIFY(tap(window, QmlTestEnv::find(QmlTestEnv::find(window, screen), QStringLiteral("backButton"))));
+        QVERIFY(QmlTestEnv::click(QmlTestEnv::find(QmlTestEnv::find(window, screen), QStringLiteral("backButton"))));
         QTRY_VERIFY(!QmlTestEnv::find(window, screen));
     }
 
@@ -178,21 +143,21 @@ private slots:
         context()->insert(new Shoot(QStringLiteral("Sooner"), {}, ShootType::interview,
                                     QDateTime::currentDateTime().addDays(1), QStringLiteral("Porto"), true, false, {},
                                     {}, {}));
-        QQuickWindow *window = loadMain(QSize(1280, 800));
+        QQuickWindow *window = m_env->loadMain(QSize(1280, 800));
         QQuickItem *page = home(window);
         QQuickItem *go = QmlTestEnv::find(page, QStringLiteral("goOnSetButton"));
         QTRY_VERIFY(go->isVisible());
-        reveal(page, go);
-        QVERIFY(tap(window, go));
+        QmlTestEnv::reveal(go);
+        QVERIFY(QmlTestEnv::click(go));
         QTRY_VERIFY(QmlTestEnv::find(window, QStringLiteral("onSetMain")));
         QTRY_COMPARE(text(QmlTestEnv::find(window, QStringLiteral("onSetMain")), "onSetTitle"), QStringLiteral("Sooner"));
         QTest::qWait(300);
-        QVERIFY(tap(window, QmlTestEnv::find(window, QStringLiteral("onSetClose"))));
+        QVERIFY(QmlTestEnv::click(QmlTestEnv::find(window, QStringLiteral("onSetClose"))));
         QTRY_VERIFY(!QmlTestEnv::find(window, QStringLiteral("onSetMain")));
 
         QQuickItem *row = QmlTestEnv::find(page, QStringLiteral("nextShootRow"));
-        reveal(page, row);
-        QVERIFY(tap(window, row));
+        QmlTestEnv::reveal(row);
+        QVERIFY(QmlTestEnv::click(row));
         QTRY_VERIFY(QmlTestEnv::find(window, QStringLiteral("shootDetailView")));
         QCOMPARE(text(QmlTestEnv::find(window, QStringLiteral("shootDetailView")), "detailTitle"),
                  QStringLiteral("Sooner"));
@@ -235,7 +200,7 @@ private slots:
         service.setUrlOpener([](const QUrl &) { return true; });
         AccountService::setShared(&service);
 
-        QQuickWindow *window = loadMain(size);
+        QQuickWindow *window = m_env->loadMain(size);
         QVERIFY(window);
         QQuickItem *page = home(window);
         QQuickItem *button = QmlTestEnv::find(page, QStringLiteral("accountButton"));
@@ -244,12 +209,12 @@ private slots:
         QCOMPARE(text(button, "accountSignIn"), signIn);
 
         // Signed out: the account screen offers the ways to sign in.
-        QVERIFY(tap(window, button));
+        QVERIFY(QmlTestEnv::click(button));
         QQuickItem *account = nullptr;
         QTRY_VERIFY((account = QmlTestEnv::find(window, QStringLiteral("accountView"))) && account->isVisible());
         QTRY_VERIFY(QmlTestEnv::find(account, QStringLiteral("googleButton"))->isVisible());
         QTest::qWait(400);
-        QVERIFY(tap(window, QmlTestEnv::find(account, QStringLiteral("backButton"))));
+        QVERIFY(QmlTestEnv::click(QmlTestEnv::find(account, QStringLiteral("backButton"))));
         QTRY_VERIFY(!QmlTestEnv::find(window, QStringLiteral("accountView")));
 
         // A sign-in completed through the mailed link, outside the screen.
@@ -273,19 +238,19 @@ private slots:
 
         // Signed in: the account screen names the user; signing out there
         // brings "Sign in" back on Home.
-        QVERIFY(tap(window, button));
+        QVERIFY(QmlTestEnv::click(button));
         QTRY_VERIFY((account = QmlTestEnv::find(window, QStringLiteral("accountView"))) && account->isVisible());
         QTRY_COMPARE(text(account, "accountEmail"), email);
         QTRY_VERIFY(!service.isSyncing());
         QTest::qWait(400);
         QQuickItem *signOut = QmlTestEnv::find(account, QStringLiteral("signOutButton"));
-        QVERIFY(tap(window, signOut));
+        QVERIFY(QmlTestEnv::click(signOut));
         QTRY_COMPARE(service.state(), AccountService::signedOut);
-        QVERIFY(tap(window, QmlTestEnv::find(account, QStringLiteral("backButton"))));
+        QVERIFY(QmlTestEnv::click(QmlTestEnv::find(account, QStringLiteral("backButton"))));
         QTRY_VERIFY(!QmlTestEnv::find(window, QStringLiteral("accountView")));
         QTRY_VERIFY(QmlTestEnv::find(button, QStringLiteral("accountSignIn"))->isVisible());
         QCOMPARE(text(button, "accountSignIn"), signIn);
-        m_engine.reset();
+        m_env->unload();
         QCOMPARE(server.violations(), QStringList());
     }
 
@@ -294,21 +259,21 @@ private slots:
     {
         AccountService service(std::nullopt);
         AccountService::setShared(&service);
-        QQuickWindow *window = loadMain(QSize(390, 844));
+        QQuickWindow *window = m_env->loadMain(QSize(390, 844));
         QVERIFY(window);
         QQuickItem *page = home(window);
         QVERIFY(page && page->isVisible());
         QQuickItem *button = QmlTestEnv::find(page, QStringLiteral("accountButton"));
         QVERIFY(button);
         QVERIFY(!button->isVisible());
-        m_engine.reset();
+        m_env->unload();
     }
 
     void lessonCardOpensTheLesson()
     {
-        QQuickWindow *window = loadMain(QSize(390, 844));
+        QQuickWindow *window = m_env->loadMain(QSize(390, 844));
         QQuickItem *page = home(window);
-        QVERIFY(tap(window, QmlTestEnv::find(page, QStringLiteral("nextLessonCard"))));
+        QVERIFY(QmlTestEnv::click(QmlTestEnv::find(page, QStringLiteral("nextLessonCard"))));
         QTRY_VERIFY(QmlTestEnv::find(window, QStringLiteral("lessonView")));
         QCOMPARE(QmlTestEnv::find(window, QStringLiteral("lessonView"))->property("lessonId").toString(),
                  LessonLibrary::lessons(AppMode::video).first().id);

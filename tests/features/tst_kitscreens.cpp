@@ -22,31 +22,18 @@ class TestKitScreens : public QObject {
     QList<GearItem *> gear() const { return context()->fetch<GearItem>(QStringLiteral("addedAt")); }
 
     // The main window on the Kit tab.
-    QQuickWindow *openKit(QQmlApplicationEngine &engine, QSize size)
+    QQuickWindow *openKit(QSize size)
     {
-        engine.load(QUrl(QStringLiteral("qrc:/Lomvu/app/Main.qml")));
-        auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
-        if (!window)
+        QQuickWindow *window = m_env->loadMain(size);
+        if (!window || !QmlTestEnv::openTab(window, 4))
             return nullptr;
-        window->resize(size);
-        QmlTestEnv::find(window, QStringLiteral("rootView"))->setProperty("currentTab", 4);
-        QTest::qWait(50);
+        QTest::qWaitFor([&] { return QmlTestEnv::showing(QmlTestEnv::find(window, QStringLiteral("kitView"))); });
         return window;
     }
 
-    static void collect(QQuickItem *item, const QString &name, QList<QQuickItem *> &out)
-    {
-        if (item->objectName() == name)
-            out << item;
-        for (QQuickItem *child : item->childItems())
-            collect(child, name, out);
-    }
     static QList<QQuickItem *> findAll(QQuickItem *root, const QString &name)
     {
-        QList<QQuickItem *> out;
-        if (root)
-            collect(root, name, out);
-        return out;
+        return QmlTestEnv::findAll(root, name);
     }
     // The rows of one kit section, top to bottom.
     static QList<QQuickItem *> rowsOf(QQuickItem *kit, const QString &section)
@@ -68,12 +55,8 @@ class TestKitScreens : public QObject {
     {
         return popup ? popup->property("contentItem").value<QQuickItem *>() : nullptr;
     }
-    static void click(QObject *control) { QVERIFY(QMetaObject::invokeMethod(control, "clicked")); }
-    static QString text(QQuickItem *root, const QString &name)
-    {
-        QQuickItem *item = QmlTestEnv::find(root, name);
-        return item ? item->property("text").toString() : QStringLiteral("<missing %1>").arg(name);
-    }
+    static bool click(QQuickItem *control) { return QmlTestEnv::click(control); }
+    static QString text(QQuickItem *root, const QString &name) { return QmlTestEnv::text(root, name); }
 
 private slots:
     void initTestCase() { m_env = std::make_unique<QmlTestEnv>(); }
@@ -81,14 +64,14 @@ private slots:
     void init() { Preferences::instance().setAppLanguage(QStringLiteral("en")); }
     void cleanup()
     {
+        m_env->unload();
         const QStringList warnings = m_env->takeWarnings();
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(u'\n')));
     }
 
     void addMakeMainEditAndDelete()
     {
-        auto engine = m_env->engine();
-        QQuickWindow *window = openKit(*engine, {1280, 800});
+        QQuickWindow *window = openKit({1280, 800});
         QVERIFY(window);
         QQuickItem *kit = QmlTestEnv::find(window, QStringLiteral("kitView"));
         QVERIFY(kit);
@@ -96,15 +79,16 @@ private slots:
         QVERIFY(before > 0); // the starter kit
 
         // Add a catalogue body from the sheet.
-        click(QmlTestEnv::find(kit, QStringLiteral("addGearButton")));
+        QVERIFY(click(QmlTestEnv::find(kit, QStringLiteral("addGearButton"))));
         QObject *sheet = kit->findChild<QObject *>(QStringLiteral("addGearView"));
         QVERIFY(sheet);
         QTRY_VERIFY(sheet->property("opened").toBool());
-        sheet->setProperty("searchText", QStringLiteral("FX3"));
+        QVERIFY(QmlTestEnv::typeInto(QmlTestEnv::findAll(window, QStringLiteral("searchField"), true).value(0),
+                                     QStringLiteral("FX3")));
         QTRY_VERIFY(QmlTestEnv::find(popupContent(sheet), QStringLiteral("customSection"))->isVisible());
         QQuickItem *entry = QmlTestEnv::find(popupContent(sheet), QStringLiteral("entry_sony-fx3"));
         QVERIFY(entry);
-        click(entry);
+        QVERIFY(click(entry));
         QTRY_VERIFY(!sheet->property("visible").toBool());
         QCOMPARE(gear().size(), before + 1);
         GearItem *fx3 = gear().last();
@@ -118,15 +102,13 @@ private slots:
         QCOMPARE(text(rows.last(), QStringLiteral("gearRowName")), QStringLiteral("Sony FX3"));
         QVERIFY(!QmlTestEnv::find(rows.last(), QStringLiteral("gearRowKind"))->isVisible());
         // A right click opens the row's menu.
-        QTest::mouseClick(window, Qt::RightButton, {},
-                          rows.last()->mapToScene(rows.last()->boundingRect().center()).toPoint());
+        QVERIFY(QmlTestEnv::click(rows.last(), {-1, -1}, Qt::RightButton));
         QObject *menu = kit->findChild<QObject *>(QStringLiteral("gearRowMenu"));
         QVERIFY(menu);
         QTRY_VERIFY(menu->property("opened").toBool());
         QQuickItem *makeMain = kit->findChild<QQuickItem *>(QStringLiteral("makeMainItem"));
         QVERIFY(makeMain);
-        QTest::mouseClick(window, Qt::LeftButton, {},
-                          makeMain->mapToScene(makeMain->boundingRect().center()).toPoint());
+        QVERIFY(click(makeMain));
         QTRY_VERIFY(!menu->property("visible").toBool());
         QVERIFY(fx3->isPrimary());
         QVERIFY(!gear().first()->isPrimary());
@@ -134,32 +116,32 @@ private slots:
         QVERIFY(!badgeShown(rows.first()));
 
         // Its page opens beside the list; the switch and the notes write to the record.
-        click(rows.last());
+        QVERIFY(click(rows.last()));
         QQuickItem *detail = nullptr;
         QTRY_VERIFY((detail = QmlTestEnv::find(window, QStringLiteral("gearDetailView"))));
         QCOMPARE(text(detail, QStringLiteral("detailTitle")), QStringLiteral("Sony FX3"));
         QQuickItem *mainSwitch = QmlTestEnv::find(detail, QStringLiteral("mainSwitch"));
         QVERIFY(mainSwitch->property("checked").toBool());
-        mainSwitch->setProperty("checked", false);
-        QVERIFY(QMetaObject::invokeMethod(mainSwitch, "toggled"));
+        QVERIFY(click(mainSwitch));
         QVERIFY(!fx3->isPrimary());
         QVERIFY(!gear().first()->isPrimary()); // nothing else becomes main
         QVERIFY(!mainSwitch->property("checked").toBool());
         fx3->setIsPrimary(true);
         QVERIFY(mainSwitch->property("checked").toBool()); // still follows the record
-        QmlTestEnv::find(detail, QStringLiteral("notesField"))->setProperty("text", QStringLiteral("ND at 2 stops"));
+        QVERIFY(QmlTestEnv::typeInto(QmlTestEnv::find(detail, QStringLiteral("notesField")),
+                                     QStringLiteral("ND at 2 stops")));
         QCOMPARE(fx3->notes(), QStringLiteral("ND at 2 stops"));
 
         // Unlink, then match again through the picker, which opens on the body group.
-        click(QmlTestEnv::find(detail, QStringLiteral("unlinkButton")));
+        QVERIFY(click(QmlTestEnv::find(detail, QStringLiteral("unlinkButton"))));
         QCOMPARE(fx3->modelIDText(), QString());
         QTRY_COMPARE(text(detail, QStringLiteral("linkButton")), QStringLiteral("Match to a known model"));
-        click(QmlTestEnv::find(detail, QStringLiteral("linkButton")));
+        QVERIFY(click(QmlTestEnv::find(detail, QStringLiteral("linkButton"))));
         QObject *picker = detail->findChild<QObject *>(QStringLiteral("catalogPicker"));
         QTRY_VERIFY(picker->property("opened").toBool());
         QVERIFY(QmlTestEnv::find(popupContent(picker), QStringLiteral("model_sony-fx30")));
         QVERIFY(!QmlTestEnv::find(popupContent(picker), QStringLiteral("model_sony-35-gm")));
-        click(QmlTestEnv::find(popupContent(picker), QStringLiteral("model_sony-fx30")));
+        QVERIFY(click(QmlTestEnv::find(popupContent(picker), QStringLiteral("model_sony-fx30"))));
         QTRY_VERIFY(!picker->property("visible").toBool());
         QCOMPARE(fx3->modelIDText(), QStringLiteral("sony-fx30"));
         QCOMPARE(fx3->name(), QStringLiteral("Sony FX30"));
@@ -304,8 +286,7 @@ private slots:
             if (item->kindRaw() == QLatin1String("spareBatteries"))
                 context()->remove(item);
         Preferences::instance().setAppLanguage(language);
-        auto engine = m_env->engine();
-        QQuickWindow *window = openKit(*engine, {390, 844});
+        QQuickWindow *window = openKit({390, 844});
         QVERIFY(window);
         QQuickItem *kit = QmlTestEnv::find(window, QStringLiteral("kitView"));
         // Built just after the tab's first frame.
@@ -317,10 +298,10 @@ private slots:
         QQuickItem *cards = nullptr;
         QTRY_VERIFY((cards = QmlTestEnv::find(section, QStringLiteral("suggestion_cards"))));
         QTRY_VERIFY(QmlTestEnv::find(section, QStringLiteral("suggestion_batteries")));
-        click(QmlTestEnv::find(cards, QStringLiteral("moreButton")));
+        QVERIFY(click(QmlTestEnv::find(cards, QStringLiteral("moreButton"))));
         QVERIFY(cards->property("expanded").toBool());
-        click(QmlTestEnv::find(QmlTestEnv::find(section, QStringLiteral("suggestion_batteries")),
-                               QStringLiteral("haveThisButton")));
+        QVERIFY(click(QmlTestEnv::find(QmlTestEnv::find(section, QStringLiteral("suggestion_batteries")),
+                                       QStringLiteral("haveThisButton"))));
         QCOMPARE(gear().last()->name(), added);
         QVERIFY(!gear().last()->modelID());
         QTRY_VERIFY(!QmlTestEnv::find(section, QStringLiteral("suggestion_batteries")));
@@ -337,7 +318,7 @@ private slots:
         QTRY_VERIFY(calculatorRow->mapToItem(list, {0, 0}).y() >= 0);
 
         // The calculator row pushes the calculator for the main body and lens.
-        click(QmlTestEnv::find(kit, QStringLiteral("calculatorRow")));
+        QVERIFY(click(QmlTestEnv::find(kit, QStringLiteral("calculatorRow"))));
         QQuickItem *calculator = nullptr;
         QTRY_VERIFY((calculator = QmlTestEnv::find(window, QStringLiteral("calculatorView"))));
         QCOMPARE(text(calculator, QStringLiteral("calculatorTitle")), calculatorTitle);

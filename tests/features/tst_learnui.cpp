@@ -19,43 +19,21 @@ Q_IMPORT_QML_PLUGIN(LomvuPlugin)
 class TestLearnUi : public QObject {
     Q_OBJECT
     std::unique_ptr<QmlTestEnv> m_env;
-    std::unique_ptr<QQmlApplicationEngine> m_engine;
     QQuickWindow *m_window = nullptr;
-    QObject *m_stack = nullptr;
 
     void open(const QString &screen)
     {
-        m_engine = m_env->engine();
-        m_engine->loadData(QStringLiteral(R"(
-            import QtQuick
-            import QtQuick.Controls
-            import Lomvu
-            ApplicationWindow {
-                width: 390; height: 844; visible: true
-                property alias stack: stack
-                NavigationStack { id: stack; anchors.fill: parent; initialItem: %1 }
-            })")
-                               .arg(screen)
-                               .toUtf8());
-        m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().value(0));
+        m_window = m_env->loadInStack(screen);
         QVERIFY(m_window);
-        QVERIFY(QTest::qWaitForWindowExposed(m_window));
-        m_stack = m_window->property("stack").value<QObject *>();
-        QVERIFY(m_stack);
     }
-    QQuickItem *current() const { return m_stack->property("currentItem").value<QQuickItem *>(); }
+    QQuickItem *current() const { return QmlTestEnv::currentPage(m_window); }
     QQuickItem *find(const QString &name) const { return QmlTestEnv::find(current(), name); }
-    QString text(const QString &name) const
-    {
-        QQuickItem *item = find(name);
-        return item ? item->property("text").toString() : QStringLiteral("<missing %1>").arg(name);
-    }
+    QString text(const QString &name) const { return QmlTestEnv::text(current(), name); }
     static void press(QQuickItem *item)
     {
         QVERIFY(item);
-        QVERIFY(item->isVisible());
         QVERIFY(item->isEnabled());
-        QMetaObject::invokeMethod(item, "clicked");
+        QVERIFY(QmlTestEnv::click(item));
     }
     static LessonProgress *record(const QString &id)
     {
@@ -74,7 +52,7 @@ private slots:
     }
     void cleanup()
     {
-        m_engine.reset();
+        m_env->unload();
         m_window = nullptr;
         for (LessonProgress *p : ModelContext::main()->fetch<LessonProgress>())
             ModelContext::main()->remove(p);
@@ -123,7 +101,7 @@ private slots:
         open(QStringLiteral("LearnHomeView {}"));
         press(find(QStringLiteral("lessonRow_video-exposure")));
         QTRY_COMPARE(current()->objectName(), QStringLiteral("lessonView"));
-        QTRY_VERIFY(!m_stack->property("busy").toBool());
+        QTRY_VERIFY(!m_window->property("stack").value<QObject *>()->property("busy").toBool());
 
         // The cards, with the camera box on the tip cards.
         const QString body = CameraContext::from(ModelContext::main()->fetch<GearItem>()).bodyName;

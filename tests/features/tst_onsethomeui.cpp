@@ -20,7 +20,6 @@ class TestOnSetHomeUi : public QObject {
     Q_OBJECT
     QTemporaryDir m_nowhere;
     std::unique_ptr<QmlTestEnv> m_env;
-    std::unique_ptr<QQmlApplicationEngine> m_engine;
 
     ModelContext *context() { return m_env->app().mainContext(); }
 
@@ -32,37 +31,7 @@ class TestOnSetHomeUi : public QObject {
     }
 
     // `screen` in a plain navigation stack, as a tab holds it.
-    QQuickWindow *open(const QString &screen, QSize size)
-    {
-        m_engine = m_env->engine();
-        m_engine->loadData(QStringLiteral(R"(
-            import QtQuick
-            import QtQuick.Controls
-            import Lomvu
-            ApplicationWindow {
-                visible: true
-                NavigationStack {
-                    anchors.fill: parent
-                    initialItem: %1 {}
-                }
-            })")
-                               .arg(screen)
-                               .toUtf8());
-        auto *window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().value(0));
-        if (window) {
-            window->resize(size);
-            QTest::qWaitForWindowExposed(window);
-        }
-        return window;
-    }
-    static bool tap(QQuickWindow *window, QQuickItem *item)
-    {
-        if (!item || !item->isVisible())
-            return false;
-        QTest::mouseClick(window, Qt::LeftButton, {},
-                          item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
-        return true;
-    }
+    QQuickWindow *open(const QString &screen, QSize size) { return m_env->loadInStack(screen + QStringLiteral(" {}"), size); }
     static void collect(QQuickItem *item, const QString &prefix, QStringList &out)
     {
         if (item->objectName().startsWith(prefix) && item->isVisible())
@@ -94,7 +63,6 @@ private slots:
     }
     void cleanupTestCase()
     {
-        m_engine.reset();
         m_env.reset();
     }
     void init()
@@ -105,7 +73,7 @@ private slots:
     }
     void cleanup()
     {
-        m_engine.reset();
+        m_env->unload();
         QTest::qWait(20);
         const QStringList warnings = m_env->takeWarnings();
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(u'\n')));
@@ -144,7 +112,7 @@ private slots:
         QCOMPARE(other->property("shoot").value<QObject *>()->property("title").toString(),
                  QStringLiteral("Yesterday's gala"));
 
-        QVERIFY(tap(window, next));
+        QVERIFY(QmlTestEnv::click(next));
         QTRY_VERIFY(QmlTestEnv::find(window, QStringLiteral("onSetMain")));
         QQuickItem *cover = QmlTestEnv::find(window, QStringLiteral("onSetMain"));
         QTRY_COMPARE(QmlTestEnv::find(cover, QStringLiteral("onSetTitle"))->property("text").toString(),
@@ -152,11 +120,11 @@ private slots:
         QCOMPARE(QmlTestEnv::find(cover, QStringLiteral("checklistTitle"))->property("text").toString(),
                  QStringLiteral("Night before")); // a future shoot opens on prep
         QTest::qWait(300);
-        QVERIFY(tap(window, QmlTestEnv::find(cover, QStringLiteral("onSetClose"))));
+        QVERIFY(QmlTestEnv::click(QmlTestEnv::find(cover, QStringLiteral("onSetClose"))));
         QTRY_VERIFY(!QmlTestEnv::find(window, QStringLiteral("onSetMain")));
 
         // A row of the other list opens the same mode for its own shoot.
-        QVERIFY(tap(window, QmlTestEnv::find(window, QStringLiteral("otherShootButton"))));
+        QVERIFY(QmlTestEnv::click(QmlTestEnv::find(window, QStringLiteral("otherShootButton"))));
         QTRY_VERIFY(QmlTestEnv::find(window, QStringLiteral("onSetMain")));
         QCOMPARE(QmlTestEnv::find(window, QStringLiteral("onSetTitle"))->property("text").toString(),
                  QStringLiteral("Yesterday's gala"));
@@ -165,13 +133,13 @@ private slots:
     void toolsOpenTheirScreens()
     {
         QQuickWindow *window = open(QStringLiteral("OnSetHomeView"), QSize(390, 844));
-        QVERIFY(tap(window, QmlTestEnv::find(window, QStringLiteral("calculatorLink"))));
+        QVERIFY(QmlTestEnv::click(QmlTestEnv::find(window, QStringLiteral("calculatorLink"))));
         QTRY_VERIFY(QmlTestEnv::find(window, QStringLiteral("calculatorView")));
         QTest::qWait(400);
-        QVERIFY(tap(window, QmlTestEnv::find(QmlTestEnv::find(window, QStringLiteral("calculatorView")),
+        QVERIFY(QmlTestEnv::click(QmlTestEnv::find(QmlTestEnv::find(window, QStringLiteral("calculatorView")),
                                             QStringLiteral("backButton"))));
         QTRY_VERIFY(!QmlTestEnv::find(window, QStringLiteral("calculatorView")));
-        QVERIFY(tap(window, QmlTestEnv::find(window, QStringLiteral("fieldGuideLink"))));
+        QVERIFY(QmlTestEnv::click(QmlTestEnv::find(window, QStringLiteral("fieldGuideLink"))));
         QTRY_VERIFY(QmlTestEnv::find(window, QStringLiteral("fieldGuideView")));
     }
 
@@ -209,7 +177,7 @@ private slots:
         Preferences::instance().setAppLanguage(language);
         QQuickWindow *window = open(QStringLiteral("FieldGuideView"), QSize(1280, 3000));
         QQuickItem *search = QmlTestEnv::find(window, QStringLiteral("fieldGuideSearch"));
-        QVERIFY(tap(window, search));
+        QVERIFY(QmlTestEnv::click(search));
         QTRY_VERIFY(search->hasActiveFocus());
         for (QChar c : query) // typed one key at a time, accented letters included
             QTest::sendKeyEvent(QTest::Click, window, Qt::Key_unknown, QString(c), Qt::NoModifier);
@@ -229,7 +197,7 @@ private slots:
         Preferences::instance().setAppLanguage(QStringLiteral("pt"));
         QQuickWindow *window = open(QStringLiteral("FieldGuideView"), QSize(390, 844));
         QTRY_VERIFY(QmlTestEnv::find(window, QStringLiteral("fieldGuideRow_mixed")));
-        QVERIFY(tap(window, QmlTestEnv::find(window, QStringLiteral("fieldGuideRow_mixed"))));
+        QVERIFY(QmlTestEnv::click(QmlTestEnv::find(window, QStringLiteral("fieldGuideRow_mixed"))));
         QTRY_VERIFY(QmlTestEnv::find(window, QStringLiteral("fieldGuideDetail")));
         QQuickItem *detail = QmlTestEnv::find(window, QStringLiteral("fieldGuideDetail"));
         QCOMPARE(detail->property("title").toString(), QStringLiteral("Luz de cores misturadas"));

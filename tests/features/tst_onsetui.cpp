@@ -50,7 +50,6 @@ class TestOnSetUi : public QObject {
     QProcess m_bus;
     ScreenSaverStandIn m_standIn;
     std::unique_ptr<QmlTestEnv> m_env;
-    std::unique_ptr<QQmlApplicationEngine> m_engine;
 
     ModelContext *context() { return m_env->app().mainContext(); }
 
@@ -77,9 +76,7 @@ class TestOnSetUi : public QObject {
 
     QQuickWindow *openDetail(Shoot *shoot, QSize size)
     {
-        m_engine = m_env->engine();
-        m_engine->setInitialProperties({{QStringLiteral("shoot"), QVariant::fromValue<QObject *>(shoot)}});
-        m_engine->loadData(R"(
+        return m_env->load(R"(
             import QtQuick
             import QtQuick.Controls
             import Lomvu
@@ -91,40 +88,12 @@ class TestOnSetUi : public QObject {
                     anchors.fill: parent
                     initialItem: ShootDetailView { shoot: window.shoot }
                 }
-            })");
-        auto *window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().value(0));
-        if (window) {
-            window->resize(size);
-            QTest::qWaitForWindowExposed(window);
-        }
-        return window;
+            })",
+                           size, {{QStringLiteral("shoot"), QVariant::fromValue<QObject *>(shoot)}});
     }
 
-    static bool tap(QQuickWindow *window, QQuickItem *item)
-    {
-        if (!item || !item->isVisible())
-            return false;
-        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
-        return true;
-    }
     QQuickItem *cover(QQuickWindow *window) { return QmlTestEnv::find(window, QStringLiteral("onSetMain")); }
-    static QString text(QObject *root, const char *name)
-    {
-        QQuickItem *item = QmlTestEnv::find(root, QString::fromLatin1(name));
-        return item ? item->property("text").toString() : QStringLiteral("<missing %1>").arg(QLatin1String(name));
-    }
-    // Brings an item of the cover's scrolling column into view.
-    static void reveal(QQuickWindow *window, QQuickItem *item)
-    {
-        QQuickItem *flick = QmlTestEnv::find(window, QStringLiteral("onSetScroll"));
-        if (!flick || !item)
-            return;
-        const qreal y = item->mapToItem(flick->property("contentItem").value<QQuickItem *>(), QPointF(0, 0)).y();
-        const qreal maxY = std::max<qreal>(0, flick->property("contentHeight").toReal() - flick->height());
-        flick->setProperty("contentY", std::clamp<qreal>(y - 40, 0, maxY));
-        QTest::qWait(20);
-    }
+    static QString text(QObject *root, const char *name) { return QmlTestEnv::text(root, QString::fromLatin1(name)); }
 
 private slots:
     void initTestCase()
@@ -149,7 +118,6 @@ private slots:
     }
     void cleanupTestCase()
     {
-        m_engine.reset();
         m_env.reset();
         QDBusConnection::disconnectFromBus(QStringLiteral("standin"));
         m_bus.terminate();
@@ -166,7 +134,7 @@ private slots:
     }
     void cleanup()
     {
-        m_engine.reset();
+        m_env->unload();
         QTest::qWait(20);
         const QStringList warnings = m_env->takeWarnings();
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(u'\n')));
@@ -185,24 +153,24 @@ private slots:
         Shoot *shoot = interviewToday();
         QQuickWindow *window = openDetail(shoot, size);
         QVERIFY(window);
-        QVERIFY(tap(window, QmlTestEnv::find(window, QStringLiteral("onSetButton"))));
+        QVERIFY(QmlTestEnv::click(QmlTestEnv::find(window, QStringLiteral("onSetButton"))));
         QTRY_VERIFY(cover(window) && cover(window)->isVisible());
         QTRY_COMPARE(m_standIn.inhibited.size(), 1);
         QCOMPARE(m_standIn.reasons.first().section(u'|', 1), QStringLiteral("On Set mode"));
 
         // Into the field guide and back: no call either way.
         QTest::qWait(300); // the cover's opening transition
-        QVERIFY(tap(window, QmlTestEnv::find(window, QStringLiteral("onSetFieldGuide"))));
+        QVERIFY(QmlTestEnv::click(QmlTestEnv::find(window, QStringLiteral("onSetFieldGuide"))));
         QTRY_VERIFY(QmlTestEnv::find(window, QStringLiteral("fieldGuideView")));
         QTest::qWait(400);
         QQuickItem *guide = QmlTestEnv::find(window, QStringLiteral("fieldGuideView"));
-        QVERIFY(tap(window, QmlTestEnv::find(guide, QStringLiteral("backButton"))));
+        QVERIFY(QmlTestEnv::click(QmlTestEnv::find(guide, QStringLiteral("backButton"))));
         QTRY_VERIFY(!QmlTestEnv::find(window, QStringLiteral("fieldGuideView")));
         QTest::qWait(100);
         QCOMPARE(m_standIn.inhibited.size(), 1);
         QCOMPARE(m_standIn.released.size(), 0);
 
-        QVERIFY(tap(window, QmlTestEnv::find(window, QStringLiteral("onSetClose"))));
+        QVERIFY(QmlTestEnv::click(QmlTestEnv::find(window, QStringLiteral("onSetClose"))));
         QTRY_COMPARE(m_standIn.released.size(), 1);
         QCOMPARE(m_standIn.released.first(), m_standIn.inhibited.first());
         QTRY_VERIFY(!cover(window));
@@ -215,9 +183,9 @@ private slots:
     {
         Shoot *shoot = interviewToday();
         QQuickWindow *window = openDetail(shoot, QSize(390, 844));
-        QVERIFY(tap(window, QmlTestEnv::find(window, QStringLiteral("onSetButton"))));
+        QVERIFY(QmlTestEnv::click(QmlTestEnv::find(window, QStringLiteral("onSetButton"))));
         QTRY_COMPARE(m_standIn.inhibited.size(), 1);
-        m_engine.reset();
+        m_env->unload();
         QTRY_COMPARE(m_standIn.released.size(), 1);
         QCOMPARE(m_standIn.released.first(), m_standIn.inhibited.first());
     }
@@ -228,7 +196,7 @@ private slots:
     {
         Shoot *shoot = interviewToday();
         QQuickWindow *window = openDetail(shoot, QSize(600, 1400)); // every phase tile in view
-        QVERIFY(tap(window, QmlTestEnv::find(window, QStringLiteral("onSetButton"))));
+        QVERIFY(QmlTestEnv::click(QmlTestEnv::find(window, QStringLiteral("onSetButton"))));
         QTRY_VERIFY(cover(window) && cover(window)->isVisible());
         QTest::qWait(300);
         QQuickItem *page = cover(window);
@@ -239,7 +207,7 @@ private slots:
         QVERIFY(!QmlTestEnv::find(page, QStringLiteral("settingsCard"))->isVisible());
 
         // Setup: the card shows what the video engine gives for the (starter) kit indoors.
-        QVERIFY(tap(window, QmlTestEnv::find(page, QStringLiteral("phase_setup"))));
+        QVERIFY(QmlTestEnv::click(QmlTestEnv::find(page, QStringLiteral("phase_setup"))));
         QTRY_VERIFY(QmlTestEnv::find(page, QStringLiteral("settingsCard"))->isVisible());
         const QList<GearItem *> kit = context()->fetch<GearItem>();
         const ExposureCalculator::Setup setup = ExposureCalculator::Setup::from(kit);
@@ -252,12 +220,12 @@ private slots:
         QCOMPARE(QmlTestEnv::find(page, QStringLiteral("lightPicker"))->property("currentText").toString(),
                  QStringLiteral("Bright interior / office"));
         for (const char *phase : {"prep", "arrival", "wrap"}) {
-            QVERIFY(tap(window, QmlTestEnv::find(page, QStringLiteral("phase_") + QLatin1String(phase))));
+            QVERIFY(QmlTestEnv::click(QmlTestEnv::find(page, QStringLiteral("phase_") + QLatin1String(phase))));
             QTRY_VERIFY(!QmlTestEnv::find(page, QStringLiteral("settingsCard"))->isVisible());
         }
 
         // Rolling: the first must-have is next; ticking it moves on, live.
-        QVERIFY(tap(window, QmlTestEnv::find(page, QStringLiteral("phase_rolling"))));
+        QVERIFY(QmlTestEnv::click(QmlTestEnv::find(page, QStringLiteral("phase_rolling"))));
         QTRY_COMPARE(text(page, "nextTitle"), QStringLiteral("Main interview"));
         QCOMPARE(text(page, "checklistTitle"), QStringLiteral("Don't forget"));
         const QList<Shot *> shots = shoot->orderedShots();
@@ -275,26 +243,26 @@ private slots:
         };
         for (int i : {1, 2}) {
             QQuickItem *toggle = toggleOf(i);
-            reveal(window, toggle);
-            QVERIFY(tap(window, toggle));
+            QmlTestEnv::reveal(toggle);
+            QVERIFY(QmlTestEnv::click(toggle));
             QTRY_VERIFY(shots.at(i)->done());
         }
         QTRY_COMPARE(text(page, "mustHaveCount"), QStringLiteral("★ 2/2"));
         QTRY_COMPARE(text(page, "nextTitle"), QStringLiteral("Wide establishing"));
         QCOMPARE(text(page, "shotCount"), QStringLiteral("2/3"));
-        reveal(window, toggleOf(0));
-        QVERIFY(tap(window, toggleOf(0)));
+        QmlTestEnv::reveal(toggleOf(0));
+        QVERIFY(QmlTestEnv::click(toggleOf(0)));
         QTRY_VERIFY(QmlTestEnv::find(page, QStringLiteral("allShotsDone"))->isVisible());
         QVERIFY(!QmlTestEnv::find(page, QStringLiteral("nextUpCard"))->isVisible());
         QCOMPARE(text(page, "shotCount"), QStringLiteral("3/3"));
 
         // Reopened, it starts where the day is: rolling, since shots are done.
-        QVERIFY(tap(window, QmlTestEnv::find(page, QStringLiteral("onSetClose"))));
+        QVERIFY(QmlTestEnv::click(QmlTestEnv::find(page, QStringLiteral("onSetClose"))));
         QTRY_VERIFY(!cover(window));
-        QVERIFY(tap(window, QmlTestEnv::find(window, QStringLiteral("onSetButton"))));
+        QVERIFY(QmlTestEnv::click(QmlTestEnv::find(window, QStringLiteral("onSetButton"))));
         QTRY_VERIFY(cover(window) && cover(window)->isVisible());
         QCOMPARE(text(cover(window), "checklistTitle"), QStringLiteral("Don't forget"));
-        QVERIFY(tap(window, QmlTestEnv::find(cover(window), QStringLiteral("onSetClose"))));
+        QVERIFY(QmlTestEnv::click(QmlTestEnv::find(cover(window), QStringLiteral("onSetClose"))));
         QTRY_VERIFY(!cover(window));
     }
 };

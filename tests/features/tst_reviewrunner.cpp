@@ -2,18 +2,18 @@
 // messages of a run in both languages, the private copies of photo-library
 // picks, and a GUI thread that keeps running while a clip is measured.
 #include "GuiStallMeter.h"
+#include "MediaFiles.h"
+#include "core/review/MediaAnalyzer.h"
 #include "Preferences.h"
 #include "QmlTestEnv.h"
 #include "ReviewRecord.h"
 #include "ReviewRunner.h"
-#include "core/review/MediaAnalyzer.h"
 #include "store/ModelContext.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -25,12 +25,6 @@ class TestReviewRunner : public QObject {
 
     QString path(const QString &name) const { return m_files.filePath(name); }
 
-    static bool ffmpeg(const QStringList &args)
-    {
-        QProcess p;
-        p.start(QStringLiteral("ffmpeg"), QStringList{"-y", "-v", "error"} + args);
-        return p.waitForFinished(120000) && p.exitCode() == 0;
-    }
     static ModelContext *context() { return ModelContext::main(); }
     static QStringList copiesLeft()
     {
@@ -50,11 +44,12 @@ private slots:
     {
         qRegisterMetaType<QList<ReviewRecord *>>();
         m_env = std::make_unique<QmlTestEnv>();
-        QVERIFY(ffmpeg({"-f", "lavfi", "-i", "testsrc2=size=640x360:rate=30:duration=4", "-f", "lavfi", "-i",
-                        "sine=duration=4", "-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p",
-                        "-shortest", path("Harbour take.mp4")}));
+        QVERIFY(MediaFiles::ffmpeg(path("Harbour take.mp4"),
+                                   {"-f", "lavfi", "-i", "testsrc2=size=640x360:rate=30:duration=4", "-f", "lavfi",
+                                    "-i", "sine=duration=4", "-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt",
+                                    "yuv420p", "-shortest"}));
         for (const char *name : {"one.jpg", "two.jpg", "three.jpg"})
-            QVERIFY(ffmpeg({"-f", "lavfi", "-i", "testsrc2=size=320x240", "-frames:v", "1", path(name)}));
+            QVERIFY(MediaFiles::ffmpeg(path(name), {"-f", "lavfi", "-i", "testsrc2=size=320x240", "-frames:v", "1"}));
         QFile broken(path("broken.jpg"));
         QVERIFY(broken.open(QIODevice::WriteOnly));
         broken.write(QByteArray("this is not a picture at all").repeated(20));

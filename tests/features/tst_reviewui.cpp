@@ -3,6 +3,7 @@
 // fixes, the drill goals, the charts' scales, the batch summary and the drill's
 // review part.
 #include "LessonProgress.h"
+#include "MediaFiles.h"
 #include "Preferences.h"
 #include "QmlTestEnv.h"
 #include "ReviewLogic.h"
@@ -13,7 +14,6 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QLineEdit>
-#include <QProcess>
 #include <QTest>
 
 namespace {
@@ -27,7 +27,6 @@ ReviewCheck check(CheckID id, CheckStatus status, std::optional<L> fix = std::nu
 class TestReviewUi : public QObject {
     Q_OBJECT
     std::unique_ptr<QmlTestEnv> m_env;
-    std::unique_ptr<QQmlApplicationEngine> m_engine;
     QQuickWindow *m_window = nullptr;
     QObject *m_stack = nullptr;
     QTemporaryDir m_files;
@@ -37,55 +36,20 @@ class TestReviewUi : public QObject {
     // `screen` inside a navigation stack, as a tab shows it.
     void open(const QString &screen, QSize size = {390, 844})
     {
-        m_engine = m_env->engine();
-        m_engine->loadData(QStringLiteral(R"(
-            import QtQuick
-            import QtQuick.Controls
-            import Lomvu
-            ApplicationWindow {
-                visible: true
-                property alias stack: stack
-                NavigationStack { id: stack; anchors.fill: parent; initialItem: %1 }
-            })")
-                               .arg(screen)
-                               .toUtf8());
-        m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().value(0));
+        m_window = m_env->loadInStack(screen, size);
         QVERIFY(m_window);
-        m_window->resize(size);
-        QVERIFY(QTest::qWaitForWindowExposed(m_window));
         m_stack = m_window->property("stack").value<QObject *>();
         QVERIFY(m_stack);
     }
-    QQuickItem *current() const { return m_stack->property("currentItem").value<QQuickItem *>(); }
+    QQuickItem *current() const { return QmlTestEnv::currentPage(m_window); }
     static QQuickItem *visible(QObject *root, const QString &name)
     {
         QQuickItem *item = QmlTestEnv::find(root, name);
         return item && item->isVisible() ? item : nullptr;
     }
-    // Scrolls the page's flickable until the item is inside the window.
-    static void reveal(QQuickItem *item)
-    {
-        for (QQuickItem *p = item ? item->parentItem() : nullptr; p; p = p->parentItem()) {
-            if (!p->inherits("QQuickFlickable"))
-                continue;
-            const QPointF inContent = item->mapToItem(p->property("contentItem").value<QQuickItem *>(), QPointF());
-            const double top = p->property("originY").toDouble();
-            const double bottom = top + std::max(0.0, p->property("contentHeight").toDouble() - p->height());
-            p->setProperty("contentY", std::clamp(inContent.y() - p->height() / 3, top, bottom));
-            return;
-        }
-    }
     static bool click(QQuickItem *item, Qt::MouseButton button = Qt::LeftButton)
     {
-        if (!item || !item->isVisible() || !item->window())
-            return false;
-        // Layouts settle when the window is polished: let it draw before and after scrolling.
-        QTest::qWait(50);
-        reveal(item);
-        QTest::qWait(50);
-        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        QTest::mouseClick(item->window(), button, {}, centre.toPoint());
-        return true;
+        return QmlTestEnv::click(item, {-1, -1}, button);
     }
     static ReviewRecord *addRecord(const QString &title, ReviewKind kind, const QList<ReviewCheck> &checks,
                                    const std::optional<QString> &lesson = std::nullopt,
@@ -103,11 +67,9 @@ private slots:
     void initTestCase()
     {
         m_env = std::make_unique<QmlTestEnv>();
-        QProcess p;
-        p.start(QStringLiteral("ffmpeg"), {"-y", "-v", "error", "-f", "lavfi", "-i",
-                                           "testsrc2=size=320x240:rate=25:duration=2", "-c:v", "libx264", "-preset",
-                                           "ultrafast", "-pix_fmt", "yuv420p", m_files.filePath("Beach pan.mp4")});
-        QVERIFY(p.waitForFinished(60000) && p.exitCode() == 0);
+        QVERIFY(MediaFiles::ffmpeg(m_files.filePath("Beach pan.mp4"),
+                                   {"-f", "lavfi", "-i", "testsrc2=size=320x240:rate=25:duration=2", "-c:v",
+                                    "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p"}));
     }
     void init()
     {
@@ -116,7 +78,7 @@ private slots:
     }
     void cleanup()
     {
-        m_engine.reset();
+        m_env->unload();
         m_window = nullptr;
         for (ReviewRecord *r : context()->fetch<ReviewRecord>())
             context()->remove(r);

@@ -21,30 +21,21 @@ class TestShootsUi : public QObject {
     Q_OBJECT
     std::unique_ptr<QmlTestEnv> m_env;
 
-    QQuickWindow *loadShootsTab(QQmlApplicationEngine &engine, QSize size)
+    // The main window on the Shoots tab.
+    QQuickWindow *loadShootsTab(QSize size)
     {
-        engine.load(QUrl(QStringLiteral("qrc:/Lomvu/app/Main.qml")));
-        auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
-        if (!window)
+        QQuickWindow *window = m_env->loadMain(size);
+        if (!window || !QmlTestEnv::openTab(window, 2))
             return nullptr;
-        window->resize(size);
-        QTest::qWait(50);
-        if (QQuickItem *root = QmlTestEnv::find(window, QStringLiteral("rootView")))
-            root->setProperty("currentTab", 2);
-        QTest::qWait(50);
+        QTest::qWaitFor([&] { return QmlTestEnv::showing(QmlTestEnv::find(window, QStringLiteral("shootsTitle"))); });
         return window;
     }
-    static void click(QObject *button) { QMetaObject::invokeMethod(button, "clicked"); }
-    static QString text(QObject *root, const char *name)
-    {
-        QQuickItem *item = QmlTestEnv::find(root, QString::fromLatin1(name));
-        return item ? item->property("text").toString() : QStringLiteral("<missing %1>").arg(QLatin1String(name));
-    }
+    static bool click(QQuickItem *button) { return QmlTestEnv::click(button); }
+    static QString text(QObject *root, const char *name) { return QmlTestEnv::text(root, QString::fromLatin1(name)); }
     // A shoot's detail screen alone, in a window of `size`.
-    QQuickWindow *openDetail(QQmlApplicationEngine &engine, Shoot *shoot, QSize size)
+    QQuickWindow *openDetail(Shoot *shoot, QSize size)
     {
-        engine.setInitialProperties({{QStringLiteral("shoot"), QVariant::fromValue<QObject *>(shoot)}});
-        engine.loadData(R"(
+        return m_env->load(R"(
             import QtQuick
             import QtQuick.Controls
             import Lomvu
@@ -56,14 +47,8 @@ class TestShootsUi : public QObject {
                     anchors.fill: parent
                     initialItem: ShootDetailView { shoot: window.shoot }
                 }
-            })");
-        auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
-        if (window) {
-            window->resize(size);
-            QTest::qWaitForWindowExposed(window);
-            QTest::qWait(50);
-        }
-        return window;
+            })",
+                           size, {{QStringLiteral("shoot"), QVariant::fromValue<QObject *>(shoot)}});
     }
     static QRectF sceneRect(QQuickItem *item) { return item->mapRectToScene(item->boundingRect()); }
     void removeAllShoots()
@@ -84,6 +69,7 @@ private slots:
     }
     void cleanup()
     {
+        m_env->unload();
         const QStringList warnings = m_env->takeWarnings();
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(u'\n')));
     }
@@ -108,8 +94,7 @@ private slots:
     {
         QFETCH(QString, language);
         Preferences::instance().setAppLanguage(language);
-        auto engine = m_env->engine();
-        QQuickWindow *window = loadShootsTab(*engine, {390, 844});
+        QQuickWindow *window = loadShootsTab({390, 844});
         QVERIFY(window);
         QTEST(text(window, "shootsTitle"), "title");
         QTEST(text(window, "emptyTitle"), "empty");
@@ -128,21 +113,20 @@ private slots:
     void planThroughTheFormAndOpen()
     {
         QFETCH(QSize, size);
-        auto engine = m_env->engine();
-        QQuickWindow *window = loadShootsTab(*engine, size);
+        QQuickWindow *window = loadShootsTab(size);
         QVERIFY(window);
-        click(QmlTestEnv::find(window, QStringLiteral("planShootButton")));
+        QVERIFY(click(QmlTestEnv::find(window, QStringLiteral("planShootButton"))));
         QQuickItem *form = nullptr;
         QTRY_VERIFY((form = QmlTestEnv::find(window, QStringLiteral("newShootForm"))));
-        QObject *create = QmlTestEnv::find(form, QStringLiteral("createButton"));
+        QQuickItem *create = QmlTestEnv::find(form, QStringLiteral("createButton"));
         QVERIFY(!create->property("enabled").toBool());
 
-        QObject *logic = form->property("logic").value<QObject *>();
-        logic->setProperty("title", QStringLiteral("  Rooftop session "));
+        QVERIFY(QmlTestEnv::typeInto(QmlTestEnv::find(form, QStringLiteral("titleField")),
+                                     QStringLiteral("  Rooftop session ")));
         QVERIFY(create->property("enabled").toBool());
-        click(QmlTestEnv::find(form, QStringLiteral("typeTile_wedding")));
+        QVERIFY(click(QmlTestEnv::find(form, QStringLiteral("typeTile_wedding"))));
         QVERIFY(!QmlTestEnv::find(form, QStringLiteral("indoorSwitch"))->property("checked").toBool());
-        click(create);
+        QVERIFY(click(create));
 
         QQuickItem *detail = nullptr;
         QTRY_VERIFY((detail = QmlTestEnv::find(window, QStringLiteral("shootDetailView"))));
@@ -153,21 +137,21 @@ private slots:
         QVERIFY(QmlTestEnv::find(detail, QStringLiteral("segmentHeader")));
 
         // The Client tab shows its footer; back on Shots, "Add shot" opens the editor.
-        click(QmlTestEnv::find(detail, QStringLiteral("tab_client")));
+        QVERIFY(click(QmlTestEnv::find(detail, QStringLiteral("tab_client"))));
         QTRY_COMPARE(QmlTestEnv::find(detail, QStringLiteral("clientSection"))
                          ->findChild<QQuickItem *>(QStringLiteral("sectionFooter"))
                          ->property("text")
                          .toString(),
                      QStringLiteral("Do these before the shoot day."));
-        click(QmlTestEnv::find(detail, QStringLiteral("tab_shots")));
+        QVERIFY(click(QmlTestEnv::find(detail, QStringLiteral("tab_shots"))));
         Shoot *shoot = m_env->app().mainContext()->fetch<Shoot>().first();
         const qsizetype before = shoot->shots().size();
-        click(QmlTestEnv::find(detail, QStringLiteral("addShotButton")));
+        QVERIFY(click(QmlTestEnv::find(detail, QStringLiteral("addShotButton"))));
         QCOMPARE(shoot->shots().size(), before + 1);
         QQuickItem *editor = nullptr;
         QTRY_VERIFY((editor = QmlTestEnv::find(window, QStringLiteral("shotEditorView"))));
         QCOMPARE(text(editor, "shotTitleField"), QStringLiteral("New shot"));
-        click(QmlTestEnv::find(editor, QStringLiteral("minutesUp")));
+        QVERIFY(click(QmlTestEnv::find(editor, QStringLiteral("minutesUp"))));
         Shot *added = shoot->orderedShots().last();
         QCOMPARE(added->minutes(), 10);
 
@@ -181,39 +165,41 @@ private slots:
         QVERIFY(StoryboardLogic::setFromBytes(added, png).isEmpty());
         QTRY_VERIFY(QmlTestEnv::find(editor, QStringLiteral("storyboardPreview"))->isVisible());
         QCOMPARE(text(editor, "pickImageButton"), QStringLiteral("Replace"));
-        click(QmlTestEnv::find(editor, QStringLiteral("removeImageButton")));
+        QVERIFY(click(QmlTestEnv::find(editor, QStringLiteral("removeImageButton"))));
         QVERIFY(!added->hasStoryboard());
         QTRY_VERIFY(QmlTestEnv::find(editor, QStringLiteral("storyboardPlaceholder"))->isVisible());
-        click(QmlTestEnv::find(editor, QStringLiteral("doneButton")));
+        QVERIFY(click(QmlTestEnv::find(editor, QStringLiteral("doneButton"))));
         QTRY_VERIFY(!QmlTestEnv::find(window, QStringLiteral("shotEditorView")));
 
         // A tap on a shot's mark ticks it off; a tap on its text opens the editor.
         QTest::qWait(400); // the sheet's closing transition
         QQuickItem *firstShot = QmlTestEnv::find(detail, QStringLiteral("shotDelegate"));
         QQuickItem *mark = QmlTestEnv::find(firstShot, QStringLiteral("shotDoneToggle"));
-        QTest::mouseClick(window, Qt::LeftButton, {},
-                          mark->mapToScene({mark->width() / 2, mark->height() / 2}).toPoint());
+        QVERIFY(click(mark));
         QTRY_VERIFY(shoot->orderedShots().first()->done());
         QVERIFY(!QmlTestEnv::find(window, QStringLiteral("shotEditorView")));
         QQuickItem *title = QmlTestEnv::find(firstShot, QStringLiteral("shotTitle"));
-        QTest::mouseClick(window, Qt::LeftButton, {}, title->mapToScene({4, title->height() / 2}).toPoint());
+        QVERIFY(QmlTestEnv::click(title, {4, title->height() / 2}));
         QTRY_VERIFY(QmlTestEnv::find(window, QStringLiteral("shotEditorView")));
     }
 
     void cancelCreatesNothing()
     {
-        auto engine = m_env->engine();
-        QQuickWindow *window = loadShootsTab(*engine, {390, 844});
+        QQuickWindow *window = loadShootsTab({390, 844});
         QVERIFY(window);
-        click(QmlTestEnv::find(window, QStringLiteral("emptyPlanButton")));
+        QVERIFY(click(QmlTestEnv::find(window, QStringLiteral("emptyPlanButton"))));
         QQuickItem *form = nullptr;
         QTRY_VERIFY((form = QmlTestEnv::find(window, QStringLiteral("newShootForm"))));
-        form->property("logic").value<QObject *>()->setProperty("title", QStringLiteral("Kept?"));
+        QVERIFY(QmlTestEnv::typeInto(QmlTestEnv::find(form, QStringLiteral("titleField")), QStringLiteral("Kept?")));
         // The day and time picker opens over the form.
-        click(QmlTestEnv::find(form, QStringLiteral("dateButton")));
+        QVERIFY(click(QmlTestEnv::find(form, QStringLiteral("dateButton"))));
         QTRY_VERIFY(QmlTestEnv::find(window, QStringLiteral("dayGrid")) &&
                     QmlTestEnv::find(window, QStringLiteral("dayGrid"))->isVisible());
-        click(QmlTestEnv::find(form, QStringLiteral("cancelButton")));
+        // A tap beside the picker puts it away; the form's Cancel then drops the plan.
+        QVERIFY(click(QmlTestEnv::find(form, QStringLiteral("cancelButton"))));
+        QTRY_VERIFY(!QmlTestEnv::showing(QmlTestEnv::find(window, QStringLiteral("dayGrid"))));
+        QVERIFY(QmlTestEnv::find(window, QStringLiteral("newShootForm")));
+        QVERIFY(click(QmlTestEnv::find(form, QStringLiteral("cancelButton"))));
         QTRY_VERIFY(!QmlTestEnv::find(window, QStringLiteral("newShootForm")));
         QCOMPARE(m_env->app().mainContext()->fetchCount<Shoot>(), 0);
     }
@@ -227,8 +213,7 @@ private slots:
         for (int days : {2, 4, -3})
             ctx->insert(new Shoot(QStringLiteral("Shoot %1").arg(days), QString(), ShootType::product,
                                   now.addDays(days), QStringLiteral("Porto"), true, false, {}, {}, {}));
-        auto engine = m_env->engine();
-        QQuickWindow *window = loadShootsTab(*engine, {390, 844});
+        QQuickWindow *window = loadShootsTab({390, 844});
         QVERIFY(window);
         QQuickItem *list = nullptr;
         QTRY_VERIFY((list = QmlTestEnv::find(window, QStringLiteral("shootsList"))));
@@ -238,15 +223,10 @@ private slots:
 
         QQuickItem *row = QmlTestEnv::find(list, QStringLiteral("shootRow"));
         QVERIFY(row);
-        QPoint at = row->mapToScene(QPointF(row->width() * 0.8, row->height() / 2)).toPoint();
-        QTest::mousePress(window, Qt::LeftButton, {}, at);
-        for (int step = 1; step <= 10; ++step)
-            QTest::mouseMove(window, at - QPoint(step * 25, 0), 10);
-        QTest::mouseRelease(window, Qt::LeftButton, {}, at - QPoint(250, 0), 10);
+        QVERIFY(QmlTestEnv::swipeLeft(row));
         QQuickItem *action = nullptr;
         QTRY_VERIFY((action = QmlTestEnv::find(row, QStringLiteral("deleteAction"))) && action->isVisible());
-        QTest::qWait(400); // the swipe settles open
-        QTest::mouseClick(window, Qt::LeftButton, {}, action->mapToScene(action->boundingRect().center()).toPoint());
+        QVERIFY(click(action));
         QTRY_COMPARE(list->property("count").toInt(), 2);
         QCOMPARE(ctx->fetchCount<Shoot>(), 2);
         QStringList left;
@@ -282,8 +262,7 @@ private slots:
                                       "leave room for the titles on the left."));
         shoot->addShot(shot);
         ctx->insert(shoot);
-        auto engine = m_env->engine();
-        QQuickWindow *window = openDetail(*engine, shoot, {390, 844});
+        QQuickWindow *window = openDetail(shoot, {390, 844});
         QVERIFY(window);
         QQuickItem *row = nullptr;
         QTRY_VERIFY((row = QmlTestEnv::find(window, QStringLiteral("shotDelegate"))));
@@ -324,7 +303,7 @@ private slots:
         QTest::mouseClick(window, Qt::LeftButton, {},
                           notes->mapToScene(QPointF(notes->width() / 2, notes->height() / 2)).toPoint());
         QTRY_VERIFY(QmlTestEnv::find(window, QStringLiteral("shotEditorView")));
-        engine.reset();
+        m_env->unload();
         ctx->remove(shoot);
         ctx->save();
         QTest::qWait(20);
@@ -372,13 +351,12 @@ private slots:
         m_env->app().mainContext()->insert(new Shoot(QStringLiteral("Estúdio"), QString(), ShootType::product,
                                                      QDateTime::currentDateTime().addDays(2), QStringLiteral("Porto"),
                                                      true, false, {}, {}, {}));
-        auto engine = m_env->engine();
-        QQuickWindow *window = loadShootsTab(*engine, {1280, 800});
+        QQuickWindow *window = loadShootsTab({1280, 800});
         QVERIFY(window);
         QQuickItem *row = nullptr;
         QTRY_VERIFY((row = QmlTestEnv::find(window, QStringLiteral("shootRow"))));
         QCOMPARE(text(window, "sectionHeader_upcoming"), QString::fromUtf8("Próximas"));
-        click(row);
+        QVERIFY(click(row));
         QQuickItem *detail = nullptr;
         QTRY_VERIFY((detail = QmlTestEnv::find(window, QStringLiteral("shootDetailView"))));
         QCOMPARE(text(detail, "typeLine"), QString::fromUtf8("Vídeo · Produto"));

@@ -3,37 +3,11 @@
 #include "EngineSetup.h"
 #include "LomvuApp.h"
 #include "Preferences.h"
+#include "QmlTestEnv.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
-#include <QKeyEvent>
-#include <QWheelEvent>
 #include <QStandardPaths>
 #include <QTest>
-#include <functional>
-
-namespace {
-bool showing(QQuickItem *item)
-{
-    if (!item->isVisible() || item->opacity() <= 0)
-        return false;
-    // Items of a closed popup stay visible under their hidden popup item.
-    for (QQuickItem *p = item; p; p = p->parentItem())
-        if (!p->isVisible())
-            return false;
-    return true;
-}
-
-void collect(QQuickItem *item, const std::function<bool(QQuickItem *)> &match, QList<QQuickItem *> &out)
-{
-    if (!item || !item->isVisible())
-        return;
-    if (match(item) && showing(item))
-        out << item;
-    for (QQuickItem *child : item->childItems())
-        collect(child, match, out);
-}
-} // namespace
 
 Journey::Journey()
 {
@@ -81,19 +55,11 @@ void Journey::stop()
 
 ModelContext *Journey::context() const { return m_app ? m_app->mainContext() : nullptr; }
 
-QQuickItem *Journey::rootItem() const
-{
-    // Above the content item: the overlay of popups and dialogs is its sibling.
-    return m_window ? m_window->contentItem()->parentItem() ? m_window->contentItem()->parentItem()
-                                                           : m_window->contentItem()
-                    : nullptr;
-}
-
 QList<QQuickItem *> Journey::findAll(const QString &objectName, QQuickItem *within) const
 {
-    QList<QQuickItem *> out;
-    collect(within ? within : rootItem(), [&](QQuickItem *i) { return i->objectName() == objectName; }, out);
-    return out;
+    if (!within && !m_window)
+        return {};
+    return QmlTestEnv::findAll(within ? static_cast<QObject *>(within) : m_window, objectName, true);
 }
 
 QQuickItem *Journey::find(const QString &objectName, QQuickItem *within) const
@@ -103,84 +69,21 @@ QQuickItem *Journey::find(const QString &objectName, QQuickItem *within) const
 
 QQuickItem *Journey::findText(const QString &text, QQuickItem *within) const
 {
-    QList<QQuickItem *> out;
-    collect(
-        within ? within : rootItem(), [&](QQuickItem *i) { return i->property("text").toString() == text; }, out);
-    return out.value(0);
+    if (!within && !m_window)
+        return nullptr;
+    return QmlTestEnv::findText(within ? static_cast<QObject *>(within) : m_window, text);
 }
 
 QQuickItem *Journey::waitFor(const QString &objectName, QQuickItem *within, int timeoutMs) const
 {
-    QDeadlineTimer deadline(timeoutMs);
-    QQuickItem *item = nullptr;
-    while (!(item = find(objectName, within)) && !deadline.hasExpired())
-        QTest::qWait(20);
-    if (item)
-        QTest::qWait(350); // a sheet's opening transition
-    return item;
+    if (!within && !m_window)
+        return nullptr;
+    return QmlTestEnv::waitFor(within ? static_cast<QObject *>(within) : m_window, objectName, timeoutMs);
 }
 
-// A stack view drops presses while a push or pop runs, and a sheet moves
-// while it opens: wait for the item to stand still before pressing it.
-static void settle(QQuickItem *item)
-{
-    QDeadlineTimer deadline(5000);
-    QRectF last;
-    while (!deadline.hasExpired()) {
-        bool busy = false;
-        for (QQuickItem *p = item; p && !busy; p = p->parentItem())
-            busy = p->inherits("QQuickStackView") && p->property("busy").toBool();
-        const QRectF now = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-        if (!busy && now == last)
-            return;
-        last = now;
-        QTest::qWait(40);
-    }
-}
+bool Journey::click(QQuickItem *item, QPointF at) { return m_window && QmlTestEnv::click(item, at); }
 
-bool Journey::click(QQuickItem *item, QPointF at)
-{
-    if (!item || !m_window || !showing(item))
-        return false;
-    settle(item);
-    if (!showing(item))
-        return false;
-    if (at.x() < 0)
-        at = QPointF(item->width() / 2, item->height() / 2);
-    const QPoint point = item->mapToScene(at).toPoint();
-    if (!QRect(QPoint(0, 0), m_window->size()).contains(point))
-        return false;
-    QTest::mouseClick(m_window, Qt::LeftButton, {}, point);
-    QTest::qWait(20);
-    return true;
-}
-
-bool Journey::reveal(QQuickItem *item)
-{
-    if (!item || !m_window)
-        return false;
-    // The wheel goes to the scrolling view the item sits in, at a point of
-    // that view inside the window.
-    QQuickItem *view = item->parentItem();
-    while (view && !view->inherits("QQuickFlickable"))
-        view = view->parentItem();
-    if (!view)
-        return false;
-    const QRectF viewRect = view->mapRectToScene(QRectF(0, 0, view->width(), view->height()))
-                                .intersected(QRectF(0, 0, m_window->width(), m_window->height()));
-    const QPointF over = viewRect.center();
-    for (int step = 0; step < 60; ++step) {
-        const QRectF r = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-        if (r.top() >= viewRect.top() && r.bottom() <= viewRect.bottom())
-            return true;
-        const int delta = r.bottom() > viewRect.bottom() ? -120 : 120;
-        QWheelEvent wheel(over, m_window->mapToGlobal(over), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
-                          Qt::NoScrollPhase, false);
-        QCoreApplication::sendEvent(m_window, &wheel);
-        QTest::qWait(30);
-    }
-    return false;
-}
+bool Journey::reveal(QQuickItem *item) { return m_window && QmlTestEnv::reveal(item); }
 
 bool Journey::openTab(const QString &title)
 {
@@ -193,18 +96,12 @@ bool Journey::openTab(const QString &title)
 
 void Journey::type(const QString &text)
 {
-    // One key per character, as typed (QTest has no keyClicks for windows).
-    for (const QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
-        QCoreApplication::sendEvent(m_window, &press);
-        QCoreApplication::sendEvent(m_window, &release);
-    }
-    QTest::qWait(20);
+    if (m_window)
+        QmlTestEnv::type(m_window, text);
 }
 
 void Journey::key(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
-    QTest::keyClick(m_window, key, modifiers);
-    QTest::qWait(20);
+    if (m_window)
+        QmlTestEnv::key(m_window, key, modifiers);
 }

@@ -11,8 +11,9 @@ class ModelContext;
 
 // The whole application in a throwaway profile: the real Main.qml over a
 // store and preferences in a temporary folder, operated only as a person
-// would, with mouse and key events at items found by objectName. The engine
-// and the store can be stopped and started again on the same profile.
+// would, with mouse and key events at items found by objectName (the input
+// functions of QmlTestEnv, bound to this window). The engine and the store can
+// be stopped and started again on the same profile.
 class Journey {
 public:
     Journey();
@@ -25,7 +26,12 @@ public:
     QQuickWindow *start(QSize size = {1280, 800});
     // Closes the window, the engine and the store, as quitting does.
     void stop();
-    QQuickWindow *restart() { const QSize size = m_size; stop(); return start(size); }
+    QQuickWindow *restart()
+    {
+        const QSize size = m_size;
+        stop();
+        return start(size);
+    }
 
     QQuickWindow *window() const { return m_window; }
     ModelContext *context() const;
@@ -52,8 +58,6 @@ public:
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
 private:
-    QQuickItem *rootItem() const;
-
     QTemporaryDir m_dir;
     std::unique_ptr<LomvuApp> m_app;
     std::unique_ptr<QQmlApplicationEngine> m_engine;

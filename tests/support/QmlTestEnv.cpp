@@ -4,15 +4,20 @@
 #include "LomvuApp.h"
 #include "Preferences.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QKeyEvent>
 #include <QMutex>
 #include <QStandardPaths>
+#include <QTest>
+#include <functional>
 
 namespace {
 QMutex warningsLock;
 QStringList warnings;
 QtMessageHandler previous = nullptr;
 
-void collect(QtMsgType type, const QMessageLogContext &context, const QString &message)
+void collectWarning(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     if (type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg) {
         // XDG notes from QStandardPaths are about the machine, not about us.
@@ -24,6 +29,60 @@ void collect(QtMsgType type, const QMessageLogContext &context, const QString &m
     if (previous)
         previous(type, context, message);
 }
+
+void collect(QQuickItem *item, const std::function<bool(QQuickItem *)> &match, QList<QQuickItem *> &out)
+{
+    if (!item)
+        return;
+    if (match(item))
+        out << item;
+    for (QQuickItem *child : item->childItems())
+        collect(child, match, out);
+}
+
+// The item to search from: a window's whole scene (popups and dialogs sit in
+// the overlay beside its content item), a popup's content, or the item itself.
+QQuickItem *searchRoot(QObject *root)
+{
+    if (auto *window = qobject_cast<QQuickWindow *>(root)) {
+        QQuickItem *content = window->contentItem();
+        return content->parentItem() ? content->parentItem() : content;
+    }
+    if (auto *item = qobject_cast<QQuickItem *>(root))
+        return item;
+    return root ? root->property("contentItem").value<QQuickItem *>() : nullptr;
+}
+
+// A stack view drops presses while a push or pop runs, and a sheet moves
+// while it opens: wait for the item to stand still before pressing it.
+void settle(QQuickItem *item)
+{
+    QDeadlineTimer deadline(5000);
+    QRectF last;
+    while (!deadline.hasExpired()) {
+        bool busy = false;
+        for (QQuickItem *p = item; p && !busy; p = p->parentItem())
+            busy = p->inherits("QQuickStackView") && p->property("busy").toBool();
+        const QRectF now = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        if (!busy && now == last)
+            return;
+        last = now;
+        QTest::qWait(40);
+    }
+}
+// Whether the point of the item is inside the window and inside the
+// scrolling view that holds the item.
+bool inView(QQuickItem *item, QPointF at)
+{
+    const QPointF point = item->mapToScene(at);
+    if (!QRectF(QPointF(0, 0), item->window()->size()).contains(point))
+        return false;
+    for (QQuickItem *view = item->parentItem(); view; view = view->parentItem())
+        if (view->inherits("QQuickFlickable") &&
+            !view->mapRectToScene(QRectF(0, 0, view->width(), view->height())).contains(point))
+            return false;
+    return true;
+}
 } // namespace
 
 QmlTestEnv::QmlTestEnv()
@@ -32,11 +91,12 @@ QmlTestEnv::QmlTestEnv()
     Preferences::useFile(m_dir.filePath(QStringLiteral("prefs.ini")));
     EngineSetup::prepareProcess();
     m_app = std::make_unique<LomvuApp>(m_dir.filePath(QStringLiteral("default.store")));
-    previous = qInstallMessageHandler(collect);
+    previous = qInstallMessageHandler(collectWarning);
 }
 
 QmlTestEnv::~QmlTestEnv()
 {
+    unload();
     qInstallMessageHandler(previous);
     m_app.reset();
 }
@@ -56,6 +116,73 @@ QStringList QmlTestEnv::takeWarnings()
     return out;
 }
 
+static QQuickWindow *shown(QQmlApplicationEngine &engine, QSize size)
+{
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
+    if (!window)
+        return nullptr;
+    window->resize(size);
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window))
+        return nullptr;
+    QTest::qWait(50);
+    return window;
+}
+
+QQuickWindow *QmlTestEnv::loadMain(QSize size)
+{
+    unload();
+    m_engine = engine();
+    m_engine->load(QUrl(QStringLiteral("qrc:/Lomvu/app/Main.qml")));
+    return shown(*m_engine, size);
+}
+
+QQuickWindow *QmlTestEnv::load(const QByteArray &qml, QSize size, const QVariantMap &properties)
+{
+    unload();
+    m_engine = engine();
+    if (!properties.isEmpty())
+        m_engine->setInitialProperties(properties);
+    m_engine->loadData(qml);
+    return shown(*m_engine, size);
+}
+
+QQuickWindow *QmlTestEnv::loadInStack(const QString &screen, QSize size)
+{
+    return load(QStringLiteral(R"(
+        import QtQuick
+        import QtQuick.Controls
+        import Lomvu
+        ApplicationWindow {
+            width: %1; height: %2; visible: true
+            property alias stack: stack
+            NavigationStack { id: stack; anchors.fill: parent; initialItem: %3 }
+        })")
+                    .arg(size.width())
+                    .arg(size.height())
+                    .arg(screen)
+                    .toUtf8(),
+                size);
+}
+
+QQuickItem *QmlTestEnv::currentPage(QQuickWindow *window)
+{
+    auto *stack = window ? window->property("stack").value<QObject *>() : nullptr;
+    return stack ? stack->property("currentItem").value<QQuickItem *>() : nullptr;
+}
+
+void QmlTestEnv::unload()
+{
+    if (!m_engine)
+        return;
+    for (QObject *root : m_engine->rootObjects())
+        if (auto *window = qobject_cast<QQuickWindow *>(root))
+            window->close();
+    m_engine.reset();
+    // Deferred deletions of the old tree go before anything else does.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 QQuickItem *QmlTestEnv::find(QObject *root, const QString &objectName)
 {
     if (!root)
@@ -70,4 +197,230 @@ QQuickItem *QmlTestEnv::find(QObject *root, const QString &objectName)
             if (QQuickItem *hit = find(child, objectName))
                 return hit;
     return root->findChild<QQuickItem *>(objectName);
+}
+
+QList<QQuickItem *> QmlTestEnv::findAll(QObject *root, const QString &objectName, bool showingOnly)
+{
+    QList<QQuickItem *> out;
+    collect(
+        searchRoot(root), [&](QQuickItem *i) { return i->objectName() == objectName && (!showingOnly || showing(i)); },
+        out);
+    return out;
+}
+
+QQuickItem *QmlTestEnv::findText(QObject *root, const QString &text)
+{
+    QList<QQuickItem *> out;
+    collect(
+        searchRoot(root), [&](QQuickItem *i) { return i->property("text").toString() == text && showing(i); }, out);
+    return out.value(0);
+}
+
+QQuickItem *QmlTestEnv::waitFor(QObject *root, const QString &objectName, int timeoutMs)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    QQuickItem *item = nullptr;
+    while (!(item = findAll(root, objectName, true).value(0)) && !deadline.hasExpired())
+        QTest::qWait(20);
+    if (item)
+        QTest::qWait(350); // a sheet's opening transition
+    return item;
+}
+
+QString QmlTestEnv::text(QObject *root, const QString &objectName)
+{
+    QQuickItem *item = find(root, objectName);
+    return item ? item->property("text").toString() : QStringLiteral("<missing %1>").arg(objectName);
+}
+
+bool QmlTestEnv::showing(QQuickItem *item)
+{
+    if (!item || item->opacity() <= 0)
+        return false;
+    for (QQuickItem *p = item; p; p = p->parentItem())
+        if (!p->isVisible())
+            return false;
+    return true;
+}
+
+// With LOMVU_TEST_WHY set, a refused click prints the item and every item
+// above it with its visibility, opacity and place in the window.
+static void why(QQuickItem *item, const char *what)
+{
+    if (!qEnvironmentVariableIsSet("LOMVU_TEST_WHY"))
+        return;
+    qDebug() << "click refused:" << what << item;
+    for (QQuickItem *p = item; p; p = p->parentItem())
+        qDebug() << "   " << p << p->isVisible() << p->opacity()
+                 << p->mapRectToScene(QRectF(0, 0, p->width(), p->height()));
+}
+
+bool QmlTestEnv::click(QQuickItem *item, QPointF at, Qt::MouseButton button)
+{
+    if (!item || !item->window() || !showing(item)) {
+        if (item)
+            why(item, "not showing");
+        return false;
+    }
+    settle(item);
+    if (!showing(item))
+        return false;
+    QQuickWindow *window = item->window();
+    if (at.x() < 0)
+        at = QPointF(item->width() / 2, item->height() / 2);
+    // A person scrolls an item into view before tapping it.
+    if (!inView(item, at)) {
+        reveal(item);
+        settle(item);
+    }
+    const QPoint point = item->mapToScene(at).toPoint();
+    if (!inView(item, at)) {
+        why(item, "not in view");
+        return false;
+    }
+    QTest::mouseClick(window, button, {}, point);
+    QTest::qWait(20);
+    return true;
+}
+
+bool QmlTestEnv::reveal(QQuickItem *item)
+{
+    if (!item || !item->window())
+        return false;
+    QQuickWindow *window = item->window();
+    const QRectF windowRect(0, 0, window->width(), window->height());
+    QQuickItem *first = nullptr; // the innermost scrolling view, for the answer when all fit
+    for (int step = 0; step < 40; ++step) {
+        const QRectF r = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        // The finger goes on the innermost scrolling view that does not show
+        // the whole item (a text area scrolls inside the page that holds it),
+        // at a point of that view inside the window, and drags the content along.
+        QQuickItem *view = nullptr;
+        QRectF viewRect;
+        for (QQuickItem *p = item->parentItem(); p && !view; p = p->parentItem()) {
+            if (!p->inherits("QQuickFlickable"))
+                continue;
+            if (!first)
+                first = p;
+            const QRectF own = p->mapRectToScene(QRectF(0, 0, p->width(), p->height())).adjusted(-1, -1, 1, 1);
+            const QRectF shown = own.intersected(windowRect);
+            // An item taller or wider than its view only needs its start shown.
+            const QRectF need(r.topLeft(),
+                              QSizeF(std::min(r.width(), shown.width()), std::min(r.height(), shown.height())));
+            if (!shown.isEmpty() && !shown.contains(need)) {
+                view = p;
+                viewRect = shown;
+            }
+        }
+        if (!view)
+            return first != nullptr;
+        const QPointF centre = viewRect.center();
+        // How far the content has to move (negative: up or to the left).
+        qreal dy = 0, dx = 0;
+        if (r.bottom() > viewRect.bottom())
+            dy = std::max(viewRect.bottom() - r.bottom() - 8, viewRect.top() - r.top() + 8);
+        else if (r.top() < viewRect.top())
+            dy = viewRect.top() - r.top() + 8;
+        if (r.right() > viewRect.right())
+            dx = std::max(viewRect.right() - r.right() - 8, viewRect.left() - r.left() + 8);
+        else if (r.left() < viewRect.left())
+            dx = viewRect.left() - r.left() + 8;
+        if (dx == 0 && dy == 0)
+            return true;
+        // Slow strokes of at most a third of the view (plus the drag threshold),
+        // so that the content follows the finger and does not fly on.
+        const qreal limitY = viewRect.height() / 3, limitX = viewRect.width() / 3;
+        dy = std::clamp(dy, -limitY, limitY);
+        dx = std::clamp(dx, -limitX, limitX);
+        const QPointF from(centre.x() - dx / 2, centre.y() - dy / 2);
+        const QPointF lead(dx == 0 ? 0 : std::copysign(12.0, dx), dy == 0 ? 0 : std::copysign(12.0, dy));
+        QTest::mousePress(window, Qt::LeftButton, {}, from.toPoint());
+        const int moves = 12;
+        for (int m = 1; m <= moves; ++m)
+            QTest::mouseMove(window, (from + lead + QPointF(dx, dy) * m / moves).toPoint(), 16);
+        QTest::qWait(120); // stand still before lifting: no flick
+        QTest::mouseRelease(window, Qt::LeftButton, {}, (from + lead + QPointF(dx, dy)).toPoint());
+        QDeadlineTimer settled(2000);
+        while (view->property("moving").toBool() && !settled.hasExpired())
+            QTest::qWait(20);
+        QTest::qWait(20);
+    }
+    return false;
+}
+
+void QmlTestEnv::type(QQuickWindow *window, const QString &text)
+{
+    // One key per character, as typed (QTest has no keyClicks for windows).
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(window, &press);
+        QCoreApplication::sendEvent(window, &release);
+    }
+    QTest::qWait(20);
+}
+
+void QmlTestEnv::key(QQuickWindow *window, Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QTest::keyClick(window, key, modifiers);
+    QTest::qWait(20);
+}
+
+bool QmlTestEnv::typeInto(QQuickItem *field, const QString &text)
+{
+    if (!click(field))
+        return false;
+    QQuickWindow *window = field->window();
+    key(window, Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty())
+        key(window, Qt::Key_Backspace);
+    else
+        type(window, text);
+    return true;
+}
+
+bool QmlTestEnv::swipeLeft(QQuickItem *row)
+{
+    if (!row || !row->window() || !showing(row))
+        return false;
+    settle(row);
+    QQuickWindow *window = row->window();
+    const QPoint at = row->mapToScene(QPointF(row->width() * 0.8, row->height() / 2)).toPoint();
+    QTest::mousePress(window, Qt::LeftButton, {}, at);
+    for (int step = 1; step <= 10; ++step)
+        QTest::mouseMove(window, at - QPoint(step * 25, 0), 10);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, at - QPoint(250, 0), 10);
+    QTest::qWait(400); // the swipe settles open
+    return true;
+}
+
+bool QmlTestEnv::openTab(QQuickWindow *window, int index)
+{
+    for (const QString &prefix : {QStringLiteral("sidebarTab"), QStringLiteral("tabButton")})
+        if (QQuickItem *tab = findAll(window, prefix + QString::number(index), true).value(0))
+            return click(tab);
+    return false;
+}
+
+bool QmlTestEnv::choose(QQuickItem *comboBox, int index)
+{
+    if (!click(comboBox))
+        return false;
+    auto *popup = comboBox->property("popup").value<QObject *>();
+    if (!popup)
+        return false;
+    QDeadlineTimer deadline(5000);
+    while (!popup->property("opened").toBool() && !deadline.hasExpired())
+        QTest::qWait(20);
+    auto *list = popup->property("contentItem").value<QQuickItem *>();
+    if (!list)
+        return false;
+    QQuickItem *entry = nullptr;
+    QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, entry), Q_ARG(int, index));
+    if (!click(entry))
+        return false;
+    deadline.setRemainingTime(5000);
+    while (popup->property("visible").toBool() && !deadline.hasExpired())
+        QTest::qWait(20);
+    return true;
 }

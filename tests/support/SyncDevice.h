@@ -10,7 +10,7 @@
 #include "Shoot.h"
 #include "Shot.h"
 #include "SyncPass.h"
-#include "store/ModelContainer.h"
+#include "TempProfile.h"
 #include "sync/SyncCache.h"
 #include "sync/SyncDocuments.h"
 #include "sync/SyncMeta.h"
@@ -18,7 +18,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <memory>
 #include <qcoro/qcorotask.h>
@@ -27,22 +26,19 @@ class SyncDevice {
 public:
     explicit SyncDevice(std::unique_ptr<SyncBackend> client) : m_client(std::move(client))
     {
-        use();
-        Preferences::instance().setAppLanguage(QStringLiteral("en"));
-        m_store = ModelContainer::open(m_dir.filePath(QStringLiteral("default.store")), &m_error);
-        m_pass.setCachePath(m_dir.filePath(QStringLiteral("sync-cache.json")));
+        m_pass.setCachePath(m_profile.filePath(QStringLiteral("sync-cache.json")));
     }
-    ~SyncDevice() { m_store.reset(); }
+    ~SyncDevice() { m_profile.close(); }
 
-    bool isOpen() const { return m_store != nullptr; }
-    QString error() const { return m_error; }
-    ModelContext *context() const { return m_store->mainContext(); }
+    bool isOpen() const { return m_profile.isOpen(); }
+    QString error() const { return m_profile.error(); }
+    ModelContext *context() const { return m_profile.context(); }
     SyncPass &pass() { return m_pass; }
     SyncBackend *client() const { return m_client.get(); }
     void setClient(std::unique_ptr<SyncBackend> client) { m_client = std::move(client); }
 
     // Points the process's preferences at this device.
-    void use() { Preferences::useFile(m_dir.filePath(QStringLiteral("prefs.ini"))); }
+    void use() { m_profile.usePreferences(); }
 
     // One pass to its end; whether it succeeded.
     bool sync()
@@ -102,9 +98,7 @@ public:
     }
 
 private:
-    QTemporaryDir m_dir;
-    std::unique_ptr<ModelContainer> m_store;
-    QString m_error;
+    TempProfile m_profile;
     SyncPass m_pass;
     std::unique_ptr<SyncBackend> m_client;
 };

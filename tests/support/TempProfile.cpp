@@ -2,12 +2,23 @@
 
 #include "Preferences.h"
 
-TempProfile::TempProfile()
+TempProfile::TempProfile(const QString &language)
 {
-    Preferences::useFile(m_dir.filePath(QStringLiteral("prefs.ini")));
-    Preferences::instance().setAppLanguage(QStringLiteral("en"));
-    m_container = ModelContainer::open(m_dir.filePath(QStringLiteral("default.store")), &m_error);
+    usePreferences();
+    if (language != QLatin1String("system"))
+        Preferences::instance().setAppLanguage(language);
+    reopen();
 }
 
 // The store closes before its folder goes.
 TempProfile::~TempProfile() { m_container.reset(); }
+
+void TempProfile::usePreferences() const { Preferences::useFile(preferencesPath()); }
+
+bool TempProfile::reopen(const QString &name)
+{
+    m_container.reset();
+    m_error.clear();
+    m_container = ModelContainer::open(m_dir.filePath(name), &m_error);
+    return m_container != nullptr;
+}

@@ -1,5 +1,7 @@
 // The lomvu-analyse developer tool: the engine, advice target and grader of
 // the application over files named on the command line.
+#include "MediaFiles.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -47,10 +49,8 @@ int TestLomvuAnalyse::run(const QStringList &args, QByteArray *out)
 void TestLomvuAnalyse::jsonPerFile()
 {
     const QString clip = m_dir.filePath("clip.mp4");
-    QProcess ff;
-    ff.start("ffmpeg", {"-y", "-v", "error", "-f", "lavfi", "-i", "testsrc2=size=320x240:rate=25", "-t", "2",
-                        "-pix_fmt", "yuv420p", clip});
-    QVERIFY(ff.waitForFinished(60000) && ff.exitCode() == 0);
+    QVERIFY(MediaFiles::ffmpeg(
+        clip, {"-f", "lavfi", "-i", "testsrc2=size=320x240:rate=25", "-t", "2", "-pix_fmt", "yuv420p"}));
     const QString text = m_dir.filePath("notes.mov");
     QFile f(text);
     QVERIFY(f.open(QIODevice::WriteOnly));

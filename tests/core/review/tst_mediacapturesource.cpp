@@ -1,9 +1,9 @@
+#include "MediaFiles.h"
 #include "core/review/CaptureSource.h"
 #include "core/review/MediaAnalyzer.h"
 #include "platform/MediaReader.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -198,14 +198,12 @@ void TestMediaCaptureSource::movie()
 {
     QFETCH(QStringList, tags);
     QFETCH(QString, name);
-    QStringList args{"-y", "-v", "error", "-f", "lavfi", "-i", "testsrc2=size=160x120:rate=25", "-t", "0.5"};
+    QStringList args{"-f", "lavfi", "-i", "testsrc2=size=160x120:rate=25", "-t", "0.5"};
     for (const QString &t : tags)
         args << "-metadata" << t;
     const QString path = m_dir.filePath("tagged.mov");
-    QProcess p;
-    p.start("ffmpeg", args << "-c:v"
-                           << "libx264" << path);
-    QVERIFY(p.waitForFinished(60000) && p.exitCode() == 0);
+    QVERIFY(MediaFiles::ffmpeg(path, args << "-c:v"
+                                          << "libx264"));
     const MediaInfo media = MediaAnalyzer::analyzeVideo(path, {}).metrics.media;
     QCOMPARE(media.source ? media.source->displayName() : QString(), name);
 }

@@ -1,11 +1,11 @@
 #include "CameraContext.h"
-#include "ImageVision.h"
-#include "Preferences.h"
 #include "core/review/MediaAnalyzer.h"
 #include "core/review/ReviewGrader.h"
+#include "ImageVision.h"
+#include "MediaFiles.h"
+#include "Preferences.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
@@ -37,17 +37,6 @@ const QString dataDir = QStringLiteral("/usr/lib/python3/dist-packages/skimage/d
 // The head in the astronaut portrait; the detected face is about 0.7 of its width.
 constexpr int headX = 145, headY = 10, headW = 160, headH = 190;
 constexpr double faceOfHead = 0.7;
-
-bool run(const QStringList &args)
-{
-    QProcess p;
-    p.start(QStringLiteral("ffmpeg"), QStringList{"-y", "-v", "error"} + args);
-    if (!p.waitForFinished(180000) || p.exitCode() != 0) {
-        qWarning() << p.readAllStandardError();
-        return false;
-    }
-    return true;
-}
 
 } // namespace
 
@@ -86,7 +75,7 @@ QString TestMediaFaces::frame(const QString &name, double faceShare, double sigm
         args << "-t" << "1" << "-r" << "25" << "-c:v" << "libx264" << "-preset" << "ultrafast" << "-crf" << "16";
     else
         args << "-frames:v" << "1";
-    return run(args << path) ? path : QString();
+    return MediaFiles::ffmpeg(path, args) ? path : QString();
 }
 
 std::optional<ReviewCheck> TestMediaFaces::checkOf(const QList<ReviewCheck> &checks, CheckID id)

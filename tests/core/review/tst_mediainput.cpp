@@ -1,9 +1,9 @@
-#include "Preferences.h"
 #include "core/review/MediaAnalyzer.h"
 #include "core/review/ReviewGrader.h"
+#include "MediaFiles.h"
+#include "Preferences.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
@@ -42,13 +42,7 @@ void TestMediaInput::initTestCase()
 QString TestMediaInput::ffmpeg(const QString &name, const QStringList &args)
 {
     const QString path = m_dir.filePath(name);
-    QProcess p;
-    p.start("ffmpeg", QStringList{"-y", "-v", "error"} + args + QStringList{path});
-    if (!p.waitForFinished(120000) || p.exitCode() != 0) {
-        qWarning() << p.readAllStandardError();
-        return {};
-    }
-    return path;
+    return MediaFiles::ffmpeg(path, args) ? path : QString();
 }
 
 void TestMediaInput::refusesFilesThatOpenOthers_data()

@@ -1,3 +1,4 @@
+#include "MediaFiles.h"
 #include "Preferences.h"
 #include "core/review/MediaAnalyzer.h"
 
@@ -38,10 +39,7 @@ void TestMediaPhoto::initTestCase()
 QString TestMediaPhoto::picture(const QString &name, const QString &size)
 {
     const QString path = m_dir.filePath(name);
-    QProcess p;
-    p.start("ffmpeg", {"-y", "-v", "error", "-f", "lavfi", "-i", "testsrc2=size=" + size, "-frames:v", "1", path});
-    if (!p.waitForFinished(60000) || p.exitCode() != 0)
-        qWarning() << p.readAllStandardError();
+    MediaFiles::ffmpeg(path, {"-f", "lavfi", "-i", "testsrc2=size=" + size, "-frames:v", "1"});
     return path;
 }
 
@@ -192,10 +190,8 @@ void TestMediaPhoto::horizon()
     QFETCH(QString, lum);
     QFETCH(OptDouble, degrees);
     const QString path = m_dir.filePath("horizon.png");
-    QProcess p;
-    p.start("ffmpeg", {"-y", "-v", "error", "-f", "lavfi", "-i",
-                       "nullsrc=size=480x320,geq=lum=" + lum + ":cb=128:cr=128", "-frames:v", "1", path});
-    QVERIFY(p.waitForFinished(60000) && p.exitCode() == 0);
+    QVERIFY(MediaFiles::ffmpeg(
+        path, {"-f", "lavfi", "-i", "nullsrc=size=480x320,geq=lum=" + lum + ":cb=128:cr=128", "-frames:v", "1"}));
     const ClipMetrics m = MediaAnalyzer::analyzePhoto(path).metrics;
     QCOMPARE(m.horizonDegrees.isEmpty(), !degrees.has_value());
     if (degrees)

@@ -1,5 +1,6 @@
-#include "Preferences.h"
 #include "core/review/MediaAnalyzer.h"
+#include "MediaFiles.h"
+#include "Preferences.h"
 
 #include <QFile>
 #include <QProcess>
@@ -270,10 +271,8 @@ void TestMediaPhotoFormats::heicMatchesItsSource()
     QFETCH(QString, pixelFormat);
     QFETCH(QStringList, encoderOptions);
     const QString png = m_dir.filePath(QString("source-%1.png").arg(pixelFormat));
-    QProcess ff;
-    ff.start("ffmpeg", {"-y", "-v", "error", "-f", "lavfi", "-i", "testsrc2=size=1600x1200", "-frames:v", "1",
-                        "-pix_fmt", pixelFormat, png});
-    QVERIFY(ff.waitForFinished(60000) && ff.exitCode() == 0);
+    QVERIFY(MediaFiles::ffmpeg(png, {"-f", "lavfi", "-i", "testsrc2=size=1600x1200", "-frames:v", "1", "-pix_fmt",
+                                     pixelFormat}));
     const QString heic = m_dir.filePath(QString("photo-%1.heic").arg(QTest::currentDataTag()).replace(':', '-'));
     QProcess enc;
     enc.start("heif-enc", encoderOptions + QStringList{png, "-o", heic});

@@ -1,7 +1,7 @@
+#include "MediaFiles.h"
 #include "core/review/AudioAnalyzer.h"
 #include "platform/MediaReader.h"
 
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
@@ -33,10 +33,7 @@ void TestMediaSound::initTestCase() { QVERIFY(m_dir.isValid()); }
 QString TestMediaSound::make(const QString &name, const QStringList &args)
 {
     const QString path = m_dir.filePath(name);
-    QProcess p;
-    p.start(QStringLiteral("ffmpeg"), QStringList{"-y", "-v", "error"} + args + QStringList{path});
-    if (!p.waitForFinished(120000) || p.exitCode() != 0)
-        qWarning() << p.readAllStandardError();
+    MediaFiles::ffmpeg(path, args);
     return path;
 }
 

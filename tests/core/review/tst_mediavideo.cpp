@@ -1,8 +1,8 @@
+#include "MediaFiles.h"
 #include "Preferences.h"
 #include "core/review/MediaAnalyzer.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
@@ -40,10 +40,7 @@ void TestMediaVideo::initTestCase()
 QString TestMediaVideo::make(const QString &name, const QStringList &args)
 {
     const QString path = m_dir.filePath(name);
-    QProcess p;
-    p.start(QStringLiteral("ffmpeg"), QStringList{"-y", "-v", "error"} + args + QStringList{path});
-    if (!p.waitForFinished(120000) || p.exitCode() != 0)
-        qWarning() << p.readAllStandardError();
+    MediaFiles::ffmpeg(path, args);
     return path;
 }
 

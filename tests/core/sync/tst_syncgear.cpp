@@ -1,12 +1,11 @@
 #include "Clock.h"
 #include "GearItem.h"
 #include "Preferences.h"
-#include "store/ModelContainer.h"
+#include "TempProfile.h"
 #include "sync/SyncDocuments.h"
 
 #include <QJsonDocument>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -37,28 +36,19 @@ private slots:
     void oneNewIdTwiceMakesOneItem();
 
 private:
-    ModelContext *context() const { return m_container->mainContext(); }
+    ModelContext *context() const { return m_profile->context(); }
     GearItem *add(const QString &name, qint64 addedMicros);
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<ModelContainer> m_container;
+    std::unique_ptr<TempProfile> m_profile;
 };
 
 void TestSyncGear::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    Preferences::useFile(m_dir->filePath(QStringLiteral("prefs.ini")));
-    QString error;
-    m_container = ModelContainer::open(m_dir->filePath(QStringLiteral("default.store")), &error);
-    QVERIFY2(m_container, qPrintable(error));
+    m_profile = std::make_unique<TempProfile>(QStringLiteral("system"));
+    QVERIFY2(m_profile->isOpen(), qPrintable(m_profile->error()));
 }
 
-void TestSyncGear::cleanup()
-{
-    m_container.reset();
-    m_dir.reset();
-}
+void TestSyncGear::cleanup() { m_profile.reset(); }
 
 GearItem *TestSyncGear::add(const QString &name, qint64 addedMicros)
 {

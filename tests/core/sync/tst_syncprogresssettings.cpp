@@ -2,12 +2,11 @@
 #include "GearItem.h"
 #include "LessonProgress.h"
 #include "Preferences.h"
-#include "store/ModelContainer.h"
+#include "TempProfile.h"
 #include "sync/SyncDocuments.h"
 
 #include <QJsonDocument>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -41,28 +40,19 @@ private slots:
     void dispatchSavesAfterEveryApply();
 
 private:
-    ModelContext *context() const { return m_container->mainContext(); }
+    ModelContext *context() const { return m_profile->context(); }
     LessonProgress *lesson(const QString &id) const;
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<ModelContainer> m_container;
+    std::unique_ptr<TempProfile> m_profile;
 };
 
 void TestSyncProgressSettings::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    Preferences::useFile(m_dir->filePath(QStringLiteral("prefs.ini")));
-    QString error;
-    m_container = ModelContainer::open(m_dir->filePath(QStringLiteral("default.store")), &error);
-    QVERIFY2(m_container, qPrintable(error));
+    m_profile = std::make_unique<TempProfile>(QStringLiteral("system"));
+    QVERIFY2(m_profile->isOpen(), qPrintable(m_profile->error()));
 }
 
-void TestSyncProgressSettings::cleanup()
-{
-    m_container.reset();
-    m_dir.reset();
-}
+void TestSyncProgressSettings::cleanup() { m_profile.reset(); }
 
 LessonProgress *TestSyncProgressSettings::lesson(const QString &id) const
 {

@@ -4,11 +4,10 @@
 #include "Preferences.h"
 #include "Shoot.h"
 #include "Shot.h"
-#include "store/ModelContainer.h"
 #include "sync/SyncDocuments.h"
+#include "TempProfile.h"
 
 #include <QJsonDocument>
-#include <QTemporaryDir>
 #include <QTest>
 #include <ctime>
 
@@ -61,33 +60,26 @@ private slots:
     void oneNewIdTwiceMakesOneShoot();
 
 private:
-    ModelContext *context() const { return m_container->mainContext(); }
+    ModelContext *context() const { return m_profile->context(); }
     Shoot *addShoot(const QString &title, const QString &syncID = {});
     Shot *addShot(Shoot *shoot, qint64 order, const QString &syncID = {});
     Shoot *shootWithID(const QString &id) const;
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<ModelContainer> m_container;
+    std::unique_ptr<TempProfile> m_profile;
 };
 
 void TestSyncShoots::initTestCase() { setZone("Europe/Lisbon"); }
 
 void TestSyncShoots::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    Preferences::useFile(m_dir->filePath(QStringLiteral("prefs.ini")));
-    Preferences::instance().setAppLanguage(QStringLiteral("en"));
-    QString error;
-    m_container = ModelContainer::open(m_dir->filePath(QStringLiteral("default.store")), &error);
-    QVERIFY2(m_container, qPrintable(error));
+    m_profile = std::make_unique<TempProfile>();
+    QVERIFY2(m_profile->isOpen(), qPrintable(m_profile->error()));
 }
 
 void TestSyncShoots::cleanup()
 {
     setZone("Europe/Lisbon");
-    m_container.reset();
-    m_dir.reset();
+    m_profile.reset();
 }
 
 Shoot *TestSyncShoots::addShoot(const QString &title, const QString &syncID)
@@ -270,10 +262,7 @@ void TestSyncShoots::roundTripAcrossTimeZones()
     const QJsonArray doc = SyncDocuments::shoots(context(), {});
 
     setZone("America/New_York");
-    m_container.reset();
-    QString error;
-    m_container = ModelContainer::open(m_dir->filePath(QStringLiteral("other.store")), &error);
-    QVERIFY(m_container);
+    QVERIFY2(m_profile->reopen(QStringLiteral("other.store")), qPrintable(m_profile->error()));
     SyncDocuments::applyShoots(SyncDocuments::objects(doc), context());
     Shoot *copy = shootWithID(doc.at(0)["id"].toString());
     QVERIFY(copy);

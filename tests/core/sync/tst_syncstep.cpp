@@ -3,11 +3,10 @@
 #include "LessonProgress.h"
 #include "Preferences.h"
 #include "Shoot.h"
-#include "store/ModelContainer.h"
+#include "TempProfile.h"
 #include "sync/SyncStep.h"
 
 #include <QJsonDocument>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -39,12 +38,11 @@ private slots:
     void writeDecision();
 
 private:
-    ModelContext *context() const { return m_container->mainContext(); }
+    ModelContext *context() const { return m_profile->context(); }
     // Runs a pass; returns the keys written.
     QStringList pass(Server &server);
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<ModelContainer> m_container;
+    std::unique_ptr<TempProfile> m_profile;
     SyncMeta m_meta;
     SyncDocuments::Cache m_cache;
     int m_clock = 0;
@@ -52,21 +50,13 @@ private:
 
 void TestSyncStep::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    Preferences::useFile(m_dir->filePath(QStringLiteral("prefs.ini")));
-    QString error;
-    m_container = ModelContainer::open(m_dir->filePath(QStringLiteral("default.store")), &error);
-    QVERIFY2(m_container, qPrintable(error));
+    m_profile = std::make_unique<TempProfile>(QStringLiteral("system"));
+    QVERIFY2(m_profile->isOpen(), qPrintable(m_profile->error()));
     m_meta = {};
     m_cache = {};
 }
 
-void TestSyncStep::cleanup()
-{
-    m_container.reset();
-    m_dir.reset();
-}
+void TestSyncStep::cleanup() { m_profile.reset(); }
 
 QStringList TestSyncStep::pass(Server &server)
 {
