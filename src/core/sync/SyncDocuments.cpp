@@ -72,16 +72,14 @@ std::optional<double> number(const QJsonValue &value)
     return std::nullopt;
 }
 
-QString text(const QJsonValue &value) { return text(value, AppLanguage::isPortuguese()); }
-
-QString text(const QJsonValue &value, bool portuguese)
+QString text(const QJsonValue &value)
 {
     if (value.isString())
         return value.toString();
     if (!value.isObject())
         return {};
     const QJsonObject o = value.toObject();
-    const QString own = portuguese ? QStringLiteral("pt") : QStringLiteral("en");
+    const QString own = AppLanguage::isPortuguese() ? QStringLiteral("pt") : QStringLiteral("en");
     if (const auto s = string(o.value(own)))
         return *s;
     return string(o.value(QStringLiteral("en"))).value_or(QString());

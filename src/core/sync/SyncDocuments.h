@@ -39,8 +39,6 @@ std::optional<bool> boolean(const QJsonValue &value);
 std::optional<double> number(const QJsonValue &value);
 // A plain text, or the resolved language's half of an {"en", "pt"} object, else its "en".
 QString text(const QJsonValue &value);
-// The same for a language decided beforehand (any thread: no preference is read).
-QString text(const QJsonValue &value, bool portuguese);
 // Milliseconds since 1970 read as a number, to the store's microseconds since 1970.
 std::optional<qint64> date(const QJsonValue &ms);
 // Microseconds since 1970 as whole milliseconds, truncated toward zero.

@@ -4,7 +4,6 @@
 #include "GearSeed.h"
 #include "SyncCache.h"
 
-#include <QHash>
 #include <QSet>
 
 namespace SyncStep {
@@ -60,14 +59,7 @@ QJsonValue pull(const QString &key, const QJsonValue &local, const QJsonValue &r
 
 bool needsWrite(const SyncMeta &meta, const QString &key, const QJsonValue &local, bool serverHasRow)
 {
-    return needsWrite(meta, key, local, SyncDocuments::hash(local), serverHasRow);
-}
-
-bool needsWrite(const SyncMeta &meta, const QString &key, const QJsonValue &local, const QString &localHash,
-                bool serverHasRow)
-{
-    const auto it = meta.synced.constFind(key);
-    if (it == meta.synced.constEnd() || *it != localHash)
+    if (!unchanged(meta, key, local))
         return true;
     const bool holdsSomething =
         (local.isArray() && !local.toArray().isEmpty()) || (local.isObject() && !local.toObject().isEmpty());
@@ -80,43 +72,6 @@ void recordWrite(const QString &key, const QJsonValue &local, const QString &sto
     SyncCache::remember(key, local, cache);
     meta.pulled.insert(key, storedUpdatedAt);
     meta.synced.insert(key, SyncDocuments::hash(local));
-}
-
-ShootsChanges shootsChanges(const QList<SyncDocuments::ShootValues> &read, const QJsonArray &local,
-                            const QJsonValue &applied)
-{
-    ShootsChanges out;
-    if (!applied.isArray())
-        return out;
-    const QJsonArray list = applied.toArray();
-    QHash<QString, int> firstAt;
-    for (int i = 0; i < read.size(); ++i) {
-        if (!firstAt.contains(read.at(i).id))
-            firstAt.insert(read.at(i).id, i);
-    }
-    QSet<int> matched;
-    for (const QJsonValue &value : list) {
-        if (!value.isObject())
-            continue;
-        const QJsonObject element = value.toObject();
-        const auto id = SyncDocuments::string(element.value(QStringLiteral("id")));
-        if (!id)
-            continue;
-        const auto at = firstAt.constFind(*id);
-        if (at != firstAt.cend()) {
-            matched.insert(*at);
-            if (*at < local.size() && local.at(*at).toObject() == element)
-                continue;
-        }
-        out.changed.append(element);
-    }
-    if (!SyncDocuments::isWholeList(list))
-        return out;
-    for (int i = 0; i < read.size(); ++i) {
-        if (!matched.contains(i))
-            out.removed.append(i);
-    }
-    return out;
 }
 
 } // namespace SyncStep

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "ShootValues.h"
 #include "SyncDocuments.h"
 #include "SyncMeta.h"
 
@@ -34,24 +33,9 @@ QJsonValue pull(const QString &key, const QJsonValue &local, const QJsonValue &r
 // Written when its hash is not the recorded one, or when the server has no row
 // and the document holds something.
 bool needsWrite(const SyncMeta &meta, const QString &key, const QJsonValue &local, bool serverHasRow);
-// The same with the document's hash worked out before.
-bool needsWrite(const SyncMeta &meta, const QString &key, const QJsonValue &local, const QString &localHash,
-                bool serverHasRow);
 
 // After the backend stored `local` and returned its update time.
 void recordWrite(const QString &key, const QJsonValue &local, const QString &storedUpdatedAt, SyncMeta &meta,
                  SyncDocuments::Cache &cache);
-
-// What applying `applied` over the shoots document `local` (built from `read`, in
-// that order) changes: the elements that are new or differ from the local ones,
-// and the positions in `read` of the shoots the applied list lacks (none unless
-// the list is whole). Elements equal to the local ones would change nothing.
-// Touches no record: any thread.
-struct ShootsChanges {
-    QList<QJsonObject> changed;
-    QList<int> removed;
-};
-ShootsChanges shootsChanges(const QList<SyncDocuments::ShootValues> &read, const QJsonArray &local,
-                            const QJsonValue &applied);
 
 } // namespace SyncStep

@@ -211,7 +211,6 @@ void ModelContext::insertOne(Record *record, QList<Record *> &added)
     m_pending.insert(record);
     added.append(record);
     touch(record->schema());
-    emit didChangeRecord(record);
     if (auto *shoot = qobject_cast<Shoot *>(record)) {
         for (Shot *s : shoot->shots())
             insertOne(s, added);
@@ -226,7 +225,6 @@ void ModelContext::remove(Record *record)
 {
     if (!record || record->m_context != this || record->m_deleted)
         return;
-    emit didChangeRecord(record);
     record->m_deleted = true;
     live(record->schema()).removeOne(record);
     m_pending.remove(record);
@@ -257,7 +255,6 @@ void ModelContext::recordChanged(Record *record)
         return;
     m_pending.insert(record);
     touch(record->schema());
-    emit didChangeRecord(record);
     emit didChange(QLatin1String(record->schema().typeName));
 }
 

@@ -65,8 +65,6 @@ public:
 signals:
     // Records of this type were inserted, removed or edited.
     void didChange(const QString &typeName);
-    // One record was inserted, edited or is being removed (still attached to its shoot).
-    void didChangeRecord(Record *record);
     void hasChangesChanged();
     void saved();
     void saveFailed(const QString &error);
