@@ -106,4 +106,22 @@ set(LOMVU_QML_RESOURCES
     ui/icons/square.svg
     ui/icons/checkmark.square.fill.svg
     ui/icons/paintpalette.svg
+    ui/icons/camera.aperture.svg
+    ui/icons/camera.fill.svg
+    ui/icons/cross.case.svg
+    ui/icons/exclamationmark.triangle.svg
+    ui/icons/exclamationmark.triangle.fill.svg
+    ui/icons/fan.svg
+    ui/icons/figure.run.svg
+    ui/icons/figure.walk.svg
+    ui/icons/lightbulb.svg
+    ui/icons/moon.svg
+    ui/icons/questionmark.circle.svg
+    ui/icons/rectangle.portrait.svg
+    ui/icons/sun.max.svg
+    ui/icons/tshirt.svg
+    ui/icons/wind.svg
+    ui/icons/xmark.circle.fill.svg
+    ui/icons/xmark.octagon.svg
+    ui/icons/xmark.octagon.fill.svg
 )

@@ -184,6 +184,10 @@ Item {
                         icon.color: checked ? Theme.accent : Theme.secondaryLabel
                         display: AbstractButton.TextUnderIcon
                         font: Theme.caption2
+                        // Five tabs share a phone's width: the style's side padding
+                        // would cut the longer labels ("Filmagens").
+                        leftPadding: 2
+                        rightPadding: 2
                     }
                 }
             }

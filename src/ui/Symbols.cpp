@@ -1,7 +1,6 @@
 #include "Symbols.h"
 
 #include <QHash>
-#include <QSet>
 
 namespace {
 const QHash<QString, QString> &table()
@@ -30,25 +29,18 @@ const QHash<QString, QString> &table()
         {QStringLiteral("star"), QStringLiteral("non-starred-symbolic")},
         {QStringLiteral("play.fill"), QStringLiteral("media-playback-start")},
         {QStringLiteral("pause.fill"), QStringLiteral("media-playback-pause")},
-        {QStringLiteral("camera.aperture"), QStringLiteral("camera-photo")},
         {QStringLiteral("square.and.arrow.up"), QStringLiteral("document-share")},
         {QStringLiteral("square.and.arrow.down"), QStringLiteral("document-import")},
         {QStringLiteral("calendar"), QStringLiteral("view-calendar")},
         {QStringLiteral("mappin.and.ellipse"), QStringLiteral("mark-location")},
-        {QStringLiteral("sun.max"), QStringLiteral("weather-clear")},
         {QStringLiteral("mic"), QStringLiteral("audio-input-microphone")},
-        {QStringLiteral("lightbulb"), QStringLiteral("help-hint")},
-        {QStringLiteral("exclamationmark.triangle"), QStringLiteral("dialog-warning")},
-        {QStringLiteral("info.circle"), QStringLiteral("dialog-information")},
-        {QStringLiteral("xmark.octagon"), QStringLiteral("dialog-error")},
+        {QStringLiteral("info.circle"), QStringLiteral("help-about")},
         {QStringLiteral("arrow.triangle.2.circlepath"), QStringLiteral("view-refresh")},
         {QStringLiteral("photo"), QStringLiteral("image-x-generic")},
         {QStringLiteral("video"), QStringLiteral("camera-video")},
         {QStringLiteral("list.bullet"), QStringLiteral("view-list-details")},
         {QStringLiteral("slider.horizontal.3"), QStringLiteral("configure")},
         {QStringLiteral("wrench.and.screwdriver"), QStringLiteral("tools")},
-        {QStringLiteral("figure.run"), QStringLiteral("run-build")},
-        {QStringLiteral("questionmark.circle"), QStringLiteral("help-about")},
         // Kit, gear detail and add-gear screens.
         {QStringLiteral("dial.medium"), QStringLiteral("speedometer")},
         {QStringLiteral("move.3d"), QStringLiteral("transform-move")},
@@ -77,43 +69,41 @@ const QHash<QString, QString> &table()
         // Shoots list, new-shoot form, shoot detail, shot and checklist rows.
         {QStringLiteral("sun.haze"), QStringLiteral("weather-fog")},
         // Video and photo calculators.
-        {QStringLiteral("exclamationmark.triangle.fill"), QStringLiteral("dialog-warning")},
         {QStringLiteral("chevron.down"), QStringLiteral("go-down")},
         // Learn tab, lesson screen, quiz, drill and camera box.
         {QStringLiteral("camera.metering.matrix"), QStringLiteral("view-preview")},
         {QStringLiteral("scope"), QStringLiteral("crosshairs")},
         {QStringLiteral("photo.stack"), QStringLiteral("folder-pictures")},
         {QStringLiteral("waveform"), QStringLiteral("view-media-visualization")},
-        {QStringLiteral("xmark.circle.fill"), QStringLiteral("emblem-error")},
         {QStringLiteral("checkmark.seal"), QStringLiteral("emblem-ok-symbolic")},
         {QStringLiteral("checkmark.seal.fill"), QStringLiteral("games-achievements")},
-        {QStringLiteral("camera.fill"), QStringLiteral("camera-photo")},
         {QStringLiteral("play.rectangle"), QStringLiteral("media-playback-start")},
         // Review tab, import buttons, report and batch summary.
-        {QStringLiteral("xmark.octagon.fill"), QStringLiteral("emblem-error")},
         {QStringLiteral("info.circle.fill"), QStringLiteral("dialog-information")},
         {QStringLiteral("photo.on.rectangle"), QStringLiteral("folder-pictures")},
         {QStringLiteral("folder"), QStringLiteral("folder")},
         {QStringLiteral("wrench.and.screwdriver.fill"), QStringLiteral("tools")},
         // On Set mode, its home and the field guide.
         {QStringLiteral("record.circle"), QStringLiteral("media-record")},
-        {QStringLiteral("cross.case"), QStringLiteral("tools-report-bug")},
-        {QStringLiteral("moon"), QStringLiteral("weather-clear-night")},
-        {QStringLiteral("figure.walk.arrival"), QStringLiteral("go-jump")},
         {QStringLiteral("chevron.up"), QStringLiteral("go-up")},
-        {QStringLiteral("lightbulb.2"), QStringLiteral("help-hint")},
         {QStringLiteral("waveform.path"), QStringLiteral("view-media-equalizer")},
         {QStringLiteral("sun.max.trianglebadge.exclamationmark"), QStringLiteral("temperature-warm")},
-        {QStringLiteral("rectangle.portrait"), QStringLiteral("draw-rectangle")},
         {QStringLiteral("speaker.wave.3"), QStringLiteral("audio-volume-high")},
-        {QStringLiteral("fan"), QStringLiteral("view-media-visualization")},
-        {QStringLiteral("tshirt"), QStringLiteral("draw-freehand")},
-        {QStringLiteral("wind"), QStringLiteral("weather-clouds-wind")},
         {QStringLiteral("battery.25"), QStringLiteral("battery-020")},
         {QStringLiteral("sdcard"), QStringLiteral("media-flash-sd-mmc")},
         {QStringLiteral("thermometer.sun"), QStringLiteral("temperature-warm")},
         {QStringLiteral("clock.badge.exclamationmark"), QStringLiteral("player-time")},
         {QStringLiteral("hand.raised"), QStringLiteral("hand")},
+        // Camera moves.
+        {QStringLiteral("arrow.right"), QStringLiteral("arrow-right")},
+        {QStringLiteral("arrow.left.and.right"), QStringLiteral("transform-move-horizontal")},
+        {QStringLiteral("arrow.up.and.down"), QStringLiteral("transform-move-vertical")},
+        {QStringLiteral("arrow.up.to.line"), QStringLiteral("go-top")},
+        {QStringLiteral("arrow.clockwise.circle"), QStringLiteral("object-rotate-right")},
+        {QStringLiteral("arrow.down.left.and.arrow.up.right"), QStringLiteral("view-fullscreen")},
+        {QStringLiteral("arrow.up.right.and.arrow.down.left"), QStringLiteral("view-restore")},
+        {QStringLiteral("circle.dotted.and.circle"), QStringLiteral("draw-ellipse")},
+        {QStringLiteral("rectangle.righthalf.inset.filled"), QStringLiteral("view-split-left-right")},
         // Home.
         {QStringLiteral("person.crop.circle.fill"), QStringLiteral("user-identity")},
     };
@@ -126,25 +116,41 @@ QString Symbols::fallbackIcon() { return QStringLiteral("unknown"); }
 QString Symbols::iconName(const QString &symbol) { return table().value(symbol, fallbackIcon()); }
 
 namespace {
-// Symbols drawn by us because the icon theme has nothing close.
-const QSet<QString> &ownIcons()
+// Symbols drawn by us because the icon theme has nothing that reads right, or
+// its icon is a coloured picture that turns into a blot when tinted: symbol ->
+// file in the icons folder (a few symbols share one drawing).
+const QHash<QString, QString> &ownIcons()
 {
-    static const QSet<QString> set{
-        QStringLiteral("house"), QStringLiteral("book"), QStringLiteral("movieclapper"), QStringLiteral("viewfinder"),
-        QStringLiteral("camera"), QStringLiteral("graduationcap"), QStringLiteral("film"),
-        QStringLiteral("waveform.path.ecg.rectangle"), QStringLiteral("bag"), QStringLiteral("circle"),
-        QStringLiteral("sunrise"), QStringLiteral("sunset"), QStringLiteral("person.3"), QStringLiteral("iphone"),
-        // Breeze's ticks fill solid when tinted, and its checkbox already shows a tick.
-        QStringLiteral("checkmark"), QStringLiteral("checkmark.circle"), QStringLiteral("checkmark.circle.fill"),
-        QStringLiteral("square"), QStringLiteral("checkmark.square.fill"), QStringLiteral("paintpalette")};
-    return set;
+    static const QHash<QString, QString> map = [] {
+        QHash<QString, QString> m;
+        for (const char *name :
+             {"house", "book", "movieclapper", "viewfinder", "camera", "graduationcap", "film",
+              "waveform.path.ecg.rectangle", "bag", "circle", "sunrise", "sunset", "person.3", "iphone",
+              // Breeze's ticks fill solid when tinted, and its checkbox already shows a tick.
+              "checkmark", "checkmark.circle", "checkmark.circle.fill", "square", "checkmark.square.fill",
+              "paintpalette",
+              // Breeze's bulb is an (i) sign, its lens a camera body, and its status signs,
+              // sun and moon coloured discs.
+              "lightbulb", "camera.aperture", "camera.fill", "sun.max", "moon", "wind", "tshirt", "fan",
+              "cross.case", "figure.run", "figure.walk", "questionmark.circle", "exclamationmark.triangle",
+              "exclamationmark.triangle.fill", "xmark.octagon", "xmark.octagon.fill", "xmark.circle.fill",
+              "rectangle.portrait"})
+            m.insert(QString::fromLatin1(name), QString::fromLatin1(name));
+        m.insert(QStringLiteral("lightbulb.2"), QStringLiteral("lightbulb"));
+        m.insert(QStringLiteral("camera.viewfinder"), QStringLiteral("viewfinder"));
+        m.insert(QStringLiteral("figure.walk.motion"), QStringLiteral("figure.walk"));
+        m.insert(QStringLiteral("figure.walk.arrival"), QStringLiteral("figure.walk"));
+        return m;
+    }();
+    return map;
 }
 } // namespace
 
 QString Symbols::source(const QString &symbol)
 {
-    if (ownIcons().contains(symbol))
-        return QStringLiteral("qrc:/Lomvu/ui/icons/") + symbol + QStringLiteral(".svg");
+    const auto own = ownIcons().constFind(symbol);
+    if (own != ownIcons().constEnd())
+        return QStringLiteral("qrc:/Lomvu/ui/icons/") + *own + QStringLiteral(".svg");
     return QStringLiteral("image://icon/") + iconName(symbol);
 }
 
@@ -153,8 +159,8 @@ bool Symbols::isKnown(const QString &symbol) { return table().contains(symbol) |
 QStringList Symbols::knownSymbols()
 {
     QStringList out = table().keys();
-    for (const QString &s : ownIcons())
-        out << s;
+    out << ownIcons().keys();
+    out.removeDuplicates();
     out.sort();
     return out;
 }

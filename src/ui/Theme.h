@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QList>
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
@@ -42,6 +43,8 @@ class Theme : public QObject {
     Q_PROPERTY(QColor darkLabel READ darkLabel CONSTANT)
     Q_PROPERTY(QColor darkSecondaryLabel READ darkSecondaryLabel CONSTANT)
     Q_PROPERTY(QColor darkPass READ darkPass CONSTANT)
+    // The accent as text and marks on the dark screens (the light one is too dim on black).
+    Q_PROPERTY(QColor darkAccent READ darkAccent CONSTANT)
     Q_PROPERTY(int spacing READ spacing CONSTANT)
     Q_PROPERTY(int margin READ margin CONSTANT)
     Q_PROPERTY(int radius READ radius CONSTANT)
@@ -60,11 +63,11 @@ public:
     QFont caption() const { return font(12); }
     QFont caption2() const { return font(11); }
 
-    QColor accent() const { return QColor(0xE0, 0x6A, 0x1B); }
-    QColor pass() const { return QColor(0x2E, 0x9E, 0x55); }
-    QColor warn() const { return QColor(0xE0, 0x9A, 0x12); }
-    QColor fail() const { return QColor(0xD6, 0x3B, 0x30); }
-    QColor info() const { return QColor(0x2F, 0x7B, 0xD6); }
+    QColor accent() const { return QColor(0xA9, 0x50, 0x14); }
+    QColor pass() const { return QColor(0x23, 0x79, 0x41); }
+    QColor warn() const { return QColor(0x8E, 0x62, 0x0B); }
+    QColor fail() const { return QColor(0xC4, 0x31, 0x27); }
+    QColor info() const { return QColor(0x25, 0x6A, 0xBD); }
     QColor label() const { return QColor(0x1C, 0x1C, 0x1E); }
     QColor secondaryLabel() const { return QColor(0x6C, 0x6C, 0x70); }
     QColor tertiaryLabel() const { return QColor(0xA0, 0xA0, 0xA6); }
@@ -74,14 +77,30 @@ public:
     QColor separator() const { return QColor(0xD8, 0xD8, 0xDC); }
     QColor sidebarBackground() const { return QColor(0xF5, 0xF5, 0xF8); }
     QColor teal() const { return QColor(0x40, 0xC8, 0xE0); }
-    QColor tealText() const { return QColor(0x00, 0x7A, 0x91); }
+    QColor tealText() const { return QColor(0x00, 0x74, 0x89); }
     QColor darkBackground() const { return QColor(0x00, 0x00, 0x00); }
     QColor darkLabel() const { return QColor(0xFF, 0xFF, 0xFF); }
     QColor darkSecondaryLabel() const { return QColor(0x98, 0x98, 0x9F); }
     QColor darkPass() const { return QColor(0x30, 0xD1, 0x58); }
+    QColor darkAccent() const { return QColor(0xE0, 0x6A, 0x1B); }
     int spacing() const { return 8; }
     int margin() const { return 16; }
     int radius() const { return 10; }
+
+    // Every text colour on every background it is drawn on, in the light screens and the
+    // dark ones; each pair reads at 4.5:1 or better. Tertiary labels only mark disabled
+    // controls and decorations (chevrons, rules), which need no text contrast.
+    struct TextPair {
+        const char *text;
+        const char *background;
+        QColor foreground;
+        QColor behind;
+    };
+    static QList<TextPair> textPairs();
+    // The contrast ratio of two opaque colours, 1 to 21, by relative luminance.
+    static double contrast(const QColor &a, const QColor &b);
+    // `top` at `alpha` over an opaque `bottom`: a tinted capsule's fill.
+    static QColor over(const QColor &top, double alpha, const QColor &bottom);
 
     // The one rule for the two layouts: "regular" from 700 logical pixels on.
     Q_INVOKABLE static bool isRegular(qreal width) { return width >= 700; }

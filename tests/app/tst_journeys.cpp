@@ -4,13 +4,17 @@
 #include "GearItem.h"
 #include "Journey.h"
 #include "Preferences.h"
+#include "ReviewRecord.h"
 #include "Shoot.h"
 #include "Shot.h"
 #include "store/ModelContext.h"
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <algorithm>
 #include <QImage>
+#include <QProcess>
 #include <QSettings>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
@@ -60,8 +64,94 @@ class TestJourneys : public QObject {
         return image.save(path) ? path : QString();
     }
 
+    // A short real clip, made by ffmpeg from its test pattern.
+    static QString writeClip(const Journey &j, const QString &name)
+    {
+        const QString path = j.folder() + u'/' + name;
+        QProcess p;
+        p.start(QStringLiteral("ffmpeg"), {"-y", "-v", "error", "-f", "lavfi", "-i",
+                                           "testsrc2=size=320x240:rate=25:duration=2", "-c:v", "libx264", "-preset",
+                                           "ultrafast", "-pix_fmt", "yuv420p", path});
+        return p.waitForFinished(60000) && p.exitCode() == 0 ? path : QString();
+    }
+
+    static QFileDialog *openFileDialog()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *dialog = qobject_cast<QFileDialog *>(w); dialog && dialog->isVisible())
+                return dialog;
+        return nullptr;
+    }
+
 private slots:
     void cleanup() { FilePickers::setRequiredModules({}); }
+
+    // Every tool tile of Home opens its screen, whose back button returns Home.
+    void homeTilesOpenTheirScreens_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("desktop") << QSize(1280, 800);
+        QTest::newRow("phone") << QSize(390, 844);
+    }
+    void homeTilesOpenTheirScreens()
+    {
+        QFETCH(QSize, size);
+        Journey j;
+        QVERIFY(j.start(size));
+        const QList<std::pair<QString, QString>> tiles{{QStringLiteral("toolCalculator"), QStringLiteral("calculatorView")},
+                                                       {QStringLiteral("toolTechniques"), QStringLiteral("techniqueLibraryView")},
+                                                       {QStringLiteral("toolFieldGuide"), QStringLiteral("fieldGuideView")},
+                                                       {QStringLiteral("toolOnSet"), QStringLiteral("onSetHomeView")}};
+        for (const auto &[tile, screen] : tiles) {
+            QQuickItem *button = j.waitFor(tile, j.waitFor(QStringLiteral("homeView")));
+            QVERIFY2(j.reveal(button), qPrintable(tile));
+            QVERIFY2(j.click(button), qPrintable(tile));
+            QQuickItem *page = j.waitFor(screen);
+            QVERIFY2(page, qPrintable(screen));
+            QVERIFY2(j.click(j.find(QStringLiteral("backButton"), page)), qPrintable(screen));
+            QTRY_VERIFY2(!j.find(screen), qPrintable(screen));
+        }
+    }
+
+    // A real clip through the Review tab's Files button and the system file
+    // dialog: one record titled after the file, its report on screen.
+    void reviewAClipFromFiles_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("desktop") << QSize(1280, 800);
+        QTest::newRow("phone") << QSize(390, 844);
+    }
+    void reviewAClipFromFiles()
+    {
+        QFETCH(QSize, size);
+        Journey j;
+        QVERIFY(j.start(size));
+        const QString clip = writeClip(j, QStringLiteral("Harbour walk.mp4"));
+        QVERIFY(!clip.isEmpty());
+        QVERIFY(j.openTab(QStringLiteral("Review")));
+        QVERIFY(j.click(QStringLiteral("filesButton")));
+        QFileDialog *dialog = nullptr;
+        QTRY_VERIFY((dialog = openFileDialog()));
+        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        QVERIFY(name);
+        QTest::keyClicks(name, clip);
+        QTest::keyClick(name, Qt::Key_Return);
+        QTRY_VERIFY(!dialog->isVisible());
+
+        QQuickItem *report = j.waitFor(QStringLiteral("reviewReportView"), nullptr, 120000);
+        QVERIFY(report);
+        QCOMPARE(j.find(QStringLiteral("reportTitle"), report)->property("text").toString(),
+                 QStringLiteral("Harbour walk"));
+        QCOMPARE(j.context()->fetchCount<ReviewRecord>(), 1);
+        QCOMPARE(j.context()->fetch<ReviewRecord>().first()->title(), QStringLiteral("Harbour walk"));
+
+        // The record is listed under the tab after a restart.
+        QVERIFY(j.restart());
+        QVERIFY(j.openTab(QStringLiteral("Review")));
+        QQuickItem *row = j.waitFor(QStringLiteral("reviewRow"));
+        QVERIFY(row);
+        QCOMPARE(row->property("text").toString(), QStringLiteral("Harbour walk"));
+    }
 
     void languageBothWaysFromTheSettingsSheet_data()
     {

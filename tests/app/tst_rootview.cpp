@@ -4,6 +4,7 @@
 #include "Shoot.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QQuickWindow>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
@@ -68,6 +69,14 @@ private slots:
         for (int i = 0; i < titles.size(); ++i)
             QCOMPARE(textOf(window, QStringLiteral("tabButton%1").arg(i)), titles.at(i));
         QVERIFY(QmlTestEnv::find(window, QStringLiteral("tabBar"))->isVisible());
+        // Every label fits its button whole on a phone: none is cut to "Filmag…".
+        for (int i = 0; i < titles.size(); ++i) {
+            QQuickItem *button = QmlTestEnv::find(window, QStringLiteral("tabButton%1").arg(i));
+            const QFontMetricsF metrics(button->property("font").value<QFont>());
+            const qreal text = metrics.horizontalAdvance(titles.at(i));
+            const qreal room = button->property("availableWidth").toReal();
+            QVERIFY2(text <= room, qPrintable(QStringLiteral("%1: %2 > %3").arg(titles.at(i)).arg(text).arg(room)));
+        }
     }
 
     void wideShowsPlaceholderBesideList()

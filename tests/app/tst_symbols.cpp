@@ -1,5 +1,12 @@
 #include "EngineSetup.h"
+#include "FieldGuide.h"
+#include "KitViewLogic.h"
+#include "LessonLibrary.h"
+#include "MovementLibrary.h"
+#include "ShootTexts.h"
 #include "Symbols.h"
+#include "Technique.h"
+#include "TechniqueDetailLogic.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -53,6 +60,59 @@ private slots:
             else
                 QVERIFY2(QIcon::hasThemeIcon(Symbols::iconName(s)), qPrintable(s + " -> " + Symbols::iconName(s)));
         }
+    }
+
+    // Symbols named by the built-in content and the screens' logic: an unknown one draws the neutral
+    // fallback in place of what the row stands for.
+    void contentSymbolsAreKnown()
+    {
+        QStringList used;
+        for (const Lesson &lesson : LessonLibrary::all())
+            used << lesson.symbol;
+        for (const FieldGuideCard &card : FieldGuide::all())
+            used << card.symbol;
+        for (const CameraMove &move : MovementLibrary::all())
+            used << move.symbol;
+        for (TechniqueCategory c : EnumTraits<TechniqueCategory>::all)
+            used << symbol(c);
+        for (GearCategory c : EnumTraits<GearCategory>::all)
+            used << KitViewLogic::symbol(c);
+        for (ShootType t : EnumTraits<ShootType>::all)
+            used << ShootTexts::typeSymbol(t) << TechniqueDetailLogic::symbol(t);
+        for (int a = 0; a <= int(TechniqueDetailLogic::Anchor::drill); ++a)
+            used << TechniqueDetailLogic::symbol(TechniqueDetailLogic::Anchor(a));
+        used.removeAll(QString());
+        used.removeDuplicates();
+        for (const QString &s : used)
+            QVERIFY2(Symbols::isKnown(s), qPrintable(s));
+    }
+
+    // Our own drawings are tinted like theme icons: a mark drawn in white inside a filled shape
+    // would vanish into it, so marks are cut out and show the background through the shape.
+    void ownFilledIconsKeepTheirMarkWhenTinted_data()
+    {
+        QTest::addColumn<QString>("symbol");
+        for (const char *s : {"checkmark.circle.fill", "checkmark.square.fill", "xmark.circle.fill", "xmark.octagon.fill",
+                              "exclamationmark.triangle.fill", "camera.fill"})
+            QTest::newRow(s) << QString::fromLatin1(s);
+    }
+    void ownFilledIconsKeepTheirMarkWhenTinted()
+    {
+        QFETCH(QString, symbol);
+        const QString source = Symbols::source(symbol);
+        QVERIFY2(source.startsWith(QLatin1String("qrc:")), qPrintable(source));
+        const QImage image = QIcon(source.mid(3)).pixmap(48, 48).toImage();
+        QVERIFY(!image.isNull());
+        // Along the middle row, a filled shape with a cut-out mark goes opaque, clear, opaque.
+        int runs = 0;
+        bool inside = false;
+        for (int x = 0; x < image.width(); ++x) {
+            const bool opaque = qAlpha(image.pixel(x, image.height() / 2 + 2)) > 128;
+            if (opaque && !inside)
+                ++runs;
+            inside = opaque;
+        }
+        QVERIFY2(runs >= 2, qPrintable(symbol));
     }
 
     void unknownSymbolFallsBack()

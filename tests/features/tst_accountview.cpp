@@ -1,4 +1,6 @@
 #include "AccountService.h"
+#include "AccountViewLogic.h"
+#include "AppLanguage.h"
 #include "BackendStandIn.h"
 #include "LomvuApp.h"
 #include "Preferences.h"
@@ -228,7 +230,34 @@ private slots:
         const QDateTime yesterday(QDate::currentDate().addDays(-1), QTime(9, 30));
         service->setLastSync(yesterday);
         QCOMPARE(text("syncStatus"),
-                 QStringLiteral("Up to date · ") + QLocale::system().toString(QTime(9, 30), QLocale::ShortFormat));
+                 QStringLiteral("Up to date · ") + AppLanguage::locale().toString(QTime(9, 30), QLocale::ShortFormat));
+    }
+
+    // The last sync's time: hours and minutes in the app's language, whatever
+    // the device's own locale (the C locale's short style carries seconds).
+    void syncTimeInTheAppLanguage_data()
+    {
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<bool>("portuguese");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("C device, English") << "C" << false << "Up to date · 09:30";
+        QTest::newRow("C device, Portuguese") << "C" << true << "Atualizado · 09:30";
+        QTest::newRow("British device") << "en_GB" << false << "Up to date · 09:30";
+        QTest::newRow("German device, Portuguese") << "de_DE" << true << "Atualizado · 09:30";
+    }
+    void syncTimeInTheAppLanguage()
+    {
+        QFETCH(QString, device);
+        QFETCH(bool, portuguese);
+        QFETCH(QString, expected);
+        const QLocale locale(device);
+        AppLanguage::setDeviceOverride(AppLanguage::Device{locale.uiLanguages(), locale});
+        Preferences::instance().setAppLanguage(portuguese ? QStringLiteral("pt") : QStringLiteral("en"));
+        const QDateTime at(QDate(2026, 3, 4), QTime(9, 30, 42));
+        const QString shown = AccountViewLogic::statusTextFor({AccountService::idle, {}}, at, portuguese);
+        AppLanguage::setDeviceOverride(std::nullopt);
+        Preferences::instance().setAppLanguage(QStringLiteral("en"));
+        QCOMPARE(shown, expected);
     }
 
     void deleteAccountThroughTheDialog()

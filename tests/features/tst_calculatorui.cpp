@@ -4,6 +4,8 @@
 #include "QmlTestEnv.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
+#include <QQuickItem>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -14,17 +16,19 @@ class TestCalculatorUi : public QObject {
     std::unique_ptr<QmlTestEnv> m_env;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
 
-    QQuickItem *open()
+    QQuickItem *open(int width = 390)
     {
         m_engine = m_env->engine();
-        m_engine->loadData(R"(
+        m_engine->loadData(QStringLiteral(R"(
             import QtQuick
             import QtQuick.Controls
             import Lomvu
             ApplicationWindow {
-                width: 390; height: 844; visible: true
+                width: %1; height: 844; visible: true
                 CalculatorView { anchors.fill: parent }
-            })");
+            })")
+                               .arg(width)
+                               .toUtf8());
         QObject *window = m_engine->rootObjects().value(0);
         return window ? QmlTestEnv::find(window, QStringLiteral("calculatorView")) : nullptr;
     }
@@ -34,6 +38,13 @@ class TestCalculatorUi : public QObject {
             out << item->property("text").toString();
         for (QQuickItem *child : item->childItems())
             collect(child, name, out);
+    }
+    static void collectItems(QQuickItem *item, const QString &name, QList<QQuickItem *> &out)
+    {
+        if (item->objectName() == name)
+            out << item;
+        for (QQuickItem *child : item->childItems())
+            collectItems(child, name, out);
     }
     static QStringList texts(QQuickItem *root, const QString &name)
     {
@@ -104,6 +115,50 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(row, "picked", Q_ARG(int, option)));
         QTRY_COMPARE(texts(view, QStringLiteral("tileValue")).mid(0, after.size()), after);
         QCOMPARE(QmlTestEnv::find(row, QStringLiteral("picker"))->property("currentIndex").toInt(), option);
+    }
+
+    // Every choice of every picker shows whole in its closed box, and every setting in its
+    // tile, on a phone and a desktop, in both languages.
+    void choicesAndSettingsShowWhole_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<int>("width");
+        for (const char *language : {"en", "pt"})
+            for (const char *mode : {"photo", "video"})
+                for (int width : {390, 1280})
+                    QTest::addRow("%s %s %d", language, mode, width) << language << mode << width;
+    }
+    void choicesAndSettingsShowWhole()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, mode);
+        QFETCH(int, width);
+        Preferences::instance().setAppLanguage(language);
+        Preferences::instance().setAppMode(mode);
+        QQuickItem *view = open(width);
+        QVERIFY(view);
+        QTest::qWait(300);
+        QList<QQuickItem *> boxes;
+        collectItems(view, QStringLiteral("picker"), boxes);
+        QVERIFY(!boxes.isEmpty());
+        for (QQuickItem *box : boxes) {
+            auto *field = box->property("contentItem").value<QQuickItem *>();
+            QVERIFY(field);
+            const qreal room =
+                field->width() - field->property("leftPadding").toReal() - field->property("rightPadding").toReal();
+            const QFontMetricsF metrics(box->property("font").value<QFont>());
+            const QStringList options = box->property("model").toStringList();
+            QVERIFY(!options.isEmpty());
+            for (const QString &option : options)
+                QVERIFY2(metrics.horizontalAdvance(option) <= room + 0.5,
+                         qPrintable(QStringLiteral("%1: %2 > %3").arg(option).arg(metrics.horizontalAdvance(option)).arg(room)));
+        }
+        QList<QQuickItem *> values;
+        collectItems(view, QStringLiteral("tileValue"), values);
+        QVERIFY(!values.isEmpty());
+        for (QQuickItem *value : values)
+            QVERIFY2(!value->property("truncated").toBool(), qPrintable(value->property("text").toString()));
     }
 
     // The screen follows the preference while shown, each calculator afresh.

@@ -1,15 +1,20 @@
 // The Home tab in the whole window: the dashboard's figures following the
 // store, every tile opening its screen on the Home stack, the next shoot into
-// On Set mode, in both languages and both widths.
+// On Set mode, the account button following the sign-in state, in both
+// languages and both widths.
+#include "AccountService.h"
+#include "BackendStandIn.h"
 #include "LessonLibrary.h"
 #include "LessonProgress.h"
 #include "LomvuApp.h"
 #include "Preferences.h"
 #include "QmlTestEnv.h"
 #include "Shoot.h"
+#include "backend/SessionStore.h"
 #include "store/ModelContext.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
@@ -88,6 +93,7 @@ private slots:
     void cleanup()
     {
         m_engine.reset();
+        AccountService::setShared(nullptr);
         QTest::qWait(20);
         const QStringList warnings = m_env->takeWarnings();
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(u'\n')));
@@ -190,6 +196,112 @@ private slots:
         QTRY_VERIFY(QmlTestEnv::find(window, QStringLiteral("shootDetailView")));
         QCOMPARE(text(QmlTestEnv::find(window, QStringLiteral("shootDetailView")), "detailTitle"),
                  QStringLiteral("Sooner"));
+    }
+
+    // Signed out the toolbar offers "Sign in"; a sign-in made anywhere turns it
+    // into the user's picture (or the person symbol without one) at once; it
+    // opens the account screen on the Home stack, and signing out there brings
+    // "Sign in" back.
+    void accountButtonFollowsTheSignIn_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("picture");
+        QTest::addColumn<QString>("signIn");
+        QTest::newRow("en phone, picture") << "en" << QSize(390, 844) << true << "Sign in";
+        QTest::newRow("pt desktop, no picture") << "pt" << QSize(1280, 800) << false << "Entrar";
+    }
+    void accountButtonFollowsTheSignIn()
+    {
+        QFETCH(QString, language);
+        QFETCH(QSize, size);
+        QFETCH(bool, picture);
+        QFETCH(QString, signIn);
+        Preferences::instance().setAppLanguage(language);
+        BackendStandIn server;
+        QVERIFY(server.start());
+        QJsonObject metadata{{QStringLiteral("full_name"), QStringLiteral("Ana Lopes")}};
+        if (picture) {
+            QImage face(64, 64, QImage::Format_RGB32);
+            face.fill(Qt::darkMagenta);
+            const QString path = m_env->folder() + QStringLiteral("/face.png");
+            QVERIFY(face.save(path));
+            metadata.insert(QStringLiteral("avatar_url"), QUrl::fromLocalFile(path).toString());
+        }
+        const QString email = QStringLiteral("ana@example.pt");
+        server.addUser(email, metadata);
+        MemorySessionStore store;
+        AccountService service(BackendConfig::make(server.url().toString(), server.key()), &store);
+        service.setUrlOpener([](const QUrl &) { return true; });
+        AccountService::setShared(&service);
+
+        QQuickWindow *window = loadMain(size);
+        QVERIFY(window);
+        QQuickItem *page = home(window);
+        QQuickItem *button = QmlTestEnv::find(page, QStringLiteral("accountButton"));
+        QTRY_VERIFY(button && button->isVisible());
+        QTRY_VERIFY(QmlTestEnv::find(button, QStringLiteral("accountSignIn"))->isVisible());
+        QCOMPARE(text(button, "accountSignIn"), signIn);
+
+        // Signed out: the account screen offers the ways to sign in.
+        QVERIFY(tap(window, button));
+        QQuickItem *account = nullptr;
+        QTRY_VERIFY((account = QmlTestEnv::find(window, QStringLiteral("accountView"))) && account->isVisible());
+        QTRY_VERIFY(QmlTestEnv::find(account, QStringLiteral("googleButton"))->isVisible());
+        QTest::qWait(400);
+        QVERIFY(tap(window, QmlTestEnv::find(account, QStringLiteral("backButton"))));
+        QTRY_VERIFY(!QmlTestEnv::find(window, QStringLiteral("accountView")));
+
+        // A sign-in completed through the mailed link, outside the screen.
+        bool sent = false;
+        [](AccountService *s, QString email, bool *sent) -> QCoro::Task<> {
+            co_await s->sendEmailLink(email);
+            *sent = true;
+        }(&service, email, &sent);
+        QTRY_VERIFY(sent);
+        service.handle(server.emailLink(email));
+        QTRY_COMPARE(service.state(), AccountService::signedIn);
+        QTRY_VERIFY(!QmlTestEnv::find(button, QStringLiteral("accountSignIn"))->isVisible());
+        if (picture) {
+            QTRY_VERIFY(QmlTestEnv::find(button, QStringLiteral("accountAvatar"))->isVisible());
+            QVERIFY(!QmlTestEnv::find(button, QStringLiteral("accountSymbol"))->isVisible());
+        } else {
+            QVERIFY(QmlTestEnv::find(button, QStringLiteral("accountSymbol"))->isVisible());
+            QVERIFY(!QmlTestEnv::find(button, QStringLiteral("accountAvatar"))->isVisible());
+        }
+        QTRY_VERIFY(button->width() >= 30 && button->width() < 80);
+
+        // Signed in: the account screen names the user; signing out there
+        // brings "Sign in" back on Home.
+        QVERIFY(tap(window, button));
+        QTRY_VERIFY((account = QmlTestEnv::find(window, QStringLiteral("accountView"))) && account->isVisible());
+        QTRY_COMPARE(text(account, "accountEmail"), email);
+        QTRY_VERIFY(!service.isSyncing());
+        QTest::qWait(400);
+        QQuickItem *signOut = QmlTestEnv::find(account, QStringLiteral("signOutButton"));
+        QVERIFY(tap(window, signOut));
+        QTRY_COMPARE(service.state(), AccountService::signedOut);
+        QVERIFY(tap(window, QmlTestEnv::find(account, QStringLiteral("backButton"))));
+        QTRY_VERIFY(!QmlTestEnv::find(window, QStringLiteral("accountView")));
+        QTRY_VERIFY(QmlTestEnv::find(button, QStringLiteral("accountSignIn"))->isVisible());
+        QCOMPARE(text(button, "accountSignIn"), signIn);
+        m_engine.reset();
+        QCOMPARE(server.violations(), QStringList());
+    }
+
+    // Without a backend the toolbar holds no account button at all.
+    void noBackendNoAccountButton()
+    {
+        AccountService service(std::nullopt);
+        AccountService::setShared(&service);
+        QQuickWindow *window = loadMain(QSize(390, 844));
+        QVERIFY(window);
+        QQuickItem *page = home(window);
+        QVERIFY(page && page->isVisible());
+        QQuickItem *button = QmlTestEnv::find(page, QStringLiteral("accountButton"));
+        QVERIFY(button);
+        QVERIFY(!button->isVisible());
+        m_engine.reset();
     }
 
     void lessonCardOpensTheLesson()

@@ -1,6 +1,7 @@
 // The review runner on real files made by ffmpeg: what it stores, the
 // messages of a run in both languages, the private copies of photo-library
 // picks, and a GUI thread that keeps running while a clip is measured.
+#include "GuiStallMeter.h"
 #include "Preferences.h"
 #include "QmlTestEnv.h"
 #include "ReviewRecord.h"
@@ -86,22 +87,13 @@ private slots:
         QList<double> progress;
         connect(&runner, &ReviewRunner::progressChanged, this, [&] { progress << runner.progress(); });
 
-        QElapsedTimer clock;
-        qint64 last = 0, longest = 0;
-        QTimer tick;
-        tick.setInterval(5);
-        connect(&tick, &QTimer::timeout, this, [&] {
-            const qint64 now = clock.elapsed();
-            longest = std::max(longest, now - last);
-            last = now;
-        });
-        clock.start();
-        tick.start();
+        GuiStallMeter stall;
+        stall.start();
         runner.start({QUrl::fromLocalFile(path("Harbour take.mp4")).toString()}, false);
         QVERIFY(runner.isRunning());
         QCOMPARE(runner.progressLabel(), QStringLiteral("Analysing on your device…"));
         const QList<ReviewRecord *> records = finish(runner, finished);
-        tick.stop();
+        const qint64 longest = stall.stop();
 
         QCOMPARE(records.size(), 1);
         ReviewRecord *record = records.first();

@@ -40,6 +40,32 @@ class TestShootsUi : public QObject {
         QQuickItem *item = QmlTestEnv::find(root, QString::fromLatin1(name));
         return item ? item->property("text").toString() : QStringLiteral("<missing %1>").arg(QLatin1String(name));
     }
+    // A shoot's detail screen alone, in a window of `size`.
+    QQuickWindow *openDetail(QQmlApplicationEngine &engine, Shoot *shoot, QSize size)
+    {
+        engine.setInitialProperties({{QStringLiteral("shoot"), QVariant::fromValue<QObject *>(shoot)}});
+        engine.loadData(R"(
+            import QtQuick
+            import QtQuick.Controls
+            import Lomvu
+            ApplicationWindow {
+                id: window
+                property QtObject shoot
+                visible: true
+                NavigationStack {
+                    anchors.fill: parent
+                    initialItem: ShootDetailView { shoot: window.shoot }
+                }
+            })");
+        auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
+        if (window) {
+            window->resize(size);
+            QTest::qWaitForWindowExposed(window);
+            QTest::qWait(50);
+        }
+        return window;
+    }
+    static QRectF sceneRect(QQuickItem *item) { return item->mapRectToScene(item->boundingRect()); }
     void removeAllShoots()
     {
         ModelContext *ctx = m_env->app().mainContext();
@@ -229,6 +255,115 @@ private slots:
         QCOMPARE(left, QStringList({"Shoot -3", "Shoot 4"}));
         ctx->save();
         QTest::qWait(20);
+    }
+
+    // A shot row on a phone: a wrapped title stays above its chips, the lens chip shows whole,
+    // the notes show to their end, the row shrinks when its technique goes, a drag from the
+    // text swipes it open, and a tap on the text opens the editor.
+    void shotRowAtPhoneWidth_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("en") << "en";
+        QTest::newRow("pt") << "pt";
+    }
+    void shotRowAtPhoneWidth()
+    {
+        QFETCH(QString, language);
+        Preferences::instance().setAppLanguage(language);
+        ModelContext *ctx = m_env->app().mainContext();
+        auto *shoot = new Shoot(QStringLiteral("Quinta"), QString(), ShootType::wedding,
+                                QDateTime::currentDateTime().addDays(2), QStringLiteral("Porto"), false, false, {}, {},
+                                {});
+        auto *shot = new Shot(0, QStringLiteral("Ceremony"),
+                              QStringLiteral("Bride and groom walk down the old stone stairs at golden hour"),
+                              ShotSize::wide, ShotAngle::eye, QStringLiteral("orbit"), QStringLiteral("24-70mm f/2.8"),
+                              ShotPriority::mustHave, 10, false);
+        shot->setNotes(QStringLiteral("Start on the rings, then pull out slowly. Keep the light behind them and "
+                                      "leave room for the titles on the left."));
+        shoot->addShot(shot);
+        ctx->insert(shoot);
+        auto engine = m_env->engine();
+        QQuickWindow *window = openDetail(*engine, shoot, {390, 844});
+        QVERIFY(window);
+        QQuickItem *row = nullptr;
+        QTRY_VERIFY((row = QmlTestEnv::find(window, QStringLiteral("shotDelegate"))));
+        QQuickItem *title = QmlTestEnv::find(row, QStringLiteral("shotTitle"));
+        QQuickItem *lens = QmlTestEnv::find(row, QStringLiteral("lensChip"));
+        QQuickItem *notes = QmlTestEnv::find(row, QStringLiteral("shotNotes"));
+        QQuickItem *technique = QmlTestEnv::find(row, QStringLiteral("techniqueChip"));
+        QVERIFY(title && lens && notes && technique);
+        QTest::qWait(20);
+
+        QVERIFY(title->property("lineCount").toInt() >= 2);
+        QVERIFY(sceneRect(title).bottom() <= sceneRect(lens).top());
+        QVERIFY(!lens->property("truncated").toBool());
+        QVERIFY(sceneRect(technique).bottom() <= sceneRect(notes).top());
+        QVERIFY(!notes->property("truncated").toBool());
+        QVERIFY(sceneRect(notes).bottom() <= sceneRect(row).bottom());
+
+        // Technique set to none: the row closes up under the notes.
+        const qreal before = row->height();
+        shot->setMoveIDText(QString());
+        QTRY_VERIFY(!technique->isVisible());
+        QTRY_VERIFY(row->height() < before - technique->height() / 2);
+        QVERIFY(sceneRect(row).bottom() - sceneRect(notes).bottom() <= row->property("bottomPadding").toReal() + 4);
+
+        // A drag that starts on the title swipes the row open.
+        const QPoint at = title->mapToScene(QPointF(title->width() / 2, title->height() / 2)).toPoint();
+        QTest::mousePress(window, Qt::LeftButton, {}, at);
+        for (int step = 1; step <= 10; ++step)
+            QTest::mouseMove(window, at - QPoint(step * 20, 0), 10);
+        QTest::mouseRelease(window, Qt::LeftButton, {}, at - QPoint(200, 0), 10);
+        QQuickItem *action = nullptr;
+        QTRY_VERIFY((action = QmlTestEnv::find(row, QStringLiteral("deleteShotAction"))) && action->isVisible());
+        QTRY_COMPARE(row->property("swipe").value<QObject *>()->property("position").toReal(), -1.0);
+
+        // Closed again, a tap on the text opens the editor.
+        QMetaObject::invokeMethod(row->property("swipe").value<QObject *>(), "close");
+        QTRY_COMPARE(row->property("swipe").value<QObject *>()->property("position").toReal(), 0.0);
+        QTest::mouseClick(window, Qt::LeftButton, {},
+                          notes->mapToScene(QPointF(notes->width() / 2, notes->height() / 2)).toPoint());
+        QTRY_VERIFY(QmlTestEnv::find(window, QStringLiteral("shotEditorView")));
+        engine.reset();
+        ctx->remove(shoot);
+        ctx->save();
+        QTest::qWait(20);
+    }
+
+    // The new-shoot sheet's title keeps clear of its two buttons on a phone, in both languages.
+    void newShootTitleClearOfButtons_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("en") << "en";
+        QTest::newRow("pt") << "pt";
+    }
+    void newShootTitleClearOfButtons()
+    {
+        QFETCH(QString, language);
+        Preferences::instance().setAppLanguage(language);
+        auto engine = m_env->engine();
+        engine->loadData(R"(
+            import QtQuick
+            import QtQuick.Controls
+            import Lomvu
+            ApplicationWindow {
+                width: 390; height: 844; visible: true
+                NewShootForm { anchors.fill: parent }
+            })");
+        auto *window = qobject_cast<QQuickWindow *>(engine->rootObjects().value(0));
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QQuickItem *title = QmlTestEnv::find(window, QStringLiteral("formTitle"));
+        QQuickItem *create = QmlTestEnv::find(window, QStringLiteral("createButton"));
+        QQuickItem *cancel = QmlTestEnv::find(window, QStringLiteral("cancelButton"));
+        QVERIFY(title && create && cancel);
+        QVERIFY(!title->property("truncated").toBool());
+        // The drawn words, centred in the label.
+        const QRectF box = sceneRect(title);
+        const qreal words = title->property("contentWidth").toReal();
+        const qreal left = box.center().x() - words / 2, right = box.center().x() + words / 2;
+        QVERIFY2(right + 8 <= sceneRect(create).left(), qPrintable(QString::number(sceneRect(create).left() - right)));
+        QVERIFY2(left - 8 >= sceneRect(cancel).right(), qPrintable(QString::number(left - sceneRect(cancel).right())));
     }
 
     void portugueseDetail()

@@ -389,7 +389,7 @@ private slots:
         QCOMPARE(page.upperName(), QStringLiteral("ORBIT / ARC"));
         QCOMPARE(page.difficulty(), QStringLiteral("Advanced"));
         QCOMPARE(page.diagramMove(), QStringLiteral("orbit"));
-        QVERIFY(page.mediaIsVideo());
+        QVERIFY(!page.mediaIsVideo()); // its clip is not installed: the animated move stands in
         QCOMPARE(page.anchorList().last().toMap().value("title").toString(), QStringLiteral("Drill"));
         Preferences::instance().setAppLanguage(QStringLiteral("pt"));
         QStringList titles;
@@ -420,18 +420,25 @@ private slots:
     void variantDefault_data()
     {
         QTest::addColumn<QString>("technique");
+        QTest::addColumn<QStringList>("installed");
         QTest::addColumn<QString>("first");
         QTest::addColumn<bool>("picker");
-        QTest::newRow("three variants") << "orbit"
-                                        << "orbit" << true;
-        QTest::newRow("no variants") << "pushIn"
-                                     << "" << false;
+        QTest::newRow("three variants") << "orbit" << QStringList{"orbit", "arc-left", "orbit-360"} << "orbit" << true;
+        QTest::newRow("one clip of three differs") << "orbit" << QStringList{"arc-left"} << "orbit" << true;
+        // All three would show the same animated move: a picker would change nothing.
+        QTest::newRow("no clip installed") << "orbit" << QStringList{} << "orbit" << false;
+        QTest::newRow("no variants") << "pushIn" << QStringList{} << "" << false;
     }
     void variantDefault()
     {
         QFETCH(QString, technique);
+        QFETCH(QStringList, installed);
         QFETCH(QString, first);
         QFETCH(bool, picker);
+        QTemporaryDir dir;
+        for (const QString &name : installed)
+            touch(dir.filePath(name + QStringLiteral(".mp4")));
+        TechniqueAssets::setSearchFolders({dir.path()}, {dir.path()});
         TechniqueDetailLogic page;
         page.setTechniqueId(technique);
         QCOMPARE(page.variantClip(), QString());
@@ -440,9 +447,12 @@ private slots:
         QCOMPARE(page.showsPicker(), picker);
         if (!picker)
             return;
+        QCOMPARE(page.mediaIsVideo(), installed.contains(first));
         page.setVariantClip(page.variants().last().toMap().value("clip").toString());
         page.mediaAppeared(); // coming back keeps the choice
         QCOMPARE(page.variantClip(), QStringLiteral("orbit-360"));
+        // The caption follows the direction: only a clip that is there plays.
+        QCOMPARE(page.mediaIsVideo(), installed.contains(QStringLiteral("orbit-360")));
     }
 
     void oneVariantPlaysWithoutPicker()

@@ -26,7 +26,7 @@ class TestTechniqueUi : public QObject {
     QObject *m_stack = nullptr;
 
     // A window with a navigation stack holding `screen`.
-    void open(const QString &screen)
+    void open(const QString &screen, int width = 390)
     {
         m_engine = m_env->engine();
         m_engine->loadData(QStringLiteral(R"(
@@ -34,11 +34,12 @@ class TestTechniqueUi : public QObject {
             import QtQuick.Controls
             import Lomvu
             ApplicationWindow {
-                width: 390; height: 844; visible: true
+                width: %2; height: 844; visible: true
                 property alias stack: stack
                 NavigationStack { id: stack; anchors.fill: parent; initialItem: %1 }
             })")
                                .arg(screen)
+                               .arg(width)
                                .toUtf8());
         m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().value(0));
         QVERIFY(m_window);
@@ -63,7 +64,10 @@ class TestTechniqueUi : public QObject {
         flick->setProperty("contentY", std::max(0.0, y - 100));
         QTest::qWait(20);
     }
-    void openPage(const QString &id) { open(QStringLiteral("TechniqueDetailView { techniqueId: \"%1\" }").arg(id)); }
+    void openPage(const QString &id, int width = 390)
+    {
+        open(QStringLiteral("TechniqueDetailView { techniqueId: \"%1\" }").arg(id), width);
+    }
 
 private slots:
     void initTestCase()
@@ -180,23 +184,66 @@ private slots:
         QVERIFY(!find(QStringLiteral("movementDiagram"))->isVisible());
         QCOMPARE(find(QStringLiteral("pageMedia"))->property("kind").toString(), QStringLiteral("placeholder"));
         QCOMPARE(find(QStringLiteral("compactBadge"))->property("verdict").toString(), QStringLiteral("needsGear"));
-        QVERIFY(find(QStringLiteral("directionPicker"))->isVisible()); // zoom in, zoom out
+        // Zoom in and zoom out, but neither clip is installed: both would show the same placeholder.
+        QVERIFY(!find(QStringLiteral("directionPicker"))->isVisible());
+        QVERIFY(!find(QStringLiteral("aiCaption"))->isVisible());
         QVERIFY(find(QStringLiteral("step1")));
 
         openPage(QStringLiteral("tilt"));
         QVERIFY(find(QStringLiteral("howDone"))->isVisible());
         QVERIFY(find(QStringLiteral("sideViewDiagram")));
         QCOMPARE(find(QStringLiteral("pageMedia"))->property("kind").toString(), QStringLiteral("animated"));
-        QVERIFY(find(QStringLiteral("aiCaption"))->isVisible());
+        // The animated stand-in is drawn here, not a recorded clip.
+        QVERIFY(!find(QStringLiteral("aiCaption"))->isVisible());
 
         // Jump buttons only for present sections; "Drill" brings its box to the top.
         QVERIFY(find(QStringLiteral("jump_drill")));
         QQuickItem *flick = find(QStringLiteral("techniqueScroll"));
-        // The button may sit beyond the bar's visible part.
-        QMetaObject::invokeMethod(find(QStringLiteral("jump_drill")), "clicked");
+        click(find(QStringLiteral("jump_drill")));
         QQuickItem *drill = find(QStringLiteral("section_drill"));
         QQuickItem *content = flick->property("contentItem").value<QQuickItem *>();
         const double top = drill->mapToItem(content, QPointF()).y();
+        const double maxY = flick->property("contentHeight").toDouble() - flick->height();
+        QTRY_COMPARE(flick->property("contentY").toDouble(), std::min(top, maxY));
+    }
+
+    // Every jump button is in sight, whole, on a phone and in the split's detail column, in
+    // both languages; the last one, clicked, brings its section up.
+    void everyJumpIsReachable_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("width");
+        QTest::newRow("phone en") << "en" << 390;
+        QTest::newRow("phone pt") << "pt" << 390;
+        QTest::newRow("split detail en") << "en" << 680;
+        QTest::newRow("split detail pt") << "pt" << 680;
+    }
+    void everyJumpIsReachable()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, width);
+        Preferences::instance().setAppLanguage(language);
+        openPage(QStringLiteral("orbit"), width); // every section present
+        QQuickItem *bar = find(QStringLiteral("anchorBar"));
+        QVERIFY(bar);
+        QTest::qWait(20);
+        const QStringList keys{"narrative", "how", "when", "kit", "compared", "film", "mistakes", "drill"};
+        for (const QString &key : keys) {
+            QQuickItem *button = find(QStringLiteral("jump_") + key);
+            QVERIFY2(button && button->isVisible(), qPrintable(key));
+            const QRectF r = button->mapRectToScene(button->boundingRect());
+            QVERIFY2(r.left() >= 0 && r.right() <= m_window->width(), qPrintable(key));
+            // Not cut by the bar either.
+            const QRectF b = bar->mapRectToScene(bar->boundingRect());
+            QVERIFY2(b.contains(r), qPrintable(key));
+            // Its words fit: the button is as wide as it asks to be.
+            QVERIFY2(button->width() >= button->implicitWidth(), qPrintable(key));
+        }
+        QQuickItem *flick = find(QStringLiteral("techniqueScroll"));
+        click(find(QStringLiteral("jump_mistakes")));
+        QQuickItem *section = find(QStringLiteral("section_mistakes"));
+        QVERIFY(section);
+        const double top = section->mapToItem(flick->property("contentItem").value<QQuickItem *>(), QPointF()).y();
         const double maxY = flick->property("contentHeight").toDouble() - flick->height();
         QTRY_COMPARE(flick->property("contentY").toDouble(), std::min(top, maxY));
     }
@@ -226,6 +273,9 @@ private slots:
         QCOMPARE(player->property("loops").toInt(), -1); // for ever
         QVERIFY(!player->property("audioOutput").value<QObject *>());
         QTRY_COMPARE(player->property("playbackState").toInt(), 1); // playing
+        // A clip plays, so the caption names it; the directions differ, so the picker is offered.
+        QVERIFY(find(QStringLiteral("aiCaption"))->isVisible());
+        QVERIFY(find(QStringLiteral("directionPicker"))->isVisible());
 
         // Another direction replaces the player; its clip starts from the beginning.
         click(find(QStringLiteral("direction_arc-left")));
@@ -242,6 +292,7 @@ private slots:
         click(find(QStringLiteral("direction_orbit-360")));
         QTRY_COMPARE(media->property("kind").toString(), QStringLiteral("animated"));
         QTRY_VERIFY(!QmlTestEnv::find(media, QStringLiteral("loopingVideo")));
+        QVERIFY(!find(QStringLiteral("aiCaption"))->isVisible());
     }
 };
 

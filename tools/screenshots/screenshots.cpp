@@ -149,6 +149,13 @@ void seed(ModelContext *ctx)
         shoot->addShot(new Shot(i, QStringLiteral("Ceremony"), QStringLiteral("Wide of the chapel %1").arg(i + 1),
                                 ShotSize::wide, ShotAngle::eye, QStringLiteral("pushIn"), QStringLiteral("24mm"),
                                 ShotPriority::mustHave, 4, false));
+    // A long title and notes, to show how a row wraps.
+    auto *stairs = new Shot(3, QStringLiteral("Ceremony"),
+                            QStringLiteral("Bride and groom walk down the old chapel stairs at golden hour"),
+                            ShotSize::wide, ShotAngle::eye, QStringLiteral("orbit"), QStringLiteral("24-70mm f/2.8"),
+                            ShotPriority::mustHave, 10, false);
+    stairs->setNotes(QStringLiteral("Start on the rings, then pull out slowly. Keep the light behind them."));
+    shoot->addShot(stairs);
     for (int i = 0; i < 5; ++i)
         shoot->addChecklistItem(new ChecklistItem(ChecklistPhase::setup, QStringLiteral("Check %1").arg(i + 1), i));
     ctx->insert(shoot);

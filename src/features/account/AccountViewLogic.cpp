@@ -78,8 +78,13 @@ QString AccountViewLogic::statusTextFor(const AccountService::SyncState &state, 
     }
     if (!lastSync.isValid())
         return portuguese ? QStringLiteral("Ainda não sincronizado") : QStringLiteral("Not synced yet");
-    // The device's own short time style, in either language, without the date.
-    const QString time = QLocale::system().toString(lastSync.toLocalTime().time(), QLocale::ShortFormat);
+    // Hours and minutes in the app's language (the device's own style when it
+    // speaks that language), without the date.
+    const QLocale locale = portuguese == AppLanguage::isPortuguese()
+                               ? AppLanguage::locale()
+                               : QLocale(portuguese ? QStringLiteral("pt_PT") : QStringLiteral("en_GB"));
+    const QTime at = lastSync.toLocalTime().time();
+    const QString time = locale.toString(QTime(at.hour(), at.minute()), QLocale::ShortFormat);
     return (portuguese ? QStringLiteral("Atualizado · ") : QStringLiteral("Up to date · ")) + time;
 }
 

@@ -5,7 +5,7 @@ import Lomvu
 
 // A labelled choice on a calculator form. The selection follows `selected`
 // (-1 shows no option); a pick is only reported, the owner decides.
-RowLayout {
+Item {
     id: row
 
     property string label
@@ -13,33 +13,27 @@ RowLayout {
     property int selected: -1
     signal picked(int index)
 
+    // Side by side where the longest option fits beside the label; on a narrow
+    // screen the box goes under the label and takes the row's width.
+    readonly property bool stacked: box.implicitWidth + label.implicitWidth + Theme.spacing > width
+    readonly property real boxWidth: stacked ? Math.min(box.implicitWidth, width) : box.implicitWidth
+
     Layout.fillWidth: true
     Layout.leftMargin: Theme.margin
     Layout.rightMargin: Theme.margin
     Layout.topMargin: 4
     Layout.bottomMargin: 4
-    spacing: Theme.spacing
+    implicitHeight: stacked ? label.implicitHeight + 4 + box.implicitHeight
+                            : Math.max(label.implicitHeight, box.implicitHeight)
+    implicitWidth: label.implicitWidth + Theme.spacing + box.implicitWidth
 
-    readonly property real widestOption: measure.implicitWidth
-
-    // Lays every option out unseen, to size the box for the longest one.
-    Column {
-        id: measure
-        visible: false
-        Repeater {
-            model: row.options
-            Text {
-                required property string modelData
-                text: modelData
-                font: Theme.body
-            }
-        }
-    }
-
+    // Placed by hand: a row layout kept the box at the width it had before its
+    // options were measured.
     Label {
-        // Gives way to the box when both do not fit.
-        Layout.fillWidth: true
-        Layout.minimumWidth: 0
+        id: label
+        x: 0
+        y: row.stacked ? 0 : (row.height - height) / 2
+        width: row.stacked ? row.width : row.width - box.width - Theme.spacing
         wrapMode: Text.WordWrap
         text: row.label
         font: Theme.body
@@ -48,11 +42,15 @@ RowLayout {
     ComboBox {
         id: box
         objectName: "picker"
-        // Wide enough for the longest option, up to most of the row.
-        Layout.maximumWidth: Math.max(120, row.width * 0.62)
-        Layout.preferredWidth: Math.min(row.widestOption + leftPadding + rightPadding + (indicator ? indicator.width : 0)
-                                        + 2 * Theme.spacing, Layout.maximumWidth)
-        Layout.minimumWidth: Layout.preferredWidth
+        // Wide enough for the longest option (the style's own paddings and
+        // arrow included), up to most of the row.
+        implicitContentWidthPolicy: ComboBox.WidestText
+        x: row.width - width
+        y: row.stacked ? label.height + 4 : (row.height - height) / 2
+        width: row.boxWidth
+        popup.width: Math.max(width, implicitWidth)
+        popup.leftMargin: Theme.spacing
+        popup.rightMargin: Theme.spacing
         model: row.options
         currentIndex: row.selected
         displayText: currentIndex < 0 ? "" : currentText

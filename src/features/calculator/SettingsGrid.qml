@@ -59,11 +59,11 @@ GridLayout {
                     font.pixelSize: Theme.title2.pixelSize
                     font.weight: Font.Bold
                     color: modelData.highlight ? grid.highlightColor : grid.valueColor
-                    // Shrinks to 60 % before it would need a second line.
+                    // Shrinks to 60 % before it takes a second line ("ND64 (6 stops)" on a phone).
                     fontSizeMode: Text.HorizontalFit
                     minimumPixelSize: Math.round(Theme.title2.pixelSize * 0.6)
-                    maximumLineCount: 1
-                    wrapMode: Text.NoWrap
+                    maximumLineCount: 2
+                    wrapMode: Text.WordWrap
                     elide: Text.ElideRight
                 }
             }

@@ -16,8 +16,11 @@
 
 HomeLogic::HomeLogic(QObject *parent) : HomeLogic(ModelContext::main(), parent) {}
 
-HomeLogic::HomeLogic(ModelContext *context, QObject *parent) : QObject(parent), m_context(context)
+HomeLogic::HomeLogic(ModelContext *context, QObject *parent)
+    : QObject(parent), m_context(context), m_account(&AccountService::shared())
 {
+    connect(m_account, &AccountService::stateChanged, this, &HomeLogic::accountChanged);
+    connect(m_account, &AccountService::avatarURLChanged, this, &HomeLogic::accountChanged);
     if (m_context)
         connect(m_context, &ModelContext::didChange, this, [this](const QString &type) {
             if (type != QLatin1String("ReviewRecord"))
@@ -148,5 +151,10 @@ QObject *HomeLogic::nextShootObject() const
 
 QString HomeLogic::accountState() const
 {
-    return AccountService::shared().isConfigured() ? QStringLiteral("signedOut") : QStringLiteral("unavailable");
+    return m_account ? m_account->stateName() : QStringLiteral("unavailable");
+}
+
+QUrl HomeLogic::avatarURL() const
+{
+    return m_account && m_account->state() == AccountService::signedIn ? m_account->avatarURL() : QUrl();
 }

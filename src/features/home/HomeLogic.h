@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AccountService.h"
 #include "AppMode.h"
 #include "Lesson.h"
 
@@ -31,8 +32,10 @@ class HomeLogic : public QObject {
     Q_PROPERTY(QString lessonsTotal READ lessonsTotal NOTIFY changed)
     Q_PROPERTY(QString upcomingCount READ upcomingCount NOTIFY changed)
     Q_PROPERTY(QObject *nextShoot READ nextShootObject NOTIFY changed)
-    // "unavailable", "signedOut" or "signedIn".
+    // The account service's state, "unavailable", "signedOut" or "signedIn",
+    // and the signed-in user's picture (empty without one).
     Q_PROPERTY(QString accountState READ accountState NOTIFY accountChanged)
+    Q_PROPERTY(QUrl avatarURL READ avatarURL NOTIFY accountChanged)
 
 public:
     explicit HomeLogic(QObject *parent = nullptr);
@@ -57,6 +60,7 @@ public:
     QString upcomingCount() const;
     QObject *nextShootObject() const;
     QString accountState() const;
+    QUrl avatarURL() const;
 
 signals:
     void changed();
@@ -68,4 +72,5 @@ private:
     QList<Shoot *> upcomingShoots() const;
 
     QPointer<ModelContext> m_context;
+    QPointer<AccountService> m_account;
 };

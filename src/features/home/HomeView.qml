@@ -30,14 +30,11 @@ Page {
     Component { id: fieldGuidePage; FieldGuideView {} }
     Component { id: onSetHomePage; OnSetHomeView {} }
     Component { id: onSetCover; OnSetView {} }
+    Component { id: accountPage; AccountView {} }
 
     function goOnSet(shoot) {
         if (shoot)
             onSetCover.createObject(page, { shoot: shoot }).open()
-    }
-
-    AppSettingsView {
-        id: settingsSheet
     }
 
     header: ToolBar {
@@ -53,19 +50,60 @@ Page {
                 color: Theme.label
                 elide: Text.ElideRight
             }
+            // The account: "Sign in" while signed out, the user's picture (or
+            // the person symbol until it loads, or without one) when signed in,
+            // nothing without a backend.
             ToolButton {
                 id: accountButton
                 objectName: "accountButton"
-                visible: page.accountState !== "unavailable"
+                readonly property bool signedIn: page.accountState === "signedIn"
+                visible: page.accountState === "signedIn" || page.accountState === "signedOut"
                 text: page.accountState === "signedOut" ? Lang.t("Sign in", "Entrar") : ""
                 font: Theme.body
-                palette.buttonText: Theme.accent
-                icon.source: page.accountState === "signedIn" ? Symbols.source("person.crop.circle.fill") : ""
-                icon.color: Theme.accent
-                icon.width: 30
-                icon.height: 30
                 Accessible.name: Lang.t("Account", "Conta")
-                onClicked: settingsSheet.open()
+                onClicked: page.Navigation.push(accountPage)
+                contentItem: Item {
+                    implicitWidth: accountButton.signedIn ? 30 : signInLabel.implicitWidth
+                    implicitHeight: 30
+                    Label {
+                        id: signInLabel
+                        objectName: "accountSignIn"
+                        anchors.centerIn: parent
+                        visible: !accountButton.signedIn
+                        text: accountButton.text
+                        font: accountButton.font
+                        color: Theme.accent
+                    }
+                    SymbolIcon {
+                        objectName: "accountSymbol"
+                        anchors.centerIn: parent
+                        visible: accountButton.signedIn && avatar.status !== Image.Ready
+                        symbol: "person.crop.circle.fill"
+                        size: 30
+                        color: Theme.accent
+                    }
+                    Item {
+                        anchors.centerIn: parent
+                        width: 30
+                        height: 30
+                        Image {
+                            id: avatar
+                            objectName: "accountAvatar"
+                            anchors.fill: parent
+                            visible: status === Image.Ready
+                            source: accountButton.signedIn ? logic.avatarURL : ""
+                            sourceSize: Qt.size(60, 60)
+                            fillMode: Image.PreserveAspectCrop
+                            asynchronous: true
+                        }
+                        CornerMask {
+                            anchors.fill: parent
+                            visible: avatar.visible
+                            radius: 15
+                            color: accountButton.Material.toolBarColor
+                        }
+                    }
+                }
             }
         }
     }

@@ -17,6 +17,6 @@ Label {
     bottomPadding: 2
     background: Rectangle {
         radius: height / 2
-        color: Qt.rgba(badge.tint.r, badge.tint.g, badge.tint.b, 0.18)
+        color: Qt.rgba(badge.tint.r, badge.tint.g, badge.tint.b, 0.12)
     }
 }

@@ -20,7 +20,8 @@ Page {
     Component.onCompleted: logic.appeared()
 
     header: Item {
-        implicitHeight: Math.max(cancelButton.implicitHeight, createButton.implicitHeight) + Theme.spacing
+        implicitHeight: Math.max(cancelButton.implicitHeight, createButton.implicitHeight, title.implicitHeight + 8)
+                        + Theme.spacing
 
         ToolButton {
 
@@ -35,13 +36,19 @@ Page {
             palette.buttonText: Theme.accent
             onClicked: form.cancelled()
         }
+        // Centred between the two buttons with clear space to each; a title too
+        // long for one line takes two rather than touching them.
         Label {
+            id: title
             objectName: "formTitle"
             anchors.centerIn: parent
-            width: Math.min(implicitWidth, parent.width - 2 * Math.max(cancelButton.width, createButton.width) - 8)
+            width: parent.width - 2 * (Math.max(cancelButton.width, createButton.width) + 4 + Theme.spacing)
             text: Lang.t("Plan a shoot", "Planear uma sessão")
             font: Theme.headline
             color: Theme.label
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            maximumLineCount: 2
             elide: Text.ElideRight
         }
         ToolButton {
@@ -238,7 +245,13 @@ Page {
                     ComboBox {
                         objectName: "placeCombo"
                         Accessible.name: Lang.t("Location", "Local")
-                        Layout.preferredWidth: 200
+                        // As wide as the longest place where there is room; its list
+                        // is always wide enough to show every place whole.
+                        implicitContentWidthPolicy: ComboBox.WidestText
+                        Layout.preferredWidth: Math.min(implicitWidth, form.width * 0.6)
+                        popup.width: Math.max(width, implicitWidth)
+                        popup.leftMargin: Theme.spacing
+                        popup.rightMargin: Theme.spacing
                         model: logic.places
                         currentIndex: logic.places.indexOf(logic.place)
                         onActivated: index => logic.place = logic.places[index]

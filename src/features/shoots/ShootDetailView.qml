@@ -261,9 +261,10 @@ Page {
                             contentItem: ShotRow {
                                 shot: entry.shot
                                 large: false
-                                onEdit: page.editShot(entry.shot)
+                                tapToEdit: false
                                 onOpenMove: id => page.openMove(id)
                             }
+                            onClicked: page.editShot(entry.shot)
                             background: Rectangle {
                                 color: Theme.cardBackground
                                 Rectangle {

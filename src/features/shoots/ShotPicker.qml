@@ -26,8 +26,12 @@ RowLayout {
     }
     ComboBox {
         objectName: picker.objectName + "Combo"
-        Layout.preferredWidth: 220
-        Layout.maximumWidth: 240
+        implicitContentWidthPolicy: ComboBox.WidestText
+        Layout.preferredWidth: Math.min(Math.max(implicitWidth, 120), picker.width * 0.62)
+        // The list shows every entry whole even where the closed box is narrower.
+        popup.width: Math.max(width, implicitWidth)
+        popup.leftMargin: Theme.spacing
+        popup.rightMargin: Theme.spacing
         model: picker.entries
         textRole: "text"
         valueRole: "value"

@@ -16,6 +16,9 @@ RowLayout {
     readonly property color labelColor: dark ? Theme.darkLabel : Theme.label
     readonly property color secondaryColor: dark ? Theme.darkSecondaryLabel : Theme.secondaryLabel
 
+    // Whether a tap on the text asks for the editor (a swipe row asks on its own click).
+    property bool tapToEdit: true
+
     signal edit()
     signal openMove(string id)
 
@@ -55,113 +58,138 @@ RowLayout {
         frameWidth: row.large ? 64 : 44
     }
 
-    ColumnLayout {
+    // Plain positioners with set widths: a wrapped title or note reports its
+    // real height, so nothing overlaps and the row shrinks when a line goes.
+    Item {
         id: textBlock
         objectName: "shotTextBlock"
         Layout.fillWidth: true
         Layout.alignment: Qt.AlignTop
-        Layout.topMargin: row.large ? 6 : 2
-        Layout.bottomMargin: row.large ? 6 : 2
-        spacing: 5
+        Layout.preferredHeight: textColumn.implicitHeight + 2 * textColumn.y
 
-        // Inside a swipe row the row itself would take the press: take it over.
+        // Inside a swipe row the row itself takes the press and asks for the
+        // editor on a click (tapToEdit off), so a drag anywhere swipes.
         TapHandler {
+            enabled: row.tapToEdit
             grabPermissions: PointerHandler.CanTakeOverFromItems | PointerHandler.ApprovesTakeOverByHandlersOfSameType
             onTapped: row.edit()
         }
 
-        RowLayout {
-            Layout.fillWidth: true
-            Label {
-                objectName: "shotTitle"
-                Layout.fillWidth: true
-                text: row.shot ? row.shot.title : ""
-                textFormat: Text.PlainText
-                font.family: Theme.body.family
-                font.pixelSize: row.large ? Theme.title2.pixelSize : Theme.body.pixelSize
-                font.weight: row.large ? Font.DemiBold : Font.Medium
-                font.strikeout: row.done
-                color: row.done ? row.secondaryColor : row.labelColor
-                wrapMode: Text.WordWrap
-            }
-            Label {
-                objectName: "mustHaveStar"
-                visible: logic.mustHave
-                Layout.alignment: Qt.AlignTop
-                text: "\u2605"
-                font: Theme.caption2
-                color: Theme.warn
-                Accessible.name: Lang.t("Must-have", "Obrigatório")
-            }
-        }
+        Column {
+            id: textColumn
+            y: row.large ? 6 : 2
+            width: parent.width
+            spacing: 5
 
-        RowLayout {
-            Layout.fillWidth: true
-            spacing: 6
-            ShotChip { text: logic.sizeCode; dark: row.dark }
-            ShotChip {
-                objectName: "lensChip"
-                dark: row.dark
-                Layout.fillWidth: true
-                Layout.maximumWidth: implicitWidth
-                text: row.shot ? row.shot.lens : ""
-            }
-            ShotChip {
-                visible: row.shot ? row.shot.isVertical : false
-                dark: row.dark
-                text: "9:16"
-            }
-            Item { Layout.fillWidth: true }
-            Label {
-                objectName: "shotMinutes"
-                text: logic.minutes
-                font: Theme.caption
-                color: row.secondaryColor
-            }
-        }
-
-        AbstractButton {
-            id: chip
-            objectName: "techniqueChip"
-            visible: logic.techniqueID !== ""
-            Layout.maximumWidth: textBlock.width
-            leftPadding: 6
-            rightPadding: 6
-            topPadding: 2
-            bottomPadding: 2
-            onClicked: row.openMove(logic.techniqueID)
-            background: Rectangle {
-                radius: height / 2
-                color: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.15)
-            }
-            contentItem: RowLayout {
-                spacing: 4
-                SymbolIcon {
-                    symbol: "video"
-                    size: 12
-                    color: Theme.accent
+            Item {
+                width: parent.width
+                height: Math.max(title.implicitHeight, star.visible ? star.implicitHeight : 0)
+                Label {
+                    id: title
+                    objectName: "shotTitle"
+                    width: parent.width - (star.visible ? star.implicitWidth + 6 : 0)
+                    text: row.shot ? row.shot.title : ""
+                    textFormat: Text.PlainText
+                    font.family: Theme.body.family
+                    font.pixelSize: row.large ? Theme.title2.pixelSize : Theme.body.pixelSize
+                    font.weight: row.large ? Font.DemiBold : Font.Medium
+                    font.strikeout: row.done
+                    color: row.done ? row.secondaryColor : row.labelColor
+                    wrapMode: Text.Wrap
                 }
                 Label {
-                    Layout.fillWidth: true
-                    text: logic.techniqueName
-                    font.family: Theme.caption.family
-                    font.pixelSize: Theme.caption.pixelSize
-                    font.weight: Font.Medium
-                    color: Theme.accent
-                    elide: Text.ElideRight
+                    id: star
+                    objectName: "mustHaveStar"
+                    visible: logic.mustHave
+                    anchors.right: parent.right
+                    text: "\u2605"
+                    font: Theme.caption2
+                    color: Theme.warn
+                    Accessible.name: Lang.t("Must-have", "Obrigatório")
                 }
             }
-        }
 
-        Label {
-            objectName: "shotNotes"
-            visible: row.shot ? row.shot.notes !== "" : false
-            Layout.fillWidth: true
-            text: row.shot ? row.shot.notes : ""
-            textFormat: Text.PlainText
-            font: Theme.caption
-            color: row.secondaryColor
-            wrapMode: Text.WordWrap
+            // The chips wrap onto a second line before any of them is cut.
+            Item {
+                width: parent.width
+                height: Math.max(chips.implicitHeight, minutesLabel.implicitHeight)
+                Flow {
+                    id: chips
+                    width: parent.width - minutesLabel.implicitWidth - 8
+                    spacing: 6
+                    ShotChip {
+                        objectName: "sizeChip"
+                        text: logic.sizeCode
+                        dark: row.dark
+                        width: Math.min(implicitWidth, chips.width)
+                    }
+                    ShotChip {
+                        objectName: "lensChip"
+                        visible: text !== ""
+                        dark: row.dark
+                        width: Math.min(implicitWidth, chips.width)
+                        text: row.shot ? row.shot.lens : ""
+                    }
+                    ShotChip {
+                        visible: row.shot ? row.shot.isVertical : false
+                        dark: row.dark
+                        text: "9:16"
+                    }
+                }
+                Label {
+                    id: minutesLabel
+                    objectName: "shotMinutes"
+                    anchors.right: parent.right
+                    text: logic.minutes
+                    font: Theme.caption
+                    color: row.secondaryColor
+                }
+            }
+
+            AbstractButton {
+                id: chip
+                objectName: "techniqueChip"
+                visible: logic.techniqueID !== ""
+                width: Math.min(implicitWidth, textColumn.width)
+                leftPadding: 6
+                rightPadding: 6
+                topPadding: 2
+                bottomPadding: 2
+                Accessible.name: logic.techniqueName
+                onClicked: row.openMove(logic.techniqueID)
+                background: Rectangle {
+                    radius: height / 2
+                    color: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.12)
+                }
+                contentItem: RowLayout {
+                    spacing: 4
+                    SymbolIcon {
+                        symbol: "video"
+                        size: 12
+                        color: Theme.accent
+                    }
+                    Label {
+                        Layout.fillWidth: true
+                        text: logic.techniqueName
+                        font.family: Theme.caption.family
+                        font.pixelSize: Theme.caption.pixelSize
+                        font.weight: Font.Medium
+                        color: Theme.accent
+                        elide: Text.ElideRight
+                    }
+                }
+            }
+
+            Label {
+                objectName: "shotNotes"
+                visible: row.shot ? row.shot.notes !== "" : false
+                width: parent.width
+                text: row.shot ? row.shot.notes : ""
+                textFormat: Text.PlainText
+                font: Theme.caption
+                color: row.secondaryColor
+                wrapMode: Text.Wrap
+            }
         }
     }
 }

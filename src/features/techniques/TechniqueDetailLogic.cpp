@@ -1,5 +1,6 @@
 #include "TechniqueDetailLogic.h"
 
+#include "TechniqueMediaLogic.h"
 #include "content/MovementLibrary.h"
 #include "content/TechniqueLibrary.h"
 #include "models/GearItem.h"
@@ -157,6 +158,7 @@ void TechniqueDetailLogic::setTechnique(const Technique &technique)
         emit variantClipChanged();
     }
     emit techniqueChanged();
+    emit mediaChanged();
     emit ownedChanged();
 }
 
@@ -236,6 +238,23 @@ void TechniqueDetailLogic::setVariantClip(const QString &clip)
         return;
     m_variantClip = clip;
     emit variantClipChanged();
+    emit mediaChanged();
+}
+
+bool TechniqueDetailLogic::showsPicker() const
+{
+    QList<TechniqueMediaLogic::Choice> pictures;
+    for (const MediaVariant &v : m_technique.variants) {
+        const auto choice = TechniqueMediaLogic::choose(m_technique, v.clip, false);
+        if (!pictures.contains(choice))
+            pictures.append(choice);
+    }
+    return pictures.size() >= 2;
+}
+
+bool TechniqueDetailLogic::mediaIsVideo() const
+{
+    return TechniqueMediaLogic::choose(m_technique, m_variantClip, false).kind == TechniqueMediaLogic::Choice::Kind::video;
 }
 
 void TechniqueDetailLogic::mediaAppeared()

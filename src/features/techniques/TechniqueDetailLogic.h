@@ -49,9 +49,13 @@ class TechniqueDetailLogic : public QObject {
     Q_PROPERTY(QString drill READ drill NOTIFY techniqueChanged)
     // {label, clip} per variant; the picker shows from two on.
     Q_PROPERTY(QVariantList variants READ variants NOTIFY techniqueChanged)
+    // Offered only where the directions show different pictures: with their clips missing
+    // they would all show the same stand-in, and a picker that changes nothing misleads.
     Q_PROPERTY(bool showsPicker READ showsPicker NOTIFY techniqueChanged)
     Q_PROPERTY(QString variantClip READ variantClip WRITE setVariantClip NOTIFY variantClipChanged)
-    Q_PROPERTY(bool mediaIsVideo READ mediaIsVideo NOTIFY techniqueChanged)
+    // Whether the media area plays a recorded clip (the chosen direction's, or the
+    // technique's own), not the animated stand-in or the placeholder.
+    Q_PROPERTY(bool mediaIsVideo READ mediaIsVideo NOTIFY mediaChanged)
     // Ids of the related techniques that exist, in order, repeats kept.
     Q_PROPERTY(QStringList related READ related NOTIFY techniqueChanged)
     // Raw kinds of the user's kit.
@@ -103,10 +107,10 @@ public:
     QStringList mistakes() const;
     QString drill() const { return m_technique.drill.text(); }
     QVariantList variants() const;
-    bool showsPicker() const { return m_technique.variants.size() >= 2; }
+    bool showsPicker() const;
     QString variantClip() const { return m_variantClip; }
     void setVariantClip(const QString &clip);
-    bool mediaIsVideo() const { return m_technique.media.kind == TechniqueMedia::Kind::video; }
+    bool mediaIsVideo() const;
     QStringList related() const;
     const QSet<GearKind> &owned() const { return m_owned; }
     QStringList ownedRaw() const;
@@ -118,6 +122,7 @@ signals:
     void techniqueChanged();
     void ownedChanged();
     void variantClipChanged();
+    void mediaChanged();
 
 private:
     void refreshOwned();

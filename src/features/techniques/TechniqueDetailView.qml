@@ -201,6 +201,7 @@ Page {
                     Accessible.name: Lang.t("Direction", "Direção")
 
                     RowLayout {
+                        id: segmentRow
                         anchors.fill: parent
                         anchors.margins: 2
                         spacing: 2
@@ -211,7 +212,9 @@ Page {
                                 id: segment
                                 objectName: "direction_" + modelData.clip
                                 readonly property bool selected: logic.variantClip === modelData.clip
-                                Layout.fillWidth: true
+                                // Equal segments, whatever the length of their words.
+                                Layout.preferredWidth: (segmentRow.width - segmentRow.spacing * (logic.variants.length - 1))
+                                                       / Math.max(1, logic.variants.length)
                                 Layout.fillHeight: true
                                 checkable: true
                                 checked: selected
@@ -243,12 +246,12 @@ Page {
                     SymbolIcon {
                         symbol: "sparkles"
                         size: 12
-                        color: Theme.tertiaryLabel
+                        color: Theme.secondaryLabel
                     }
                     Label {
                         text: Lang.t("AI-generated reference clip", "Clip de referência gerado por IA")
                         font: Theme.caption2
-                        color: Theme.tertiaryLabel
+                        color: Theme.secondaryLabel
                     }
                 }
             }
@@ -347,35 +350,28 @@ Page {
                 }
             }
 
-            // Jump buttons, one per present section.
-            Flickable {
+            // Jump buttons, one per present section, wrapped onto as many lines
+            // as the width needs so that every one is in sight.
+            Flow {
                 objectName: "anchorBar"
                 Layout.fillWidth: true
-                Layout.preferredHeight: anchorRow.implicitHeight
-                contentWidth: anchorRow.implicitWidth
-                flickableDirection: Flickable.HorizontalFlick
-                boundsBehavior: Flickable.StopAtBounds
-                clip: true
+                spacing: 6
 
-                Row {
-                    id: anchorRow
-                    spacing: 6
-                    Repeater {
-                        model: logic.anchors
-                        delegate: Button {
-                            objectName: "jump_" + modelData.key
-                            text: modelData.title
-                            font: TechniqueStyle.footnote
-                            flat: true
-                            topInset: 0
-                            bottomInset: 0
-                            background: Rectangle {
-                                implicitHeight: 32
-                                radius: 8
-                                color: TechniqueStyle.tintFill
-                            }
-                            onClicked: page.jump(modelData.key)
+                Repeater {
+                    model: logic.anchors
+                    delegate: Button {
+                        objectName: "jump_" + modelData.key
+                        text: modelData.title
+                        font: TechniqueStyle.footnote
+                        flat: true
+                        topInset: 0
+                        bottomInset: 0
+                        background: Rectangle {
+                            implicitHeight: 32
+                            radius: 8
+                            color: TechniqueStyle.tintFill
                         }
+                        onClicked: page.jump(modelData.key)
                     }
                 }
             }

@@ -17,7 +17,7 @@ Page {
 
     title: logic.title
     Material.theme: Material.Dark
-    Material.accent: Theme.accent
+    Material.accent: Theme.darkAccent
     background: Rectangle { color: TechniqueStyle.libraryBackground }
 
     TechniqueLibraryLogic {
@@ -53,7 +53,7 @@ Page {
                     Accessible.name: Lang.t("Back", "Voltar")
                     visible: page.Navigation.canPop
                     icon.source: Symbols.source("chevron.left")
-                    icon.color: Theme.accent
+                    icon.color: Theme.darkAccent
                     Layout.leftMargin: -Theme.spacing
                     onClicked: page.Navigation.pop()
                 }
@@ -143,20 +143,20 @@ Page {
                                     anchors.verticalCenter: parent.verticalCenter
                                     symbol: modelData.symbol
                                     size: 14
-                                    color: chip.selected ? Theme.accent : TechniqueStyle.chipText
+                                    color: chip.selected ? Theme.darkAccent : TechniqueStyle.chipText
                                 }
                                 Label {
                                     anchors.verticalCenter: parent.verticalCenter
                                     text: modelData.title
                                     font: TechniqueStyle.footnote
-                                    color: chip.selected ? Theme.accent : TechniqueStyle.chipText
+                                    color: chip.selected ? Theme.darkAccent : TechniqueStyle.chipText
                                 }
                             }
                             background: Rectangle {
                                 radius: 8
                                 color: chip.selected ? TechniqueStyle.selectedChipFill : TechniqueStyle.chipFill
                                 border.width: 1
-                                border.color: chip.selected ? Theme.accent : TechniqueStyle.chipStroke
+                                border.color: chip.selected ? Theme.darkAccent : TechniqueStyle.chipStroke
                             }
                             // Choosing the chosen chip again keeps it chosen.
                             onClicked: logic.category = modelData.value
@@ -224,7 +224,7 @@ Page {
                         SymbolIcon {
                             symbol: row.modelData.symbol
                             size: 18
-                            color: Theme.accent
+                            color: Theme.darkAccent
                         }
                         Label {
                             Layout.fillWidth: true
