@@ -1,5 +1,5 @@
 #include "BackendStandIn.h"
-#include "BackendSyncClient.h"
+#include "BackendSyncAdapter.h"
 #include "LessonProgress.h"
 #include "SyncDevice.h"
 #include "TaskRunner.h"
@@ -43,7 +43,7 @@ class TestSyncStandIn : public QObject {
         run(d.client->restore());
         run(d.client->sendEmailLink(QStringLiteral("ana@example.com"), callback));
         run(d.client->exchangeCallback(server->emailLink(QStringLiteral("ana@example.com")), callback));
-        d.device = std::make_unique<SyncDevice>(std::make_unique<BackendSyncClient>(d.client.get()));
+        d.device = std::make_unique<SyncDevice>(std::make_unique<BackendSyncAdapter>(d.client.get()));
         return d;
     }
 

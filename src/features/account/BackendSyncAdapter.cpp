@@ -9,6 +9,11 @@ QString gone()
     return AppLanguage::isPortuguese() ? QStringLiteral("Não tens sessão iniciada.")
                                        : QStringLiteral("You are not signed in.");
 }
+QString userChanged()
+{
+    return AppLanguage::isPortuguese() ? QStringLiteral("A conta com sessão iniciada mudou durante a sincronização.")
+                                       : QStringLiteral("The signed-in user changed during the sync.");
+}
 } // namespace
 
 std::optional<QString> BackendSyncAdapter::currentUserID() const
@@ -37,8 +42,11 @@ QCoro::Task<SyncReply<QString>> BackendSyncAdapter::upsertRow(const QString &use
                                                               const QJsonValue &value, const QString &updatedAt)
 {
     Q_UNUSED(updatedAt); // the backend stamps every write itself
-    if (!m_client || !currentUserID() || *currentUserID() != userID.toLower())
+    if (!m_client || !currentUserID())
         co_return SyncReply<QString>::failure(gone());
+    // The client writes for its own session's user only.
+    if (*currentUserID() != userID.toLower())
+        co_return SyncReply<QString>::failure(userChanged());
     try {
         const QString stored = co_await m_client->upsertUserData(key, value);
         co_return SyncReply<QString>(stored);
@@ -55,8 +63,9 @@ BackendSyncAdapter::listObjects(const QString &bucket, const QString &folder, in
     try {
         const QList<StorageObject> objects = co_await m_client->listObjects(bucket, folder, limit, offset);
         QList<StoredObject> out;
+        out.reserve(objects.size());
         for (const StorageObject &o : objects)
-            out.append({o.name, o.updatedAt});
+            out.append({o.isFolder() ? QString() : o.name, o.updatedAt});
         co_return SyncReply<QList<StoredObject>>(out);
     } catch (const BackendError &e) {
         co_return SyncReply<QList<StoredObject>>::failure(describe(e));
