@@ -173,8 +173,7 @@ private slots:
     {
         QFETCH(QString, how);
         context()->insert(new GearItem(QStringLiteral("Spare body"), GearKind::camera, QString(), std::nullopt, false));
-        auto engine = m_env->engine();
-        QQuickWindow *window = openKit(*engine, {1280, 800});
+        QQuickWindow *window = openKit({1280, 800});
         QVERIFY(window);
         QQuickItem *kit = QmlTestEnv::find(window, QStringLiteral("kitView"));
         const qsizetype before = gear().size();
@@ -229,8 +228,7 @@ private slots:
         for (GearItem *item : gear())
             context()->remove(item);
         context()->insert(new GearItem(QStringLiteral("Gaffer tape"), GearKind::other, QString(), std::nullopt, false));
-        auto engine = m_env->engine();
-        QQuickWindow *window = openKit(*engine, {1280, 800});
+        QQuickWindow *window = openKit({1280, 800});
         QVERIFY(window);
         QQuickItem *kit = QmlTestEnv::find(window, QStringLiteral("kitView"));
         QList<QQuickItem *> rows;
