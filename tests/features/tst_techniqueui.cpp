@@ -2,7 +2,6 @@
 // library, the page's kit badge against the live kit, its media fallbacks
 // and looping clips, and its jump buttons.
 #include "GearItem.h"
-#include "MediaFiles.h"
 #include "Preferences.h"
 #include "QmlTestEnv.h"
 #include "TechniqueAssets.h"
@@ -10,6 +9,7 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QProcess>
 #include <QQuickItem>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -21,21 +21,48 @@ Q_IMPORT_QML_PLUGIN(LomvuPlugin)
 class TestTechniqueUi : public QObject {
     Q_OBJECT
     std::unique_ptr<QmlTestEnv> m_env;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
     QQuickWindow *m_window = nullptr;
+    QObject *m_stack = nullptr;
 
     // A window with a navigation stack holding `screen`.
     void open(const QString &screen, int width = 390)
     {
-        m_window = m_env->loadInStack(screen, QSize(width, 844));
+        m_engine = m_env->engine();
+        m_engine->loadData(QStringLiteral(R"(
+            import QtQuick
+            import QtQuick.Controls
+            import Lomvu
+            ApplicationWindow {
+                width: %2; height: 844; visible: true
+                property alias stack: stack
+                NavigationStack { id: stack; anchors.fill: parent; initialItem: %1 }
+            })")
+                               .arg(screen)
+                               .arg(width)
+                               .toUtf8());
+        m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().value(0));
         QVERIFY(m_window);
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        m_stack = m_window->property("stack").value<QObject *>();
+        QVERIFY(m_stack);
     }
-    QObject *stack() const { return m_window->property("stack").value<QObject *>(); }
-    QQuickItem *current() const { return QmlTestEnv::currentPage(m_window); }
+    QQuickItem *current() const { return m_stack->property("currentItem").value<QQuickItem *>(); }
     QQuickItem *find(const QString &name) const { return QmlTestEnv::find(current(), name); }
-    static void click(QQuickItem *item)
+    void click(QQuickItem *item)
     {
         QVERIFY(item);
-        QVERIFY(QmlTestEnv::click(item));
+        QTest::qWait(10); // let deferred layout moves land before aiming
+        QTest::mouseClick(m_window, Qt::LeftButton, {},
+                          item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+    }
+    // Scrolls the page so that `item` is on screen.
+    void reveal(QQuickItem *item)
+    {
+        QQuickItem *flick = find(QStringLiteral("techniqueScroll"));
+        const double y = item->mapToItem(flick->property("contentItem").value<QQuickItem *>(), QPointF()).y();
+        flick->setProperty("contentY", std::max(0.0, y - 100));
+        QTest::qWait(20);
     }
     void openPage(const QString &id, int width = 390)
     {
@@ -50,7 +77,7 @@ private slots:
     }
     void cleanup()
     {
-        m_env->unload();
+        m_engine.reset();
         m_window = nullptr;
         TechniqueAssets::setSearchFolders({}, {});
         Preferences::instance().setAppLanguage(QStringLiteral("en"));
@@ -79,14 +106,14 @@ private slots:
         QTRY_VERIFY(find(QStringLiteral("card_orbit")));
         QVERIFY(!find(QStringLiteral("card_lockedOff")));
 
-        QVERIFY(QmlTestEnv::typeInto(search, QStringLiteral("zzz")));
+        search->setProperty("text", QStringLiteral("zzz"));
         QTRY_VERIFY(find(QStringLiteral("noResults"))->isVisible());
         QCOMPARE(find(QStringLiteral("noResultsTitle"))->property("text").toString(),
                  QStringLiteral("No Results for “zzz”"));
         QVERIFY(!find(QStringLiteral("sectionCount")));
 
         // A chip re-filters; "All" brings every section back and is highlighted again.
-        QVERIFY(QmlTestEnv::typeInto(search, QString()));
+        search->setProperty("text", QString());
         click(find(QStringLiteral("chip_movement")));
         QVERIFY(find(QStringLiteral("chip_movement"))->property("selected").toBool());
         QVERIFY(!find(QStringLiteral("chip_all"))->property("selected").toBool());
@@ -95,8 +122,8 @@ private slots:
         QCOMPARE(find(QStringLiteral("sectionCount"))->property("text").toString(), QStringLiteral("63"));
 
         click(find(QStringLiteral("card_pan")));
-        QTRY_COMPARE(stack()->property("depth").toInt(), 2);
-        QTRY_VERIFY(!stack()->property("busy").toBool()); // the page has slid in
+        QTRY_COMPARE(m_stack->property("depth").toInt(), 2);
+        QTRY_VERIFY(!m_stack->property("busy").toBool()); // the page has slid in
         QCOMPARE(current()->objectName(), QStringLiteral("techniqueDetailView"));
         QCOMPARE(current()->property("techniqueId").toString(), QStringLiteral("pan"));
         QCOMPARE(find(QStringLiteral("pageTitle"))->property("text").toString(), QStringLiteral("Pan"));
@@ -104,12 +131,13 @@ private slots:
         // A compared technique opens on the same stack; back returns.
         QQuickItem *compare = find(QStringLiteral("compare_truck"));
         QVERIFY(compare);
+        reveal(compare);
         click(compare);
-        QTRY_COMPARE(stack()->property("depth").toInt(), 3);
-        QTRY_VERIFY(!stack()->property("busy").toBool());
+        QTRY_COMPARE(m_stack->property("depth").toInt(), 3);
+        QTRY_VERIFY(!m_stack->property("busy").toBool());
         QCOMPARE(current()->property("techniqueId").toString(), QStringLiteral("truck"));
         click(find(QStringLiteral("backButton")));
-        QTRY_COMPARE(stack()->property("depth").toInt(), 2);
+        QTRY_COMPARE(m_stack->property("depth").toInt(), 2);
     }
 
     void libraryInPortuguese()
@@ -171,7 +199,6 @@ private slots:
         // Jump buttons only for present sections; "Drill" brings its box to the top.
         QVERIFY(find(QStringLiteral("jump_drill")));
         QQuickItem *flick = find(QStringLiteral("techniqueScroll"));
-        // The button may sit beyond the bar's visible part: the click scrolls the bar first.
         click(find(QStringLiteral("jump_drill")));
         QQuickItem *drill = find(QStringLiteral("section_drill"));
         QQuickItem *content = flick->property("contentItem").value<QQuickItem *>();
@@ -223,13 +250,18 @@ private slots:
 
     void clipsLoopAndSwitch()
     {
-        if (!MediaFiles::available())
+        const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
+        if (ffmpeg.isEmpty())
             QSKIP("ffmpeg is needed to make the test clips");
         QTemporaryDir dir;
-        for (const char *name : {"orbit", "arc-left"})
-            QVERIFY(MediaFiles::ffmpeg(
-                dir.filePath(QString::fromLatin1(name) + QStringLiteral(".mp4")),
-                {"-f", "lavfi", "-i", "testsrc=size=64x36:rate=10:duration=1", "-pix_fmt", "yuv420p"}));
+        for (const char *name : {"orbit", "arc-left"}) {
+            const int rc = QProcess::execute(
+                ffmpeg, {QStringLiteral("-loglevel"), QStringLiteral("error"), QStringLiteral("-f"),
+                         QStringLiteral("lavfi"), QStringLiteral("-i"),
+                         QStringLiteral("testsrc=size=64x36:rate=10:duration=1"), QStringLiteral("-pix_fmt"),
+                         QStringLiteral("yuv420p"), dir.filePath(QString::fromLatin1(name) + QStringLiteral(".mp4"))});
+            QCOMPARE(rc, 0);
+        }
         TechniqueAssets::setSearchFolders({dir.path()}, {dir.path()});
 
         openPage(QStringLiteral("orbit"));
