@@ -3,6 +3,7 @@
 #include "Clock.h"
 #include "Shoot.h"
 #include "store/ModelContext.h"
+#include "store/RefreshAfterChanges.h"
 
 #include <QTimer>
 #include <QVariantMap>
@@ -11,17 +12,7 @@ OnSetHomeLogic::OnSetHomeLogic(QObject *parent) : OnSetHomeLogic(ModelContext::m
 
 OnSetHomeLogic::OnSetHomeLogic(ModelContext *context, QObject *parent) : QObject(parent), m_context(context)
 {
-    if (m_context)
-        connect(m_context, &ModelContext::didChange, this, [this](const QString &type) {
-            // Rebuilt after the current event, so no row is torn down inside its own handler.
-            if (type != QLatin1String("Shoot") || m_pending)
-                return;
-            m_pending = true;
-            QTimer::singleShot(0, this, [this] {
-                m_pending = false;
-                refresh();
-            });
-        });
+    refreshAfterChanges(m_context, QStringLiteral("Shoot"), this, [this] { refresh(); });
     refresh();
 }
 

@@ -42,5 +42,4 @@ private:
     QPointer<ModelContext> m_context;
     QList<Shoot *> m_shoots;
     Shoot *m_next = nullptr;
-    bool m_pending = false;
 };

@@ -11,6 +11,7 @@
 #include "Preferences.h"
 #include "ReviewRecord.h"
 #include "store/ModelContext.h"
+#include "store/RefreshAfterChanges.h"
 
 #include <QHash>
 #include <QLocale>
@@ -55,17 +56,7 @@ ReviewListModel::ReviewListModel(QObject *parent) : ReviewListModel(ModelContext
 
 ReviewListModel::ReviewListModel(ModelContext *context, QObject *parent) : QAbstractListModel(parent), m_context(context)
 {
-    if (m_context)
-        connect(m_context, &ModelContext::didChange, this, [this](const QString &type) {
-            // After the current event, so a row that deleted itself is not torn down mid-handler.
-            if (type != QLatin1String("ReviewRecord") || m_pending)
-                return;
-            m_pending = true;
-            QTimer::singleShot(0, this, [this] {
-                m_pending = false;
-                refresh();
-            });
-        });
+    refreshAfterChanges(m_context, QStringLiteral("ReviewRecord"), this, [this] { refresh(); });
     if (m_context)
         m_records = m_context->fetch<ReviewRecord>(QStringLiteral("createdAt"), false);
 }

@@ -57,7 +57,6 @@ signals:
 private:
     QPointer<ModelContext> m_context;
     QList<ReviewRecord *> m_records;
-    bool m_pending = false;
 };
 
 // The Review tab: the saved reviews and what gets checked in the current mode.

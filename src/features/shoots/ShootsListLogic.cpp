@@ -6,6 +6,7 @@
 #include "ShootTexts.h"
 #include "Shot.h"
 #include "store/ModelContext.h"
+#include "store/RefreshAfterChanges.h"
 
 #include <QTimer>
 #include <algorithm>
@@ -20,17 +21,7 @@ ShootsListLogic::ShootsListLogic(QObject *parent) : ShootsListLogic(ModelContext
 
 ShootsListLogic::ShootsListLogic(ModelContext *context, QObject *parent) : QObject(parent), m_context(context)
 {
-    if (m_context)
-        connect(m_context, &ModelContext::didChange, this, [this](const QString &type) {
-            // Rebuilt after the current event, so a row that deleted itself is not torn down mid-handler.
-            if (type != QLatin1String("Shoot") || m_pending)
-                return;
-            m_pending = true;
-            QTimer::singleShot(0, this, [this] {
-                m_pending = false;
-                refresh();
-            });
-        });
+    refreshAfterChanges(m_context, QStringLiteral("Shoot"), this, [this] { refresh(); });
     refresh();
 }
 

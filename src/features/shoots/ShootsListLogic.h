@@ -62,7 +62,6 @@ private:
     QList<Shoot *> m_upcoming;
     QList<Shoot *> m_past;
     ShootListModel m_model;
-    bool m_pending = false;
 };
 
 // What one shoot row shows, kept current as the shoot and its shots change.
