@@ -22,8 +22,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
-#include <cstdio>
 #include <sys/resource.h>
+#include <cstdio>
 
 namespace {
 std::unique_ptr<ModelContainer> openAt(const QString &path)

@@ -418,6 +418,7 @@ bool ModelContext::writeRow(Record *r, QString *error)
     return true;
 }
 
+
 bool ModelContext::save(QString *error)
 {
     m_autosave.stop();
