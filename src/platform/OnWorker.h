@@ -61,3 +61,13 @@ template <class F> auto onWorker(F &&f)
     using T = std::invoke_result_t<std::decay_t<F>>;
     return WorkerResult<T>(QtConcurrent::run(std::forward<F>(f)));
 }
+
+// Lets the global thread pool free a large value (a big JSON tree, say) the
+// caller is done with, so that its many small releases do not hold up the
+// caller's thread. The value must share nothing the caller's thread changes
+// without detaching (implicitly shared Qt values are fine).
+template <class T> void releaseOnWorker(T &&value)
+{
+    auto release = [held = std::forward<T>(value)]() mutable { std::decay_t<T> dropped = std::move(held); };
+    (void)QtConcurrent::run(std::move(release));
+}

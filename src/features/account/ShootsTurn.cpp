@@ -53,8 +53,8 @@ private:
 // Record work runs until its slice is spent, then the event loop gets a turn.
 class Slicer {
 public:
-    Slicer() { m_clock.start(); }
-    bool spent() const { return m_clock.nsecsElapsed() >= qint64(sliceMs) * 1000000; }
+    explicit Slicer(int budgetMs = sliceMs) : m_budgetNs(qint64(budgetMs) * 1000000) { m_clock.start(); }
+    bool spent() const { return m_clock.nsecsElapsed() >= m_budgetNs; }
     QCoro::Task<> yield()
     {
         co_await QCoro::sleepFor(std::chrono::milliseconds(0));
@@ -63,6 +63,7 @@ public:
 
 private:
     QElapsedTimer m_clock;
+    qint64 m_budgetNs;
 };
 
 // The local document as built, with each shoot's object kept beside the record it came from.
@@ -76,6 +77,19 @@ struct Snapshot {
     QHash<QString, int> first; // id -> its first entry
     QJsonArray document;
 };
+
+// The shoot objects of a snapshot go away on a worker: freeing thousands of
+// them here would hold the event loop up for as long as building them did.
+void release(Snapshot &snapshot)
+{
+    QList<QJsonObject> objects;
+    objects.reserve(snapshot.entries.size());
+    for (Snapshot::Entry &entry : snapshot.entries)
+        objects.append(std::move(entry.object));
+    snapshot.entries.clear();
+    snapshot.first.clear();
+    releaseOnWorker(std::make_pair(std::move(objects), std::move(snapshot.document)));
+}
 
 // Sync ids given while building are written before the event loop runs, a slice
 // at a time, instead of all at once by the next automatic save.
@@ -153,7 +167,8 @@ QCoro::Task<bool> apply(QPointer<ModelContext> context, const SyncDocuments::Sho
                         ChangeWatch &watch)
 {
     QHash<QString, QPointer<Shoot>> created;
-    Slicer slicer;
+    // Writing what a slice applied takes about as long again.
+    Slicer slicer(sliceMs / 2);
     for (const QJsonObject &element : changes.changed) {
         if (slicer.spent()) {
             savePending(context);
@@ -243,21 +258,27 @@ QCoro::Task<std::optional<Outcome>> run(QPointer<ModelContext> context, std::opt
                 p.changes = SyncDocuments::shootsChanges(applied, local);
                 return p;
             };
-            const Plan plan = co_await onWorker(std::move(job));
+            Plan plan = co_await onWorker(std::move(job));
             if (!context)
                 co_return std::nullopt;
 
-            const SyncDocuments::Cache built = cache;
+            SyncDocuments::Cache built = cache;
             SyncCache::remember(key, remote, cache);
             const bool applied = co_await apply(context, plan.changes, *snapshot, built, startCount, watch);
             if (!applied)
                 co_return std::nullopt;
             meta.pulled.insert(key, row->updatedAt);
 
+            releaseOnWorker(std::move(plan.changes.changed));
+            releaseOnWorker(SyncDocuments::Cache(std::move(built)));
+            out.local = QJsonValue();
+            release(*snapshot);
+
             auto rebuilt = co_await build(context, cache, watch);
             if (!rebuilt)
                 co_return std::nullopt;
             out.local = rebuilt->document;
+            release(*rebuilt);
             out.hash = co_await hashOnWorker(out.local);
             // In step only when nothing else changed the records since the turn
             // began: otherwise the rebuilt document may hold edits the server lacks.
@@ -265,6 +286,7 @@ QCoro::Task<std::optional<Outcome>> run(QPointer<ModelContext> context, std::opt
                 meta.synced.insert(key, out.hash);
         }
     }
+    release(*snapshot);
     if (out.hash.isEmpty())
         out.hash = co_await hashOnWorker(out.local);
     if (!context)

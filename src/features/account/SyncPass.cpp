@@ -112,19 +112,25 @@ QCoro::Task<SyncReply<SyncDone>> SyncPass::pass(SyncBackend *backend, QPointer<M
             }
             localHash = SyncDocuments::hash(local);
         }
-        if (!SyncStep::needsWrite(meta, key, local, localHash, serverHasRow))
+        if (!SyncStep::needsWrite(meta, key, local, localHash, serverHasRow)) {
+            releaseOnWorker(std::move(local));
             continue;
+        }
         const QString now = Clock::now().toUTC().toString(Qt::ISODate);
         auto stamp = co_await backend->upsertRow(uid, key, local, now);
         if (!stamp.ok())
             co_return Reply::failure(stamp.error());
         SyncStep::recordWrite(key, local, localHash, stamp.value(), meta, cache);
+        releaseOnWorker(std::move(local));
         if (!context)
             co_return Reply::failure(storeClosed);
     }
+    // The server's copies and the cache can be large; they are freed off this thread.
+    releaseOnWorker(std::move(rows));
+    releaseOnWorker(std::move(read));
 
     context->save();
-    auto save = [cache, cacheFile] { SyncCache::saveCache(cache, cacheFile); };
+    auto save = [cache = std::move(cache), cacheFile] { SyncCache::saveCache(cache, cacheFile); };
     co_await onWorker(std::move(save));
     if (!context)
         co_return Reply::failure(storeClosed);
