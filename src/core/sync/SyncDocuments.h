@@ -17,8 +17,10 @@ class Shoot;
 
 // The four documents that carry the user's data to and from the backend, one
 // JSON tree per key: how they are read leniently, hashed, merged, built from
-// the store and the preferences, and applied back. Main thread only; nothing
-// here suspends or keeps state.
+// the store and the preferences, and applied back. Nothing here suspends or
+// keeps state. What builds from or applies to records or preferences runs on
+// the main thread; what works on JSON values alone (reading, hashing, merging,
+// comparing) may run on any thread.
 namespace SyncDocuments {
 
 // Server copies of objects kept between passes: "settings" and "shoot:<id>".
