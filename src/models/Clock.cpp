@@ -43,6 +43,11 @@ qint64 Clock::toMicros(const QDateTime &dateTime)
     return dateTime.isValid() ? dateTime.toMSecsSinceEpoch() * 1000 : 0;
 }
 
+qint64 Clock::localDayStartMicros(const QDateTime &dateTime)
+{
+    return toMicros(dateTime.toLocalTime().date().startOfDay());
+}
+
 void Clock::setSource(std::function<qint64()> fn)
 {
     source() = std::move(fn);

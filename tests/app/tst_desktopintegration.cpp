@@ -45,6 +45,8 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         QTest::newRow("program") << "bin/lomvu";
+        // Where the installed program looks for its PDF renderer, relative to itself.
+        QTest::newRow("PDF renderer") << QDir::cleanPath(QString::fromUtf8("bin/" LOMVU_PDF_MODULE));
         QTest::newRow("desktop entry") << "share/applications/lomvu.desktop";
         QTest::newRow("file type") << "share/mime/packages/lomvu-plan.xml";
         QTest::newRow("application icon") << "share/icons/hicolor/scalable/apps/lomvu.svg";

@@ -1,6 +1,7 @@
 // The home dashboard's figures without QML: the greeting by the injected
 // clock, shoots coming up by day, the next lesson of the track and the lessons
 // done, the camera line, and every figure following the store and the mode.
+#include "ChecklistItem.h"
 #include "Clock.h"
 #include "GearItem.h"
 #include "HomeLogic.h"
@@ -8,6 +9,7 @@
 #include "LessonProgress.h"
 #include "Preferences.h"
 #include "Shoot.h"
+#include "Shot.h"
 #include "TempProfile.h"
 #include "store/ModelContext.h"
 
@@ -95,6 +97,55 @@ private slots:
         today->setDate(QDateTime(QDate(2026, 7, 1), QTime(8, 0)));
         QVERIFY(spy.count() > 0);
         QCOMPARE(logic.nextShootObject(), later);
+    }
+
+    // What the dashboard shows moves with shoots, the kit and lesson progress;
+    // a shot ticked off or a checklist item checked does not touch it.
+    void announcesOnlyWhatItShows_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<bool>("announced");
+        QTest::newRow("shot ticked off") << "shot" << false;
+        QTest::newRow("checklist item checked") << "checklist" << false;
+        QTest::newRow("shoot moved") << "shoot" << true;
+        QTest::newRow("gear added") << "gear" << true;
+        QTest::newRow("lesson progress") << "progress" << true;
+    }
+    void announcesOnlyWhatItShows()
+    {
+        QFETCH(QString, edit);
+        QFETCH(bool, announced);
+        Shoot *shoot = addShoot(QStringLiteral("soon"), QDateTime(QDate(2026, 6, 12), QTime(9, 0)));
+        shoot->addShot(new Shot(1, QStringLiteral("Opening"), QStringLiteral("Wide"), ShotSize::wide, ShotAngle::eye,
+                                QStringLiteral("pushIn"), QStringLiteral("24mm"), ShotPriority::mustHave, 4, false));
+        shoot->addChecklistItem(new ChecklistItem(ChecklistPhase::gear, QStringLiteral("Batteries"), 1));
+        HomeLogic logic(context());
+        QCOMPARE(logic.nextShootObject(), shoot);
+        QSignalSpy spy(&logic, &HomeLogic::changed);
+        if (edit == QLatin1String("shot"))
+            shoot->shots().first()->setDone(true);
+        else if (edit == QLatin1String("checklist"))
+            shoot->checklist().first()->setDone(true);
+        else if (edit == QLatin1String("shoot"))
+            shoot->setDate(QDateTime(QDate(2026, 6, 1), QTime(9, 0)));
+        else if (edit == QLatin1String("gear"))
+            context()->insert(new GearItem(QStringLiteral("Sony A7 IV"), GearKind::camera, {}, std::nullopt, false));
+        else
+            progress(LessonLibrary::lessons(AppMode::video).first().id, true, 0, 0, false);
+        QCOMPARE(spy.count() > 0, announced);
+        QCOMPARE(logic.nextShootObject(), edit == QLatin1String("shoot") ? nullptr : shoot);
+    }
+
+    // The shoots coming up follow the clock too: at midnight yesterday's count is stale.
+    void nextDayWithoutChanges()
+    {
+        addShoot(QStringLiteral("today"), QDateTime(QDate(2026, 6, 10), QTime(20, 0)));
+        Shoot *tomorrow = addShoot(QStringLiteral("tomorrow"), QDateTime(QDate(2026, 6, 11), QTime(9, 0)));
+        HomeLogic logic(context());
+        QCOMPARE(logic.upcomingCount(), QStringLiteral("2"));
+        setNow(QDateTime(QDate(2026, 6, 11), QTime(0, 1)));
+        QCOMPARE(logic.upcomingCount(), QStringLiteral("1"));
+        QCOMPARE(logic.nextShootObject(), tomorrow);
     }
 
     void nextLesson_data()

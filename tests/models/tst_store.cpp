@@ -159,6 +159,8 @@ private slots:
     void replacingExternalBytesRemovesTheOldFile();
     void changesSaveThemselves();
     void burstOfInsertsKeepsOrder();
+    void fetchSortsStably_data();
+    void fetchSortsStably();
     void queryFollowsChanges();
     void lessonIDIsUnique();
     void newerStoreIsRefused();
@@ -347,6 +349,36 @@ void TestStore::burstOfInsertsKeepsOrder()
     QCOMPARE(items.size(), 50);
     for (int i = 0; i < 50; ++i)
         QCOMPARE(items.at(i)->name(), QString::number(49 - i));
+}
+
+void TestStore::fetchSortsStably_data()
+{
+    QTest::addColumn<QString>("sortBy");
+    QTest::addColumn<bool>("ascending");
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("insertion order") << "" << true << QStringList{"b", "a", "c", "d"};
+    QTest::newRow("by name") << "name" << true << QStringList{"a", "b", "c", "d"};
+    QTest::newRow("by name, latest first") << "name" << false << QStringList{"d", "c", "b", "a"};
+    // Equal kinds keep the order they were added in, either way.
+    QTest::newRow("by kind") << "kindRaw" << true << QStringList{"a", "d", "b", "c"};
+    QTest::newRow("by kind, descending") << "kindRaw" << false << QStringList{"b", "c", "a", "d"};
+}
+
+void TestStore::fetchSortsStably()
+{
+    QFETCH(QString, sortBy);
+    QFETCH(bool, ascending);
+    QFETCH(QStringList, names);
+    auto c = openAt(m_dir.filePath(QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral(".store")));
+    ModelContext *ctx = c->mainContext();
+    const QList<std::pair<const char *, GearKind>> items = {
+        {"b", GearKind::tripod}, {"a", GearKind::camera}, {"c", GearKind::tripod}, {"d", GearKind::camera}};
+    for (const auto &[name, kind] : items)
+        ctx->insert(new GearItem(QString::fromLatin1(name), kind, {}, {}, false));
+    QStringList got;
+    for (const GearItem *g : ctx->fetch<GearItem>(sortBy, ascending))
+        got << g->name();
+    QCOMPARE(got, names);
 }
 
 void TestStore::queryFollowsChanges()

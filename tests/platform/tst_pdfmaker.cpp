@@ -4,6 +4,7 @@
 // conversion at a time. Pages are read back with poppler's pdfinfo and pdftotext.
 #include "ChecklistItem.h"
 #include "ClientShare.h"
+#include "PDFMakerLoader.h"
 #include "PDFMakerWebEngine.h"
 #include "Preferences.h"
 #include "Shoot.h"
@@ -267,6 +268,26 @@ private slots:
         QVERIFY(result.pdf.isEmpty());
         QVERIFY(!result.failure.isEmpty());
         QVERIFY(!maker.isBusy());
+    }
+
+    // The application's way in: the renderer module, loaded from beside the
+    // program, answering through the application's own PDFMaker signals.
+    void moduleRendersLikeTheLinkedRenderer()
+    {
+        QString error;
+        std::unique_ptr<PDFMaker> maker(PDFMakerLoader::create(nullptr, &error));
+        QVERIFY2(maker, qPrintable(error));
+        const Result result = render(*maker, QStringLiteral("<!doctype html><meta charset=utf-8><p>From the module</p>"
+                                                            "<script>document.body.textContent='Scripted'</script>"));
+        QCOMPARE(result.failure, QString());
+        const QString body = text(save(result.pdf, QStringLiteral("module.pdf")));
+        QVERIFY(body.contains(QStringLiteral("From the module")));
+        QVERIFY(!body.contains(QStringLiteral("Scripted")));
+        QCOMPARE(PDFMaker::pageCount(result.pdf), 1);
+        // A second maker comes from the module already loaded.
+        std::unique_ptr<PDFMaker> second(PDFMakerLoader::create(nullptr, &error));
+        QVERIFY2(second, qPrintable(error));
+        QVERIFY(second != maker);
     }
 
     void pageCounts_data()

@@ -21,10 +21,15 @@ HomeLogic::HomeLogic(ModelContext *context, QObject *parent)
 {
     connect(m_account, &AccountService::stateChanged, this, &HomeLogic::accountChanged);
     connect(m_account, &AccountService::avatarURLChanged, this, &HomeLogic::accountChanged);
+    // Only the shoots, the kit and lesson progress show here: a shot ticked off
+    // or a checklist item costs the dashboard nothing.
     if (m_context)
         connect(m_context, &ModelContext::didChange, this, [this](const QString &type) {
-            if (type != QLatin1String("ReviewRecord"))
-                emit changed();
+            if (type == QLatin1String("Shoot"))
+                m_upcomingKnown = false;
+            else if (type != QLatin1String("GearItem") && type != QLatin1String("LessonProgress"))
+                return;
+            emit changed();
         });
     connect(&Preferences::instance(), &Preferences::appModeChanged, this, &HomeLogic::changed);
 }
@@ -41,10 +46,10 @@ QString HomeLogic::greeting(const QDateTime &now)
 
 QList<Shoot *> HomeLogic::upcoming(const QList<Shoot *> &shoots, const QDateTime &now)
 {
-    const QDate today = now.toLocalTime().date();
+    const qint64 today = Clock::localDayStartMicros(now);
     QList<Shoot *> out;
     for (Shoot *s : shoots)
-        if (s->date().toLocalTime().date() >= today)
+        if (s->dateMicros() >= today)
             out << s;
     return out;
 }
@@ -84,10 +89,19 @@ QList<LessonProgress *> HomeLogic::progress() const
     return m_context ? m_context->fetch<LessonProgress>() : QList<LessonProgress *>();
 }
 
-QList<Shoot *> HomeLogic::upcomingShoots() const
+const QList<Shoot *> &HomeLogic::upcomingShoots() const
 {
-    return upcoming(m_context ? m_context->fetch<Shoot>(QStringLiteral("date"), true) : QList<Shoot *>(),
-                    Clock::now());
+    // Kept until a shoot changes or the day turns: the figure and the next
+    // shoot both read it, and every binding on them asks again.
+    const QDateTime now = Clock::now();
+    const qint64 day = Clock::localDayStartMicros(now);
+    if (!m_upcomingKnown || day != m_upcomingDay) {
+        m_upcoming =
+            upcoming(m_context ? m_context->fetch<Shoot>(QStringLiteral("date"), true) : QList<Shoot *>(), now);
+        m_upcomingDay = day;
+        m_upcomingKnown = true;
+    }
+    return m_upcoming;
 }
 
 QString HomeLogic::greeting() const { return greeting(Clock::now()); }
@@ -145,7 +159,7 @@ QString HomeLogic::upcomingCount() const { return NumberFormat::integer(upcoming
 
 QObject *HomeLogic::nextShootObject() const
 {
-    const QList<Shoot *> shoots = upcomingShoots();
+    const QList<Shoot *> &shoots = upcomingShoots();
     return shoots.isEmpty() ? nullptr : shoots.first();
 }
 

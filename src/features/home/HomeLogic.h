@@ -69,8 +69,12 @@ signals:
 private:
     AppMode mode() const;
     QList<LessonProgress *> progress() const;
-    QList<Shoot *> upcomingShoots() const;
+    const QList<Shoot *> &upcomingShoots() const;
 
     QPointer<ModelContext> m_context;
+    mutable QList<Shoot *> m_upcoming;
+    // The local day m_upcoming was worked out for, and whether no shoot changed since.
+    mutable qint64 m_upcomingDay = 0;
+    mutable bool m_upcomingKnown = false;
     QPointer<AccountService> m_account;
 };

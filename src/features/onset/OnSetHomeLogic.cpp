@@ -20,9 +20,9 @@ Shoot *OnSetHomeLogic::next(const QList<Shoot *> &shoots, const QDateTime &now)
 {
     if (shoots.isEmpty())
         return nullptr;
-    const QDate today = now.toLocalTime().date();
+    const qint64 today = Clock::localDayStartMicros(now);
     for (Shoot *s : shoots)
-        if (s->date().toLocalTime().date() >= today)
+        if (s->dateMicros() >= today)
             return s;
     return shoots.last();
 }

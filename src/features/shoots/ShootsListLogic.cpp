@@ -13,7 +13,7 @@
 
 namespace {
 
-bool dayNotPassed(const Shoot *shoot, const QDate &today) { return shoot->date().toLocalTime().date() >= today; }
+bool dayNotPassed(const Shoot *shoot, qint64 todayStart) { return shoot->dateMicros() >= todayStart; }
 
 } // namespace
 
@@ -27,7 +27,7 @@ ShootsListLogic::ShootsListLogic(ModelContext *context, QObject *parent) : QObje
 
 QList<Shoot *> ShootsListLogic::upcoming(const QList<Shoot *> &shoots, const QDateTime &now)
 {
-    const QDate today = now.toLocalTime().date();
+    const qint64 today = Clock::localDayStartMicros(now);
     QList<Shoot *> out;
     for (Shoot *s : shoots)
         if (dayNotPassed(s, today))
@@ -37,7 +37,7 @@ QList<Shoot *> ShootsListLogic::upcoming(const QList<Shoot *> &shoots, const QDa
 
 QList<Shoot *> ShootsListLogic::past(const QList<Shoot *> &shoots, const QDateTime &now)
 {
-    const QDate today = now.toLocalTime().date();
+    const qint64 today = Clock::localDayStartMicros(now);
     QList<Shoot *> out;
     for (Shoot *s : shoots)
         if (!dayNotPassed(s, today))

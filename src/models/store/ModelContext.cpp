@@ -18,6 +18,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 ModelContext *&mainSlot()
@@ -278,15 +279,26 @@ std::optional<QByteArray> ModelContext::readExternal(const QString &fileId) cons
 
 QList<Record *> ModelContext::fetch(const RecordSchema &schema, const QString &sortBy, bool ascending) const
 {
-    QList<Record *> out = live(schema);
+    const QList<Record *> &records = live(schema);
     if (sortBy.isEmpty())
-        return out;
-    std::stable_sort(out.begin(), out.end(), [&](Record *a, Record *b) {
-        const QVariant va = a->sortValue(sortBy);
-        const QVariant vb = b->sortValue(sortBy);
-        const auto order = QVariant::compare(va, vb);
+        return records;
+    // Each record's key read once, not at every comparison.
+    struct Keyed {
+        QVariant key;
+        Record *record;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(records.size());
+    for (Record *r : records)
+        keyed.push_back({r->sortValue(sortBy), r});
+    std::stable_sort(keyed.begin(), keyed.end(), [ascending](const Keyed &a, const Keyed &b) {
+        const auto order = QVariant::compare(a.key, b.key);
         return ascending ? order == QPartialOrdering::Less : order == QPartialOrdering::Greater;
     });
+    QList<Record *> out;
+    out.reserve(records.size());
+    for (const Keyed &k : keyed)
+        out.append(k.record);
     return out;
 }
 
