@@ -4,12 +4,12 @@
 // JSON text and reading them back. One figure a line:
 // "<figure>  <value>  goal <goal>  ok|MISS".
 
+#include "GuiStallMeter.h"
 #include "SyncDevice.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QStandardPaths>
-#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 
@@ -40,25 +40,16 @@ struct Timing {
     double longestStretchMs = 0;
 };
 
-// One pass, with a zero-interval timer measuring the gaps between event-loop turns.
+// One pass, with the longest stretch of GUI-thread CPU time between two turns of the event loop.
 Timing timedPass(SyncDevice &d)
 {
     QElapsedTimer clock;
-    QElapsedTimer gap;
-    double longest = 0;
-    QTimer tick;
-    tick.setInterval(0);
-    QObject::connect(&tick, &QTimer::timeout, [&] {
-        longest = std::max(longest, gap.nsecsElapsed() / 1e6);
-        gap.restart();
-    });
+    GuiStallMeter meter;
     d.use();
     clock.start();
-    gap.start();
-    tick.start();
+    meter.start();
     const bool ok = d.sync();
-    tick.stop();
-    longest = std::max(longest, gap.nsecsElapsed() / 1e6);
+    const double longest = double(meter.stop());
     if (!ok)
         std::fprintf(stderr, "pass failed: %s\n", qPrintable(d.pass().failure()));
     return {clock.nsecsElapsed() / 1e6, longest};

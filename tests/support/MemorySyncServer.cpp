@@ -1,5 +1,7 @@
 #include "MemorySyncServer.h"
 
+#include "OnWorker.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
@@ -62,6 +64,13 @@ public:
                                               const QString &updatedAt) override
     {
         const auto fault = co_await begin(QStringLiteral("upsert"));
+        // The stored row goes through JSON text, as over the wire; a real server
+        // does that in its own process, so here it runs off the caller's thread.
+        auto roundTrip = [value] {
+            const QByteArray text = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+            return QJsonDocument::fromJson(text).array().at(0);
+        };
+        const QJsonValue stored = co_await onWorker(std::move(roundTrip));
         if (fault == MemorySyncServer::Fault::none || doneDespite(fault)) {
             static const QRegularExpression time(QStringLiteral("^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\dZ$"));
             if (!owner() || userID != *m_user)
@@ -71,9 +80,7 @@ public:
             else if (!time.match(updatedAt).hasMatch())
                 violate(QStringLiteral("upsert with a malformed time: ") + updatedAt);
             else {
-                // The stored row goes through JSON text, as over the wire.
-                const QByteArray text = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
-                m_server->rows.insert(key, QJsonDocument::fromJson(text).array().at(0));
+                m_server->rows.insert(key, stored);
                 // The backend keeps its own time form, never the text the client sent.
                 m_server->rowTimes.insert(key, m_server->tick().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz000+00:00")));
             }

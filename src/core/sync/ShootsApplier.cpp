@@ -222,6 +222,21 @@ void assignShoot(Shoot *shoot, const QJsonObject &e)
 
 } // namespace
 
+Shoot *applyShoot(Shoot *shoot, const QJsonObject &element, ModelContext *context)
+{
+    if (!shoot) {
+        shoot = new Shoot(QString(), QString(), ShootType::event, Clock::now(), QString(), true, false, QString(),
+                          QString(), QString());
+        shoot->setSyncID(string(element.value(QStringLiteral("id"))));
+        context->insert(shoot);
+    }
+    assignShoot(shoot, element);
+    applyShots(shoot, element, context);
+    applyChecklist(shoot, element, context);
+    applyDeliverables(shoot, element);
+    return shoot;
+}
+
 void applyShoots(const QList<QJsonObject> &document, ModelContext *context, bool removeMissing)
 {
     if (!context)
@@ -233,19 +248,10 @@ void applyShoots(const QList<QJsonObject> &document, ModelContext *context, bool
         const auto id = string(element.value(QStringLiteral("id")));
         if (!id)
             continue;
-        Shoot *shoot = byID.value(*id);
-        if (!shoot) {
-            shoot = new Shoot(QString(), QString(), ShootType::event, Clock::now(), QString(), true, false, QString(),
-                              QString(), QString());
-            shoot->setSyncID(*id);
-            context->insert(shoot);
-            byID.insert(*id, shoot);
-        }
+        Shoot *shoot = applyShoot(byID.value(*id), element, context);
+        // One id named twice makes one record, not two that share it.
+        byID.insert(*id, shoot);
         matched.insert(shoot);
-        assignShoot(shoot, element);
-        applyShots(shoot, element, context);
-        applyChecklist(shoot, element, context);
-        applyDeliverables(shoot, element);
     }
     if (!removeMissing)
         return;
@@ -253,6 +259,35 @@ void applyShoots(const QList<QJsonObject> &document, ModelContext *context, bool
         if (!matched.contains(shoot))
             context->remove(shoot);
     }
+}
+
+ShootsChanges shootsChanges(const QJsonValue &document, const QHash<QString, QJsonObject> &local)
+{
+    ShootsChanges out;
+    if (!document.isArray())
+        return out;
+    out.applies = true;
+    const QJsonArray list = document.toArray();
+    out.whole = isWholeList(list);
+    QHash<QString, int> seen;
+    QList<std::pair<QString, QJsonObject>> elements;
+    for (const QJsonValue &v : list) {
+        if (!v.isObject())
+            continue;
+        const QJsonObject element = v.toObject();
+        const auto id = string(element.value(QStringLiteral("id")));
+        if (!id)
+            continue;
+        out.named.insert(*id);
+        ++seen[*id];
+        elements.append({*id, element});
+    }
+    for (const auto &[id, element] : elements) {
+        const auto it = local.constFind(id);
+        if (seen.value(id) > 1 || it == local.constEnd() || *it != element)
+            out.changed.append(element);
+    }
+    return out;
 }
 
 } // namespace SyncDocuments

@@ -151,6 +151,8 @@ QJsonObject shootObject(Shoot *shoot, const Cache &cache)
 
 } // namespace
 
+QJsonObject shoot(Shoot *shoot, const Cache &cache) { return shootObject(shoot, cache); }
+
 QJsonArray shoots(ModelContext *context, const Cache &cache)
 {
     QJsonArray out;

@@ -5,17 +5,22 @@
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QList>
+#include <QHash>
 #include <QMap>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <optional>
 
 class ModelContext;
+class Shoot;
 
 // The four documents that carry the user's data to and from the backend, one
 // JSON tree per key: how they are read leniently, hashed, merged, built from
-// the store and the preferences, and applied back. Main thread only; nothing
-// here suspends or keeps state.
+// the store and the preferences, and applied back. Nothing here suspends or
+// keeps state. What builds from or applies to records or preferences runs on
+// the main thread; what works on JSON values alone (reading, hashing, merging,
+// comparing) may run on any thread.
 namespace SyncDocuments {
 
 // Server copies of objects kept between passes: "settings" and "shoot:<id>".
@@ -78,6 +83,23 @@ void applyGear(const QList<QJsonObject> &document, ModelContext *context, bool r
 // Gives every shoot, shot and checklist item without one its sync id.
 QJsonArray shoots(ModelContext *context, const Cache &cache);
 void applyShoots(const QList<QJsonObject> &document, ModelContext *context, bool removeMissing = true);
+
+// One shoot's object in the shoots document, giving it and its children sync ids.
+QJsonObject shoot(Shoot *shoot, const Cache &cache);
+// Applies one element of the shoots document (one with a text "id") to `shoot`,
+// or to a new shoot inserted into the context when `shoot` is null; returns the shoot.
+Shoot *applyShoot(Shoot *shoot, const QJsonObject &element, ModelContext *context);
+
+// What applying a shoots document over the local shoots changes. `local` holds
+// the local shoot objects by id. Elements equal to the local shoot of their id
+// change nothing and are left out, unless their id appears more than once.
+struct ShootsChanges {
+    QList<QJsonObject> changed; // elements with a text id to apply, in document order
+    QSet<QString> named;        // every id the document names
+    bool whole = false;         // whether local shoots the document lacks go
+    bool applies = false;       // whether the document is a list at all
+};
+ShootsChanges shootsChanges(const QJsonValue &document, const QHash<QString, QJsonObject> &local);
 
 // A fresh sync id: a random UUID as lower-case canonical text.
 QString newSyncID();

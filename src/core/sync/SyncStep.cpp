@@ -59,7 +59,14 @@ QJsonValue pull(const QString &key, const QJsonValue &local, const QJsonValue &r
 
 bool needsWrite(const SyncMeta &meta, const QString &key, const QJsonValue &local, bool serverHasRow)
 {
-    if (!unchanged(meta, key, local))
+    return needsWrite(meta, key, local, SyncDocuments::hash(local), serverHasRow);
+}
+
+bool needsWrite(const SyncMeta &meta, const QString &key, const QJsonValue &local, const QString &localHash,
+                bool serverHasRow)
+{
+    const auto it = meta.synced.constFind(key);
+    if (it == meta.synced.constEnd() || *it != localHash)
         return true;
     const bool holdsSomething =
         (local.isArray() && !local.toArray().isEmpty()) || (local.isObject() && !local.toObject().isEmpty());
@@ -69,9 +76,15 @@ bool needsWrite(const SyncMeta &meta, const QString &key, const QJsonValue &loca
 void recordWrite(const QString &key, const QJsonValue &local, const QString &storedUpdatedAt, SyncMeta &meta,
                  SyncDocuments::Cache &cache)
 {
+    recordWrite(key, local, SyncDocuments::hash(local), storedUpdatedAt, meta, cache);
+}
+
+void recordWrite(const QString &key, const QJsonValue &local, const QString &localHash, const QString &storedUpdatedAt,
+                 SyncMeta &meta, SyncDocuments::Cache &cache)
+{
     SyncCache::remember(key, local, cache);
     meta.pulled.insert(key, storedUpdatedAt);
-    meta.synced.insert(key, SyncDocuments::hash(local));
+    meta.synced.insert(key, localHash);
 }
 
 } // namespace SyncStep

@@ -33,9 +33,14 @@ QJsonValue pull(const QString &key, const QJsonValue &local, const QJsonValue &r
 // Written when its hash is not the recorded one, or when the server has no row
 // and the document holds something.
 bool needsWrite(const SyncMeta &meta, const QString &key, const QJsonValue &local, bool serverHasRow);
+// The same with the document's hash already taken.
+bool needsWrite(const SyncMeta &meta, const QString &key, const QJsonValue &local, const QString &localHash,
+                bool serverHasRow);
 
 // After the backend stored `local` and returned its update time.
 void recordWrite(const QString &key, const QJsonValue &local, const QString &storedUpdatedAt, SyncMeta &meta,
                  SyncDocuments::Cache &cache);
+void recordWrite(const QString &key, const QJsonValue &local, const QString &localHash, const QString &storedUpdatedAt,
+                 SyncMeta &meta, SyncDocuments::Cache &cache);
 
 } // namespace SyncStep

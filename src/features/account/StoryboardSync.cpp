@@ -4,16 +4,21 @@
 #include "store/ModelContext.h"
 
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QCryptographicHash>
 #include <QImageReader>
 #include <QHash>
 #include <QSet>
+#include <qcoro/qcorotimer.h>
 
 namespace StoryboardSync {
 
 namespace {
 
 const QString bucket = QStringLiteral("storyboards");
+
+// How long gathering the shots may hold the event loop at a time, in milliseconds.
+constexpr int sliceMs = 8;
 
 // A listing that never comes back short would otherwise page for ever.
 constexpr int maxPages = 1000;
@@ -94,12 +99,34 @@ QCoro::Task<SyncReply<SyncDone>> run(SyncBackend *backend, QPointer<ModelContext
     if (!isCanonicalID(uid))
         co_return Reply::failure(QStringLiteral("The signed-in user has an unexpected id."));
 
-    // Shots with a usable sync id, the first of two equal ids taking part.
+    // Shots with a usable sync id, the first of two equal ids taking part. Tens of
+    // thousands of them are gathered in slices with the event loop running between.
     QHash<QString, QPointer<Shot>> shots;
-    for (Shot *shot : context->fetch<Shot>()) {
-        const auto id = shot->syncID();
-        if (id && isCanonicalID(*id) && !shots.contains(*id))
-            shots.insert(*id, shot);
+    {
+        const QList<QPointer<Shot>> all = [&] {
+            QList<QPointer<Shot>> out;
+            const QList<Shot *> fetched = context->fetch<Shot>();
+            out.reserve(fetched.size());
+            for (Shot *shot : fetched)
+                out.append(shot);
+            return out;
+        }();
+        shots.reserve(all.size());
+        QElapsedTimer slice;
+        slice.start();
+        for (const QPointer<Shot> &shot : all) {
+            if (slice.elapsed() >= sliceMs) {
+                co_await QCoro::sleepFor(std::chrono::milliseconds(0));
+                if (!context)
+                    co_return Reply::failure(QStringLiteral("The data store was closed during the sync."));
+                slice.restart();
+            }
+            if (!shot || shot->isDeleted())
+                continue;
+            const auto id = shot->syncID();
+            if (id && isCanonicalID(*id) && !shots.contains(*id))
+                shots.insert(*id, shot);
+        }
     }
     auto imageOf = [&](const QString &id) -> std::optional<QByteArray> {
         const QPointer<Shot> &shot = shots.value(id);

@@ -1,16 +1,16 @@
 #include "SyncPass.h"
 
 #include "Clock.h"
+#include "ShootsTurn.h"
+#include "OnWorker.h"
 #include "StoryboardSync.h"
 #include "store/ModelContext.h"
 #include "sync/SyncCache.h"
+#include "sync/SyncLog.h"
 #include "sync/SyncMeta.h"
 #include "sync/SyncStep.h"
 
 #include <QHash>
-#include <QLoggingCategory>
-
-Q_LOGGING_CATEGORY(lcSync, "lomvu.sync", QtWarningMsg)
 
 namespace {
 
@@ -67,7 +67,12 @@ QCoro::Task<SyncReply<SyncDone>> SyncPass::pass(SyncBackend *backend, QPointer<M
     const bool sameUser = stored.user == uid;
     SyncMeta meta = SyncStep::begin(stored, uid, context);
     // Server copies of another account must not reach this one's documents.
-    SyncDocuments::Cache cache = sameUser ? SyncCache::loadCache(cachePath()) : SyncDocuments::Cache();
+    const QString cacheFile = cachePath();
+    SyncDocuments::Cache cache;
+    if (sameUser) {
+        auto load = [cacheFile] { return SyncCache::loadCache(cacheFile); };
+        cache = co_await onWorker(std::move(load));
+    }
 
     // Nothing is applied or written unless the rows were read whole.
     auto read = co_await backend->readRows();
@@ -82,29 +87,53 @@ QCoro::Task<SyncReply<SyncDone>> SyncPass::pass(SyncBackend *backend, QPointer<M
     }
 
     for (const QString &key : SyncDocuments::keys()) {
-        // Build, merge and apply in one stretch: no await until the write.
-        QJsonValue local = SyncDocuments::document(key, context, cache);
         const auto row = rows.constFind(key);
         const bool serverHasRow = row != rows.cend();
-        if (serverHasRow && SyncStep::needsPull(meta, key, row->updatedAt)) {
-            if (hasDocumentShape(key, row->value))
-                local = SyncStep::pull(key, local, row->value, row->updatedAt, meta, cache, context);
-            else
-                qCDebug(lcSync) << "server copy of" << key << "has the wrong shape; nothing applied";
+        QJsonValue local;
+        QString localHash;
+        if (key == QLatin1String("shoots")) {
+            // Large: built and applied in slices, see ShootsTurn.
+            std::optional<SyncRow> server;
+            if (serverHasRow)
+                server = *row;
+            const auto turn = co_await ShootsTurn::run(context, server, meta, cache);
+            if (!turn || !context)
+                co_return Reply::failure(storeClosed);
+            local = turn->local;
+            localHash = turn->hash;
+        } else {
+            // Build, merge and apply in one stretch: no await until the write.
+            local = SyncDocuments::document(key, context, cache);
+            if (serverHasRow && SyncStep::needsPull(meta, key, row->updatedAt)) {
+                if (hasDocumentShape(key, row->value))
+                    local = SyncStep::pull(key, local, row->value, row->updatedAt, meta, cache, context);
+                else
+                    qCDebug(lcSync) << "server copy of" << key << "has the wrong shape; nothing applied";
+            }
+            localHash = SyncDocuments::hash(local);
         }
-        if (!SyncStep::needsWrite(meta, key, local, serverHasRow))
+        if (!SyncStep::needsWrite(meta, key, local, localHash, serverHasRow)) {
+            releaseOnWorker(std::move(local));
             continue;
+        }
         const QString now = Clock::now().toUTC().toString(Qt::ISODate);
         auto stamp = co_await backend->upsertRow(uid, key, local, now);
         if (!stamp.ok())
             co_return Reply::failure(stamp.error());
-        SyncStep::recordWrite(key, local, stamp.value(), meta, cache);
+        SyncStep::recordWrite(key, local, localHash, stamp.value(), meta, cache);
+        releaseOnWorker(std::move(local));
         if (!context)
             co_return Reply::failure(storeClosed);
     }
+    // The server's copies and the cache can be large; they are freed off this thread.
+    releaseOnWorker(std::move(rows));
+    releaseOnWorker(std::move(read));
 
     context->save();
-    SyncCache::saveCache(cache, cachePath());
+    auto save = [cache = std::move(cache), cacheFile] { SyncCache::saveCache(cache, cacheFile); };
+    co_await onWorker(std::move(save));
+    if (!context)
+        co_return Reply::failure(storeClosed);
 
     auto boards = co_await StoryboardSync::run(backend, context, uid, meta);
     if (!boards.ok())

@@ -352,62 +352,85 @@ std::optional<QString> writeDurably(const QString &path, const QByteArray &bytes
 }
 } // namespace
 
-bool ModelContext::writeRow(Record *r, QString *error)
+QSqlQuery *ModelContext::Statements::of(const QSqlDatabase &db, const RecordSchema &schema, bool isNew,
+                                        QString *error)
 {
-    const RecordSchema &schema = r->schema();
-    QSqlQuery q(m_db);
+    const auto key = std::make_pair(&schema, isNew);
+    auto it = m_prepared.find(key);
+    if (it != m_prepared.end())
+        return &it->second;
     QStringList cols;
     for (const ColumnDef &c : schema.columns)
         cols << quoted(c.name);
     if (schema.hasShootParent)
         cols << QStringLiteral("shoot_id");
-    const bool isNew = r->m_rowId == 0;
+    QString text;
     if (isNew) {
         QStringList marks;
         for (int i = 0; i < cols.size(); ++i)
             marks << QStringLiteral("?");
-        q.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                      .arg(quoted(schema.table), cols.join(u','), marks.join(u',')));
+        text = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                   .arg(quoted(schema.table), cols.join(u','), marks.join(u','));
     } else {
         QStringList sets;
         for (const QString &c : cols)
             sets << c + QStringLiteral("=?");
-        q.prepare(QStringLiteral("UPDATE %1 SET %2 WHERE id=?").arg(quoted(schema.table), sets.join(u',')));
+        text = QStringLiteral("UPDATE %1 SET %2 WHERE id=?").arg(quoted(schema.table), sets.join(u','));
     }
+    QSqlQuery q(db);
+    if (!q.prepare(text)) {
+        if (error)
+            *error = sqlReason(q.lastError());
+        return nullptr;
+    }
+    return &m_prepared.emplace(key, std::move(q)).first->second;
+}
+
+bool ModelContext::writeRow(Record *r, Statements &statements, QString *error)
+{
+    const RecordSchema &schema = r->schema();
+    const bool isNew = r->m_rowId == 0;
+    // One prepared statement per table and kind of write, reused for every row of the save.
+    QSqlQuery *statement = statements.of(m_db, schema, isNew, error);
+    if (!statement)
+        return false;
+    QSqlQuery &q = *statement;
+    int position = 0;
+    auto bind = [&](const QVariant &value) { q.bindValue(position++, value); };
     for (int i = 0; i < schema.columns.size(); ++i) {
         const QVariant &v = r->m_values[i];
         switch (schema.columns[i].kind) {
         case ColumnKind::text:
-            q.addBindValue(v.toString().isNull() ? QStringLiteral("") : v.toString());
+            bind(v.toString().isNull() ? QStringLiteral("") : v.toString());
             break;
         case ColumnKind::optionalText:
-            q.addBindValue(v.isValid() ? QVariant(v.toString()) : QVariant(QMetaType::fromType<QString>()));
+            bind(v.isValid() ? QVariant(v.toString()) : QVariant(QMetaType::fromType<QString>()));
             break;
         case ColumnKind::integer:
         case ColumnKind::date:
-            q.addBindValue(v.toLongLong());
+            bind(v.toLongLong());
             break;
         case ColumnKind::boolean:
-            q.addBindValue(v.toBool() ? 1 : 0);
+            bind(v.toBool() ? 1 : 0);
             break;
         case ColumnKind::blob:
-            q.addBindValue(v.toByteArray().isNull() ? QByteArray("") : v.toByteArray());
+            bind(v.toByteArray().isNull() ? QByteArray("") : v.toByteArray());
             break;
         case ColumnKind::optionalBlob:
-            q.addBindValue(v.isValid() ? QVariant(v.toByteArray()) : QVariant(QMetaType::fromType<QByteArray>()));
+            bind(v.isValid() ? QVariant(v.toByteArray()) : QVariant(QMetaType::fromType<QByteArray>()));
             break;
         case ColumnKind::external:
-            q.addBindValue(r->m_fileIds[i].isNull() ? QVariant(QMetaType::fromType<QString>())
+            bind(r->m_fileIds[i].isNull() ? QVariant(QMetaType::fromType<QString>())
                                                     : QVariant(r->m_fileIds[i]));
             break;
         }
     }
     if (schema.hasShootParent) {
         Shoot *parent = parentOf(r);
-        q.addBindValue(parent && parent->m_rowId ? QVariant(parent->m_rowId) : QVariant(QMetaType::fromType<qint64>()));
+        bind(parent && parent->m_rowId ? QVariant(parent->m_rowId) : QVariant(QMetaType::fromType<qint64>()));
     }
     if (!isNew)
-        q.addBindValue(r->m_rowId);
+        bind(r->m_rowId);
     if (!q.exec()) {
         if (error)
             *error = sqlReason(q.lastError());
@@ -415,6 +438,7 @@ bool ModelContext::writeRow(Record *r, QString *error)
     }
     if (isNew)
         r->m_rowId = q.lastInsertId().toLongLong();
+    q.finish();
     return true;
 }
 
@@ -500,25 +524,33 @@ bool ModelContext::save(QString *error)
     QList<Record *> deletions = m_deleted;
     std::stable_sort(deletions.begin(), deletions.end(),
                      [](Record *a, Record *b) { return a->schema().hasShootParent && !b->schema().hasShootParent; });
+    std::map<const RecordSchema *, QSqlQuery> deleteStatements;
     for (Record *r : deletions) {
         if (r->m_rowId == 0)
             continue;
-        QSqlQuery q(m_db);
-        q.prepare(QStringLiteral("DELETE FROM %1 WHERE id=?").arg(quoted(r->schema().table)));
-        q.addBindValue(r->m_rowId);
+        auto statement = deleteStatements.find(&r->schema());
+        if (statement == deleteStatements.end()) {
+            QSqlQuery prepared(m_db);
+            prepared.prepare(QStringLiteral("DELETE FROM %1 WHERE id=?").arg(quoted(r->schema().table)));
+            statement = deleteStatements.emplace(&r->schema(), std::move(prepared)).first;
+        }
+        QSqlQuery &q = statement->second;
+        q.bindValue(0, r->m_rowId);
         if (!q.exec()) {
             const QString msg = sqlReason(q.lastError());
             m_db.rollback();
             return fail(msg);
         }
+        q.finish();
         for (const QString &id : r->m_fileIds)
             if (!id.isNull())
                 removedFiles << id;
     }
+    Statements statements;
     for (Record *r : toWrite) {
         oldRows.insert(r, r->m_rowId);
         QString msg;
-        if (!writeRow(r, &msg)) {
+        if (!writeRow(r, statements, &msg)) {
             m_db.rollback();
             return fail(msg);
         }

@@ -9,7 +9,9 @@
 #include <QPointer>
 #include <QSet>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTimer>
+#include <map>
 #include <optional>
 
 class ModelContainer;
@@ -81,7 +83,15 @@ private:
     void insertOne(Record *record, QList<Record *> &added);
     QList<Record *> &live(const RecordSchema &schema);
     const QList<Record *> &live(const RecordSchema &schema) const;
-    bool writeRow(Record *record, QString *error);
+    // The statements of one save, prepared once each.
+    class Statements {
+    public:
+        QSqlQuery *of(const QSqlDatabase &db, const RecordSchema &schema, bool isNew, QString *error);
+
+    private:
+        std::map<std::pair<const RecordSchema *, bool>, QSqlQuery> m_prepared;
+    };
+    bool writeRow(Record *record, Statements &statements, QString *error);
 
     QSqlDatabase m_db;
     QDir m_externalDir;
