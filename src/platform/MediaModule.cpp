@@ -33,8 +33,10 @@ const MediaModuleApi *load()
     // working folder or a path from the environment.
     const QDir program(QCoreApplication::applicationDirPath());
     const QString relative = QStringLiteral(LOMVU_MEDIA_MODULE_DIR);
+    const QStringList folders{QDir::cleanPath(program.filePath(relative)),
+                              QDir::cleanPath(program.filePath(QStringLiteral("../") + relative))};
     QStringList reasons;
-    for (const QString &folder : {program.filePath(relative), program.filePath(QStringLiteral("../") + relative)}) {
+    for (const QString &folder : folders) {
         const QString path = QDir::cleanPath(QDir(folder).filePath(moduleFile));
         if (!QFileInfo::exists(path))
             continue;
@@ -49,7 +51,8 @@ const MediaModuleApi *load()
         reasons << (entry ? path + QStringLiteral(": another version") : library.errorString());
     }
     loadError() = QStringLiteral("The media module could not be loaded: ") +
-                  (reasons.isEmpty() ? moduleFile + QStringLiteral(" is not beside the program") : reasons.join(u"; "));
+                  (reasons.isEmpty() ? moduleFile + QStringLiteral(" is in none of ") + folders.join(u", ")
+                                     : reasons.join(u"; "));
     qCWarning(mediaModuleLog).noquote() << loadError();
     return nullptr;
 }
