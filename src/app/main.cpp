@@ -2,7 +2,7 @@
 #include "EngineSetup.h"
 #include "FirstFrameProbe.h"
 #include "LomvuApp.h"
-#include "PDFMakerWebEngine.h"
+#include "PDFMakerLoader.h"
 #include "PlanOpenRequests.h"
 #include "QuitSignals.h"
 #include "ReviewRunner.h"
@@ -43,7 +43,6 @@ int fail(const QString &message, int status)
 
 int main(int argc, char *argv[])
 {
-    PDFMakerWebEngine::prepareProcess();
     // Qt Charts in QML needs a widgets application object.
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Lomvu"));
@@ -68,7 +67,8 @@ int main(int argc, char *argv[])
         break;
     }
 
-    PDFMakerWebEngine::install();
+    // The PDF renderer loads on the first PDF, not at start.
+    PDFMakerLoader::install();
     LomvuApp lomvu;
     if (!lomvu.isOpen())
         return fail(lomvu.failureMessage(), 1);

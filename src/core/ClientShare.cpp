@@ -11,8 +11,13 @@
 #include "SunCalculator.h"
 #include "TechniqueLibrary.h"
 
+#include <QBuffer>
+#include <QImage>
+#include <QImageReader>
+#include <QImageWriter>
 #include <QLocale>
 #include <QStringList>
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -88,12 +93,88 @@ QString joinNonEmpty(const QStringList &parts, const QString &separator)
     return kept.join(separator);
 }
 
-// The data URL of a storyboard: PNG by its signature, anything else is taken as JPEG.
-QString dataUrl(const QByteArray &image)
+// The storyboard box of the style sheet (.board), in CSS pixels, and how many
+// image pixels per CSS pixel are worth printing (288 per inch).
+constexpr int boardWidth = 96;
+constexpr int boardHeight = 171;
+constexpr int boardDensity = 3;
+
+struct Board {
+    QByteArray bytes;
+    bool png = false;
+};
+
+// A storyboard as the box shows it: the centre of the picture in the box's
+// shape (what object-fit: cover shows), upright, no larger than printing needs.
+// The print engine copies a JPEG it draws whole straight into the PDF, but
+// decodes and recompresses any picture it has to crop, which is by far the
+// slowest part of a plan with storyboards. Pictures that already fit go as
+// they are; bytes that are no picture go as they are too.
+Board printedBoard(const QByteArray &stored)
 {
     static const QByteArray pngSignature("\x89\x50\x4E\x47", 4);
-    const QLatin1String type(image.startsWith(pngSignature) ? "image/png" : "image/jpeg");
-    return QLatin1String("data:") + type + QLatin1String(";base64,") + QString::fromLatin1(image.toBase64());
+    const bool png = stored.startsWith(pngSignature);
+    QBuffer buffer;
+    buffer.setData(stored);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setAutoTransform(true);
+    const QSize storedSize = reader.size();
+    if (!storedSize.isValid() || storedSize.isEmpty())
+        return {stored, png};
+    const bool turned = reader.transformation() & QImageIOHandler::TransformationRotate90;
+    const QSize upright = turned ? storedSize.transposed() : storedSize;
+
+    // The part the box shows, in upright pixels.
+    QSize crop = upright;
+    if (qint64(upright.width()) * boardHeight > qint64(upright.height()) * boardWidth)
+        crop.setWidth(std::max(1, int(std::lround(double(upright.height()) * boardWidth / boardHeight))));
+    else
+        crop.setHeight(std::max(1, int(std::lround(double(upright.width()) * boardHeight / boardWidth))));
+    const QSize most(boardWidth * boardDensity, boardHeight * boardDensity);
+    const QSize target = crop.width() > most.width() ? crop.scaled(most, Qt::KeepAspectRatio) : crop;
+    const bool fits = qAbs(crop.width() - upright.width()) <= 1 && qAbs(crop.height() - upright.height()) <= 1;
+    const QByteArray format = reader.format();
+    if (fits && target == crop && reader.transformation() == QImageIOHandler::TransformationNone &&
+        (format == "jpeg" || format == "png"))
+        return {stored, format == "png"};
+
+    // Decoded at the size needed only (JPEG decodes straight to a fraction of its size).
+    const double factor = double(target.width()) / crop.width();
+    if (factor < 1)
+        reader.setScaledSize(QSize(std::max(1, int(std::ceil(storedSize.width() * factor))),
+                                   std::max(1, int(std::ceil(storedSize.height() * factor)))));
+    QImage image = reader.read();
+    if (image.isNull())
+        return {stored, png};
+    const QSize shown(std::min(image.width(), std::max(1, int(std::lround(crop.width() * factor)))),
+                      std::min(image.height(), std::max(1, int(std::lround(crop.height() * factor)))));
+    image = image.copy((image.width() - shown.width()) / 2, (image.height() - shown.height()) / 2, shown.width(),
+                       shown.height());
+    if (image.size() != target)
+        image = image.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+
+    // Transparent pictures stay PNG; everything else becomes a JPEG the engine can copy.
+    const bool keepPng = image.hasAlphaChannel();
+    QByteArray out;
+    QBuffer outBuffer(&out);
+    outBuffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&outBuffer, keepPng ? "png" : "jpeg");
+    if (!keepPng) {
+        writer.setQuality(90);
+        image = image.convertToFormat(QImage::Format_RGB32);
+    }
+    if (!writer.write(image))
+        return {stored, png};
+    return {out, keepPng};
+}
+
+// The data URL of a storyboard, as printed.
+QString dataUrl(const QByteArray &stored)
+{
+    const Board board = printedBoard(stored);
+    const QLatin1String type(board.png ? "image/png" : "image/jpeg");
+    return QLatin1String("data:") + type + QLatin1String(";base64,") + QString::fromLatin1(board.bytes.toBase64());
 }
 
 class Writer {

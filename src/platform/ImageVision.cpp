@@ -153,7 +153,7 @@ std::optional<QPointF> shift(std::span<const float> from, std::span<const float>
 
 std::optional<QPointF> shift(const RegistrationPlane &from, const RegistrationPlane &to)
 {
-    if (from.width <= 0 || from.width != to.width || from.height != to.height || from.scale != to.scale)
+    if (from.width <= 0 || from.width != to.width || from.height != to.height)
         return std::nullopt;
     if (from.texture < minTexture || to.texture < minTexture)
         return QPointF(0, 0);
@@ -170,7 +170,7 @@ std::optional<QPointF> shift(const RegistrationPlane &from, const RegistrationPl
         return std::nullopt;
     if (!(response >= minResponse))
         return QPointF(0, 0);
-    return QPointF(s.x * from.scale, s.y * from.scale);
+    return QPointF(s.x * to.scale, s.y * to.scale);
 }
 
 std::optional<double> horizonAngle(std::span<const float> gray, int width, int height)

@@ -27,6 +27,9 @@ RegistrationPlane registrationPlane(std::span<const float> gray, int width, int 
 // with too little texture, or whose correlation peak is too weak to trust, give
 // a shift of zero: a flat picture cannot show movement.
 std::optional<QPointF> shift(std::span<const float> from, std::span<const float> to, int width, int height);
+// As above, in pixels of the picture `to` was made from: the two planes may
+// come from pictures of different sizes, as long as they were reduced to the
+// same plane size.
 std::optional<QPointF> shift(const RegistrationPlane &from, const RegistrationPlane &to);
 
 // The tilt of the horizon, in radians, counter-clockwise positive (a horizon

@@ -161,12 +161,12 @@ struct MediaReader::Impl {
     QImage toImage(const AVFrame *frame, int maxSide) { return convertFrame(frame, maxSide, rotation(), scaler); }
 };
 
-MediaReader::MediaReader() : d(std::make_unique<Impl>())
+MediaReader::MediaReader() : d(new Impl)
 {
     // Failures reach the user as errors; the library's own console chatter is not wanted.
     av_log_set_level(AV_LOG_QUIET);
 }
-MediaReader::~MediaReader() = default;
+MediaReader::~MediaReader() { delete d; }
 
 bool MediaReader::open(const QString &path, QString *error)
 {

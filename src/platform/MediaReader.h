@@ -95,5 +95,7 @@ private:
     bool decodeAt(const std::vector<std::int64_t> &ascendingMs, double tolerance,
                   const std::function<void(std::int64_t requestedMs, const AVFrame *frame, double time)> &onResult);
     struct Impl;
-    std::unique_ptr<Impl> d;
+    // Owned. A plain pointer: the reader is made and ended inside the media
+    // module (MediaModule.h), and nothing outside it may destroy what it points to.
+    Impl *d = nullptr;
 };

@@ -5,7 +5,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLoggingCategory>
+#include <QGuiApplication>
 #include <QMarginsF>
+#include <QOpenGLContext>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QTemporaryDir>
@@ -32,8 +34,29 @@ private:
     QUrl m_document;
 };
 
+QT_BEGIN_NAMESPACE
+// Exported by Qt GUI; what AA_ShareOpenGLContexts sets up when the application starts.
+Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext *context);
+Q_GUI_EXPORT QOpenGLContext *qt_gl_global_share_context();
+QT_END_NAMESPACE
+
 namespace {
 Q_LOGGING_CATEGORY(pdfLog, "lomvu.pdf", QtWarningMsg)
+
+// The engine reads the shared OpenGL context when it starts, and crashes when
+// there is none (as when it is loaded after the application object, without
+// AA_ShareOpenGLContexts). Printing draws nothing on screen, so a context of
+// its own is enough; where OpenGL is missing it stays invalid and the engine
+// renders without it.
+void ensureShareContext()
+{
+    if (qt_gl_global_share_context() || !qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        return;
+    auto *context = new QOpenGLContext(QCoreApplication::instance());
+    context->create();
+    qt_gl_set_global_share_context(context);
+    QObject::connect(context, &QObject::destroyed, [] { qt_gl_set_global_share_context(nullptr); });
+}
 // A page that refuses to navigate anywhere but its document.
 class DocumentPage : public QWebEnginePage {
 public:
@@ -71,6 +94,7 @@ PDFMakerWebEngine::PDFMakerWebEngine(QObject *parent) : PDFMaker(parent)
     // the engine starts, which is at the first profile.
     if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    ensureShareContext();
     m_settle.setSingleShot(true);
     m_settle.setInterval(settleDelay);
     connect(&m_settle, &QTimer::timeout, this, &PDFMakerWebEngine::print);

@@ -1,5 +1,7 @@
 #include "PhotoReader.h"
 
+#include "HeifHevcDecoder.h"
+
 #include <QFileInfo>
 #include <QImageReader>
 #include <QTransform>
@@ -54,8 +56,8 @@ bool readWithQt(const QString &path, int maxSide, PhotoData &out, PhotoReader::F
     return !out.image.isNull();
 }
 
-// Scales 8-bit planar YCbCr straight into a small RGBX picture, so that the
-// full-size picture never exists in RGB.
+// Scales planar RGB, YCbCr or grey straight into a small RGBX picture, so
+// that the full-size picture never exists in interleaved RGB.
 QImage scaledFromPlanes(const uint8_t *const planes[3], const int strides[3], int w, int h, AVPixelFormat format,
                         bool fullRange, bool bt709, int maxSide)
 {
@@ -83,12 +85,61 @@ QImage scaledFromPlanes(const uint8_t *const planes[3], const int strides[3], in
     return image;
 }
 
+// The FFmpeg layout of a planar RGB, YCbCr or grey libheif picture, with the
+// libheif channels in FFmpeg's plane order; none for the rest.
+AVPixelFormat planarFormat(heif_colorspace colorspace, heif_chroma chroma, int bits, heif_channel channels[3])
+{
+    if (bits != 8 && bits != 10 && bits != 12 && bits != 16)
+        return AV_PIX_FMT_NONE;
+    const int depth = bits == 8 ? 0 : bits == 10 ? 1 : bits == 12 ? 2 : 3;
+    channels[0] = heif_channel_Y;
+    channels[1] = heif_channel_Cb;
+    channels[2] = heif_channel_Cr;
+    if (colorspace == heif_colorspace_monochrome && chroma == heif_chroma_monochrome) {
+        static const AVPixelFormat grey[4] = {AV_PIX_FMT_GRAY8, AV_PIX_FMT_GRAY10LE, AV_PIX_FMT_GRAY12LE,
+                                              AV_PIX_FMT_GRAY16LE};
+        return grey[depth];
+    }
+    if (colorspace == heif_colorspace_RGB && chroma == heif_chroma_444) {
+        static const AVPixelFormat gbr[4] = {AV_PIX_FMT_GBRP, AV_PIX_FMT_GBRP10LE, AV_PIX_FMT_GBRP12LE,
+                                             AV_PIX_FMT_GBRP16LE};
+        channels[0] = heif_channel_G;
+        channels[1] = heif_channel_B;
+        channels[2] = heif_channel_R;
+        return gbr[depth];
+    }
+    if (colorspace != heif_colorspace_YCbCr)
+        return AV_PIX_FMT_NONE;
+    static const AVPixelFormat yuv420[4] = {AV_PIX_FMT_YUV420P, AV_PIX_FMT_YUV420P10LE, AV_PIX_FMT_YUV420P12LE,
+                                            AV_PIX_FMT_YUV420P16LE};
+    static const AVPixelFormat yuv422[4] = {AV_PIX_FMT_YUV422P, AV_PIX_FMT_YUV422P10LE, AV_PIX_FMT_YUV422P12LE,
+                                            AV_PIX_FMT_YUV422P16LE};
+    static const AVPixelFormat yuv444[4] = {AV_PIX_FMT_YUV444P, AV_PIX_FMT_YUV444P10LE, AV_PIX_FMT_YUV444P12LE,
+                                            AV_PIX_FMT_YUV444P16LE};
+    switch (chroma) {
+    case heif_chroma_420:
+        return yuv420[depth];
+    case heif_chroma_422:
+        return yuv422[depth];
+    case heif_chroma_444:
+        return yuv444[depth];
+    default:
+        return AV_PIX_FMT_NONE;
+    }
+}
+
 // HEIC and HEIF through libheif, which applies the container's turns itself.
 // The picture is decoded in its own YCbCr planes and scaled down from them.
-bool readWithHeif(const QString &path, int maxSide, PhotoData &out, PhotoReader::Failure &failure)
+// HEVC pictures go through FFmpeg's decoder first (many times faster on a
+// large photo); a picture it cannot take is decoded again by libheif's own.
+bool decodeHeif(const QString &path, int maxSide, bool ownHevcDecoder, PhotoData &out, PhotoReader::Failure &failure,
+                bool &isHeif)
 {
     std::unique_ptr<heif_context, decltype(&heif_context_free)> ctx(heif_context_alloc(), heif_context_free);
     if (!ctx || heif_context_read_from_file(ctx.get(), path.toUtf8().constData(), nullptr).code != heif_error_Ok)
+        return false;
+    isHeif = true;
+    if (ownHevcDecoder && heif_register_decoder(ctx.get(), HeifHevcDecoder::plugin()).code != heif_error_Ok)
         return false;
     heif_image_handle *rawHandle = nullptr;
     if (heif_context_get_primary_image_handle(ctx.get(), &rawHandle).code != heif_error_Ok)
@@ -101,29 +152,48 @@ bool readWithHeif(const QString &path, int maxSide, PhotoData &out, PhotoReader:
         failure = PhotoReader::Failure::tooLarge;
         return false;
     }
-    // Asked for anything but YCbCr, libheif converts the whole picture to RGB
-    // at full size first; 4:2:0 is what cameras store, so it comes as decoded
-    // and only the small picture is ever made in RGB.
+    // libheif turns each decoded picture into planar RGB (with the file's
+    // colour profile) and would convert that again to any other layout asked
+    // for: the picture is taken as it comes, planar RGB or grey.
+    const QSize reduced = fitted(ispe, maxSide);
+    const bool uncropped = ispe.isValid() && (shown == ispe || shown == ispe.transposed());
+    std::optional<HeifHevcDecoder::Reduction> reduction;
+    if (ownHevcDecoder && uncropped && reduced != ispe)
+        reduction.emplace(ispe.width(), ispe.height(), reduced.width(), reduced.height());
     heif_image *rawImage = nullptr;
+    heif_error decodedWith =
+        heif_decode_image(handle.get(), &rawImage, heif_colorspace_undefined, heif_chroma_undefined, nullptr);
+    std::unique_ptr<heif_image, decltype(&heif_image_release)> image(rawImage, heif_image_release);
+    if (reduction && reduction->applied() && decodedWith.code == heif_error_Ok &&
+        QSize(heif_image_get_primary_width(image.get()), heif_image_get_primary_height(image.get())) !=
+            (shown == ispe ? reduced : reduced.transposed())) {
+        // The picture was a tile of a larger one, or was cropped: decoded again at full size.
+        image.reset();
+        reduction.reset();
+        rawImage = nullptr;
+        decodedWith =
+            heif_decode_image(handle.get(), &rawImage, heif_colorspace_undefined, heif_chroma_undefined, nullptr);
+        image.reset(rawImage);
+    }
+    reduction.reset();
     QImage decoded;
-    if (heif_decode_image(handle.get(), &rawImage, heif_colorspace_YCbCr, heif_chroma_420, nullptr).code ==
-        heif_error_Ok) {
-        std::unique_ptr<heif_image, decltype(&heif_image_release)> image(rawImage, heif_image_release);
-        const int bits = heif_image_get_bits_per_pixel_range(image.get(), heif_channel_Y);
-        const AVPixelFormat format = bits == 8    ? AV_PIX_FMT_YUV420P
-                                     : bits == 10 ? AV_PIX_FMT_YUV420P10LE
-                                     : bits == 12 ? AV_PIX_FMT_YUV420P12LE
-                                     : bits == 16 ? AV_PIX_FMT_YUV420P16LE
-                                                  : AV_PIX_FMT_NONE;
+    if (decodedWith.code == heif_error_Ok && image) {
+        const heif_colorspace colorspace = heif_image_get_colorspace(image.get());
+        const bool grey = colorspace == heif_colorspace_monochrome;
+        const int bits = heif_image_get_bits_per_pixel_range(
+            image.get(), colorspace == heif_colorspace_RGB ? heif_channel_R : heif_channel_Y);
+        heif_channel channels[3];
+        const AVPixelFormat format =
+            planarFormat(colorspace, heif_image_get_chroma_format(image.get()), bits, channels);
         const uint8_t *planes[3] = {};
         int strides[3] = {};
-        const heif_channel channels[3] = {heif_channel_Y, heif_channel_Cb, heif_channel_Cr};
-        for (int i = 0; i < 3; ++i)
+        for (int i = 0; i < (grey ? 1 : 3); ++i)
             planes[i] = heif_image_get_plane_readonly(image.get(), channels[i], &strides[i]);
-        const int w = heif_image_get_width(image.get(), heif_channel_Y);
-        const int h = heif_image_get_height(image.get(), heif_channel_Y);
-        if (format != AV_PIX_FMT_NONE && planes[0] && planes[1] && planes[2] && w > 0 && h > 0 &&
-            heif_image_get_bits_per_pixel_range(image.get(), heif_channel_Cb) == bits) {
+        const int w = heif_image_get_width(image.get(), channels[0]);
+        const int h = heif_image_get_height(image.get(), channels[0]);
+        if (format != AV_PIX_FMT_NONE && planes[0] && (grey || (planes[1] && planes[2])) && w > 0 && h > 0 &&
+            (grey || (heif_image_get_bits_per_pixel_range(image.get(), channels[1]) == bits &&
+                      heif_image_get_bits_per_pixel_range(image.get(), channels[2]) == bits))) {
             // Without a colour profile HEIF pictures are full-range BT.601.
             bool fullRange = true;
             bool bt709 = false;
@@ -158,6 +228,16 @@ bool readWithHeif(const QString &path, int maxSide, PhotoData &out, PhotoReader:
     }
     out.image = decoded.convertToFormat(QImage::Format_RGBX8888);
     return !out.image.isNull();
+}
+
+bool readWithHeif(const QString &path, int maxSide, PhotoData &out, PhotoReader::Failure &failure)
+{
+    bool isHeif = false;
+    if (decodeHeif(path, maxSide, true, out, failure, isHeif))
+        return true;
+    if (!isHeif || failure == PhotoReader::Failure::tooLarge)
+        return false;
+    return decodeHeif(path, maxSide, false, out, failure, isHeif);
 }
 
 bool isCameraRaw(const QString &path)

@@ -45,6 +45,9 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         QTest::newRow("program") << "bin/lomvu";
+        // Where the installed program looks for the modules it loads on first use, relative to itself.
+        QTest::newRow("PDF renderer") << QDir::cleanPath(QString::fromUtf8("bin/" LOMVU_PDF_MODULE));
+        QTest::newRow("media readers") << QDir::cleanPath(QString::fromUtf8("bin/" LOMVU_MEDIA_MODULE));
         QTest::newRow("desktop entry") << "share/applications/lomvu.desktop";
         QTest::newRow("file type") << "share/mime/packages/lomvu-plan.xml";
         QTest::newRow("application icon") << "share/icons/hicolor/scalable/apps/lomvu.svg";

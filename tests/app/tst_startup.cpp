@@ -109,6 +109,24 @@ private slots:
                 QFileInfo(data + QStringLiteral("/Lomvu/Lomvu/default.store-wal")).size() == 0);
     }
 
+    // The browser engine behind PDF export is large: it loads on the first
+    // PDF, never at start.
+    void startsWithoutTheBrowserEngine()
+    {
+        QProcess app;
+        app.setProcessEnvironment(profile(m_dir.filePath(QStringLiteral("lean-data"))));
+        app.start(qEnvironmentVariable("LOMVU_BIN"), {});
+        QVERIFY(app.waitForStarted());
+        QVERIFY2(waitForListening(app), app.readAllStandardError().constData());
+        QFile maps(QStringLiteral("/proc/%1/maps").arg(app.processId()));
+        QVERIFY(maps.open(QIODevice::ReadOnly));
+        const QByteArray mapped = maps.readAll();
+        app.kill();
+        app.waitForFinished(20000);
+        QVERIFY(mapped.contains("libQt6Core"));
+        QVERIFY(!mapped.contains("WebEngine"));
+    }
+
     void socketThatCannotListenIsAFailure()
     {
         // A plain file where the runtime folder should be.

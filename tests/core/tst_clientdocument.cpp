@@ -8,6 +8,9 @@
 #include "TechniqueLibrary.h"
 #include "TempProfile.h"
 
+#include <QBuffer>
+#include <QImage>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QTest>
 #include <ctime>
@@ -49,6 +52,26 @@ QString fact(const QString &html, const QString &label)
     return values.isEmpty() ? QString() : values.first();
 }
 
+// A picture in three upright bands, red | green | blue, as `format` bytes;
+// `alpha` makes it half transparent.
+QByteArray bands(const QSize &size, const char *format, bool alpha = false)
+{
+    QImage image(size, alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    const int third = size.width() / 3;
+    const int a = alpha ? 128 : 255;
+    painter.fillRect(0, 0, third, size.height(), QColor(255, 0, 0, a));
+    painter.fillRect(third, 0, size.width() - 2 * third, size.height(), QColor(0, 255, 0, a));
+    painter.fillRect(size.width() - third, 0, third, size.height(), QColor(0, 0, 255, a));
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format, 92);
+    return bytes;
+}
+
 } // namespace
 
 class TestClientDocument : public QObject {
@@ -68,6 +91,8 @@ private slots:
     void lineFeedsBecomeBreaksOnlyInProse();
     void segmentsFollowRunsOfShots();
     void storyboardsAreEmbedded();
+    void storyboardsArePrintedAsTheBoxShowsThem_data();
+    void storyboardsArePrintedAsTheBoxShowsThem();
     void figures_data();
     void figures();
     void metaLine_data();
@@ -337,6 +362,54 @@ void TestClientDocument::storyboardsAreEmbedded()
     QVERIFY(html.contains(QLatin1String("<div><b>2</b><span>storyboards</span></div></div></header>")));
     QVERIFY(ClientShare::html(shoots.first(), language(true))
                 .contains(QLatin1String("<div><b>2</b><span>storyboards</span></div></div></header>")));
+}
+
+// The print engine copies whole JPEGs into the PDF but recompresses anything it
+// crops: storyboards arrive cut to the box's 96:171 shape, centred, upright and
+// no larger than 288 x 513.
+void TestClientDocument::storyboardsArePrintedAsTheBoxShowsThem_data()
+{
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("unchanged");
+    QTest::addColumn<bool>("centreOnly"); // only the middle band is left
+    QTest::newRow("landscape JPEG: its centre")
+        << bands({640, 360}, "jpeg") << "jpeg" << QSize(202, 360) << false << true;
+    QTest::newRow("large portrait JPEG: scaled down")
+        << bands({1080, 1920}, "jpeg") << "jpeg" << QSize(288, 513) << false << false;
+    QTest::newRow("JPEG of the box's shape: as it is")
+        << bands({192, 342}, "jpeg") << "jpeg" << QSize(192, 342) << true << false;
+    QTest::newRow("opaque PNG: a JPEG") << bands({640, 360}, "png") << "jpeg" << QSize(202, 360) << false << true;
+    QTest::newRow("transparent PNG stays PNG")
+        << bands({400, 200}, "png", true) << "png" << QSize(112, 200) << false << true;
+}
+
+void TestClientDocument::storyboardsArePrintedAsTheBoxShowsThem()
+{
+    QFETCH(QByteArray, stored);
+    QFETCH(QString, type);
+    QFETCH(QSize, size);
+    QFETCH(bool, unchanged);
+    QFETCH(bool, centreOnly);
+    Shoot *shoot = newShoot();
+    addShot(shoot, 0, QStringLiteral("S"))->setStoryboard(stored);
+    const QStringList urls = captures(ClientShare::html(shoot, {}),
+                                      QStringLiteral("<img class=\"board\" src=\"data:image/([a-z]+;base64,[^\"]*)\""));
+    QCOMPARE(urls.size(), 1);
+    QCOMPARE(urls.first().section(u';', 0, 0), type);
+    const QByteArray printed = QByteArray::fromBase64(urls.first().section(u',', 1).toLatin1());
+    QCOMPARE(printed == stored, unchanged);
+    const QImage image = QImage::fromData(printed);
+    QCOMPARE(image.size(), size);
+    const auto green = [](const QColor &c) { return c.green() > 200 && c.red() < 60 && c.blue() < 60; };
+    const QColor left = image.pixelColor(1, size.height() / 2);
+    const QColor right = image.pixelColor(size.width() - 2, size.height() / 2);
+    QCOMPARE(green(left) && green(right), centreOnly);
+    const QColor centre = image.pixelColor(size.width() / 2, size.height() / 2);
+    QVERIFY2(green(centre), qPrintable(centre.name()));
+    if (type == QLatin1String("png"))
+        QVERIFY(image.hasAlphaChannel() && centre.alpha() < 200);
 }
 
 void TestClientDocument::figures_data()

@@ -5,7 +5,7 @@
 // answers, and the failure alert.
 #include "ClientShareLogic.h"
 #include "LomvuApp.h"
-#include "PDFMakerWebEngine.h"
+#include "PDFMakerLoader.h"
 #include "PlanFile.h"
 #include "PlanOpenRequests.h"
 #include "Preferences.h"
@@ -58,6 +58,7 @@ class TestClientShareUi : public QObject {
         QStringList out;
         for (const QString &w : m_env->takeWarnings())
             if (!w.contains(QLatin1String("WebEngineContext")) && !w.contains(QLatin1String("GL Type")) &&
+                !w.contains(QLatin1String("initialized from a plugin")) &&
                 !w.contains(QLatin1String("Sandboxing")) && !w.contains(QLatin1String("graphics backend")))
                 out << w;
         return out;
@@ -67,7 +68,8 @@ private slots:
     void initTestCase()
     {
         m_env = std::make_unique<QmlTestEnv>();
-        PDFMakerWebEngine::install();
+        // As the application does: the renderer module loads on the first PDF.
+        PDFMakerLoader::install();
     }
     void cleanupTestCase() { m_env.reset(); }
     void init()
@@ -311,7 +313,6 @@ private slots:
 
 int main(int argc, char *argv[])
 {
-    PDFMakerWebEngine::prepareProcess();
     QApplication app(argc, argv);
     TestClientShareUi test;
     return QTest::qExec(&test, argc, argv);

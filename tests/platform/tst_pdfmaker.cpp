@@ -4,6 +4,7 @@
 // conversion at a time. Pages are read back with poppler's pdfinfo and pdftotext.
 #include "ChecklistItem.h"
 #include "ClientShare.h"
+#include "PDFMakerLoader.h"
 #include "PDFMakerWebEngine.h"
 #include "Preferences.h"
 #include "Shoot.h"
@@ -220,7 +221,8 @@ private slots:
     // setHtml refuses documents past 2 MB; plans with storyboards pass that easily.
     void storyboardsPastTwoMegabytesStillRender()
     {
-        const QByteArray board = storyboard(900, 600, 7);
+        // In the box's own shape, so that it is printed as stored.
+        const QByteArray board = storyboard(288, 513, 7);
         const int shots = int(3 * 1024 * 1024 / board.size()) + 1;
         Shoot *shoot = makeShoot(QStringLiteral("Heavy boards"), shots, board);
         const QString html = ClientShare::html(shoot, {});
@@ -238,6 +240,35 @@ private slots:
         for (auto it = imageRow.globalMatch(images); it.hasNext(); it.next())
             ++drawn;
         QCOMPARE(drawn, shots);
+        m_profile->context()->remove(shoot);
+    }
+
+    // The slow part of a plan with storyboards was the engine recompressing
+    // every picture it had to crop: now each arrives in the box's shape and
+    // goes into the PDF as the JPEG it is.
+    void storyboardsAreCopiedNotRecompressed()
+    {
+        QImage picture(640, 360, QImage::Format_RGB32);
+        picture.fill(QColor(40, 120, 200));
+        QByteArray jpeg;
+        QBuffer buffer(&jpeg);
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(picture.save(&buffer, "JPEG", 85));
+        Shoot *shoot = makeShoot(QStringLiteral("Copied boards"), 3, jpeg);
+        const Result result = render(*m_maker, ClientShare::html(shoot, {}));
+        QCOMPARE(result.failure, QString());
+        const QString images =
+            tool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), save(result.pdf, QStringLiteral("copied.pdf"))});
+        static const QRegularExpression imageRow(
+            QStringLiteral("^\\s*\\d+\\s+\\d+\\s+image\\s+(\\d+)\\s+(\\d+)\\s+\\S+\\s+\\d+\\s+\\d+\\s+(\\S+)"),
+            QRegularExpression::MultilineOption);
+        int drawn = 0;
+        for (auto it = imageRow.globalMatch(images); it.hasNext(); ++drawn) {
+            const QRegularExpressionMatch row = it.next();
+            QCOMPARE(row.captured(3), QStringLiteral("jpeg"));
+            QCOMPARE(QSize(row.captured(1).toInt(), row.captured(2).toInt()), QSize(202, 360));
+        }
+        QCOMPARE(drawn, 3);
         m_profile->context()->remove(shoot);
     }
 
@@ -267,6 +298,26 @@ private slots:
         QVERIFY(result.pdf.isEmpty());
         QVERIFY(!result.failure.isEmpty());
         QVERIFY(!maker.isBusy());
+    }
+
+    // The application's way in: the renderer module, loaded from beside the
+    // program, answering through the application's own PDFMaker signals.
+    void moduleRendersLikeTheLinkedRenderer()
+    {
+        QString error;
+        std::unique_ptr<PDFMaker> maker(PDFMakerLoader::create(nullptr, &error));
+        QVERIFY2(maker, qPrintable(error));
+        const Result result = render(*maker, QStringLiteral("<!doctype html><meta charset=utf-8><p>From the module</p>"
+                                                            "<script>document.body.textContent='Scripted'</script>"));
+        QCOMPARE(result.failure, QString());
+        const QString body = text(save(result.pdf, QStringLiteral("module.pdf")));
+        QVERIFY(body.contains(QStringLiteral("From the module")));
+        QVERIFY(!body.contains(QStringLiteral("Scripted")));
+        QCOMPARE(PDFMaker::pageCount(result.pdf), 1);
+        // A second maker comes from the module already loaded.
+        std::unique_ptr<PDFMaker> second(PDFMakerLoader::create(nullptr, &error));
+        QVERIFY2(second, qPrintable(error));
+        QVERIFY(second != maker);
     }
 
     void pageCounts_data()

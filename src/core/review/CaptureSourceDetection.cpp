@@ -119,15 +119,16 @@ std::optional<QString> CaptureSource::embeddedSonyXML(const QString &path)
         const QByteArray bytes = file.read(xmlWindow);
         if (bytes.isEmpty() && size > 0)
             continue;
-        const QString text = QString::fromUtf8(bytes);
-        const qsizetype begin = text.indexOf(u"<NonRealTimeMeta");
+        // The markers are plain ASCII: found in the bytes, so that only the
+        // XML itself is decoded, not megabytes of pictures around it.
+        const qsizetype begin = bytes.indexOf("<NonRealTimeMeta");
         if (begin < 0)
             continue;
-        const QString endMarker = QStringLiteral("</NonRealTimeMeta>");
-        const qsizetype end = text.indexOf(endMarker, begin);
+        const QByteArray endMarker("</NonRealTimeMeta>");
+        const qsizetype end = bytes.indexOf(endMarker, begin);
         if (end < 0)
             continue;
-        return text.mid(begin, end + endMarker.size() - begin);
+        return QString::fromUtf8(bytes.mid(begin, end + endMarker.size() - begin));
     }
     return std::nullopt;
 }

@@ -89,7 +89,9 @@ AnalysisOutput analyzePhoto(const QString &path);
 // Horizon and faces of one still; counts the still in faceFramesChecked.
 void analyseStill(const QImage &image, const FrameBuffer &frame, double time, ClipMetrics &metrics);
 
-// How far the picture moved between two frames of the same size, in pixels.
+// How far the picture moved between two frames, in pixels of `to`; the
+// frames may differ in size (a still measured larger than its neighbours)
+// but not in shape.
 std::optional<QPointF> translation(const FrameBuffer &from, const FrameBuffer &to);
 
 // JPEG at quality 0.75; nothing when encoding fails.

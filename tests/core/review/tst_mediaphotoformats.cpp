@@ -258,34 +258,49 @@ void TestMediaPhotoFormats::unreadableRaw()
 void TestMediaPhotoFormats::heicMatchesItsSource_data()
 {
     QTest::addColumn<QString>("pixelFormat"); // of the source picture
+    QTest::addColumn<QSize>("size");
     QTest::addColumn<QStringList>("encoderOptions");
-    QTest::newRow("4:2:0") << "rgb24" << QStringList{"-q", "90"};
-    QTest::newRow("4:4:4") << "rgb24" << QStringList{"-q", "90", "-p", "chroma=444"};
-    QTest::newRow("10 bit") << "rgb48be" << QStringList{"-q", "90", "-b", "10"};
+    QTest::addColumn<QSize>("thumbnail");
+    QTest::newRow("4:2:0") << "rgb24" << QSize(1600, 1200) << QStringList{"-q", "90"} << QSize(1024, 768);
+    QTest::newRow("4:4:4") << "rgb24" << QSize(1600, 1200) << QStringList{"-q", "90", "-p", "chroma=444"}
+                           << QSize(1024, 768);
+    QTest::newRow("10 bit") << "rgb48be" << QSize(1600, 1200) << QStringList{"-q", "90", "-b", "10"}
+                            << QSize(1024, 768);
+    QTest::newRow("grey") << "gray" << QSize(1600, 1200) << QStringList{"-q", "90"} << QSize(1024, 768);
+    QTest::newRow("with alpha") << "rgba" << QSize(1600, 1200) << QStringList{"-q", "90"} << QSize(1024, 768);
+    QTest::newRow("cropped coding") << "rgb24" << QSize(1202, 1598) << QStringList{"-q", "90"} << QSize(770, 1024);
+    QTest::newRow("within the box") << "rgb24" << QSize(800, 600) << QStringList{"-q", "90"} << QSize(800, 600);
 }
 
 void TestMediaPhotoFormats::heicMatchesItsSource()
 {
-    // The same picture as PNG and as HEIC measures alike: the HEIC path scales
-    // its own YCbCr planes, with their range, matrix and depth.
+    // The same picture as PNG and as HEIC measures alike: the HEIC path
+    // decodes and scales its own planes, with their layout, range and depth,
+    // whether the picture needs scaling or not.
     QFETCH(QString, pixelFormat);
+    QFETCH(QSize, size);
     QFETCH(QStringList, encoderOptions);
-    const QString png = m_dir.filePath(QString("source-%1.png").arg(pixelFormat));
-    QVERIFY(MediaFiles::ffmpeg(png, {"-f", "lavfi", "-i", "testsrc2=size=1600x1200", "-frames:v", "1", "-pix_fmt",
-                                     pixelFormat}));
-    const QString heic = m_dir.filePath(QString("photo-%1.heic").arg(QTest::currentDataTag()).replace(':', '-'));
+    QFETCH(QSize, thumbnail);
+    const QString tag = QString(QTest::currentDataTag()).replace(':', '-').replace(' ', '-');
+    const QString png = m_dir.filePath(QString("source-%1.png").arg(tag));
+    QVERIFY(MediaFiles::ffmpeg(png, {"-f", "lavfi", "-i",
+                                     QString("testsrc2=size=%1x%2").arg(size.width()).arg(size.height()),
+                                     "-frames:v", "1", "-pix_fmt", pixelFormat}));
+    const QString heic = m_dir.filePath(QString("photo-%1.heic").arg(tag));
     QProcess enc;
     enc.start("heif-enc", encoderOptions + QStringList{png, "-o", heic});
     QVERIFY2(enc.waitForFinished(120000) && enc.exitCode() == 0, enc.readAllStandardError().constData());
     const AnalysisOutput a = MediaAnalyzer::analyzePhoto(png);
     const AnalysisOutput b = MediaAnalyzer::analyzePhoto(heic);
-    QCOMPARE(QSize(b.metrics.media.width, b.metrics.media.height), QSize(1600, 1200));
+    QCOMPARE(QSize(b.metrics.media.width, b.metrics.media.height), size);
     QVERIFY(b.thumbnail);
-    QCOMPARE(QImage::fromData(*b.thumbnail).size(), QSize(1024, 768));
+    QCOMPARE(QImage::fromData(*b.thumbnail).size(), thumbnail);
     const FrameStats &p = a.metrics.frames.first();
     const FrameStats &h = b.metrics.frames.first();
     QVERIFY2(std::abs(p.meanLuma - h.meanLuma) < 0.02, qPrintable(QString("%1 %2").arg(p.meanLuma).arg(h.meanLuma)));
-    QVERIFY(std::abs(p.meanR - h.meanR) < 0.03 && std::abs(p.meanB - h.meanB) < 0.03);
+    QVERIFY2(std::abs(p.meanR - h.meanR) < 0.03 && std::abs(p.meanB - h.meanB) < 0.03,
+             qPrintable(QString("R %1 %2 B %3 %4").arg(p.meanR).arg(h.meanR).arg(p.meanB).arg(h.meanB)));
+    QVERIFY2(std::abs(p.p95 - h.p95) < 0.03, qPrintable(QString("%1 %2").arg(p.p95).arg(h.p95)));
 }
 
 void TestMediaPhotoFormats::tooLarge_data()

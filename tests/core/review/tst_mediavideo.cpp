@@ -19,6 +19,7 @@ private slots:
     void codecName_data();
     void codecName();
     void clip();
+    void panning_data();
     void panning();
     void rotated();
     void longClipFramesMatchTheirTimes();
@@ -162,19 +163,44 @@ void TestMediaVideo::clip()
     QCOMPARE(progress, expected);
 }
 
+void TestMediaVideo::panning_data()
+{
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<int>("step"); // pixels a frame, even so that the chroma planes can follow
+    QTest::addColumn<double>("speed"); // frame widths a second, leftwards
+    QTest::newRow("small") << QSize(320, 240) << 4 << 0.3125;
+    // Larger than the frames measured for motion alone, so that a still
+    // (measured larger) and its neighbours differ in size.
+    QTest::newRow("HD") << QSize(1280, 720) << 8 << 0.15625;
+}
+
 void TestMediaVideo::panning()
 {
-    // A 320-wide window sliding right over a still texture by 4 px a frame (100 px/s,
-    // even steps that the chroma planes can follow): the content moves left by
-    // 0.3125 frame widths per second.
-    const QString texture = "nullsrc=size=640x240:rate=25,geq=lum='128+60*sin(X/7)*cos(Y/5)+50*sin(X*X/3000+Y/11)':"
-                            "cb=128:cr=128";
-    const QString path = make("pan.mp4", {"-f", "lavfi", "-i", texture, "-t", "2", "-vf", "crop=320:240:n*4:0", "-c:v",
-                                          "libx264", "-pix_fmt", "yuv420p"});
+    // A window sliding right over a still texture at 25 frames a second: the
+    // content moves left by step * 25 / width frame widths a second.
+    QFETCH(QSize, window);
+    QFETCH(int, step);
+    QFETCH(double, speed);
+    const QString texture = QString("nullsrc=size=%1x%2:rate=25,geq=lum='128+60*sin(X/7)*cos(Y/5)+50*sin(X*X/3000+Y/11)':"
+                                    "cb=128:cr=128")
+                                .arg(window.width() + 50 * step)
+                                .arg(window.height());
+    const QString crop = QString("crop=%1:%2:n*%3:0").arg(window.width()).arg(window.height()).arg(step);
+    const QString path = make(QString("pan-%1.mp4").arg(QTest::currentDataTag()),
+                              {"-f", "lavfi", "-i", texture, "-t", "2", "-vf", crop, "-c:v", "libx264", "-pix_fmt",
+                               "yuv420p"});
     const AnalysisOutput out = MediaAnalyzer::analyzeVideo(path, {});
     const ClipMetrics &m = out.metrics;
     QVERIFY(m.motion.size() >= 20);
     QVERIFY(!m.hasAudioTrack && !m.audio);
+    // Every pair of measured frames close enough in time gives a sample,
+    // stills included.
+    qsizetype pairs = 0;
+    for (qsizetype i = 1; i < m.frames.size(); ++i) {
+        const double dt = m.frames[i].time - m.frames[i - 1].time;
+        pairs += dt > 0.01 && dt < 0.15 ? 1 : 0;
+    }
+    QCOMPARE(m.motion.size(), pairs);
     QList<double> vx;
     for (const MotionSample &s : m.motion) {
         vx.append(s.vx);
@@ -182,7 +208,7 @@ void TestMediaVideo::panning()
     }
     std::sort(vx.begin(), vx.end());
     const double median = vx[vx.size() / 2];
-    QVERIFY2(std::abs(median + 0.3125) < 0.02, qPrintable(QString::number(median)));
+    QVERIFY2(std::abs(median + speed) < 0.02, qPrintable(QString::number(median)));
     for (qsizetype i = 1; i < m.motion.size(); ++i)
         QVERIFY(m.motion[i].time > m.motion[i - 1].time);
 }

@@ -1,0 +1,213 @@
+// The definitions the rest of the program links against for MediaReader,
+// PhotoReader and ImageVision: each forwards to the media module, loaded on the
+// first call from whichever thread makes it.
+#include "MediaModule.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLibrary>
+#include <QLoggingCategory>
+#include <cmath>
+#include <limits>
+
+#ifndef LOMVU_MEDIA_MODULE_DIR
+#define LOMVU_MEDIA_MODULE_DIR "../lib/lomvu"
+#endif
+
+namespace {
+Q_LOGGING_CATEGORY(mediaModuleLog, "lomvu.media", QtWarningMsg)
+
+const QString moduleFile = QStringLiteral("lomvu-media.so");
+
+QString &loadError()
+{
+    static QString error;
+    return error;
+}
+
+const MediaModuleApi *load()
+{
+    // Only folders fixed relative to the program (installed, then the build
+    // tree, where tools and benchmarks sit one folder deeper): never the
+    // working folder or a path from the environment.
+    const QDir program(QCoreApplication::applicationDirPath());
+    const QString relative = QStringLiteral(LOMVU_MEDIA_MODULE_DIR);
+    QStringList reasons;
+    for (const QString &folder : {program.filePath(relative), program.filePath(QStringLiteral("../") + relative)}) {
+        const QString path = QDir::cleanPath(QDir(folder).filePath(moduleFile));
+        if (!QFileInfo::exists(path))
+            continue;
+        QLibrary library(path);
+        // Never unloaded: readers and pictures made by it may outlive any owner.
+        library.setLoadHints(QLibrary::PreventUnloadHint);
+        using Entry = const MediaModuleApi *(*)();
+        auto entry = reinterpret_cast<Entry>(library.resolve(LOMVU_MEDIA_MODULE_ENTRY));
+        const MediaModuleApi *api = entry ? entry() : nullptr;
+        if (api && api->version == mediaModuleVersion)
+            return api;
+        reasons << (entry ? path + QStringLiteral(": another version") : library.errorString());
+    }
+    loadError() = QStringLiteral("The media module could not be loaded: ") +
+                  (reasons.isEmpty() ? moduleFile + QStringLiteral(" is not beside the program") : reasons.join(u"; "));
+    qCWarning(mediaModuleLog).noquote() << loadError();
+    return nullptr;
+}
+
+// Thread-safe: the first caller loads, the others wait for it.
+const MediaModuleApi *api()
+{
+    static const MediaModuleApi *const loaded = load();
+    return loaded;
+}
+} // namespace
+
+// MediaReader: without the module, a reader that opens nothing.
+
+MediaReader::MediaReader()
+{
+    if (const MediaModuleApi *m = api())
+        m->readerConstruct(this);
+}
+
+MediaReader::~MediaReader()
+{
+    if (const MediaModuleApi *m = api())
+        m->readerDestroy(this);
+}
+
+bool MediaReader::open(const QString &path, QString *error)
+{
+    if (const MediaModuleApi *m = api())
+        return m->readerOpen(this, path, error);
+    if (error)
+        *error = loadError();
+    return false;
+}
+
+double MediaReader::duration() const
+{
+    const MediaModuleApi *m = api();
+    return m ? m->readerDuration(this) : std::numeric_limits<double>::quiet_NaN();
+}
+
+bool MediaReader::hasVideo() const
+{
+    const MediaModuleApi *m = api();
+    return m && m->readerHasVideo(this);
+}
+
+bool MediaReader::hasAudio() const
+{
+    const MediaModuleApi *m = api();
+    return m && m->readerHasAudio(this);
+}
+
+QSize MediaReader::displaySize() const
+{
+    const MediaModuleApi *m = api();
+    return m ? m->readerDisplaySize(this) : QSize();
+}
+
+double MediaReader::nominalFps() const
+{
+    const MediaModuleApi *m = api();
+    return m ? m->readerNominalFps(this) : 0;
+}
+
+std::optional<std::uint32_t> MediaReader::codecTag() const
+{
+    const MediaModuleApi *m = api();
+    return m ? m->readerCodecTag(this) : std::nullopt;
+}
+
+QList<MediaMetadataItem> MediaReader::metadata() const
+{
+    const MediaModuleApi *m = api();
+    return m ? m->readerMetadata(this) : QList<MediaMetadataItem>();
+}
+
+bool MediaReader::framesAt(const std::vector<std::int64_t> &ascendingMs, int maxSide, double tolerance,
+                           const std::function<void(std::int64_t requestedMs, std::optional<Frame> frame)> &onResult)
+{
+    const MediaModuleApi *m = api();
+    return m && m->readerFramesAt(this, ascendingMs, maxSide, tolerance, onResult);
+}
+
+bool MediaReader::framesAtDeferred(
+    const std::vector<std::int64_t> &ascendingMs, double tolerance,
+    const std::function<void(std::int64_t requestedMs, std::optional<PendingFrame> frame)> &onResult)
+{
+    const MediaModuleApi *m = api();
+    return m && m->readerFramesAtDeferred(this, ascendingMs, tolerance, onResult);
+}
+
+bool MediaReader::readAudio(
+    double maxSeconds, const std::function<void(const float *samples, int frames, int channels, int sampleRate)> &onChunk)
+{
+    const MediaModuleApi *m = api();
+    return m && m->readerReadAudio(this, maxSeconds, onChunk);
+}
+
+// Pending frames only come from a reader, so the module is loaded by then.
+QImage MediaReader::PendingFrame::image(int maxSide) const { return api()->pendingImage(this, maxSide); }
+
+MediaReader::PixelView MediaReader::PendingFrame::pixels(int maxSide) const
+{
+    return api()->pendingPixels(this, maxSide);
+}
+
+std::optional<PhotoData> PhotoReader::read(const QString &path, int maxSide, Failure *failure)
+{
+    if (const MediaModuleApi *m = api())
+        return m->photoRead(path, maxSide, failure);
+    if (failure)
+        *failure = Failure::unreadable;
+    return std::nullopt;
+}
+
+namespace ImageVision {
+
+RegistrationPlane registrationPlane(std::span<const float> gray, int width, int height)
+{
+    const MediaModuleApi *m = api();
+    return m ? m->registrationPlane(gray, width, height) : RegistrationPlane();
+}
+
+std::optional<QPointF> shift(std::span<const float> from, std::span<const float> to, int width, int height)
+{
+    const MediaModuleApi *m = api();
+    return m ? m->shift(from, to, width, height) : std::nullopt;
+}
+
+std::optional<QPointF> shift(const RegistrationPlane &from, const RegistrationPlane &to)
+{
+    const MediaModuleApi *m = api();
+    return m ? m->planeShift(from, to) : std::nullopt;
+}
+
+std::optional<double> horizonAngle(std::span<const float> gray, int width, int height)
+{
+    const MediaModuleApi *m = api();
+    return m ? m->horizonAngle(gray, width, height) : std::nullopt;
+}
+
+bool faceDetectorReady()
+{
+    const MediaModuleApi *m = api();
+    return m && m->faceDetectorReady();
+}
+
+std::vector<Face> faces(std::span<const float> gray, int width, int height)
+{
+    const MediaModuleApi *m = api();
+    return m ? m->faces(gray, width, height) : std::vector<Face>();
+}
+
+double faceQuality(std::span<const float> gray, int width, int height, const QRect &area, int neighbours)
+{
+    const MediaModuleApi *m = api();
+    return m ? m->faceQuality(gray, width, height, area, neighbours) : 0;
+}
+
+} // namespace ImageVision
