@@ -1,7 +1,8 @@
 // Measures the screens in one fresh process per call; bench/screens/run
 // turns the numbers into figures against their goals.
 //   bench_screens seed <folder> <shoots>   a profile with that many shoots of 20 shots
-//   bench_screens shoots <folder>          first frame of the Shoots tab (ms), idle RSS (MB), done tap (ms)
+//   bench_screens shoots <folder>          first frame of the Shoots tab (ms), idle RSS (MB), done tap
+//                                          with the list shown and with the shoot open beside it (ms)
 //   bench_screens kit <folder>             Kit tab ready, slowest add-gear keystroke (ms of GUI thread)
 //   bench_screens idle <folder>            CPU (% of one core) of each idle tab, the technique library
 //                                          and a move's technique page
@@ -107,6 +108,27 @@ QQuickItem *find(QQuickItem *root, const QString &name)
     return root->findChild<QQuickItem *>(name);
 }
 
+// Every item named `name` in the visual tree under `root`.
+QList<QQuickItem *> findAll(QQuickItem *root, const QString &name)
+{
+    QList<QQuickItem *> out;
+    if (root->objectName() == name)
+        out.append(root);
+    for (QQuickItem *child : root->childItems())
+        out += findAll(child, name);
+    return out;
+}
+
+// A click at the middle of `item`, if the window shows it.
+bool click(QQuickWindow *window, QQuickItem *item)
+{
+    const QPoint at = item->mapToScene(item->boundingRect().center()).toPoint();
+    if (!item->isVisible() || !window->contentItem()->contains(at))
+        return false;
+    QTest::mouseClick(window, Qt::LeftButton, {}, at);
+    return true;
+}
+
 struct Profile {
     explicit Profile(const QString &folder)
     {
@@ -190,7 +212,38 @@ int shoots(const QString &folder)
         busy += threadCpuMs() - t;
     }
     const double tap = std::max(0.0, (busy - idle) / taps);
-    std::printf("%.1f %.1f %.2f\n", first, rss, tap);
+
+    // The same shoot opened beside the list and its done marks clicked, as a
+    // videographer ticks shots off: the list row, the shoot's screen and its
+    // shot rows all follow each tap.
+    double opened = 0;
+    QQuickItem *row = nullptr;
+    for (QQuickItem *item : findAll(window->contentItem(), QStringLiteral("shootRow")))
+        if (auto *content = item->property("contentItem").value<QQuickItem *>();
+            content && content->property("shoot").value<QObject *>() == shoot)
+            row = item;
+    if (!row || !click(window, row))
+        return 2;
+    wait(1500);
+    QList<QQuickItem *> marks;
+    for (QQuickItem *mark : findAll(window->contentItem(), QStringLiteral("shotDoneToggle")))
+        if (mark->isVisible() && window->contentItem()->contains(mark->mapToScene(mark->boundingRect().center())))
+            marks.append(mark);
+    if (marks.size() < 3)
+        return 2;
+    busy = idle = 0;
+    for (int i = 0; i < taps; ++i) {
+        double t = threadCpuMs();
+        wait(60);
+        idle += threadCpuMs() - t;
+        t = threadCpuMs();
+        if (!click(window, marks.at(i % marks.size())))
+            return 2;
+        wait(60);
+        busy += threadCpuMs() - t;
+    }
+    opened = std::max(0.0, (busy - idle) / taps);
+    std::printf("%.1f %.1f %.2f %.2f\n", first, rss, tap, opened);
     return 0;
 }
 

@@ -17,18 +17,19 @@ line() { # figure value goal ok-when-below
     awk -v f="$1" -v v="$2" -v g="$3" 'BEGIN { printf "%s  %s  goal %s  %s\n", f, v, g, (v + 0 < g + 0 ? "ok" : "MISS") }'
 }
 
-small=() large=() rss=() tap=()
+small=() large=() rss=() tap=() open=()
 for ((i = 0; i < runs; i++)); do
-    read -r f _ _ < <("$bin" shoots "$work/small")
+    read -r f _ _ _ < <("$bin" shoots "$work/small")
     small+=("$f")
-    read -r f r t < <("$bin" shoots "$work/large")
-    large+=("$f") rss+=("$r") tap+=("$t")
+    read -r f r t o < <("$bin" shoots "$work/large")
+    large+=("$f") rss+=("$r") tap+=("$t") open+=("$o")
 done
 ms=$(printf '%s\n' "${small[@]}" | median)
 ml=$(printf '%s\n' "${large[@]}" | median)
 line "shoots list first frame, 1000 shoots vs 2 (${ml} ms / ${ms} ms)" "$(awk -v a="$ml" -v b="$ms" 'BEGIN{printf "%.2f", a / b}')" 1.20
 line "shoots list idle memory with 1000 shoots (MB)" "$(printf '%s\n' "${rss[@]}" | median)" 250
 line "done-mark tap with 1000 shoots (ms of GUI thread)" "$(printf '%s\n' "${tap[@]}" | median)" 8
+line "done-mark tap in the open shoot, 1000 shoots (ms of GUI thread)" "$(printf '%s\n' "${open[@]}" | median)" 8
 
 ready=() key=()
 for ((i = 0; i < runs; i++)); do

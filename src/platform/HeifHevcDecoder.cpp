@@ -131,8 +131,10 @@ heif_error decodeImage(void *decoder, heif_image **out)
     std::unique_ptr<AVFrame, FrameDeleter> frame(av_frame_alloc());
     if (!ctx || !packet || !frame)
         return failed("out of memory");
-    // One picture: its rows are decoded side by side on every core.
-    ctx->thread_count = 0;
+    // A whole photo decoded on the reading thread: its rows side by side on
+    // every core. The tiles of a larger picture are decoded side by side by
+    // libheif's own threads, each tile on one.
+    ctx->thread_count = reduction.active ? 0 : 1;
     ctx->thread_type = FF_THREAD_SLICE;
     ctx->max_pixels = PhotoReader::maxPixels;
     if (avcodec_open2(ctx.get(), codec, nullptr) < 0)

@@ -11,6 +11,10 @@ namespace HeifHevcDecoder {
 
 const heif_decoder_plugin *plugin();
 
+// Pictures are decoded on all cores only under a Reduction (a whole photo on
+// the reading thread); elsewhere (the tiles libheif decodes side by side on
+// its own threads) on one each.
+//
 // libheif turns every picture it decodes into full-size RGB and back, which
 // costs many times the decoding on a large photo. While a Reduction lives,
 // a picture of exactly `full` size decoded on this thread is handed to

@@ -109,22 +109,39 @@ private slots:
                 QFileInfo(data + QStringLiteral("/Lomvu/Lomvu/default.store-wal")).size() == 0);
     }
 
-    // The browser engine behind PDF export is large: it loads on the first
-    // PDF, never at start.
-    void startsWithoutTheBrowserEngine()
+    // The browser engine behind PDF export and the media libraries behind the
+    // review load on first use, never at start: together they took longer to
+    // load than the whole first frame.
+    void startsWithoutHeavyLibraries_data()
     {
-        QProcess app;
-        app.setProcessEnvironment(profile(m_dir.filePath(QStringLiteral("lean-data"))));
-        app.start(qEnvironmentVariable("LOMVU_BIN"), {});
-        QVERIFY(app.waitForStarted());
-        QVERIFY2(waitForListening(app), app.readAllStandardError().constData());
-        QFile maps(QStringLiteral("/proc/%1/maps").arg(app.processId()));
-        QVERIFY(maps.open(QIODevice::ReadOnly));
-        const QByteArray mapped = maps.readAll();
-        app.kill();
-        app.waitForFinished(20000);
+        QTest::addColumn<QByteArray>("library");
+        QTest::newRow("browser engine") << QByteArray("libQt6WebEngineCore");
+        QTest::newRow("PDF renderer") << QByteArray("lomvu-pdf-webengine");
+        QTest::newRow("media readers") << QByteArray("lomvu-media");
+        QTest::newRow("FFmpeg") << QByteArray("libavcodec");
+        QTest::newRow("OpenCV") << QByteArray("libopencv_core");
+        QTest::newRow("LibRaw") << QByteArray("libraw");
+        QTest::newRow("Exiv2") << QByteArray("libexiv2");
+        QTest::newRow("libheif") << QByteArray("libheif");
+    }
+    void startsWithoutHeavyLibraries()
+    {
+        QFETCH(QByteArray, library);
+        static QByteArray mapped;
+        if (mapped.isEmpty()) {
+            QProcess app;
+            app.setProcessEnvironment(profile(m_dir.filePath(QStringLiteral("lean-data"))));
+            app.start(qEnvironmentVariable("LOMVU_BIN"), {});
+            QVERIFY(app.waitForStarted());
+            QVERIFY2(waitForListening(app), app.readAllStandardError().constData());
+            QFile maps(QStringLiteral("/proc/%1/maps").arg(app.processId()));
+            QVERIFY(maps.open(QIODevice::ReadOnly));
+            mapped = maps.readAll();
+            app.kill();
+            app.waitForFinished(20000);
+        }
         QVERIFY(mapped.contains("libQt6Core"));
-        QVERIFY(!mapped.contains("WebEngine"));
+        QVERIFY2(!mapped.contains(library), library.constData());
     }
 
     void socketThatCannotListenIsAFailure()

@@ -2,6 +2,7 @@
 // library, the page's kit badge against the live kit, its media fallbacks
 // and looping clips, and its jump buttons.
 #include "GearItem.h"
+#include "MediaFiles.h"
 #include "Preferences.h"
 #include "QmlTestEnv.h"
 #include "TechniqueAssets.h"
@@ -9,7 +10,6 @@
 
 #include <QApplication>
 #include <QPointer>
-#include <QProcess>
 #include <QQuickItem>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -21,48 +21,21 @@ Q_IMPORT_QML_PLUGIN(LomvuPlugin)
 class TestTechniqueUi : public QObject {
     Q_OBJECT
     std::unique_ptr<QmlTestEnv> m_env;
-    std::unique_ptr<QQmlApplicationEngine> m_engine;
     QQuickWindow *m_window = nullptr;
-    QObject *m_stack = nullptr;
 
     // A window with a navigation stack holding `screen`.
     void open(const QString &screen, int width = 390)
     {
-        m_engine = m_env->engine();
-        m_engine->loadData(QStringLiteral(R"(
-            import QtQuick
-            import QtQuick.Controls
-            import Lomvu
-            ApplicationWindow {
-                width: %2; height: 844; visible: true
-                property alias stack: stack
-                NavigationStack { id: stack; anchors.fill: parent; initialItem: %1 }
-            })")
-                               .arg(screen)
-                               .arg(width)
-                               .toUtf8());
-        m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().value(0));
+        m_window = m_env->loadInStack(screen, QSize(width, 844));
         QVERIFY(m_window);
-        QVERIFY(QTest::qWaitForWindowExposed(m_window));
-        m_stack = m_window->property("stack").value<QObject *>();
-        QVERIFY(m_stack);
     }
-    QQuickItem *current() const { return m_stack->property("currentItem").value<QQuickItem *>(); }
+    QObject *stack() const { return m_window->property("stack").value<QObject *>(); }
+    QQuickItem *current() const { return QmlTestEnv::currentPage(m_window); }
     QQuickItem *find(const QString &name) const { return QmlTestEnv::find(current(), name); }
-    void click(QQuickItem *item)
+    static void click(QQuickItem *item)
     {
         QVERIFY(item);
-        QTest::qWait(10); // let deferred layout moves land before aiming
-        QTest::mouseClick(m_window, Qt::LeftButton, {},
-                          item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
-    }
-    // Scrolls the page so that `item` is on screen.
-    void reveal(QQuickItem *item)
-    {
-        QQuickItem *flick = find(QStringLiteral("techniqueScroll"));
-        const double y = item->mapToItem(flick->property("contentItem").value<QQuickItem *>(), QPointF()).y();
-        flick->setProperty("contentY", std::max(0.0, y - 100));
-        QTest::qWait(20);
+        QVERIFY(QmlTestEnv::click(item));
     }
     void openPage(const QString &id, int width = 390)
     {
@@ -77,7 +50,7 @@ private slots:
     }
     void cleanup()
     {
-        m_engine.reset();
+        m_env->unload();
         m_window = nullptr;
         TechniqueAssets::setSearchFolders({}, {});
         Preferences::instance().setAppLanguage(QStringLiteral("en"));
@@ -106,14 +79,14 @@ private slots:
         QTRY_VERIFY(find(QStringLiteral("card_orbit")));
         QVERIFY(!find(QStringLiteral("card_lockedOff")));
 
-        search->setProperty("text", QStringLiteral("zzz"));
+        QVERIFY(QmlTestEnv::typeInto(search, QStringLiteral("zzz")));
         QTRY_VERIFY(find(QStringLiteral("noResults"))->isVisible());
         QCOMPARE(find(QStringLiteral("noResultsTitle"))->property("text").toString(),
                  QStringLiteral("No Results for “zzz”"));
         QVERIFY(!find(QStringLiteral("sectionCount")));
 
         // A chip re-filters; "All" brings every section back and is highlighted again.
-        search->setProperty("text", QString());
+        QVERIFY(QmlTestEnv::typeInto(search, QString()));
         click(find(QStringLiteral("chip_movement")));
         QVERIFY(find(QStringLiteral("chip_movement"))->property("selected").toBool());
         QVERIFY(!find(QStringLiteral("chip_all"))->property("selected").toBool());
@@ -122,8 +95,8 @@ private slots:
         QCOMPARE(find(QStringLiteral("sectionCount"))->property("text").toString(), QStringLiteral("63"));
 
         click(find(QStringLiteral("card_pan")));
-        QTRY_COMPARE(m_stack->property("depth").toInt(), 2);
-        QTRY_VERIFY(!m_stack->property("busy").toBool()); // the page has slid in
+        QTRY_COMPARE(stack()->property("depth").toInt(), 2);
+        QTRY_VERIFY(!stack()->property("busy").toBool()); // the page has slid in
         QCOMPARE(current()->objectName(), QStringLiteral("techniqueDetailView"));
         QCOMPARE(current()->property("techniqueId").toString(), QStringLiteral("pan"));
         QCOMPARE(find(QStringLiteral("pageTitle"))->property("text").toString(), QStringLiteral("Pan"));
@@ -131,13 +104,12 @@ private slots:
         // A compared technique opens on the same stack; back returns.
         QQuickItem *compare = find(QStringLiteral("compare_truck"));
         QVERIFY(compare);
-        reveal(compare);
         click(compare);
-        QTRY_COMPARE(m_stack->property("depth").toInt(), 3);
-        QTRY_VERIFY(!m_stack->property("busy").toBool());
+        QTRY_COMPARE(stack()->property("depth").toInt(), 3);
+        QTRY_VERIFY(!stack()->property("busy").toBool());
         QCOMPARE(current()->property("techniqueId").toString(), QStringLiteral("truck"));
         click(find(QStringLiteral("backButton")));
-        QTRY_COMPARE(m_stack->property("depth").toInt(), 2);
+        QTRY_COMPARE(stack()->property("depth").toInt(), 2);
     }
 
     void libraryInPortuguese()
@@ -199,6 +171,7 @@ private slots:
         // Jump buttons only for present sections; "Drill" brings its box to the top.
         QVERIFY(find(QStringLiteral("jump_drill")));
         QQuickItem *flick = find(QStringLiteral("techniqueScroll"));
+        // The button may sit beyond the bar's visible part: the click scrolls the bar first.
         click(find(QStringLiteral("jump_drill")));
         QQuickItem *drill = find(QStringLiteral("section_drill"));
         QQuickItem *content = flick->property("contentItem").value<QQuickItem *>();
@@ -250,18 +223,13 @@ private slots:
 
     void clipsLoopAndSwitch()
     {
-        const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
-        if (ffmpeg.isEmpty())
+        if (!MediaFiles::available())
             QSKIP("ffmpeg is needed to make the test clips");
         QTemporaryDir dir;
-        for (const char *name : {"orbit", "arc-left"}) {
-            const int rc = QProcess::execute(
-                ffmpeg, {QStringLiteral("-loglevel"), QStringLiteral("error"), QStringLiteral("-f"),
-                         QStringLiteral("lavfi"), QStringLiteral("-i"),
-                         QStringLiteral("testsrc=size=64x36:rate=10:duration=1"), QStringLiteral("-pix_fmt"),
-                         QStringLiteral("yuv420p"), dir.filePath(QString::fromLatin1(name) + QStringLiteral(".mp4"))});
-            QCOMPARE(rc, 0);
-        }
+        for (const char *name : {"orbit", "arc-left"})
+            QVERIFY(MediaFiles::ffmpeg(
+                dir.filePath(QString::fromLatin1(name) + QStringLiteral(".mp4")),
+                {"-f", "lavfi", "-i", "testsrc=size=64x36:rate=10:duration=1", "-pix_fmt", "yuv420p"}));
         TechniqueAssets::setSearchFolders({dir.path()}, {dir.path()});
 
         openPage(QStringLiteral("orbit"));
@@ -287,6 +255,17 @@ private slots:
         QTRY_COMPARE(secondPlayer->property("playbackState").toInt(), 1);
         QCOMPARE(secondPlayer->property("source").toUrl(),
                  QUrl::fromLocalFile(dir.filePath(QStringLiteral("arc-left.mp4"))));
+
+        // Quick switches back and forth, each made while the last clip is
+        // still starting, leave one playing player of the chosen clip.
+        for (const QString name : {QStringLiteral("orbit"), QStringLiteral("arc-left"), QStringLiteral("orbit"),
+                                   QStringLiteral("arc-left"), QStringLiteral("orbit")}) {
+            click(find(QStringLiteral("direction_") + name));
+            QTRY_COMPARE(QmlTestEnv::findAll(media, QStringLiteral("loopingVideo")).size(), 1);
+            QTRY_COMPARE(QmlTestEnv::find(media, QStringLiteral("loopingVideo"))->property("name").toString(), name);
+        }
+        QObject *last = QmlTestEnv::find(media, QStringLiteral("loopingVideo"))->property("player").value<QObject *>();
+        QTRY_COMPARE(last->property("playbackState").toInt(), 1);
 
         // A direction whose clip is not installed falls back to the animated move.
         click(find(QStringLiteral("direction_orbit-360")));

@@ -46,5 +46,16 @@ Item {
         else
             player.play()
     }
-    Component.onDestruction: player.stop()
+    // Tear the pipeline down before the items go. The output is destroyed
+    // before the player (it is made first), and its video sink then leaves a
+    // pipeline that is still paused with its streaming threads alive; with
+    // Qt 6.4's GStreamer backend that races the threads of the next clip's
+    // player and corrupts the heap (switching directions on a technique page
+    // crashed now and then). An empty source takes the pipeline to its null
+    // state synchronously, so nothing streams when the output detaches.
+    Component.onDestruction: {
+        player.stop()
+        player.source = ""
+        player.videoOutput = null
+    }
 }
