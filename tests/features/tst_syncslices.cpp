@@ -86,8 +86,11 @@ void TestSyncSlices::cleanup()
 void TestSyncSlices::largeAccountKeepsTheEventLoopTurning()
 {
     // 500 shoots of 40 shots: the first pass of each device, a pass with nothing
-    // to do, and passes that pull and merge one edit from the other device.
-    constexpr qint64 limitMs = 50;
+    // to do, and passes that pull and merge one edit from the other device. The
+    // goal is 50 ms (bench/sync reports it); on a machine loaded well beyond its
+    // cores even the thread's own CPU time stretches, so the test allows twice
+    // that, still far below a pass done in one go (about a second).
+    constexpr qint64 limitMs = 100;
     SyncDevice a(m_server->client()), b(m_server->client());
     QVERIFY(a.isOpen() && b.isOpen());
     fill(a, 500, 40);

@@ -48,7 +48,11 @@ QCoro::Task<> SyncPass::run(SyncBackend *backend, ModelContext *context)
         co_return;
     m_syncing = true;
     setState(State::syncing);
+    const QPointer<SyncPass> self(this);
     const auto outcome = co_await pass(backend, context, user->toLower());
+    // Work handed to a worker resumes the pass even when its owner has gone meanwhile.
+    if (!self)
+        co_return;
     if (outcome.ok()) {
         m_lastSync = Clock::now();
         emit lastSyncChanged();
@@ -63,6 +67,7 @@ QCoro::Task<> SyncPass::run(SyncBackend *backend, ModelContext *context)
 QCoro::Task<SyncReply<SyncDone>> SyncPass::pass(SyncBackend *backend, QPointer<ModelContext> context, QString uid)
 {
     using Reply = SyncReply<SyncDone>;
+    const QPointer<SyncPass> self(this);
     const SyncMeta stored = SyncMeta::load();
     const bool sameUser = stored.user == uid;
     SyncMeta meta = SyncStep::begin(stored, uid, context);
@@ -72,6 +77,8 @@ QCoro::Task<SyncReply<SyncDone>> SyncPass::pass(SyncBackend *backend, QPointer<M
     if (sameUser) {
         auto load = [cacheFile] { return SyncCache::loadCache(cacheFile); };
         cache = co_await onWorker(std::move(load));
+        if (!self)
+            co_return Reply::failure(storeClosed);
     }
 
     // Nothing is applied or written unless the rows were read whole.
@@ -97,7 +104,7 @@ QCoro::Task<SyncReply<SyncDone>> SyncPass::pass(SyncBackend *backend, QPointer<M
             if (serverHasRow)
                 server = *row;
             const auto turn = co_await ShootsTurn::run(context, server, meta, cache);
-            if (!turn || !context)
+            if (!self || !turn || !context)
                 co_return Reply::failure(storeClosed);
             local = turn->local;
             localHash = turn->hash;
@@ -132,7 +139,7 @@ QCoro::Task<SyncReply<SyncDone>> SyncPass::pass(SyncBackend *backend, QPointer<M
     context->save();
     auto save = [cache = std::move(cache), cacheFile] { SyncCache::saveCache(cache, cacheFile); };
     co_await onWorker(std::move(save));
-    if (!context)
+    if (!self || !context)
         co_return Reply::failure(storeClosed);
 
     auto boards = co_await StoryboardSync::run(backend, context, uid, meta);
