@@ -59,6 +59,26 @@ private slots:
         QVERIFY2(QFileInfo::exists(m_prefix.filePath(path)), qPrintable(path));
     }
 
+    // A library search path in the program or a module would let a library
+    // placed in some folder be loaded in place of the system's; an empty entry
+    // means the folder the program was started from.
+    void noLibrarySearchPath_data() { filesInTheirPlaces_data(); }
+    void noLibrarySearchPath()
+    {
+        QFETCH(QString, path);
+        if (!path.startsWith(QLatin1String("bin/")))
+            QSKIP("not a binary");
+        // Both as installed and as built (the build tree has the same layout).
+        const QString built = QFileInfo(qEnvironmentVariable("LOMVU_BIN")).absolutePath() + path.mid(3);
+        for (const QString &file : {m_prefix.filePath(path), built}) {
+            int code = 0;
+            const QString dynamic = run(QStringLiteral("readelf"), {QStringLiteral("-d"), file}, &code);
+            QVERIFY2(code == 0, qPrintable(file + QStringLiteral(": ") + dynamic));
+            QVERIFY2(!dynamic.contains(QLatin1String("RPATH")) && !dynamic.contains(QLatin1String("RUNPATH")),
+                     qPrintable(file + QStringLiteral(": ") + dynamic));
+        }
+    }
+
     void desktopEntryOpensPlansAndCallbacks()
     {
         const QString path = m_prefix.filePath(QStringLiteral("share/applications/lomvu.desktop"));
