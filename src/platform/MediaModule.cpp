@@ -2,18 +2,14 @@
 // PhotoReader and ImageVision: each forwards to the media module, loaded on the
 // first call from whichever thread makes it.
 #include "MediaModule.h"
+#include "ModuleFolders.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLibrary>
 #include <QLoggingCategory>
 #include <cmath>
 #include <limits>
-
-#ifndef LOMVU_MEDIA_MODULE_DIR
-#define LOMVU_MEDIA_MODULE_DIR "../lib/lomvu"
-#endif
 
 namespace {
 Q_LOGGING_CATEGORY(mediaModuleLog, "lomvu.media", QtWarningMsg)
@@ -28,13 +24,7 @@ QString &loadError()
 
 const MediaModuleApi *load()
 {
-    // Only folders fixed relative to the program (installed, then the build
-    // tree, where tools and benchmarks sit one folder deeper): never the
-    // working folder or a path from the environment.
-    const QDir program(QCoreApplication::applicationDirPath());
-    const QString relative = QStringLiteral(LOMVU_MEDIA_MODULE_DIR);
-    const QStringList folders{QDir::cleanPath(program.filePath(relative)),
-                              QDir::cleanPath(program.filePath(QStringLiteral("../") + relative))};
+    const QStringList folders = moduleFolders();
     QStringList reasons;
     for (const QString &folder : folders) {
         const QString path = QDir::cleanPath(QDir(folder).filePath(moduleFile));

@@ -2,8 +2,8 @@
 
 #include "PDFMaker.h"
 #include "PDFMakerPlugin.h"
+#include "ModuleFolders.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLoggingCategory>
@@ -11,9 +11,6 @@
 
 #ifndef LOMVU_PDF_MODULE_NAME
 #define LOMVU_PDF_MODULE_NAME "lomvu-pdf-webengine"
-#endif
-#ifndef LOMVU_PDF_MODULE_DIR
-#define LOMVU_PDF_MODULE_DIR "../lib/lomvu"
 #endif
 
 namespace {
@@ -30,13 +27,7 @@ void PDFMakerLoader::install() { PDFMaker::setFactory(&makeFromModule); }
 
 QString PDFMakerLoader::moduleName() { return QStringLiteral(LOMVU_PDF_MODULE_NAME); }
 
-QStringList PDFMakerLoader::folders()
-{
-    // Only folders fixed relative to the program: never the working folder or
-    // a path from the environment, so no other code can be slipped in.
-    const QDir program(QCoreApplication::applicationDirPath());
-    return {QDir::cleanPath(program.filePath(QStringLiteral(LOMVU_PDF_MODULE_DIR))), program.absolutePath()};
-}
+QStringList PDFMakerLoader::folders() { return moduleFolders(); }
 
 PDFMaker *PDFMakerLoader::create(QObject *parent, QString *error)
 {
