@@ -23,18 +23,28 @@ Page {
         id: logic
     }
 
-    Component { id: lessonPage; LessonView {} }
-    Component { id: shootPage; ShootDetailView {} }
-    Component { id: calculatorPage; CalculatorView {} }
-    Component { id: techniquesPage; TechniqueLibraryView {} }
-    Component { id: fieldGuidePage; FieldGuideView {} }
-    Component { id: onSetHomePage; OnSetHomeView {} }
-    Component { id: onSetCover; OnSetView {} }
-    Component { id: accountPage; AccountView {} }
+    // The pages this tab opens load their files the first time, so the
+    // dashboard (the first screen of every start) compiles only what it shows.
+    readonly property var pageFiles: ({
+        "lesson": "../learn/LessonView.qml",
+        "shoot": "../shoots/ShootDetailView.qml",
+        "calculator": "../calculator/CalculatorView.qml",
+        "techniques": "../techniques/TechniqueLibraryView.qml",
+        "fieldGuide": "../onset/FieldGuideView.qml",
+        "onSetHome": "../onset/OnSetHomeView.qml",
+        "onSet": "../onset/OnSetView.qml",
+        "account": "../account/AccountView.qml"
+    })
+    property var pageComponents: ({})
+    function pageComponent(name) {
+        if (!pageComponents[name])
+            pageComponents[name] = Qt.createComponent(pageFiles[name])
+        return pageComponents[name]
+    }
 
     function goOnSet(shoot) {
         if (shoot)
-            onSetCover.createObject(page, { shoot: shoot }).open()
+            pageComponent("onSet").createObject(page, { shoot: shoot }).open()
     }
 
     header: ToolBar {
@@ -61,7 +71,7 @@ Page {
                 text: page.accountState === "signedOut" ? Lang.t("Sign in", "Entrar") : ""
                 font: Theme.body
                 Accessible.name: Lang.t("Account", "Conta")
-                onClicked: page.Navigation.push(accountPage)
+                onClicked: page.Navigation.push(page.pageComponent("account"))
                 contentItem: Item {
                     implicitWidth: accountButton.signedIn ? 30 : signInLabel.implicitWidth
                     implicitHeight: 30
@@ -148,7 +158,7 @@ Page {
                 visible: lesson.id !== undefined
                 Layout.fillWidth: true
                 Accessible.name: visible ? lesson.title : ""
-                onClicked: page.Navigation.push(lessonPage, { lessonId: lesson.id })
+                onClicked: page.Navigation.push(page.pageComponent("lesson"), { lessonId: lesson.id })
                 background: Rectangle {
                     radius: 22
                     color: Theme.cardBackground
@@ -162,15 +172,16 @@ Page {
                         Layout.fillWidth: true
                         Layout.preferredHeight: 170
                         clip: true
-                        // The player loads after the tab is up, and only while shown.
+                        // The player loads after the tab is up, and only while shown;
+                        // its file too, so the first frame does not wait for it.
                         Loader {
                             anchors.fill: parent
                             asynchronous: true
                             active: parent.visible && page.visible
-                            sourceComponent: TechniqueMediaView {
-                                techniqueId: hero.lesson.techniqueId || ""
-                                clipName: hero.lesson.clip || ""
-                            }
+                            Component.onCompleted: setSource("../techniques/TechniqueMediaView.qml", {
+                                techniqueId: Qt.binding(() => hero.lesson.techniqueId || ""),
+                                clipName: Qt.binding(() => hero.lesson.clip || "")
+                            })
                         }
                         CornerMask {
                             anchors.fill: parent
@@ -332,7 +343,7 @@ Page {
                         objectName: "nextShootRow"
                         Layout.fillWidth: true
                         Accessible.name: logic.nextShoot ? logic.nextShoot.title : ""
-                        onClicked: page.Navigation.push(shootPage, { shoot: logic.nextShoot })
+                        onClicked: page.Navigation.push(page.pageComponent("shoot"), { shoot: logic.nextShoot })
                         contentItem: ShootRow {
                             shoot: logic.nextShoot
                         }
@@ -378,13 +389,13 @@ Page {
                 Repeater {
                     model: [
                         { name: "toolCalculator", title: Lang.t("Settings calculator", "Calculadora de definições"),
-                          symbol: "dial.medium", page: calculatorPage },
+                          symbol: "dial.medium", page: "calculator" },
                         { name: "toolTechniques", title: Lang.t("Technique library", "Biblioteca de técnicas"),
-                          symbol: "film.stack", page: techniquesPage },
+                          symbol: "film.stack", page: "techniques" },
                         { name: "toolFieldGuide", title: Lang.t("Field guide", "Guia de campo"),
-                          symbol: "cross.case", page: fieldGuidePage },
+                          symbol: "cross.case", page: "fieldGuide" },
                         { name: "toolOnSet", title: Lang.t("On Set", "Em rodagem"),
-                          symbol: "record.circle", page: onSetHomePage }
+                          symbol: "record.circle", page: "onSetHome" }
                     ]
                     delegate: AbstractButton {
                         id: tool
@@ -397,7 +408,7 @@ Page {
                         // At least 72 points of content under the padding.
                         implicitHeight: Math.max(72, implicitContentHeight) + topPadding + bottomPadding
                         Accessible.name: modelData.title
-                        onClicked: page.Navigation.push(modelData.page)
+                        onClicked: page.Navigation.push(page.pageComponent(modelData.page))
                         background: Rectangle {
                             radius: 16
                             color: tool.down ? Qt.darker(Theme.cardBackground, 1.04) : Theme.cardBackground
