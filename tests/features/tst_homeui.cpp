@@ -4,6 +4,7 @@
 // languages and both widths.
 #include "AccountService.h"
 #include "BackendStandIn.h"
+#include "HomeLogic.h"
 #include "LessonLibrary.h"
 #include "LessonProgress.h"
 #include "LomvuApp.h"
@@ -267,6 +268,52 @@ private slots:
         QVERIFY(button);
         QVERIFY(!button->isVisible());
         m_env->unload();
+    }
+
+    // A lesson with a clip plays it in its card, also after a page covered
+    // the dashboard and went back.
+    void lessonCardPlaysItsClip()
+    {
+        const QList<Lesson> lessons = LessonLibrary::lessons(AppMode::video);
+        qsizetype withClip = 0;
+        while (withClip < lessons.size() && !HomeLogic::clip(lessons.at(withClip)))
+            ++withClip;
+        QVERIFY(withClip < lessons.size());
+        for (qsizetype i = 0; i < withClip; ++i) {
+            auto *done = new LessonProgress(lessons.at(i).id);
+            done->setCardsRead(true);
+            done->setBestScore(4);
+            done->setQuizTotal(4);
+            done->setDrillDone(true);
+            context()->insert(done);
+        }
+        const auto clip = *HomeLogic::clip(lessons.at(withClip));
+
+        QQuickWindow *window = m_env->loadMain(QSize(390, 844));
+        QQuickItem *page = home(window);
+        QQuickItem *frame = QmlTestEnv::find(page, QStringLiteral("heroClip"));
+        QVERIFY(frame && frame->isVisible());
+        auto player = [frame]() -> QObject * {
+            for (QQuickItem *child : frame->childItems())
+                if (auto *item = child->property("item").value<QObject *>())
+                    return item;
+            return nullptr;
+        };
+        QTRY_VERIFY(player());
+        QCOMPARE(player()->property("techniqueId").toString(), clip.first);
+        QCOMPARE(player()->property("clipName").toString(), clip.second);
+
+        QQuickItem *tile = QmlTestEnv::find(page, QStringLiteral("toolCalculator"));
+        QmlTestEnv::reveal(tile);
+        QVERIFY(QmlTestEnv::click(tile));
+        QTRY_VERIFY(!page->isVisible());
+        QTRY_VERIFY(!player());
+        QTest::qWait(400);
+        QVERIFY(QmlTestEnv::click(QmlTestEnv::find(QmlTestEnv::find(window, QStringLiteral("calculatorView")),
+                                                   QStringLiteral("backButton"))));
+        QTRY_VERIFY(page->isVisible());
+        QTRY_VERIFY(player());
+        QCOMPARE(player()->property("clipName").toString(), clip.second);
     }
 
     void lessonCardOpensTheLesson()
