@@ -2,8 +2,9 @@
 
 #include <QQuickImageProvider>
 
-// Serves theme icons to Image elements as "image://icon/<theme name>"; an icon
-// the theme lacks is drawn as the fallback icon rather than as nothing.
+// Serves theme icons to Image elements as "image://icon/<theme name>", and our
+// own drawings as "image://icon/own/<file>"; an icon the theme lacks is drawn
+// as the fallback icon rather than as nothing.
 class IconProvider : public QQuickImageProvider {
 public:
     IconProvider() : QQuickImageProvider(QQuickImageProvider::Pixmap) {}

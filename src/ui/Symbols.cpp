@@ -145,12 +145,26 @@ const QHash<QString, QString> &ownIcons()
 }
 } // namespace
 
+// Our drawings go through the image provider like the theme's icons: a plain
+// file URL would make Qt Quick load every image format plugin (and the
+// libraries behind them) at the first icon of every start.
 QString Symbols::source(const QString &symbol)
 {
     const auto own = ownIcons().constFind(symbol);
     if (own != ownIcons().constEnd())
-        return QStringLiteral("qrc:/Lomvu/ui/icons/") + *own + QStringLiteral(".svg");
+        return QStringLiteral("image://icon/own/") + *own;
     return QStringLiteral("image://icon/") + iconName(symbol);
+}
+
+QString Symbols::ownFile(const QString &symbol)
+{
+    const auto own = ownIcons().constFind(symbol);
+    return own != ownIcons().constEnd() ? ownFileNamed(*own) : QString();
+}
+
+QString Symbols::ownFileNamed(const QString &name)
+{
+    return QStringLiteral(":/Lomvu/ui/icons/") + name + QStringLiteral(".svg");
 }
 
 bool Symbols::isKnown(const QString &symbol) { return table().contains(symbol) || ownIcons().contains(symbol); }

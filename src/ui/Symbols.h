@@ -17,8 +17,14 @@ public:
 
     // The theme icon name for a symbol.
     Q_INVOKABLE static QString iconName(const QString &symbol);
-    // An image URL for Image.source (served by the "icon" image provider).
+    // An image URL for Image.source, served by the "icon" image provider:
+    // "image://icon/<theme name>", or "image://icon/own/<file>" for ours.
     Q_INVOKABLE static QString source(const QString &symbol);
+    // The resource file of our own drawing for a symbol, or an empty string
+    // when the theme draws it.
+    static QString ownFile(const QString &symbol);
+    // The resource file of one of our drawings by its file name (no suffix).
+    static QString ownFileNamed(const QString &name);
     static QString fallbackIcon();
     static bool isKnown(const QString &symbol);
     // Every symbol with an entry of its own (theme or ours).

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -38,6 +39,26 @@ class TestStartup : public QObject {
             QTest::qWait(50);
         }
         return false;
+    }
+
+    // Waits until a launched instance answers on its socket: its event loop
+    // runs, so the first screen has been built.
+    bool waitForEventLoop(QProcess &app) const
+    {
+        const QDir folder(m_runtime.filePath(QStringLiteral("lomvu")));
+        const QStringList sockets = folder.entryList(QDir::System | QDir::Files);
+        if (sockets.isEmpty() || app.state() != QProcess::Running)
+            return false;
+        QLocalSocket socket;
+        socket.connectToServer(folder.filePath(sockets.constFirst()));
+        if (!socket.waitForConnected(20000))
+            return false;
+        socket.write("\n");
+        QByteArray answer;
+        QDeadlineTimer deadline(20000);
+        while (!answer.endsWith('\n') && !deadline.hasExpired() && socket.waitForReadyRead(int(deadline.remainingTime())))
+            answer += socket.readAll();
+        return answer == "ok\n";
     }
 
 private slots:
@@ -123,6 +144,10 @@ private slots:
         QTest::newRow("LibRaw") << QByteArray("libraw");
         QTest::newRow("Exiv2") << QByteArray("libexiv2");
         QTest::newRow("libheif") << QByteArray("libheif");
+        // The first screen's icons come through the icon provider: an image
+        // file would load every image format plugin and its libraries.
+        QTest::newRow("image format plugins") << QByteArray("/imageformats/");
+        QTest::newRow("Qt Quick Dialogs") << QByteArray("libqtquickdialogsplugin");
     }
     void startsWithoutHeavyLibraries()
     {
@@ -134,6 +159,7 @@ private slots:
             app.start(qEnvironmentVariable("LOMVU_BIN"), {});
             QVERIFY(app.waitForStarted());
             QVERIFY2(waitForListening(app), app.readAllStandardError().constData());
+            QVERIFY2(waitForEventLoop(app), app.readAllStandardError().constData());
             QFile maps(QStringLiteral("/proc/%1/maps").arg(app.processId()));
             QVERIFY(maps.open(QIODevice::ReadOnly));
             mapped = maps.readAll();

@@ -42,9 +42,9 @@ private slots:
                                   "person.crop.circle"};
         for (const QString &s : symbols) {
             QVERIFY2(Symbols::isKnown(s), qPrintable(s));
-            const QString source = Symbols::source(s);
-            if (source.startsWith(QLatin1String("qrc:")))
-                QVERIFY2(QFile::exists(source.mid(3)), qPrintable(source));
+            const QString own = Symbols::ownFile(s);
+            if (!own.isEmpty())
+                QVERIFY2(QFile::exists(own), qPrintable(own));
             else
                 QVERIFY2(QIcon::hasThemeIcon(Symbols::iconName(s)), qPrintable(s));
         }
@@ -54,9 +54,9 @@ private slots:
     void everyMappedIconExists()
     {
         for (const QString &s : Symbols::knownSymbols()) {
-            const QString source = Symbols::source(s);
-            if (source.startsWith(QLatin1String("qrc:")))
-                QVERIFY2(QFile::exists(source.mid(3)), qPrintable(source));
+            const QString own = Symbols::ownFile(s);
+            if (!own.isEmpty())
+                QVERIFY2(QFile::exists(own), qPrintable(own));
             else
                 QVERIFY2(QIcon::hasThemeIcon(Symbols::iconName(s)), qPrintable(s + " -> " + Symbols::iconName(s)));
         }
@@ -99,9 +99,9 @@ private slots:
     void ownFilledIconsKeepTheirMarkWhenTinted()
     {
         QFETCH(QString, symbol);
-        const QString source = Symbols::source(symbol);
-        QVERIFY2(source.startsWith(QLatin1String("qrc:")), qPrintable(source));
-        const QImage image = QIcon(source.mid(3)).pixmap(48, 48).toImage();
+        const QString own = Symbols::ownFile(symbol);
+        QVERIFY2(!own.isEmpty(), qPrintable(symbol));
+        const QImage image = QIcon(own).pixmap(48, 48).toImage();
         QVERIFY(!image.isNull());
         // Along the middle row, a filled shape with a cut-out mark goes opaque, clear, opaque.
         int runs = 0;
