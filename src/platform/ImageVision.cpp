@@ -25,6 +25,12 @@ constexpr int registrationWidth = 320;
 // (measured: a flat wall or a sky gradient between two frames of a locked-off
 // clip peaks under 0.05; any textured picture, moving or not, above 0.2).
 constexpr double minResponse = 0.08;
+// The horizon is looked for on a picture at most this wide. Straight edges
+// long enough to be a horizon survive the reduction, the angle step of the
+// line search does not depend on the size, and the search's vote table and
+// edge list shrink fourfold from a 960-wide still (measured on level and
+// turned scenes and photographs: the same angles within 0.1 degree).
+constexpr int horizonWidth = 480;
 // Mean gradient (luma per pixel of the reduced plane) under which a picture
 // has no detail to follow.
 constexpr double minTexture = 0.004;
@@ -179,6 +185,12 @@ std::optional<double> horizonAngle(std::span<const float> gray, int width, int h
         return std::nullopt;
     cv::Mat bytes;
     planeOf(gray, width, height).convertTo(bytes, CV_8U, 255.0);
+    if (width > horizonWidth) {
+        cv::resize(bytes, bytes, cv::Size(horizonWidth, std::max(16, int(std::lround(double(height) * horizonWidth / width)))),
+                   0, 0, cv::INTER_AREA);
+        width = bytes.cols;
+        height = bytes.rows;
+    }
     cv::GaussianBlur(bytes, bytes, cv::Size(5, 5), 0);
     cv::Mat edges;
     cv::Canny(bytes, edges, 50, 150);

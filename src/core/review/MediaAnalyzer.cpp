@@ -356,9 +356,10 @@ AnalysisOutput analyzeVideo(const QString &path, const std::function<void(double
     media.height = std::abs(size.height());
     if (const auto tag = reader.codecTag())
         media.codec = codecName(*tag);
-    media.source = CaptureSource::detect(reader.metadata(), path);
-
-    // The sound is read through its own reader while the pictures are decoded.
+    // The camera's XML block is looked for in the file, and the sound read
+    // through its own reader, while the pictures are decoded.
+    QFuture<std::optional<CaptureSource>> source =
+        QtConcurrent::run([items = reader.metadata(), path] { return CaptureSource::detect(items, path); });
     QFuture<AudioAnalyzer::Result> sound;
     if (reader.hasAudio())
         sound = QtConcurrent::run(measureSound, path);
@@ -380,6 +381,7 @@ AnalysisOutput analyzeVideo(const QString &path, const std::function<void(double
                                     });
         pipeline.finish();
     }
+    media.source = source.result();
     if (!decodable) {
         sound.waitForFinished();
         throw AnalysisFailure(undecodablePictures());

@@ -1,5 +1,6 @@
 #include "BackendClient.h"
 
+#include "OnWorker.h"
 #include "Pkce.h"
 #include "SessionStore.h"
 
@@ -150,6 +151,30 @@ QJsonValue BackendClient::parseJson(const QByteArray &body)
     if (error.error != QJsonParseError::NoError || !doc.isArray() || doc.array().size() != 1)
         throw unreadable();
     return doc.array().first();
+}
+
+// The user's data travels as whole documents (every shoot in one), megabytes
+// of JSON for a busy user: they are read and written on a worker so that the
+// GUI thread never waits for them.
+QCoro::Task<QJsonValue> BackendClient::parseJsonOnWorker(QByteArray body)
+{
+    auto parse = [body = std::move(body)]() -> std::optional<QJsonValue> {
+        try {
+            return parseJson(body);
+        } catch (const BackendError &) {
+            return std::nullopt;
+        }
+    };
+    const std::optional<QJsonValue> json = co_await onWorker(std::move(parse));
+    if (!json)
+        throw unreadable();
+    co_return *json;
+}
+
+QCoro::Task<QByteArray> BackendClient::compactOnWorker(QJsonValue value)
+{
+    auto write = [value = std::move(value)] { return compact(value); };
+    co_return co_await onWorker(std::move(write));
 }
 
 BackendError BackendClient::errorFrom(Api api, const Reply &reply)
@@ -479,7 +504,7 @@ QCoro::Task<QList<UserDataRow>> BackendClient::fetchUserData()
     const Headers headers_ = {{QByteArrayLiteral("Accept"), jsonType}};
     const QByteArray payload_ = QByteArray();
     const Reply reply = co_await sendAsUser(Api::rest, method_, target_, headers_, payload_);
-    const QJsonValue json = parseJson(reply.body);
+    const QJsonValue json = co_await parseJsonOnWorker(reply.body);
     if (!json.isArray())
         throw unreadable();
     QList<UserDataRow> rows;
@@ -509,7 +534,7 @@ QCoro::Task<QString> BackendClient::upsertUserData(QString key, QJsonValue value
         {QByteArrayLiteral("Content-Type"), jsonType},
         {QByteArrayLiteral("Accept"), jsonType},
         {QByteArrayLiteral("Prefer"), QByteArrayLiteral("resolution=merge-duplicates,return=representation")}};
-    const QByteArray payload_ = compact(body);
+    const QByteArray payload_ = co_await compactOnWorker(body);
     const Reply reply = co_await sendAsUser(Api::rest, method_, target_, headers_, payload_);
     const QJsonValue json = parseJson(reply.body);
     const QJsonArray rows = json.toArray();

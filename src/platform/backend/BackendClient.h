@@ -131,6 +131,8 @@ private:
     static BackendError errorFrom(Api api, const Reply &reply);
     static bool tokenRejected(Api api, const Reply &reply);
     static QJsonValue parseJson(const QByteArray &body);
+    static QCoro::Task<QJsonValue> parseJsonOnWorker(QByteArray body);
+    static QCoro::Task<QByteArray> compactOnWorker(QJsonValue value);
     QCoro::Task<> setSession(std::optional<BackendSession> session);
     QCoro::Task<> persist();
     QCoro::Task<QString> startPending();
