@@ -11,10 +11,12 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QUrl>
 #include <QWindow>
 #include <QtQml/qqmlextensionplugin.h>
 #include <cstdio>
+#include <optional>
 
 Q_IMPORT_QML_PLUGIN(LomvuPlugin)
 
@@ -69,14 +71,22 @@ int main(int argc, char *argv[])
 
     // The PDF renderer loads on the first PDF, not at start.
     PDFMakerLoader::install();
-    LomvuApp lomvu;
-    if (!lomvu.isOpen())
-        return fail(lomvu.failureMessage(), 1);
+    // Declared before the engine, so that the store outlives every screen.
+    std::optional<LomvuApp> lomvu;
+    QQmlApplicationEngine engine;
+    EngineSetup::prepare(engine);
+    // The engine reads and compiles the window's QML on its own thread while
+    // the store opens here; the load below then finds it done. Nothing is
+    // created before the store is open.
+    const QUrl mainQml(QStringLiteral("qrc:/Lomvu/app/Main.qml"));
+    const QQmlComponent early(&engine, mainQml, QQmlComponent::Asynchronous);
+
+    lomvu.emplace();
+    if (!lomvu->isOpen())
+        return fail(lomvu->failureMessage(), 1);
     // Private copies of photo-library picks that a killed run left behind.
     ReviewRunner::removeLeftovers();
 
-    QQmlApplicationEngine engine;
-    EngineSetup::prepare(engine);
     QObject::connect(&instance, &SingleInstance::urlRequested, &app, [](const QUrl &u) {
         if (PlanOpenRequests::isPlan(u))
             PlanOpenRequests::shared().request(u);
@@ -86,7 +96,7 @@ int main(int argc, char *argv[])
     QObject::connect(
         &engine, &QQmlApplicationEngine::objectCreationFailed, &app, [] { QCoreApplication::exit(2); },
         Qt::QueuedConnection);
-    engine.load(QUrl(QStringLiteral("qrc:/Lomvu/app/Main.qml")));
+    engine.load(mainQml);
     if (engine.rootObjects().isEmpty())
         return 2;
     FirstFrameProbe::install(engine);
