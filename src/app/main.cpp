@@ -76,10 +76,13 @@ int main(int argc, char *argv[])
     QQmlApplicationEngine engine;
     EngineSetup::prepare(engine);
     // The engine reads and compiles the window's QML on its own thread while
-    // the store opens here; the load below then finds it done. Nothing is
-    // created before the store is open.
+    // the store opens here, and the load below picks up what it has done; the
+    // first tab's screen follows on that thread while the window is built.
+    // Nothing is created before the store is open.
     const QUrl mainQml(QStringLiteral("qrc:/Lomvu/app/Main.qml"));
     const QQmlComponent early(&engine, mainQml, QQmlComponent::Asynchronous);
+    const QQmlComponent firstScreen(&engine, QUrl(QStringLiteral("qrc:/Lomvu/features/home/HomeView.qml")),
+                                    QQmlComponent::Asynchronous);
 
     lomvu.emplace();
     if (!lomvu->isOpen())
