@@ -1,5 +1,6 @@
 #include "EngineSetup.h"
 #include "FieldGuide.h"
+#include "IconProvider.h"
 #include "KitViewLogic.h"
 #include "LessonLibrary.h"
 #include "MovementLibrary.h"
@@ -113,6 +114,36 @@ private slots:
             inside = opaque;
         }
         QVERIFY2(runs >= 2, qPrintable(symbol));
+    }
+
+    // The provider draws our own drawings and the theme's icons at the size asked
+    // for; a drawing that is missing shows the fallback rather than nothing.
+    void providerDrawsEverySource_data()
+    {
+        QTest::addColumn<QString>("symbol");
+        QTest::newRow("own") << "house";
+        QTest::newRow("theme") << "gearshape";
+    }
+    void providerDrawsEverySource()
+    {
+        QFETCH(QString, symbol);
+        const QString prefix = QStringLiteral("image://icon/");
+        const QString source = Symbols::source(symbol);
+        QVERIFY(source.startsWith(prefix));
+        IconProvider provider;
+        QSize size;
+        const QImage image = provider.requestPixmap(source.mid(prefix.size()), &size, QSize(40, 40)).toImage();
+        QCOMPARE(size, QSize(40, 40));
+        QCOMPARE(image.size(), QSize(40, 40));
+        int opaque = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                opaque += qAlpha(image.pixel(x, y)) > 128;
+        QVERIFY2(opaque > 20, qPrintable(symbol));
+
+        const QPixmap missing = provider.requestPixmap(QStringLiteral("own/no-such-drawing"), &size, QSize(40, 40));
+        QVERIFY(!missing.isNull());
+        QCOMPARE(missing.toImage(), QIcon::fromTheme(Symbols::fallbackIcon()).pixmap(QSize(40, 40)).toImage());
     }
 
     void unknownSymbolFallsBack()
