@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QLibrary>
 #include <QLoggingCategory>
+#include <QThreadPool>
+#include <atomic>
 #include <cmath>
 #include <limits>
 
@@ -54,6 +56,13 @@ const MediaModuleApi *api()
     return loaded;
 }
 } // namespace
+
+void preloadMediaModule()
+{
+    static std::atomic_bool started = false;
+    if (!started.exchange(true))
+        QThreadPool::globalInstance()->start([] { api(); });
+}
 
 // MediaReader: without the module, a reader that opens nothing.
 

@@ -51,3 +51,8 @@ struct MediaModuleApi {
 constexpr int mediaModuleVersion = 1;
 
 #define LOMVU_MEDIA_MODULE_ENTRY "lomvu_media_module_api"
+
+// Starts loading the module on a worker, once, and returns at once: called
+// when the user is about to pick footage, so that the first review does not
+// wait for the load while the user is still choosing.
+void preloadMediaModule();

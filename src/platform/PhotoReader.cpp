@@ -2,6 +2,7 @@
 
 #include "HeifHevcDecoder.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QTransform>
@@ -409,6 +410,20 @@ void readMetadata(const QString &path, PhotoData &out)
     }
 }
 
+// A HEIF file (HEIC, AVIF ...) by its first bytes, whatever its name says:
+// it goes straight to libheif rather than first past every image plugin Qt
+// has, each loaded from disk to be asked whether it can read the file.
+bool isHeifFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray head = file.read(64);
+    const heif_filetype_result type =
+        heif_check_filetype(reinterpret_cast<const uint8_t *>(head.constData()), int(head.size()));
+    return type == heif_filetype_yes_supported;
+}
+
 } // namespace
 
 namespace PhotoReader {
@@ -420,6 +435,8 @@ std::optional<PhotoData> read(const QString &path, int maxSide, Failure *failure
     bool decoded = false;
     if (isCameraRaw(path))
         decoded = readWithRaw(path, maxSide, out, why);
+    else if (isHeifFile(path))
+        decoded = readWithHeif(path, maxSide, out, why);
     // A RAW file is never shown through Qt's TIFF reader: that would be its thumbnail.
     else if (readWithQt(path, maxSide, out, why))
         decoded = true;

@@ -120,6 +120,12 @@ private slots:
 
     // Files button, the system dialog, a typed path: the clip is reviewed, its
     // report opens, and the row it left can be deleted with a right click.
+    static bool mediaModuleMapped()
+    {
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("lomvu-media.so");
+    }
+
     void importFromFilesOpensTheReport()
     {
         open(QStringLiteral("ReviewHomeView {}"));
@@ -133,6 +139,8 @@ private slots:
         }());
         QTRY_VERIFY(dialog->isVisible());
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Files"));
+        // The media readers load while the user is still choosing.
+        QTRY_VERIFY(mediaModuleMapped());
         auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
         QVERIFY(name);
         QTest::keyClicks(name, m_files.filePath("Beach pan.mp4"));

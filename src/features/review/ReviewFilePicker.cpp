@@ -1,6 +1,7 @@
 #include "ReviewFilePicker.h"
 
 #include "L.h"
+#include "MediaModule.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -34,6 +35,7 @@ QStringList ReviewFilePicker::patterns()
 
 void ReviewFilePicker::open(bool library)
 {
+    preloadMediaModule();
     m_library = library;
     if (!m_dialog) {
         m_dialog = new QFileDialog;
