@@ -131,15 +131,27 @@ Item {
                         id: tabLoader
                         objectName: "tab" + index
                         active: false
-                        sourceComponent: modelData.split ? splitTab : stackTab
                         property var tab: modelData
 
                         property Component screen: null
 
+                        // The list-and-detail split comes from its own file
+                        // too: the first tab (Home) is a plain stack.
                         function visit() {
                             if (index !== root.currentTab || active)
                                 return
                             screen = Qt.createComponent(root.screens[tab.screen])
+                            if (tab.split) {
+                                setSource("AdaptiveSplit.qml", {
+                                    regular: Qt.binding(() => root.regular),
+                                    sidebar: screen,
+                                    placeholderSymbol: tab.placeholderSymbol,
+                                    placeholderTitle: tab.placeholderTitle,
+                                    placeholderDetail: tab.placeholderDetail
+                                })
+                            } else {
+                                sourceComponent = stackTab
+                            }
                             active = true
                         }
                         Component.onCompleted: visit()
@@ -148,16 +160,6 @@ Item {
                             function onCurrentTabChanged() { tabLoader.visit() }
                         }
 
-                        Component {
-                            id: splitTab
-                            AdaptiveSplit {
-                                regular: root.regular
-                                sidebar: tabLoader.screen
-                                placeholderSymbol: tab.placeholderSymbol
-                                placeholderTitle: tab.placeholderTitle
-                                placeholderDetail: tab.placeholderDetail
-                            }
-                        }
                         Component {
                             id: stackTab
                             NavigationStack {
