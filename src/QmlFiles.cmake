@@ -9,6 +9,8 @@ set(LOMVU_QML_FILES
     ui/KitSection.qml
     ui/KitRowSeparator.qml
     app/SaveFailureBanner.qml
+    app/RootSidebar.qml
+    app/RootTabBar.qml
     features/home/HomeView.qml
     features/home/AppSettingsView.qml
     features/account/AccountView.qml

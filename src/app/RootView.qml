@@ -62,55 +62,22 @@ Item {
         anchors.fill: parent
         spacing: 0
 
-        // Regular width: the tabs become a sidebar.
-        Rectangle {
-            objectName: "tabSidebar"
-            visible: root.regular
+        // Only the navigation the width shows is built: the tabs become a
+        // sidebar in regular width, a tab bar at the bottom in compact width.
+        Loader {
+            id: sidebar
+            active: root.regular
+            visible: active
             Layout.preferredWidth: 220
             Layout.fillHeight: true
-            color: Theme.sidebarBackground
-
-            ColumnLayout {
-                anchors.fill: parent
-                anchors.topMargin: Theme.margin
-                spacing: 2
-
-                Label {
-                    text: "Lomvu"
-                    font: Theme.title
-                    color: Theme.label
-                    Layout.leftMargin: Theme.margin
-                    Layout.bottomMargin: Theme.spacing
-                }
-
-                Repeater {
-                    model: root.tabs
-                    delegate: ItemDelegate {
-                        objectName: "sidebarTab" + index
-                        Accessible.onPressAction: clicked()
-                        Layout.fillWidth: true
-                        Layout.leftMargin: Theme.spacing
-                        Layout.rightMargin: Theme.spacing
-                        highlighted: index === root.currentTab
-                        icon.source: Symbols.source(modelData.symbol)
-                        icon.color: highlighted ? Theme.accent : Theme.secondaryLabel
-                        text: modelData.title
-                        font: Theme.body
-                        Accessible.selectable: true
-                        Accessible.selected: highlighted
-                        onClicked: root.currentTab = index
-                    }
-                }
-
-                Item { Layout.fillHeight: true }
-            }
-
-            Rectangle {
-                anchors.right: parent.right
-                width: 1
-                height: parent.height
-                color: Theme.separator
-            }
+            Component.onCompleted: setSource("RootSidebar.qml", {
+                tabs: Qt.binding(() => root.tabs),
+                currentTab: Qt.binding(() => root.currentTab)
+            })
+        }
+        Connections {
+            target: sidebar.item
+            function onPicked(index) { root.currentTab = index }
         }
 
         ColumnLayout {
@@ -170,32 +137,19 @@ Item {
                 }
             }
 
-            // Compact width: a tab bar at the bottom.
-            TabBar {
+            Loader {
                 id: tabBar
-                objectName: "tabBar"
-                visible: !root.regular
+                active: !root.regular
+                visible: active
                 Layout.fillWidth: true
-                position: TabBar.Footer
-                currentIndex: root.currentTab
-                onCurrentIndexChanged: root.currentTab = currentIndex
-
-                Repeater {
-                    model: root.tabs
-                    delegate: TabButton {
-                        objectName: "tabButton" + index
-                        Accessible.onPressAction: if (!checked) { toggle(); toggled(); clicked() }
-                        text: modelData.title
-                        icon.source: Symbols.source(modelData.symbol)
-                        icon.color: checked ? Theme.accent : Theme.secondaryLabel
-                        display: AbstractButton.TextUnderIcon
-                        font: Theme.caption2
-                        // Five tabs share a phone's width: the style's side padding
-                        // would cut the longer labels ("Filmagens").
-                        leftPadding: 2
-                        rightPadding: 2
-                    }
-                }
+                Component.onCompleted: setSource("RootTabBar.qml", {
+                    tabs: Qt.binding(() => root.tabs),
+                    currentTab: Qt.binding(() => root.currentTab)
+                })
+            }
+            Connections {
+                target: tabBar.item
+                function onPicked(index) { root.currentTab = index }
             }
         }
     }

@@ -66,7 +66,8 @@ private slots:
     {
         QQuickWindow *window = m_env->loadMain({1280, 800});
         QVERIFY(window);
-        QVERIFY(!QmlTestEnv::find(window, QStringLiteral("tabBar"))->isVisible());
+        // Only the navigation the width shows is built.
+        QVERIFY(!QmlTestEnv::find(window, QStringLiteral("tabBar")));
         QCOMPARE(textOf(window, QStringLiteral("sidebarTab2")), QStringLiteral("Shoots"));
         QQuickItem *shootsTab = QmlTestEnv::find(window, QStringLiteral("tab2"));
         QVERIFY(shootsTab);
@@ -76,12 +77,27 @@ private slots:
         QTRY_VERIFY(QmlTestEnv::find(shootsTab, QStringLiteral("shootsListView")));
         QCOMPARE(textOf(shootsTab, QStringLiteral("placeholderTitle")), QStringLiteral("Pick a shoot"));
 
-        // Narrow: the list alone, no placeholder.
+        // Narrow: the list alone, no placeholder, and the tab bar (built now)
+        // shows the same tab open.
         window->resize(390, 844);
         QTest::qWait(50);
         shootsTab = QmlTestEnv::find(window, QStringLiteral("tab2"));
         QVERIFY(QmlTestEnv::find(shootsTab, QStringLiteral("shootsListView")));
         QVERIFY(!QmlTestEnv::find(shootsTab, QStringLiteral("placeholderTitle")));
+        QTRY_VERIFY(QmlTestEnv::showing(QmlTestEnv::find(window, QStringLiteral("tabBar"))));
+        QVERIFY(!QmlTestEnv::showing(QmlTestEnv::find(window, QStringLiteral("tabSidebar"))));
+        QVERIFY(QmlTestEnv::find(window, QStringLiteral("tabButton2"))->property("checked").toBool());
+        QVERIFY(shootsTab->isVisible());
+
+        // Another tab picked in the tab bar is the one the sidebar shows once wide again.
+        openTab(window, QStringLiteral("tabButton4"));
+        QTRY_VERIFY(QmlTestEnv::find(window, QStringLiteral("tab4"))->isVisible());
+        window->resize(1280, 800);
+        QTRY_VERIFY(QmlTestEnv::showing(QmlTestEnv::find(window, QStringLiteral("sidebarTab4"))));
+        QVERIFY(QmlTestEnv::find(window, QStringLiteral("sidebarTab4"))->property("highlighted").toBool());
+        QVERIFY(!QmlTestEnv::find(window, QStringLiteral("sidebarTab2"))->property("highlighted").toBool());
+        QVERIFY(QmlTestEnv::find(window, QStringLiteral("tab4"))->isVisible());
+        QVERIFY(!QmlTestEnv::showing(QmlTestEnv::find(window, QStringLiteral("tabBar"))));
     }
 
     void languageChangeRebuildsTheTree()
