@@ -459,6 +459,22 @@ private slots:
         QVERIFY2(!it.hasNext(), qPrintable(it.hasNext() ? it.next() : QString()));
     }
 
+    // The document is written on a worker: a client closed meanwhile (signed
+    // out, the window shut) ends the call with an error, never touches itself.
+    void clientGoneWhileTheDocumentIsWritten()
+    {
+        signIn(client.get(), QStringLiteral("ana@example.pt"));
+        QJsonArray shoots;
+        for (int i = 0; i < 20000; ++i)
+            shoots.append(QJsonObject{{"id", QString::number(i)}, {"title", QStringLiteral("Shoot %1").arg(i)}});
+        QCoro::Task<QString> upsert = client->upsertUserData(QStringLiteral("shoots"), shoots);
+        client.reset();
+        const auto outcome = run(std::move(upsert));
+        QVERIFY(!outcome.timedOut);
+        QVERIFY(outcome.error);
+        QCOMPARE(outcome.error->kind(), BackendError::notSignedIn);
+    }
+
     void notSignedInCallsFail()
     {
         const auto rows = run(client->fetchUserData());

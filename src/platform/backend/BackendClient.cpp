@@ -504,7 +504,11 @@ QCoro::Task<QList<UserDataRow>> BackendClient::fetchUserData()
     const Headers headers_ = {{QByteArrayLiteral("Accept"), jsonType}};
     const QByteArray payload_ = QByteArray();
     const Reply reply = co_await sendAsUser(Api::rest, method_, target_, headers_, payload_);
+    const QPointer<BackendClient> guard(this);
     const QJsonValue json = co_await parseJsonOnWorker(reply.body);
+    // The client may have gone while the answer was read (signed out, closed).
+    if (!guard)
+        throw notSignedIn();
     if (!json.isArray())
         throw unreadable();
     QList<UserDataRow> rows;
@@ -534,7 +538,10 @@ QCoro::Task<QString> BackendClient::upsertUserData(QString key, QJsonValue value
         {QByteArrayLiteral("Content-Type"), jsonType},
         {QByteArrayLiteral("Accept"), jsonType},
         {QByteArrayLiteral("Prefer"), QByteArrayLiteral("resolution=merge-duplicates,return=representation")}};
+    const QPointer<BackendClient> guard(this);
     const QByteArray payload_ = co_await compactOnWorker(body);
+    if (!guard)
+        throw notSignedIn();
     const Reply reply = co_await sendAsUser(Api::rest, method_, target_, headers_, payload_);
     const QJsonValue json = parseJson(reply.body);
     const QJsonArray rows = json.toArray();
