@@ -9,7 +9,6 @@ set(LOMVU_QML_FILES
     ui/KitSection.qml
     ui/KitRowSeparator.qml
     app/SaveFailureBanner.qml
-    app/RootSidebar.qml
     app/RootTabBar.qml
     features/home/HomeView.qml
     features/home/AppSettingsView.qml

@@ -62,22 +62,56 @@ Item {
         anchors.fill: parent
         spacing: 0
 
-        // Only the navigation the width shows is built: the tabs become a
-        // sidebar in regular width, a tab bar at the bottom in compact width.
-        Loader {
-            id: sidebar
-            active: root.regular
-            visible: active
+        // Regular width: the tabs become a sidebar. The compact width's tab
+        // bar is built only while the window is that narrow.
+        Rectangle {
+            objectName: "tabSidebar"
+            visible: root.regular
             Layout.preferredWidth: 220
             Layout.fillHeight: true
-            Component.onCompleted: setSource("RootSidebar.qml", {
-                tabs: Qt.binding(() => root.tabs),
-                currentTab: Qt.binding(() => root.currentTab)
-            })
-        }
-        Connections {
-            target: sidebar.item
-            function onPicked(index) { root.currentTab = index }
+            color: Theme.sidebarBackground
+
+            ColumnLayout {
+                anchors.fill: parent
+                anchors.topMargin: Theme.margin
+                spacing: 2
+
+                Label {
+                    text: "Lomvu"
+                    font: Theme.title
+                    color: Theme.label
+                    Layout.leftMargin: Theme.margin
+                    Layout.bottomMargin: Theme.spacing
+                }
+
+                Repeater {
+                    model: root.tabs
+                    delegate: ItemDelegate {
+                        objectName: "sidebarTab" + index
+                        Accessible.onPressAction: clicked()
+                        Layout.fillWidth: true
+                        Layout.leftMargin: Theme.spacing
+                        Layout.rightMargin: Theme.spacing
+                        highlighted: index === root.currentTab
+                        icon.source: Symbols.source(modelData.symbol)
+                        icon.color: highlighted ? Theme.accent : Theme.secondaryLabel
+                        text: modelData.title
+                        font: Theme.body
+                        Accessible.selectable: true
+                        Accessible.selected: highlighted
+                        onClicked: root.currentTab = index
+                    }
+                }
+
+                Item { Layout.fillHeight: true }
+            }
+
+            Rectangle {
+                anchors.right: parent.right
+                width: 1
+                height: parent.height
+                color: Theme.separator
+            }
         }
 
         ColumnLayout {
@@ -137,6 +171,7 @@ Item {
                 }
             }
 
+            // Compact width: a tab bar at the bottom, from its own file.
             Loader {
                 id: tabBar
                 active: !root.regular
