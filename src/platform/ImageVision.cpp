@@ -186,8 +186,8 @@ std::optional<double> horizonAngle(std::span<const float> gray, int width, int h
     cv::Mat bytes;
     planeOf(gray, width, height).convertTo(bytes, CV_8U, 255.0);
     if (width > horizonWidth) {
-        cv::resize(bytes, bytes, cv::Size(horizonWidth, std::max(16, int(std::lround(double(height) * horizonWidth / width)))),
-                   0, 0, cv::INTER_AREA);
+        const int reducedHeight = std::max(16, int(std::lround(double(height) * horizonWidth / width)));
+        cv::resize(bytes, bytes, cv::Size(horizonWidth, reducedHeight), 0, 0, cv::INTER_AREA);
         width = bytes.cols;
         height = bytes.rows;
     }

@@ -32,10 +32,18 @@ SyncMeta begin(const SyncMeta &stored, const QString &uid, ModelContext *context
     return meta;
 }
 
-bool unchanged(const SyncMeta &meta, const QString &key, const QJsonValue &local)
+namespace {
+// Whether `hash` is the one recorded for `key` at its last sync.
+bool syncedAs(const SyncMeta &meta, const QString &key, const QString &hash)
 {
     const auto it = meta.synced.constFind(key);
-    return it != meta.synced.constEnd() && *it == SyncDocuments::hash(local);
+    return it != meta.synced.constEnd() && *it == hash;
+}
+} // namespace
+
+bool unchanged(const SyncMeta &meta, const QString &key, const QJsonValue &local)
+{
+    return syncedAs(meta, key, SyncDocuments::hash(local));
 }
 
 bool needsPull(const SyncMeta &meta, const QString &key, const QString &rowUpdatedAt)
@@ -65,8 +73,7 @@ bool needsWrite(const SyncMeta &meta, const QString &key, const QJsonValue &loca
 bool needsWrite(const SyncMeta &meta, const QString &key, const QJsonValue &local, const QString &localHash,
                 bool serverHasRow)
 {
-    const auto it = meta.synced.constFind(key);
-    if (it == meta.synced.constEnd() || *it != localHash)
+    if (!syncedAs(meta, key, localHash))
         return true;
     const bool holdsSomething =
         (local.isArray() && !local.toArray().isEmpty()) || (local.isObject() && !local.toObject().isEmpty());
