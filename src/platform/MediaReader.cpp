@@ -463,7 +463,12 @@ bool MediaReader::decodeAt(const std::vector<std::int64_t> &ascendingMs, double 
             onResult(ascendingMs[next], nullptr, 0);
     };
     AVStream *st = d->video >= 0 ? d->fmt->streams[d->video] : nullptr;
-    CodecPtr ctx = st ? openDecoder(st, 0) : CodecPtr();
+    // The library picks the thread count (one per core), except for pictures
+    // larger than 1080p: each frame thread holds pictures of its own, and a
+    // 4K decode with one per core needs more memory (370 MB for the plain
+    // decode on 8 cores) than the whole review is allowed.
+    const bool large = st && int64_t(st->codecpar->width) * st->codecpar->height > 1920 * 1088;
+    CodecPtr ctx = st ? openDecoder(st, large ? 4 : 0) : CodecPtr();
     PacketPtr packet(av_packet_alloc());
     FramePtr decoded(av_frame_alloc());
     FramePtr held(av_frame_alloc());
@@ -585,6 +590,10 @@ bool MediaReader::decodeAt(const std::vector<std::int64_t> &ascendingMs, double 
     auto pass = [&](AVPacket *p) {
         const double t = packetTime(p);
         const bool keyframe = p->flags & AV_PKT_FLAG_KEY;
+        // With the keyframe known from the index, nothing before it is kept:
+        // a long GOP of a camera's 4K file is over a hundred megabytes.
+        if (passKey && !(t >= *passKey - frameSpan))
+            return;
         if (keyframe)
             sinceKeyframe.clear();
         if (keyframe || !sinceKeyframe.empty()) {
