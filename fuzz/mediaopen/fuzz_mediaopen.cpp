@@ -1,5 +1,7 @@
 #include "MediaReader.h"
 
+#include "MediaModule.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -7,7 +9,21 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <unistd.h>
+
+// A target that cannot load the media module would fuzz nothing but the
+// failure to load it: it stops at once instead.
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    QString error;
+    if (!mediaModuleLoaded(&error)) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        std::exit(1);
+    }
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
@@ -23,12 +39,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         (void)reader.duration();
         (void)reader.displaySize();
         (void)reader.codecTag();
+        (void)reader.codecName();
+        (void)reader.videoDuration();
         (void)reader.metadata();
         if (reader.hasVideo())
             reader.framesAt({0, 40, 500, 2000}, 64, 1.0 / 24, [](std::int64_t, std::optional<MediaReader::Frame> f) {
                 if (f && (f->image.isNull() || f->image.width() > 64 || f->image.height() > 64))
                     __builtin_trap();
             });
+        (void)reader.videoReadEnd();
         if (reader.hasAudio())
             reader.readAudio(1.0, [](const float *samples, int frames, int channels, int) {
                 volatile float sum = 0;

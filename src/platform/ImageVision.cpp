@@ -6,11 +6,12 @@
 #include <opencv2/objdetect.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
-#include <cmath>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace ImageVision {
@@ -48,10 +49,10 @@ double meanGradient(const cv::Mat &plane)
     return cv::mean(cv::abs(gx))[0] + cv::mean(cv::abs(gy))[0];
 }
 
-cv::CascadeClassifier loadFaceDetector()
+cv::CascadeClassifier loadCascade(const QString &resource)
 {
     cv::CascadeClassifier detector;
-    QFile file(QStringLiteral(":/vision/lbpcascade_frontalface.xml"));
+    QFile file(resource);
     if (!file.open(QIODevice::ReadOnly))
         return detector;
     const QByteArray xml = file.readAll();
@@ -66,6 +67,24 @@ cv::CascadeClassifier loadFaceDetector()
     return detector;
 }
 
+// The detector that finds faces, and a second one, trained apart, that
+// confirms each of them: a strongly blurred picture makes the first answer
+// with boxes on soft shapes (10 or 11 agreeing windows, as many as a blurred
+// real face), which the second one does not see as faces, while it confirms
+// every real face, sharp or out of focus (measured on portraits composited into
+// 1080p frames, blurred up to 30 px).
+struct FaceDetector {
+    cv::CascadeClassifier find;
+    cv::CascadeClassifier confirm;
+    bool empty() const { return find.empty() || confirm.empty(); }
+};
+
+FaceDetector loadFaceDetector()
+{
+    return {loadCascade(QStringLiteral(":/vision/lbpcascade_frontalface.xml")),
+            loadCascade(QStringLiteral(":/vision/lbpcascade_frontalface_improved.xml"))};
+}
+
 // A classifier keeps scratch state while it runs, and keeps its buffers (the
 // size of the picture's whole pyramid, megabytes at 960 wide) for as long as
 // it lives: a few are lent to whichever threads need one, rather than one
@@ -74,18 +93,16 @@ class DetectorPool {
 public:
     class Loan {
     public:
-        Loan(DetectorPool &pool, std::unique_ptr<cv::CascadeClassifier> detector)
-            : m_pool(pool), m_detector(std::move(detector))
-        {
-        }
+        Loan(DetectorPool &pool, std::unique_ptr<FaceDetector> detector) : m_pool(pool), m_detector(std::move(detector))
+        {}
         ~Loan() { m_pool.giveBack(std::move(m_detector)); }
         Loan(const Loan &) = delete;
         Loan &operator=(const Loan &) = delete;
-        cv::CascadeClassifier &operator*() const { return *m_detector; }
+        FaceDetector &operator*() const { return *m_detector; }
 
     private:
         DetectorPool &m_pool;
-        std::unique_ptr<cv::CascadeClassifier> m_detector;
+        std::unique_ptr<FaceDetector> m_detector;
     };
 
     Loan borrow()
@@ -93,19 +110,19 @@ public:
         std::unique_lock lock(m_mutex);
         m_returned.wait(lock, [this] { return !m_idle.empty() || m_made < maxDetectors; });
         if (!m_idle.empty()) {
-            std::unique_ptr<cv::CascadeClassifier> detector = std::move(m_idle.back());
+            std::unique_ptr<FaceDetector> detector = std::move(m_idle.back());
             m_idle.pop_back();
             return Loan(*this, std::move(detector));
         }
         ++m_made;
         lock.unlock();
-        return Loan(*this, std::make_unique<cv::CascadeClassifier>(loadFaceDetector()));
+        return Loan(*this, std::make_unique<FaceDetector>(loadFaceDetector()));
     }
 
 private:
     static constexpr int maxDetectors = 2;
 
-    void giveBack(std::unique_ptr<cv::CascadeClassifier> detector)
+    void giveBack(std::unique_ptr<FaceDetector> detector)
     {
         {
             const std::lock_guard lock(m_mutex);
@@ -116,7 +133,7 @@ private:
 
     std::mutex m_mutex;
     std::condition_variable m_returned;
-    std::vector<std::unique_ptr<cv::CascadeClassifier>> m_idle;
+    std::vector<std::unique_ptr<FaceDetector>> m_idle;
     int m_made = 0;
 };
 
@@ -163,8 +180,13 @@ std::optional<QPointF> shift(const RegistrationPlane &from, const RegistrationPl
         return std::nullopt;
     if (from.texture < minTexture || to.texture < minTexture)
         return QPointF(0, 0);
-    const cv::Mat a(from.height, from.width, CV_32F, const_cast<float *>(from.pixels.data()));
-    const cv::Mat b(to.height, to.width, CV_32F, const_cast<float *>(to.pixels.data()));
+    // Copies: when the planes already have a size the transform likes (320 x
+    // 180 does), phaseCorrelate multiplies the window into its inputs in
+    // place. A plane is shared by the pair before and the pair after it, so
+    // that would change it under the other pair's feet, by thread timing.
+    thread_local cv::Mat a, b;
+    cv::Mat(from.height, from.width, CV_32F, const_cast<float *>(from.pixels.data())).copyTo(a);
+    cv::Mat(to.height, to.width, CV_32F, const_cast<float *>(to.pixels.data())).copyTo(b);
     // The window keeps the frame edges from dominating the correlation; one
     // per thread, made again only when the size changes.
     thread_local cv::Mat window;
@@ -252,6 +274,42 @@ std::optional<double> horizonAngle(std::span<const float> gray, int width, int h
 
 bool faceDetectorReady() { return !(*detectors().borrow()).empty(); }
 
+namespace {
+
+// Whether the second cascade also sees a face in the box: it looks at the
+// box with half its size around it, enlarged so that the face is at least
+// 96 pixels wide, for faces from 0.6 to 1.6 times the box.
+bool confirmed(cv::CascadeClassifier &confirm, const cv::Mat &bytes, const cv::Rect &box)
+{
+    const cv::Rect around = cv::Rect(box.x - box.width / 2, box.y - box.height / 2, box.width * 2, box.height * 2) &
+                            cv::Rect(0, 0, bytes.cols, bytes.rows);
+    if (around.width < 8 || around.height < 8 || box.width <= 0)
+        return false;
+    const double k = std::max(1.0, 96.0 / box.width);
+    cv::Mat view;
+    cv::resize(bytes(around), view, cv::Size(), k, k, cv::INTER_LINEAR);
+    cv::equalizeHist(view, view);
+    std::vector<cv::Rect> seen;
+    const int smallest = int(box.width * k * 0.6);
+    const int largest = std::max(smallest + 1, int(box.width * k * 1.6));
+    confirm.detectMultiScale(view, seen, 1.1, 3, 0, cv::Size(smallest, smallest), cv::Size(largest, largest));
+    return !seen.empty();
+}
+
+// The centre of the picture, searched again at twice the size for faces the
+// detector's smallest window misses at their own size (a face 4 to 6% of the
+// width): the middle half of the width and the upper three quarters of the
+// height, where framing puts a small person's face.
+cv::Rect centreOf(int width, int height) { return cv::Rect(width / 4, 0, width / 2, height * 3 / 4); }
+
+double overlap(const cv::Rect &a, const cv::Rect &b)
+{
+    const double common = (a & b).area();
+    return common / std::max(1, std::min(a.area(), b.area()));
+}
+
+} // namespace
+
 std::vector<Face> faces(std::span<const float> gray, int width, int height)
 {
     std::vector<Face> found;
@@ -259,22 +317,62 @@ std::vector<Face> faces(std::span<const float> gray, int width, int height)
         return found;
     cv::Mat bytes;
     planeOf(gray, width, height).convertTo(bytes, CV_8U, 255.0);
-    cv::equalizeHist(bytes, bytes);
+    cv::Mat equalised;
+    cv::equalizeHist(bytes, equalised);
     const int minSide = std::max(24, int(std::lround(0.04 * width)));
-    std::vector<cv::Rect> boxes;
-    std::vector<int> neighbours;
+    std::vector<cv::Rect> boxes, centreBoxes;
+    std::vector<int> neighbours, centreNeighbours;
+    const cv::Rect centre = centreOf(width, height);
+    cv::Mat centreBytes;
+    if (centre.width >= 24 && centre.height >= 24) {
+        cv::resize(bytes(centre), centreBytes, cv::Size(), 2, 2, cv::INTER_LINEAR);
+        cv::equalizeHist(centreBytes, centreBytes);
+    }
     {
         const DetectorPool::Loan detector = detectors().borrow();
         if ((*detector).empty())
             return found;
-        (*detector).detectMultiScale(bytes, boxes, neighbours, 1.1, 5, 0, cv::Size(minSide, minSide));
+        (*detector).find.detectMultiScale(equalised, boxes, neighbours, 1.1, 5, 0, cv::Size(minSide, minSide));
+        if (!centreBytes.empty()) {
+            // Only the small faces: larger ones are found at their own size.
+            const int smallest = std::max(24, int(std::lround(0.03 * width * 2)));
+            const int largest = std::max(smallest + 1, int(std::lround(0.1 * width * 2)));
+            (*detector).find.detectMultiScale(centreBytes, centreBoxes, centreNeighbours, 1.1, 5, 0,
+                                              cv::Size(smallest, smallest), cv::Size(largest, largest));
+        }
+        neighbours.resize(boxes.size(), 0);
+        centreNeighbours.resize(centreBoxes.size(), 0);
+        // A face found in both passes keeps its box at its own size, with the
+        // stronger of the two evidences.
+        for (size_t i = 0; i < centreBoxes.size(); ++i) {
+            const cv::Rect &b = centreBoxes[i];
+            const cv::Rect back(centre.x + int(std::lround(b.x / 2.0)), centre.y + int(std::lround(b.y / 2.0)),
+                                int(std::lround(b.width / 2.0)), int(std::lround(b.height / 2.0)));
+            bool merged = false;
+            for (size_t j = 0; j < boxes.size() && !merged; ++j)
+                if (overlap(back, boxes[j]) > 0.5) {
+                    neighbours[j] = std::max(neighbours[j], centreNeighbours[i]);
+                    merged = true;
+                }
+            if (!merged) {
+                boxes.push_back(back);
+                neighbours.push_back(centreNeighbours[i]);
+            }
+        }
+        for (size_t i = 0; i < boxes.size(); ++i)
+            if (confirmed((*detector).confirm, bytes, boxes[i])) {
+                const cv::Rect &r = boxes[i];
+                found.push_back({QRectF(double(r.x) / width, double(r.y) / height, double(r.width) / width,
+                                        double(r.height) / height),
+                                 neighbours[i]});
+            }
     }
-    for (size_t i = 0; i < boxes.size(); ++i) {
-        const cv::Rect &r = boxes[i];
-        found.push_back({QRectF(double(r.x) / width, double(r.y) / height, double(r.width) / width,
-                                double(r.height) / height),
-                         i < neighbours.size() ? neighbours[i] : 0});
-    }
+    // The detector's threads may report in any order: a fixed one, so that the
+    // same picture always gives the same list.
+    std::sort(found.begin(), found.end(), [](const Face &a, const Face &b) {
+        return std::tuple(a.box.y(), a.box.x(), a.box.width(), a.neighbours) <
+               std::tuple(b.box.y(), b.box.x(), b.box.width(), b.neighbours);
+    });
     return found;
 }
 

@@ -47,8 +47,10 @@ struct Face {
 // not, faces() finds nothing, so a build without it must fail its tests.
 bool faceDetectorReady();
 
-// Frontal faces of at least 0.04 of the picture's width, largest first is not
-// promised: callers pick.
+// Frontal faces of about 0.04 of the picture's width and more (the centre of
+// the picture is searched a second time, enlarged, for the small ones), in a
+// fixed order that does not say which is largest: callers pick. A face the
+// second, independent detector does not confirm is left out.
 std::vector<Face> faces(std::span<const float> gray, int width, int height);
 
 // Our stand-in for a capture quality of the face in `area` (pixels of the

@@ -64,6 +64,15 @@ void preloadMediaModule()
         QThreadPool::globalInstance()->start([] { api(); });
 }
 
+bool mediaModuleLoaded(QString *error)
+{
+    if (api())
+        return true;
+    if (error)
+        *error = loadError();
+    return false;
+}
+
 // MediaReader: without the module, a reader that opens nothing.
 
 MediaReader::MediaReader()
@@ -91,6 +100,18 @@ double MediaReader::duration() const
 {
     const MediaModuleApi *m = api();
     return m ? m->readerDuration(this) : std::numeric_limits<double>::quiet_NaN();
+}
+
+double MediaReader::videoDuration() const
+{
+    const MediaModuleApi *m = api();
+    return m ? m->readerVideoDuration(this) : std::numeric_limits<double>::quiet_NaN();
+}
+
+double MediaReader::videoReadEnd() const
+{
+    const MediaModuleApi *m = api();
+    return m ? m->readerVideoReadEnd(this) : std::numeric_limits<double>::quiet_NaN();
 }
 
 bool MediaReader::hasVideo() const
@@ -123,6 +144,12 @@ std::optional<std::uint32_t> MediaReader::codecTag() const
     return m ? m->readerCodecTag(this) : std::nullopt;
 }
 
+QString MediaReader::codecName() const
+{
+    const MediaModuleApi *m = api();
+    return m ? m->readerCodecName(this) : QString();
+}
+
 QList<MediaMetadataItem> MediaReader::metadata() const
 {
     const MediaModuleApi *m = api();
@@ -138,14 +165,15 @@ bool MediaReader::framesAt(const std::vector<std::int64_t> &ascendingMs, int max
 
 bool MediaReader::framesAtDeferred(
     const std::vector<std::int64_t> &ascendingMs, double tolerance,
-    const std::function<void(std::int64_t requestedMs, std::optional<PendingFrame> frame)> &onResult)
+    const std::function<void(std::int64_t requestedMs, std::optional<PendingFrame> frame)> &onResult, SoundSink *sound)
 {
     const MediaModuleApi *m = api();
-    return m && m->readerFramesAtDeferred(this, ascendingMs, tolerance, onResult);
+    return m && m->readerFramesAtDeferred(this, ascendingMs, tolerance, onResult, sound);
 }
 
 bool MediaReader::readAudio(
-    double maxSeconds, const std::function<void(const float *samples, int frames, int channels, int sampleRate)> &onChunk)
+    double maxSeconds,
+    const std::function<void(const float *samples, int frames, int channels, int sampleRate)> &onChunk)
 {
     const MediaModuleApi *m = api();
     return m && m->readerReadAudio(this, maxSeconds, onChunk);

@@ -28,7 +28,8 @@ struct MediaModuleApi {
         const std::function<void(std::int64_t requestedMs, std::optional<MediaReader::Frame> frame)> &onResult);
     bool (*readerFramesAtDeferred)(
         MediaReader *reader, const std::vector<std::int64_t> &ascendingMs, double tolerance,
-        const std::function<void(std::int64_t requestedMs, std::optional<MediaReader::PendingFrame> frame)> &onResult);
+        const std::function<void(std::int64_t requestedMs, std::optional<MediaReader::PendingFrame> frame)> &onResult,
+        MediaReader::SoundSink *sound);
     bool (*readerReadAudio)(
         MediaReader *reader, double maxSeconds,
         const std::function<void(const float *samples, int frames, int channels, int sampleRate)> &onChunk);
@@ -45,10 +46,13 @@ struct MediaModuleApi {
     bool (*faceDetectorReady)();
     std::vector<ImageVision::Face> (*faces)(std::span<const float> gray, int width, int height);
     double (*faceQuality)(std::span<const float> gray, int width, int height, const QRect &area, int neighbours);
+    QString (*readerCodecName)(const MediaReader *reader);
+    double (*readerVideoDuration)(const MediaReader *reader);
+    double (*readerVideoReadEnd)(const MediaReader *reader);
 };
 
 // Bumped whenever the table or a type passed through it changes.
-constexpr int mediaModuleVersion = 1;
+constexpr int mediaModuleVersion = 2;
 
 #define LOMVU_MEDIA_MODULE_ENTRY "lomvu_media_module_api"
 
@@ -56,3 +60,7 @@ constexpr int mediaModuleVersion = 1;
 // when the user is about to pick footage, so that the first review does not
 // wait for the load while the user is still choosing.
 void preloadMediaModule();
+
+// Loads the module now if it is not loaded yet; false, with the reason in
+// `error` when asked, when it cannot be loaded.
+bool mediaModuleLoaded(QString *error = nullptr);

@@ -21,9 +21,8 @@ const MediaModuleApi table = {
         return r->framesAt(ms, maxSide, tolerance, onResult);
     },
     [](MediaReader *r, const std::vector<std::int64_t> &ms, double tolerance,
-       const std::function<void(std::int64_t, std::optional<MediaReader::PendingFrame>)> &onResult) {
-        return r->framesAtDeferred(ms, tolerance, onResult);
-    },
+       const std::function<void(std::int64_t, std::optional<MediaReader::PendingFrame>)> &onResult,
+       MediaReader::SoundSink *sound) { return r->framesAtDeferred(ms, tolerance, onResult, sound); },
     [](MediaReader *r, double maxSeconds, const std::function<void(const float *, int, int, int)> &onChunk) {
         return r->readAudio(maxSeconds, onChunk);
     },
@@ -47,6 +46,9 @@ const MediaModuleApi table = {
     [](std::span<const float> gray, int width, int height, const QRect &area, int neighbours) {
         return ImageVision::faceQuality(gray, width, height, area, neighbours);
     },
+    [](const MediaReader *r) { return r->codecName(); },
+    [](const MediaReader *r) { return r->videoDuration(); },
+    [](const MediaReader *r) { return r->videoReadEnd(); },
 };
 } // namespace
 

@@ -44,7 +44,8 @@ struct PacketDeleter {
 };
 using PacketPtr = std::unique_ptr<AVPacket, PacketDeleter>;
 
-CodecPtr openDecoder(const AVStream *stream)
+// `threads` 0 lets the library choose (one per core for pictures).
+CodecPtr openDecoder(const AVStream *stream, int threads)
 {
     const AVCodec *codec = avcodec_find_decoder(stream->codecpar->codec_id);
     if (!codec)
@@ -52,9 +53,7 @@ CodecPtr openDecoder(const AVStream *stream)
     CodecPtr ctx(avcodec_alloc_context3(codec));
     if (!ctx || avcodec_parameters_to_context(ctx.get(), stream->codecpar) < 0)
         return {};
-    // Frame threads multiply the decoder's memory: a few are as fast while the
-    // frames' own measurements keep the other cores busy.
-    ctx->thread_count = 4;
+    ctx->thread_count = threads;
     ctx->pkt_timebase = stream->time_base;
     if (avcodec_open2(ctx.get(), codec, nullptr) < 0)
         return {};
@@ -91,8 +90,8 @@ MediaReader::PixelView scaleFrame(const AVFrame *frame, int maxSide, SwsContext 
     const double scale = std::min(1.0, double(maxSide) / std::max(w, h));
     const int tw = std::max(1, int(std::lround(w * scale)));
     const int th = std::max(1, int(std::lround(h * scale)));
-    sws = sws_getCachedContext(sws, w, h, AVPixelFormat(frame->format), tw, th, AV_PIX_FMT_RGB0, SWS_BILINEAR,
-                               nullptr, nullptr, nullptr);
+    sws = sws_getCachedContext(sws, w, h, AVPixelFormat(frame->format), tw, th, AV_PIX_FMT_RGB0, SWS_BILINEAR, nullptr,
+                               nullptr, nullptr);
     if (!sws)
         return {};
     const int stride = FFALIGN(tw * 4, 64);
@@ -122,12 +121,101 @@ QImage convertFrame(const AVFrame *frame, int maxSide, double turn, ScaledBuffer
     return image;
 }
 
+using SoundChunk = std::function<void(const float *samples, int frames, int channels, int sampleRate)>;
+
+// One sound track decoded to interleaved float samples, packet by packet, up
+// to a length.
+class SoundDecoder {
+public:
+    SoundDecoder() = default;
+    SoundDecoder(const SoundDecoder &) = delete;
+    SoundDecoder &operator=(const SoundDecoder &) = delete;
+    ~SoundDecoder()
+    {
+        swr_free(&m_swr);
+        av_channel_layout_uninit(&m_layout);
+    }
+
+    bool open(const AVStream *st, double maxSeconds, SoundChunk onChunk)
+    {
+        m_ctx = openDecoder(st, 1);
+        if (!m_ctx)
+            return false;
+        if (m_ctx->ch_layout.nb_channels > 0)
+            av_channel_layout_copy(&m_layout, &m_ctx->ch_layout);
+        else
+            av_channel_layout_default(&m_layout, 1);
+        m_channels = m_layout.nb_channels;
+        m_rate = m_ctx->sample_rate;
+        if (swr_alloc_set_opts2(&m_swr, &m_layout, AV_SAMPLE_FMT_FLT, m_rate, &m_layout, m_ctx->sample_fmt, m_rate, 0,
+                                nullptr) < 0 ||
+            swr_init(m_swr) < 0)
+            return false;
+        m_frame.reset(av_frame_alloc());
+        if (!m_frame)
+            return false;
+        m_limit = int64_t(std::max(0.0, maxSeconds) * m_rate);
+        m_onChunk = std::move(onChunk);
+        m_open = true;
+        return true;
+    }
+
+    bool isOpen() const { return m_open; }
+    bool wantsMore() const { return m_open && m_delivered < m_limit; }
+
+    // A packet of the track; nothing at the end of the file, to flush.
+    void feed(const AVPacket *packet)
+    {
+        if (!wantsMore())
+            return;
+        if (avcodec_send_packet(m_ctx.get(), packet) < 0 && packet)
+            return;
+        while (wantsMore() && avcodec_receive_frame(m_ctx.get(), m_frame.get()) >= 0) {
+            deliver(m_frame.get());
+            av_frame_unref(m_frame.get());
+        }
+        if (!packet && wantsMore())
+            deliver(nullptr); // what the resampler still holds
+    }
+
+private:
+    void deliver(const AVFrame *f)
+    {
+        const int out = swr_get_out_samples(m_swr, f ? f->nb_samples : 0);
+        if (out <= 0)
+            return;
+        m_buffer.resize(size_t(out) * m_channels);
+        uint8_t *dst = reinterpret_cast<uint8_t *>(m_buffer.data());
+        const int got = swr_convert(m_swr, &dst, out, f ? const_cast<const uint8_t **>(f->extended_data) : nullptr,
+                                    f ? f->nb_samples : 0);
+        if (got <= 0)
+            return;
+        const int usable = int(std::min<int64_t>(got, m_limit - m_delivered));
+        if (usable > 0)
+            m_onChunk(m_buffer.data(), usable, m_channels, m_rate);
+        m_delivered += std::max(usable, 0);
+    }
+
+    CodecPtr m_ctx;
+    FramePtr m_frame;
+    SwrContext *m_swr = nullptr;
+    AVChannelLayout m_layout{};
+    int m_channels = 1;
+    int m_rate = 0;
+    int64_t m_limit = 0;
+    int64_t m_delivered = 0;
+    std::vector<float> m_buffer;
+    SoundChunk m_onChunk;
+    bool m_open = false;
+};
+
 } // namespace
 
 struct MediaReader::Impl {
     AVFormatContext *fmt = nullptr;
     int video = -1;
     int audio = -1;
+    double readEnd = std::numeric_limits<double>::quiet_NaN();
     ScaledBuffer scaler;
 
     ~Impl() { avformat_close_input(&fmt); }
@@ -206,6 +294,16 @@ double MediaReader::duration() const
     return std::numeric_limits<double>::quiet_NaN();
 }
 
+double MediaReader::videoDuration() const
+{
+    const AVStream *st = d->videoStream();
+    if (!st || st->duration == AV_NOPTS_VALUE || st->duration <= 0)
+        return std::numeric_limits<double>::quiet_NaN();
+    return st->duration * av_q2d(st->time_base);
+}
+
+double MediaReader::videoReadEnd() const { return d->readEnd; }
+
 bool MediaReader::hasVideo() const { return d->video >= 0; }
 bool MediaReader::hasAudio() const { return d->audio >= 0; }
 
@@ -234,6 +332,44 @@ std::optional<std::uint32_t> MediaReader::codecTag() const
     // FFmpeg keeps the first character in the lowest byte.
     const std::uint32_t t = st->codecpar->codec_tag;
     return ((t & 0xff) << 24) | ((t & 0xff00) << 8) | ((t >> 8) & 0xff00) | (t >> 24);
+}
+
+QString MediaReader::codecName() const
+{
+    const AVStream *st = d->videoStream();
+    if (!st)
+        return {};
+    switch (st->codecpar->codec_id) {
+    case AV_CODEC_ID_H264:
+        return QStringLiteral("H.264");
+    case AV_CODEC_ID_HEVC:
+        return QStringLiteral("HEVC");
+    case AV_CODEC_ID_PRORES:
+        return QStringLiteral("ProRes");
+    case AV_CODEC_ID_MPEG2VIDEO:
+        return QStringLiteral("MPEG-2");
+    case AV_CODEC_ID_MPEG4:
+        return QStringLiteral("MPEG-4");
+    case AV_CODEC_ID_MJPEG:
+        return QStringLiteral("Motion JPEG");
+    case AV_CODEC_ID_DNXHD:
+        return QStringLiteral("DNxHD");
+    case AV_CODEC_ID_VP8:
+        return QStringLiteral("VP8");
+    case AV_CODEC_ID_VP9:
+        return QStringLiteral("VP9");
+    case AV_CODEC_ID_AV1:
+        return QStringLiteral("AV1");
+    default:
+        break;
+    }
+    // Others by the decoder's short name, which is plain lower-case ASCII.
+    const AVCodecDescriptor *descriptor = avcodec_descriptor_get(st->codecpar->codec_id);
+    if (!descriptor || !descriptor->name)
+        return {};
+    QString name = QString::fromLatin1(descriptor->name).toUpper();
+    name.removeIf([](QChar c) { return c.unicode() < 0x20 || c.unicode() > 0x7e; });
+    return name;
 }
 
 QList<MediaMetadataItem> MediaReader::metadata() const
@@ -295,26 +431,31 @@ MediaReader::PixelView MediaReader::PendingFrame::pixels(int maxSide) const
 }
 
 bool MediaReader::framesAtDeferred(const std::vector<std::int64_t> &ascendingMs, double tolerance,
-                                   const std::function<void(std::int64_t, std::optional<PendingFrame>)> &onResult)
+                                   const std::function<void(std::int64_t, std::optional<PendingFrame>)> &onResult,
+                                   SoundSink *sound)
 {
     const double turn = d->rotation();
-    return decodeAt(ascendingMs, tolerance, [&](std::int64_t ms, const AVFrame *f, double t) {
-        AVFrame *copy = f ? av_frame_clone(f) : nullptr;
-        if (!copy)
-            return onResult(ms, std::nullopt);
-        PendingFrame pending;
-        pending.time = t;
-        pending.m_frame = std::shared_ptr<const AVFrame>(copy, [](const AVFrame *p) {
-            AVFrame *owned = const_cast<AVFrame *>(p);
-            av_frame_free(&owned);
-        });
-        pending.m_turn = turn;
-        onResult(ms, std::move(pending));
-    });
+    return decodeAt(
+        ascendingMs, tolerance,
+        [&](std::int64_t ms, const AVFrame *f, double t) {
+            AVFrame *copy = f ? av_frame_clone(f) : nullptr;
+            if (!copy)
+                return onResult(ms, std::nullopt);
+            PendingFrame pending;
+            pending.time = t;
+            pending.m_frame = std::shared_ptr<const AVFrame>(copy, [](const AVFrame *p) {
+                AVFrame *owned = const_cast<AVFrame *>(p);
+                av_frame_free(&owned);
+            });
+            pending.m_turn = turn;
+            onResult(ms, std::move(pending));
+        },
+        sound);
 }
 
 bool MediaReader::decodeAt(const std::vector<std::int64_t> &ascendingMs, double tolerance,
-                           const std::function<void(std::int64_t, const AVFrame *, double)> &onResult)
+                           const std::function<void(std::int64_t, const AVFrame *, double)> &onResult,
+                           SoundSink *soundSink)
 {
     size_t next = 0;
     auto failRest = [&] {
@@ -322,7 +463,12 @@ bool MediaReader::decodeAt(const std::vector<std::int64_t> &ascendingMs, double 
             onResult(ascendingMs[next], nullptr, 0);
     };
     AVStream *st = d->video >= 0 ? d->fmt->streams[d->video] : nullptr;
-    CodecPtr ctx = st ? openDecoder(st) : CodecPtr();
+    // The library picks the thread count (one per core), except for pictures
+    // larger than 1080p: each frame thread holds pictures of its own, and a
+    // 4K decode with one per core needs more memory (370 MB for the plain
+    // decode on 8 cores) than the whole review is allowed.
+    const bool large = st && int64_t(st->codecpar->width) * st->codecpar->height > 1920 * 1088;
+    CodecPtr ctx = st ? openDecoder(st, large ? 4 : 0) : CodecPtr();
     PacketPtr packet(av_packet_alloc());
     FramePtr decoded(av_frame_alloc());
     FramePtr held(av_frame_alloc());
@@ -330,16 +476,27 @@ bool MediaReader::decodeAt(const std::vector<std::int64_t> &ascendingMs, double 
         failRest();
         return false;
     }
+    // The sound is decoded from the same packets as they pass.
+    SoundDecoder sound;
+    if (soundSink && d->audio >= 0)
+        soundSink->decoded = sound.open(d->fmt->streams[d->audio], soundSink->maxSeconds, soundSink->onChunk);
+    const bool withSound = sound.isOpen();
 
-    // Only the video track's packets are read.
+    // Only the tracks in use are read.
     for (unsigned i = 0; i < d->fmt->nb_streams; ++i)
-        d->fmt->streams[i]->discard = int(i) == d->video ? AVDISCARD_DEFAULT : AVDISCARD_ALL;
+        d->fmt->streams[i]->discard =
+            int(i) == d->video || (withSound && int(i) == d->audio) ? AVDISCARD_DEFAULT : AVDISCARD_ALL;
     const double start = d->startOf(st);
     const double tb = av_q2d(st->time_base);
     const double frameSpan = st->avg_frame_rate.num > 0 ? 1.0 / av_q2d(st->avg_frame_rate) : 0.05;
     bool hasHeld = false;
     double heldTime = 0;
     double decodedUpTo = -1; // time of the last decoded frame
+    d->readEnd = std::numeric_limits<double>::quiet_NaN();
+    auto readUpTo = [this](double end) {
+        if (std::isfinite(end) && !(end <= d->readEnd))
+            d->readEnd = end;
+    };
 
     auto deliverFrame = [&](const AVFrame *f, double t) {
         onResult(ascendingMs[next], f, t);
@@ -365,6 +522,7 @@ bool MediaReader::decodeAt(const std::vector<std::int64_t> &ascendingMs, double 
             return;
         const double t = pts * tb - start;
         settle(f, t);
+        readUpTo(t + frameSpan);
         av_frame_unref(held.get());
         av_frame_move_ref(held.get(), f);
         hasHeld = true;
@@ -375,7 +533,10 @@ bool MediaReader::decodeAt(const std::vector<std::int64_t> &ascendingMs, double 
         while (avcodec_receive_frame(ctx.get(), decoded.get()) >= 0)
             take(decoded.get());
     };
-
+    auto packetTime = [&](const AVPacket *p) {
+        const int64_t ts = p->pts != AV_NOPTS_VALUE ? p->pts : p->dts;
+        return ts == AV_NOPTS_VALUE ? std::numeric_limits<double>::quiet_NaN() : ts * tb - start;
+    };
     // The keyframe at or before a time, from the container's index; nothing
     // when the file has no index to ask.
     auto keyframeAtOrBefore = [&](double t) -> std::optional<double> {
@@ -386,19 +547,84 @@ bool MediaReader::decodeAt(const std::vector<std::int64_t> &ascendingMs, double 
         return entry->timestamp * tb - start;
     };
 
+    // With the sound read along, a stretch no picture is wanted from is not
+    // crossed by a seek but passed over: its pictures are read, not decoded,
+    // and decoding starts again at the keyframe before the next wanted time
+    // (from the index; without one, pictures are kept from the last keyframe
+    // seen until a wanted time comes near).
+    bool passing = false;
+    double passUntil = 0;
+    std::optional<double> passKey;
+    double sentUpTo = -1; // time of the last picture handed to the decoder
+    std::vector<PacketPtr> sinceKeyframe;
+    auto sendPicture = [&](AVPacket *p) {
+        // A picture that no other picture refers to is decoded only near a
+        // wanted time: the frame shown last before that time is never skipped.
+        ctx->skip_frame = AVDISCARD_DEFAULT;
+        if (next < ascendingMs.size() && p->pts != AV_NOPTS_VALUE &&
+            ascendingMs[next] / 1000.0 - (p->pts * tb - start) > tolerance + 2 * frameSpan)
+            ctx->skip_frame = AVDISCARD_NONREF;
+        const double t = packetTime(p);
+        if (t > sentUpTo)
+            sentUpTo = t;
+        if (avcodec_send_packet(ctx.get(), p) >= 0)
+            drain();
+    };
+    auto startPassing = [&](double from, std::optional<double> key) {
+        // What the decoder holds is finished first: those pictures come before the stretch.
+        avcodec_send_packet(ctx.get(), nullptr);
+        drain();
+        avcodec_flush_buffers(ctx.get());
+        hasHeld = false;
+        passing = true;
+        passUntil = from;
+        passKey = key;
+        sinceKeyframe.clear();
+    };
+    auto resume = [&] {
+        passing = false;
+        for (PacketPtr &kept : sinceKeyframe)
+            sendPicture(kept.get());
+        sinceKeyframe.clear();
+    };
+    auto pass = [&](AVPacket *p) {
+        const double t = packetTime(p);
+        const bool keyframe = p->flags & AV_PKT_FLAG_KEY;
+        // With the keyframe known from the index, nothing before it is kept:
+        // a long GOP of a camera's 4K file is over a hundred megabytes.
+        if (passKey && !(t >= *passKey - frameSpan))
+            return;
+        if (keyframe)
+            sinceKeyframe.clear();
+        if (keyframe || !sinceKeyframe.empty()) {
+            PacketPtr kept(av_packet_clone(p));
+            if (kept)
+                sinceKeyframe.push_back(std::move(kept));
+        }
+        if (sinceKeyframe.empty())
+            return;
+        if ((keyframe && passKey && t >= *passKey - frameSpan) || t >= passUntil)
+            resume();
+    };
+
     size_t seekedFor = ascendingMs.size();
-    while (next < ascendingMs.size()) {
+    while (next < ascendingMs.size() || sound.wantsMore()) {
         // Seek only when decoding can start at a keyframe past what is decoded
         // already; otherwise decoding forward is cheaper. Without an index, long
         // gaps are crossed by a seek.
-        const double from = ascendingMs[next] / 1000.0 - tolerance;
-        if (seekedFor != next && from > decodedUpTo + frameSpan) {
+        const double from = next < ascendingMs.size() ? ascendingMs[next] / 1000.0 - tolerance : 0;
+        if (next < ascendingMs.size() && !passing && seekedFor != next && from > decodedUpTo + frameSpan) {
             const std::optional<double> key = keyframeAtOrBefore(from);
-            const bool worth = key ? *key > decodedUpTo + frameSpan : from - std::max(decodedUpTo, 0.0) > 3.0;
+            // Reading along, what was read is gone: only a keyframe still ahead helps.
+            const double reached = withSound ? std::max(decodedUpTo, sentUpTo) : decodedUpTo;
+            const bool worth = key ? *key > reached + frameSpan : from - std::max(reached, 0.0) > 3.0;
             if (worth) {
                 seekedFor = next;
-                if (av_seek_frame(d->fmt, d->video, int64_t(std::floor((from + start) / tb)), AVSEEK_FLAG_BACKWARD) >=
-                    0) {
+                if (withSound) {
+                    startPassing(from, key);
+                    decodedUpTo = key ? *key - frameSpan : from - frameSpan;
+                } else if (av_seek_frame(d->fmt, d->video, int64_t(std::floor((from + start) / tb)),
+                                         AVSEEK_FLAG_BACKWARD) >= 0) {
                     avcodec_flush_buffers(ctx.get());
                     hasHeld = false;
                     decodedUpTo = key ? *key - frameSpan : from - frameSpan;
@@ -407,20 +633,27 @@ bool MediaReader::decodeAt(const std::vector<std::int64_t> &ascendingMs, double 
         }
         const int rc = av_read_frame(d->fmt, packet.get());
         if (rc < 0) {
-            // End of file: flush what the decoder still holds.
+            // End of file: flush what the decoders still hold.
+            if (passing)
+                resume();
             avcodec_send_packet(ctx.get(), nullptr);
             drain();
+            sound.feed(nullptr);
             break;
         }
         if (packet->stream_index == d->video) {
-            // A picture that no other picture refers to is decoded only near a
-            // wanted time: the frame shown last before that time is never skipped.
-            ctx->skip_frame = AVDISCARD_DEFAULT;
-            if (next < ascendingMs.size() && packet->pts != AV_NOPTS_VALUE &&
-                ascendingMs[next] / 1000.0 - (packet->pts * tb - start) > tolerance + 2 * frameSpan)
-                ctx->skip_frame = AVDISCARD_NONREF;
-            if (avcodec_send_packet(ctx.get(), packet.get()) >= 0)
-                drain();
+            // Pictures passed over were still read: they count for the length read.
+            if (packet->pts != AV_NOPTS_VALUE)
+                readUpTo((packet->pts + std::max<int64_t>(packet->duration, 0)) * tb - start);
+            // Once every wanted picture is out, only the sound is still read.
+            if (next < ascendingMs.size()) {
+                if (passing)
+                    pass(packet.get());
+                else
+                    sendPicture(packet.get());
+            }
+        } else if (withSound && packet->stream_index == d->audio) {
+            sound.feed(packet.get());
         }
         av_packet_unref(packet.get());
     }
@@ -439,72 +672,27 @@ bool MediaReader::readAudio(double maxSeconds, const std::function<void(const fl
 {
     if (d->audio < 0)
         return false;
-    AVStream *st = d->fmt->streams[d->audio];
-    CodecPtr ctx = openDecoder(st);
-    if (!ctx)
+    SoundDecoder sound;
+    if (!sound.open(d->fmt->streams[d->audio], maxSeconds, onChunk))
         return false;
     if (av_seek_frame(d->fmt, -1, d->fmt->start_time != AV_NOPTS_VALUE ? d->fmt->start_time : 0, AVSEEK_FLAG_BACKWARD) <
         0) {
         // A file that cannot seek has not been read yet when only sound is wanted.
     }
-    AVChannelLayout layout{};
-    if (ctx->ch_layout.nb_channels > 0)
-        av_channel_layout_copy(&layout, &ctx->ch_layout);
-    else
-        av_channel_layout_default(&layout, 1);
-    const int channels = layout.nb_channels;
-    const int rate = ctx->sample_rate;
-    SwrContext *swr = nullptr;
-    if (swr_alloc_set_opts2(&swr, &layout, AV_SAMPLE_FMT_FLT, rate, &layout, ctx->sample_fmt, rate, 0, nullptr) < 0 ||
-        swr_init(swr) < 0) {
-        swr_free(&swr);
-        av_channel_layout_uninit(&layout);
-        return false;
-    }
     // Only the sound track's packets are read: the demuxer skips the pictures.
     for (unsigned i = 0; i < d->fmt->nb_streams; ++i)
         d->fmt->streams[i]->discard = int(i) == d->audio ? AVDISCARD_DEFAULT : AVDISCARD_ALL;
-    const int64_t limit = int64_t(std::max(0.0, maxSeconds) * rate);
-    int64_t delivered = 0;
-    std::vector<float> buffer;
     PacketPtr packet(av_packet_alloc());
-    FramePtr frame(av_frame_alloc());
-
-    auto deliver = [&](AVFrame *f) {
-        const int out = swr_get_out_samples(swr, f ? f->nb_samples : 0);
-        if (out <= 0)
-            return;
-        buffer.resize(size_t(out) * channels);
-        uint8_t *dst = reinterpret_cast<uint8_t *>(buffer.data());
-        const int got = swr_convert(swr, &dst, out, f ? const_cast<const uint8_t **>(f->extended_data) : nullptr,
-                                    f ? f->nb_samples : 0);
-        if (got <= 0)
-            return;
-        const int usable = int(std::min<int64_t>(got, limit - delivered));
-        if (usable > 0)
-            onChunk(buffer.data(), usable, channels, rate);
-        delivered += std::max(usable, 0);
-    };
-    auto drain = [&] {
-        while (delivered < limit && avcodec_receive_frame(ctx.get(), frame.get()) >= 0) {
-            deliver(frame.get());
-            av_frame_unref(frame.get());
-        }
-    };
-    while (delivered < limit) {
-        const int rc = av_read_frame(d->fmt, packet.get());
-        if (rc < 0) {
-            avcodec_send_packet(ctx.get(), nullptr);
-            drain();
-            if (delivered < limit)
-                deliver(nullptr);
+    if (!packet)
+        return false;
+    while (sound.wantsMore()) {
+        if (av_read_frame(d->fmt, packet.get()) < 0) {
+            sound.feed(nullptr);
             break;
         }
-        if (packet->stream_index == d->audio && avcodec_send_packet(ctx.get(), packet.get()) >= 0)
-            drain();
+        if (packet->stream_index == d->audio)
+            sound.feed(packet.get());
         av_packet_unref(packet.get());
     }
-    swr_free(&swr);
-    av_channel_layout_uninit(&layout);
     return true;
 }

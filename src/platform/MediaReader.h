@@ -38,6 +38,13 @@ public:
     bool open(const QString &path, QString *error);
 
     double duration() const; // seconds; NaN when neither the file nor a stream says
+    // The length the header gives the video track itself (a sound track may
+    // run on past it); NaN when it gives none.
+    double videoDuration() const;
+    // Where the pictures read by the last framesAt call end, in seconds from
+    // the track's start: short of the header's length when the file was cut.
+    // NaN before any picture was read.
+    double videoReadEnd() const;
     bool hasVideo() const;
     bool hasAudio() const;
 
@@ -45,6 +52,10 @@ public:
     QSize displaySize() const;                     // coded size turned by the display matrix
     double nominalFps() const;                     // 0 when the track gives none
     std::optional<std::uint32_t> codecTag() const; // first character in the most significant byte
+    // The display name of the codec its decoder knows it by ("H.264", "HEVC",
+    // "ProRes", "MPEG-2" ...), never the container's tag, which some formats
+    // (MPEG-TS) fill with a stream type rather than letters; empty when unknown.
+    QString codecName() const;
     QList<MediaMetadataItem> metadata() const;
 
     // Decodes forward once through the ascending times (in milliseconds) and
@@ -82,9 +93,22 @@ public:
         std::shared_ptr<const AVFrame> m_frame;
         double m_turn = 0;
     };
-    // As framesAt, with the pictures left for the caller to convert.
-    bool framesAtDeferred(const std::vector<std::int64_t> &ascendingMs, double tolerance,
-                          const std::function<void(std::int64_t requestedMs, std::optional<PendingFrame> frame)> &onResult);
+    // The first sound track, read in the same pass through the file as the
+    // pictures: interleaved float samples over at most the first `maxSeconds`,
+    // chunk by chunk. `decoded` is set afterwards: false when the track could
+    // not be decoded at all.
+    struct SoundSink {
+        double maxSeconds = 0;
+        std::function<void(const float *samples, int frames, int channels, int sampleRate)> onChunk;
+        bool decoded = false;
+    };
+    // As framesAt, with the pictures left for the caller to convert; with a
+    // sink, the sound is read along (the whole file is then read once, from
+    // start to end, rather than seeking past what no picture is wanted from).
+    bool
+    framesAtDeferred(const std::vector<std::int64_t> &ascendingMs, double tolerance,
+                     const std::function<void(std::int64_t requestedMs, std::optional<PendingFrame> frame)> &onResult,
+                     SoundSink *sound = nullptr);
 
     // Interleaved float samples of the first sound track over at most the first
     // `maxSeconds`, chunk by chunk. False when the track cannot be decoded at all.
@@ -93,7 +117,8 @@ public:
 
 private:
     bool decodeAt(const std::vector<std::int64_t> &ascendingMs, double tolerance,
-                  const std::function<void(std::int64_t requestedMs, const AVFrame *frame, double time)> &onResult);
+                  const std::function<void(std::int64_t requestedMs, const AVFrame *frame, double time)> &onResult,
+                  SoundSink *sound = nullptr);
     struct Impl;
     // Owned. A plain pointer: the reader is made and ended inside the media
     // module (MediaModule.h), and nothing outside it may destroy what it points to.

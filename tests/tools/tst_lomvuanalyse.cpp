@@ -3,6 +3,7 @@
 #include "MediaFiles.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -17,6 +18,7 @@ class TestLomvuAnalyse : public QObject {
 private slots:
     void initTestCase();
     void jsonPerFile();
+    void sameResultsWhateverTheThreads();
     void badArguments_data();
     void badArguments();
 
@@ -92,12 +94,85 @@ void TestLomvuAnalyse::jsonPerFile()
     QVERIFY(out.contains("320×240"));
 }
 
+// The same bytes give the same measurements to the last digit, however many
+// threads measure the frames and however they are scheduled: a stored report
+// can be reproduced, and a clip near a threshold does not pass or fail at random.
+void TestLomvuAnalyse::sameResultsWhateverTheThreads()
+{
+    const QString faces = QStringLiteral("/usr/lib/python3/dist-packages/skimage/data/");
+    QVERIFY2(QFile::exists(faces + "astronaut.png"), "the portrait comes from the python3-skimage package");
+    const QStringList sound{"-f", "lavfi", "-i", "sine=frequency=330:sample_rate=48000"};
+    const QStringList h264{"-t", "3", "-c:v", "libx264", "-pix_fmt", "yuv420p", "-c:a", "aac"};
+    struct Clip {
+        const char *name;
+        QStringList args;
+    };
+    const QList<Clip> clips{
+        {"plain.mp4", QStringList{"-f", "lavfi", "-i", "testsrc2=size=640x360:rate=25"} + sound + h264},
+        {"rotated.mp4", QStringList{"-f", "lavfi", "-i", "testsrc2=size=640x360:rate=25"} + sound + h264},
+        {"flat.mp4", QStringList{"-f", "lavfi", "-i", "color=c=0x6a6a6a:size=640x360:rate=25"} + sound + h264},
+        {"shaky.mp4", QStringList{"-f", "lavfi", "-i",
+                                  "testsrc2=size=800x500:rate=30,crop=640:360:x='80+40*sin(n*2.7)+15*sin(n*7.3)':"
+                                  "y='70+30*cos(n*3.1)+10*sin(n*5.9)'"} +
+                          sound + h264},
+        {"faces.mp4", QStringList{"-loop", "1", "-i", faces + "coffee.png", "-loop", "1", "-i", faces + "astronaut.png",
+                                  "-filter_complex",
+                                  "[0:v]scale=960:540,setsar=1[bg];[1:v]crop=160:190:145:10,scale=170:-2[head];"
+                                  "[bg][head]overlay=x='(W-w)/2+20*sin(n)':y=H*0.12,format=yuv420p",
+                                  "-r", "25"} +
+                          sound + h264},
+    };
+    QStringList files;
+    for (const Clip &c : clips) {
+        const QString path = m_dir.filePath(c.name);
+        QVERIFY2(MediaFiles::ffmpeg(path, c.args), c.name);
+        files << path;
+    }
+    // The command-line tool of this FFmpeg cannot write a display matrix: the
+    // track header's matrix is set to a quarter turn in place.
+    QFile rotated(files[1]);
+    QVERIFY(rotated.open(QIODevice::ReadWrite));
+    QByteArray bytes = rotated.readAll();
+    const qsizetype tkhd = bytes.indexOf("tkhd");
+    QVERIFY(tkhd > 0 && bytes.at(tkhd + 4) == 0);
+    const qsizetype matrix = tkhd + 4 + 4 + 4 * 5 + 8 + 2 * 4;
+    const quint32 quarterTurn[9] = {0, 0x00010000, 0, 0xffff0000, 0, 0, 0, 0, 0x40000000};
+    for (int i = 0; i < 9; ++i)
+        for (int b = 0; b < 4; ++b)
+            bytes[matrix + 4 * i + b] = char((quarterTurn[i] >> (8 * (3 - b))) & 0xff);
+    QVERIFY(rotated.seek(0));
+    QCOMPARE(rotated.write(bytes), bytes.size());
+    rotated.close();
+    QList<QByteArray> reference;
+    for (const char *threads : {"1", "2", "8"}) {
+        QByteArray out;
+        QCOMPARE(run(QStringList{"--json", "--threads", threads} + files, &out), 0);
+        const QList<QByteArray> lines = out.trimmed().split('\n');
+        QCOMPARE(lines.size(), files.size());
+        if (reference.isEmpty()) {
+            reference = lines;
+            // The clips measure what they are made to show.
+            const QJsonObject faced = QJsonDocument::fromJson(lines[4]).object().value("metrics").toObject();
+            QVERIFY(!faced.value("faces").toArray().isEmpty());
+            const QJsonObject shaky = QJsonDocument::fromJson(lines[3]).object().value("metrics").toObject();
+            QVERIFY(shaky.value("motion").toArray().size() > 30);
+            const QJsonObject turned = QJsonDocument::fromJson(lines[1]).object().value("metrics").toObject();
+            QCOMPARE(turned.value("media").toObject().value("height").toInt(), 640);
+            continue;
+        }
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            QVERIFY2(lines[i] == reference[i],
+                     qPrintable(QString("%1 with %2 threads differs").arg(clips[i].name, threads)));
+    }
+}
+
 void TestLomvuAnalyse::badArguments_data()
 {
     QTest::addColumn<QStringList>("args");
     QTest::newRow("no file") << QStringList{"--json"};
     QTest::newRow("unknown language") << QStringList{"a.mp4", "--lang", "fr"};
     QTest::newRow("unknown region") << QStringList{"a.mp4", "--region", "secam"};
+    QTest::newRow("no threads") << QStringList{"a.mp4", "--threads", "0"};
 }
 
 void TestLomvuAnalyse::badArguments()

@@ -1,6 +1,6 @@
-#include "core/review/CheckTitles.h"
 #include "Preferences.h"
 #include "core/review/AdviceTarget.h"
+#include "core/review/CheckTitles.h"
 #include "core/review/MediaAnalyzer.h"
 #include "core/review/ReviewGrader.h"
 
@@ -10,6 +10,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <cmath>
 #include <cstdio>
 
@@ -85,9 +86,8 @@ QJsonObject metricsJson(const ClipMetrics &m)
         putOptional(face, "sharpnessRatio", f.sharpnessRatio);
         faces.append(face);
     }
-    QJsonObject o{{"media", mediaJson(m.media)},          {"frames", frames},
-                  {"motion", motion},                     {"horizonDegrees", horizon},
-                  {"faces", faces},                       {"faceFramesChecked", m.faceFramesChecked},
+    QJsonObject o{{"media", mediaJson(m.media)},     {"frames", frames}, {"motion", motion},
+                  {"horizonDegrees", horizon},       {"faces", faces},   {"faceFramesChecked", m.faceFramesChecked},
                   {"hasAudioTrack", m.hasAudioTrack}};
     if (m.audio) {
         QJsonArray levels;
@@ -118,8 +118,8 @@ Outcome analyse(const QString &path, Region region)
         return out;
     }
     try {
-        const AnalysisOutput result = *out.kind == ReviewKind::video ? MediaAnalyzer::analyzeVideo(path, {})
-                                                                     : MediaAnalyzer::analyzePhoto(path);
+        const AnalysisOutput result =
+            *out.kind == ReviewKind::video ? MediaAnalyzer::analyzeVideo(path, {}) : MediaAnalyzer::analyzePhoto(path);
         // No store here: the advice is for the file's own camera, or general.
         const AdviceTarget::Result target = AdviceTarget::resolve(result.metrics.media.source, {});
         out.metrics = result.metrics;
@@ -183,11 +183,16 @@ int main(int argc, char *argv[])
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Measures and grades clips and photos as Lomvu's footage review does."));
-    parser.addPositionalArgument(QStringLiteral("files"), QStringLiteral("clips and photos"), QStringLiteral("FILE..."));
+    parser.addPositionalArgument(QStringLiteral("files"), QStringLiteral("clips and photos"),
+                                 QStringLiteral("FILE..."));
     parser.addOption({QStringLiteral("json"), QStringLiteral("one JSON object per file, one per line")});
     parser.addOption(
         {QStringLiteral("region"), QStringLiteral("mains region: pal or ntsc"), QStringLiteral("region"), "pal"});
     parser.addOption({QStringLiteral("lang"), QStringLiteral("language: en or pt"), QStringLiteral("lang"), "en"});
+    parser.addOption({QStringLiteral("threads"),
+                      QStringLiteral("threads that measure frames (default: one per core); the results do not "
+                                     "depend on it"),
+                      QStringLiteral("count")});
     parser.addHelpOption();
     parser.process(app);
     const QStringList files = parser.positionalArguments();
@@ -196,6 +201,13 @@ int main(int argc, char *argv[])
     if (files.isEmpty() || (lang != u"en" && lang != u"pt") || (regionName != u"pal" && regionName != u"ntsc"))
         parser.showHelp(2);
     const Region region = regionName == u"ntsc" ? Region::ntsc60Hz : Region::pal50Hz;
+    if (parser.isSet(QStringLiteral("threads"))) {
+        bool ok = false;
+        const int threads = parser.value(QStringLiteral("threads")).toInt(&ok);
+        if (!ok || threads < 1 || threads > 256)
+            parser.showHelp(2);
+        QThreadPool::globalInstance()->setMaxThreadCount(threads);
+    }
 
     // The texts follow the language preference, kept here in a throwaway file.
     QTemporaryDir profile;

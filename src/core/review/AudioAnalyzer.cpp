@@ -49,12 +49,16 @@ std::optional<AudioStats> Meter::finish() const
     return ReviewMath::audioStats(m_levels, m_peak, windowsPerLevel);
 }
 
+double secondsToMeasure(double movieDuration)
+{
+    return std::isfinite(movieDuration) ? std::min(maxSeconds, movieDuration) : maxSeconds;
+}
+
 Result analyze(MediaReader &reader)
 {
     if (!reader.hasAudio())
         return {};
-    double limit = reader.duration();
-    limit = std::isfinite(limit) ? std::min(maxSeconds, limit) : maxSeconds;
+    const double limit = secondsToMeasure(reader.duration());
     Meter meter;
     const bool read = reader.readAudio(limit, [&meter](const float *samples, int frames, int channels, int rate) {
         meter.add(samples, frames * std::max(channels, 1), channels, rate);

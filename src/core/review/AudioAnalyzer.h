@@ -36,6 +36,9 @@ private:
     std::vector<double> m_levels;
 };
 
+// How many seconds of a movie's sound are measured.
+double secondsToMeasure(double movieDuration);
+
 // Measures the first sound track of an opened movie.
 Result analyze(MediaReader &reader);
 

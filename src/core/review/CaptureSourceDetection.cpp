@@ -71,6 +71,30 @@ std::optional<QString> value(const QHash<QString, QString> &attributes, const QS
     return it == attributes.end() ? std::nullopt : std::optional(*it);
 }
 
+// Texts from a file reach the report and the store: control characters
+// (escape sequences, NULs) are dropped, line breaks and tabs kept as text.
+void keepPrintable(std::optional<QString> &text)
+{
+    if (!text)
+        return;
+    const qsizetype before = text->size();
+    text->removeIf([](QChar c) {
+        if (c == u'\n' || c == u'\r' || c == u'\t')
+            return false;
+        const QChar::Category category = c.category();
+        return category == QChar::Other_Control || category == QChar::Other_NotAssigned;
+    });
+    if (text->isEmpty() && before > 0)
+        text.reset();
+}
+
+std::optional<CaptureSource> known(CaptureSource source)
+{
+    for (std::optional<QString> *text : {&source.make, &source.model, &source.lens, &source.software, &source.gamma})
+        keepPrintable(*text);
+    return source.isKnown() ? std::optional(source) : std::nullopt;
+}
+
 } // namespace
 
 std::optional<CaptureSource> CaptureSource::detect(const QList<MediaMetadataItem> &items, const QString &path)
@@ -92,7 +116,7 @@ std::optional<CaptureSource> CaptureSource::detect(const QList<MediaMetadataItem
     }
     if (const auto xml = embeddedSonyXML(path))
         source.merge(parseSonyXML(*xml));
-    return source.isKnown() ? std::optional(source) : std::nullopt;
+    return known(source);
 }
 
 std::optional<CaptureSource> CaptureSource::fromPhoto(const PhotoData &photo)
@@ -102,7 +126,7 @@ std::optional<CaptureSource> CaptureSource::fromPhoto(const PhotoData &photo)
     source.model = photo.model;
     source.software = photo.software;
     source.lens = photo.lensModel ? photo.lensModel : photo.auxLensModel;
-    return source.isKnown() ? std::optional(source) : std::nullopt;
+    return known(source);
 }
 
 std::optional<QString> CaptureSource::embeddedSonyXML(const QString &path)

@@ -85,7 +85,7 @@ constexpr int maxMotionFrameSide = 640;
 constexpr int maxPhotoSide = 1024;
 constexpr double frameTolerance = 1.0 / 24;
 constexpr double minFaceWidth = 0.04; // of the frame; narrower faces are too small to judge
-constexpr double thumbnailAt = 0.3; // the thumbnail is the first still at or past this share of the clip
+constexpr double thumbnailAt = 0.3;   // the thumbnail is the first still at or past this share of the clip
 
 L unreadableMovie()
 {
@@ -99,6 +99,15 @@ L undecodablePictures()
 }
 
 std::int64_t wholeMs(double seconds) { return std::int64_t(std::trunc(seconds * 1000)); }
+
+// The value when it lies in [low, high] (a little slack for values stored as
+// rounded fractions, such as 1/64000 s); nothing otherwise.
+std::optional<double> within(std::optional<double> v, double low, double high)
+{
+    if (!v || !std::isfinite(*v) || *v < low * (1 - 1e-9) || *v > high * (1 + 1e-9))
+        return std::nullopt;
+    return v;
+}
 
 FrameStats statsOf(const FrameBuffer &fb, double time)
 {
@@ -131,10 +140,60 @@ SamplingPlan samplingPlan(double d)
     return plan;
 }
 
+const QStringList &movieExtensions()
+{
+    // The extensions of the containers the media reader opens (its demuxer
+    // list): camera, broadcast and web formats, whatever the desktop's MIME
+    // database calls them (.ts is a Qt Linguist file there, .mxf no video).
+    static const QStringList list{"mov", "mp4", "m4v", "3gp", "3g2",  "mj2", "mkv",  "webm",
+                                  "avi", "ts",  "m2t", "mts", "m2ts", "mpg", "mpeg", "m2v",
+                                  "vob", "mxf", "flv", "asf", "wmv",  "ogv", "dv",   "dif"};
+    return list;
+}
+
+const QStringList &soundExtensions()
+{
+    static const QStringList list{"m4a", "wav",  "w64", "mp3", "aac", "flac",
+                                  "aif", "aiff", "caf", "ogg", "oga", "opus"};
+    return list;
+}
+
+const QStringList &photoExtensions()
+{
+    // Qt's image plugins, libheif and LibRaw's camera formats.
+    static const QStringList list{"jpg", "jpeg", "jpe", "png", "tif", "tiff", "webp", "bmp", "gif", "heic", "heif",
+                                  "hif", "avif", "arw", "cr2", "cr3", "nef",  "raf",  "orf", "rw2", "dng"};
+    return list;
+}
+
+bool isMovie(const QString &path)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix.isEmpty())
+        return false;
+    if (movieExtensions().contains(suffix))
+        return true;
+    const QMimeType type = QMimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchExtension);
+    if (!type.isValid() || type.isDefault())
+        return false;
+    if (type.name().startsWith(QLatin1String("video/")))
+        return true;
+    const QStringList parents = type.allAncestors();
+    return std::any_of(parents.begin(), parents.end(),
+                       [](const QString &p) { return p.startsWith(QLatin1String("video/")); });
+}
+
 std::optional<ReviewKind> kind(const QString &path)
 {
-    if (QFileInfo(path).suffix().isEmpty())
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix.isEmpty())
         return std::nullopt;
+    // What the engine itself opens decides first; the MIME database then
+    // names the rarer types it knows as audiovisual or images.
+    if (movieExtensions().contains(suffix) || soundExtensions().contains(suffix))
+        return ReviewKind::video;
+    if (photoExtensions().contains(suffix))
+        return ReviewKind::photo;
     const QMimeType type = QMimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchExtension);
     if (!type.isValid() || type.isDefault())
         return std::nullopt;
@@ -177,11 +236,16 @@ struct FrameResult {
 // frame order, so the metrics do not depend on the threads' timing.
 class FramePipeline {
 public:
-    FramePipeline(double duration, ClipMetrics &metrics, std::optional<QByteArray> &thumbnail)
+    FramePipeline(double duration, ClipMetrics &metrics, std::optional<QByteArray> &thumbnail, qint64 frameBytes)
         : m_duration(duration), m_metrics(metrics), m_thumbnail(thumbnail)
     {
-        m_pool.setMaxThreadCount(std::max(2, QThread::idealThreadCount()));
-        m_slots.release(m_pool.maxThreadCount() + 2);
+        // As many threads as the application's pool allows (one per core unless
+        // it was told otherwise); the results never depend on the count.
+        m_pool.setMaxThreadCount(std::max(1, QThreadPool::globalInstance()->maxThreadCount()));
+        // Decoded pictures waiting for a thread: enough to keep every thread
+        // busy, but within a budget (a 4K picture is 12 MB).
+        const qint64 byBudget = pendingBudget / std::max<qint64>(frameBytes, 1);
+        m_slots.release(int(std::clamp<qint64>(byBudget, 2, m_pool.maxThreadCount() + 2)));
     }
     ~FramePipeline() { m_pool.waitForDone(); }
 
@@ -295,11 +359,15 @@ private:
     ClipMetrics &m_metrics;
     std::optional<QByteArray> &m_thumbnail;
     static constexpr size_t maxWaitingResults = 32;
+    static constexpr qint64 pendingBudget = 64 << 20;
     QThreadPool m_pool;
     QSemaphore m_slots;
     std::optional<std::shared_future<LatestFrame>> m_latest;
     std::deque<QFuture<FrameResult>> m_pending;
 };
+
+// The bytes of one decoded picture of that size (8-bit 4:2:0).
+qint64 pictureBytes(QSize size) { return qint64(std::abs(size.width())) * std::abs(size.height()) * 3 / 2; }
 
 // The analysis runs on a dozen threads, each allocating and freeing
 // multi-megabyte buffers (pictures, their planes, the transforms' tables).
@@ -315,12 +383,22 @@ void shareAllocatorArenas()
 #endif
 }
 
-AudioAnalyzer::Result measureSound(const QString &path)
+// The length of the pictures actually read, when it falls well short of the
+// header's: by more than a second, or by more than a tenth of the clip (at
+// least a quarter second, so that the rounding of a tiny clip's last frame
+// does not count). Nothing for a file read to its end.
+std::optional<double> readLength(const MediaReader &reader, double headerLength)
 {
-    MediaReader reader;
-    if (!reader.open(path, nullptr))
-        return {};
-    return AudioAnalyzer::analyze(reader);
+    const double read = reader.videoReadEnd();
+    double promised = reader.videoDuration();
+    if (!std::isfinite(promised))
+        promised = headerLength;
+    if (!std::isfinite(read) || !std::isfinite(promised) || read < 0)
+        return std::nullopt;
+    const double missing = promised - read;
+    if (missing > 1 || (missing > 0.1 * promised && missing > 0.25))
+        return std::min(read, headerLength);
+    return std::nullopt;
 }
 
 } // namespace
@@ -354,15 +432,20 @@ AnalysisOutput analyzeVideo(const QString &path, const std::function<void(double
     const QSize size = reader.displaySize();
     media.width = std::abs(size.width());
     media.height = std::abs(size.height());
-    if (const auto tag = reader.codecTag())
-        media.codec = codecName(*tag);
-    // The camera's XML block is looked for in the file, and the sound read
-    // through its own reader, while the pictures are decoded.
+    // Named by the decoder: a container's tag is not always text (MPEG-TS
+    // holds a stream type number there).
+    if (const QString codec = reader.codecName(); !codec.isEmpty())
+        media.codec = codec;
+    // The camera's XML block is looked for in the file while the pictures are decoded.
     QFuture<std::optional<CaptureSource>> source =
         QtConcurrent::run([items = reader.metadata(), path] { return CaptureSource::detect(items, path); });
-    QFuture<AudioAnalyzer::Result> sound;
-    if (reader.hasAudio())
-        sound = QtConcurrent::run(measureSound, path);
+    // The sound is measured from the same pass through the file as the pictures.
+    AudioAnalyzer::Meter meter;
+    MediaReader::SoundSink sound;
+    sound.maxSeconds = AudioAnalyzer::secondsToMeasure(d);
+    sound.onChunk = [&meter](const float *samples, int frames, int channels, int rate) {
+        meter.add(samples, frames * std::max(channels, 1), channels, rate);
+    };
 
     const SamplingPlan plan = samplingPlan(d);
     const double n = double(plan.requestedMs.size());
@@ -370,22 +453,26 @@ AnalysisOutput analyzeVideo(const QString &path, const std::function<void(double
     std::optional<QByteArray> thumbnail;
     bool decodable = false;
     {
-        FramePipeline pipeline(d, metrics, thumbnail);
-        decodable = reader.framesAtDeferred(plan.requestedMs, frameTolerance,
-                                            [&](std::int64_t requestedMs, std::optional<MediaReader::PendingFrame> frame) {
-                                        ++k;
-                                        if (k % 8 == 0)
-                                            report(0.85 * k / n);
-                                        if (frame)
-                                            pipeline.add(std::move(*frame), plan.stillMs.contains(requestedMs));
-                                    });
+        FramePipeline pipeline(d, metrics, thumbnail, pictureBytes(reader.displaySize()));
+        decodable = reader.framesAtDeferred(
+            plan.requestedMs, frameTolerance,
+            [&](std::int64_t requestedMs, std::optional<MediaReader::PendingFrame> frame) {
+                ++k;
+                if (k % 8 == 0)
+                    report(0.85 * k / n);
+                if (frame)
+                    pipeline.add(std::move(*frame), plan.stillMs.contains(requestedMs));
+            },
+            reader.hasAudio() ? &sound : nullptr);
         pipeline.finish();
     }
     media.source = source.result();
-    if (!decodable) {
-        sound.waitForFinished();
-        throw AnalysisFailure(undecodablePictures());
+    if (const auto read = readLength(reader, d)) {
+        media.headerDuration = d;
+        media.duration = *read;
     }
+    if (!decodable)
+        throw AnalysisFailure(undecodablePictures());
     std::stable_sort(metrics.motion.begin(), metrics.motion.end(),
                      [](const MotionSample &a, const MotionSample &b) { return a.time < b.time; });
 
@@ -398,9 +485,9 @@ AnalysisOutput analyzeVideo(const QString &path, const std::function<void(double
             });
     }
     report(0.9);
-    const AudioAnalyzer::Result heard = sound.isValid() ? sound.result() : AudioAnalyzer::Result();
-    metrics.hasAudioTrack = heard.hasTrack || reader.hasAudio();
-    metrics.audio = heard.stats;
+    metrics.hasAudioTrack = reader.hasAudio();
+    if (sound.decoded)
+        metrics.audio = meter.finish();
     report(1.0);
     return {metrics, thumbnail};
 }
@@ -429,13 +516,15 @@ AnalysisOutput analyzePhoto(const QString &path)
     media.width = size.width();
     media.height = size.height();
     media.source = CaptureSource::fromPhoto(*photo);
-    media.exposureTime = photo->exposureTime;
-    media.aperture = photo->fNumber;
+    // A value no camera can record (a broken or hostile file) counts as absent.
+    media.exposureTime = within(photo->exposureTime, 1.0 / 64000, 3600);
+    media.aperture = within(photo->fNumber, 0.5, 128);
     if (photo->isoRatings && !photo->isoRatings->isEmpty())
-        media.iso = photo->isoRatings->first();
-    media.focal = photo->focalLength;
+        if (within(std::optional<double>(photo->isoRatings->first()), 1, 10'240'000))
+            media.iso = photo->isoRatings->first();
+    media.focal = within(photo->focalLength, 1, 5000);
     if (photo->focal35)
-        media.focal35 = double(*photo->focal35);
+        media.focal35 = within(std::optional<double>(*photo->focal35), 1, 5000);
 
     metrics.frames.append(statsOf(*fb, 0));
     analyseStill(photo->image, *fb, 0, metrics);
@@ -465,8 +554,8 @@ void analyseStill(const QImage &, const FrameBuffer &frame, double time, ClipMet
     FaceSample sample;
     sample.time = time;
     sample.rect = box;
-    sample.quality = ImageVision::faceQuality(frame.gray, frame.width, frame.height, QRect(QPoint(x0, y0), QPoint(x1 - 1, y1 - 1)),
-                                              largest->neighbours);
+    sample.quality = ImageVision::faceQuality(frame.gray, frame.width, frame.height,
+                                              QRect(QPoint(x0, y0), QPoint(x1 - 1, y1 - 1)), largest->neighbours);
     if (frame.sharpness > 0)
         sample.sharpnessRatio = faceSharpness / frame.sharpness;
     metrics.faces.append(sample);
@@ -502,7 +591,8 @@ QString codecName(std::uint32_t code)
     for (const char *prores : {"apch", "apcn", "apco", "apcs", "ap4h"})
         if (fourcc == prores)
             return QStringLiteral("ProRes");
-    if (std::any_of(fourcc.begin(), fourcc.end(), [](char c) { return static_cast<unsigned char>(c) > 0x7f; }))
+    // Control characters are no more printable than bytes past ASCII.
+    if (std::any_of(fourcc.begin(), fourcc.end(), [](char c) { return c < 0x20 || c > 0x7e; }))
         return QStringLiteral("?");
     return QString::fromLatin1(chars, 4).trimmed();
 }

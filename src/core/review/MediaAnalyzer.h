@@ -11,6 +11,7 @@
 #include <QPointF>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -45,8 +46,8 @@ struct FrameBuffer {
     int width = 0;
     int height = 0;
     ReviewMath::PixelStats pixel;
-    std::vector<float> gray; // luma plane, row after row, 0..1; empty when made by statsOnly
-    double sharpness = 0;    // Laplacian variance of the whole plane
+    std::vector<float> gray;                     // luma plane, row after row, 0..1; empty when made by statsOnly
+    double sharpness = 0;                        // Laplacian variance of the whole plane
     ImageVision::RegistrationPlane registration; // for the motion to and from the neighbouring frames
 
     // Nothing for an empty image.
@@ -76,8 +77,15 @@ struct SamplingPlan {
 SamplingPlan samplingPlan(double duration);
 
 // video for movies and any audiovisual type (sound only included), photo for
-// images, nothing otherwise; by the file name's extension alone.
+// images, nothing otherwise; by the file name's extension alone: first the
+// containers and image formats the engine reads, then the MIME database.
 std::optional<ReviewKind> kind(const QString &path);
+// Whether the extension names a movie (not sound alone, not an image).
+bool isMovie(const QString &path);
+// Lower-case extensions, without the dot, of the files the engine reads.
+const QStringList &movieExtensions();
+const QStringList &soundExtensions();
+const QStringList &photoExtensions();
 
 // Throws AnalysisFailure. `progress` gets values from 0 to 1, a bounded number
 // of times, on the calling thread.

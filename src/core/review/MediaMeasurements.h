@@ -71,6 +71,9 @@ struct MediaInfo {
     std::optional<double> focal;
     std::optional<double> focal35;
     std::optional<CaptureSource> source;
+    // The length the file's header promises, when the pictures end well short
+    // of it (a cut or unfinished copy): `duration` is then what could be read.
+    std::optional<double> headerDuration;
 
     // One line such as "6000×4000 · f/2.8 · 1/250 · ISO 400 · 35mm" or
     // "3840×2160 · 100p→25p · HEVC · 0:42"; the same in both languages.

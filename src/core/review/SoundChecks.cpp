@@ -237,11 +237,27 @@ std::optional<ReviewCheck> ReviewGrader::file() const
     QString summary = metrics.media.summary();
     if (metrics.media.width < metrics.media.height)
         summary += u(" · vertical");
+    const L why("The shutter speed and picture profile aren't stored in a standard way, so the report can't read "
+                "them.",
+                "A velocidade de obturação e o perfil de imagem não ficam guardados de forma normalizada, por isso "
+                "o relatório não os consegue ler.");
+    // A file whose pictures end well before its header says was cut on the
+    // way (a copy that did not finish, a card pulled out): the report judged
+    // only what could be read, and says so as a warning.
+    if (const auto promised = metrics.media.headerDuration; isVideo() && promised) {
+        const QString read = NumberFormat::fixed(metrics.media.duration, 1);
+        const QString full = NumberFormat::fixed(*promised, 1);
+        auto comma = [](QString s) { return s.replace(QLatin1Char('.'), QLatin1Char(',')); };
+        return check(CheckID::file, CheckStatus::warn, L::both(summary),
+                     L(u("This file seems cut: only ") + read + u(" s of its ") + full +
+                           u(" s could be read, and the report judges those."),
+                       u("Este ficheiro parece cortado: só foi possível ler ") + comma(read) + u(" s dos seus ") +
+                           comma(full) + u(" s, e o relatório avalia só essa parte.")),
+                     why,
+                     L("Copy the clip again from the camera's card and let the copy finish before reviewing it.",
+                       "Copia o clip outra vez do cartão da câmara e deixa a cópia terminar antes de o rever."));
+    }
     const L what = isPhoto() ? L("The photo's EXIF data.", "Os dados EXIF da fotografia.")
                              : L("The clip's technical details.", "Os detalhes técnicos do clip.");
-    return check(CheckID::file, CheckStatus::info, L::both(summary), what,
-                 L("The shutter speed and picture profile aren't stored in a standard way, so the report can't read "
-                   "them.",
-                   "A velocidade de obturação e o perfil de imagem não ficam guardados de forma normalizada, por isso "
-                   "o relatório não os consegue ler."));
+    return check(CheckID::file, CheckStatus::info, L::both(summary), what, why);
 }

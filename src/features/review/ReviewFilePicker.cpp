@@ -2,6 +2,7 @@
 
 #include "L.h"
 #include "MediaModule.h"
+#include "core/review/MediaAnalyzer.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -27,6 +28,11 @@ QStringList ReviewFilePicker::patterns()
                 if (glob.startsWith(QLatin1String("*.")) && !out.contains(glob))
                     out.append(glob);
         }
+        // Containers the engine opens that the MIME database files elsewhere (.ts, .mxf).
+        for (const QStringList *engine : {&MediaAnalyzer::movieExtensions(), &MediaAnalyzer::photoExtensions()})
+            for (const QString &extension : *engine)
+                if (const QString glob = QStringLiteral("*.") + extension; !out.contains(glob))
+                    out.append(glob);
         out.sort();
         return out;
     }();

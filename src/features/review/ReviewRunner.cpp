@@ -145,19 +145,7 @@ void ReviewRunner::removeLeftovers()
         folder.remove(name);
 }
 
-bool ReviewRunner::isMovie(const QString &path)
-{
-    if (QFileInfo(path).suffix().isEmpty())
-        return false;
-    const QMimeType type = QMimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchExtension);
-    if (!type.isValid() || type.isDefault())
-        return false;
-    if (type.name().startsWith(QLatin1String("video/")))
-        return true;
-    const QStringList parents = type.allAncestors();
-    return std::any_of(parents.begin(), parents.end(),
-                       [](const QString &p) { return p.startsWith(QLatin1String("video/")); });
-}
+bool ReviewRunner::isMovie(const QString &path) { return MediaAnalyzer::isMovie(path); }
 
 ReviewItemResult ReviewRunner::measure(const ReviewSource &source, const std::function<void(double)> &progress)
 {

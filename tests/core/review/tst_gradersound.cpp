@@ -450,6 +450,17 @@ void TestGraderSound::file()
     c = grader(photo()).file();
     QCOMPARE(c->what, L("The photo's EXIF data.", "Os dados EXIF da fotografia."));
     QVERIFY(!c->value.en.endsWith("vertical"));
+
+    // A cut file: a warning in both languages, and the length judged is what was read.
+    m.media.duration = 2.75;
+    m.media.headerDuration = 6.0;
+    c = grader(m).file();
+    QCOMPARE(c->status, CheckStatus::warn);
+    QCOMPARE(c->what, L("This file seems cut: only 2.8 s of its 6.0 s could be read, and the report judges those.",
+                        "Este ficheiro parece cortado: só foi possível ler 2,8 s dos seus 6,0 s, e o relatório avalia "
+                        "só essa parte."));
+    QVERIFY(c->fix && !c->fix->en.isEmpty() && !c->fix->pt.isEmpty());
+    QCOMPARE(grader(m).duration()->status, CheckStatus::fail);
 }
 
 QTEST_GUILESS_MAIN(TestGraderSound)

@@ -41,9 +41,9 @@ const QString sonyBlock = QStringLiteral(
     R"(<Device manufacturer="Sony" modelName="ILCE-7M4" serialNo="123"/>)"
     R"(<Lens modelName="FE 24-70mm F2.8 GM II"/></NonRealTimeMeta>)");
 
-MediaMetadataItem item(const char *identifier, const char *value, const char *common = "")
+MediaMetadataItem item(const char *identifier, const QString &value, const char *common = "")
 {
-    return {QString::fromUtf8(identifier), QString::fromUtf8(common), QString::fromUtf8(value)};
+    return {QString::fromUtf8(identifier), QString::fromUtf8(common), value};
 }
 
 } // namespace
@@ -76,6 +76,16 @@ void TestMediaCaptureSource::metadataRules_data()
     QTest::newRow("a lens alone names no device")
         << Items{item("format/lensmodel", "24mm"), item("format/major_brand", "qt")} << OptString() << OptString()
         << OptString() << OptString() << false;
+    // What reaches the report and the store is printable.
+    QTest::newRow("control characters dropped")
+        << Items{item("format/make", QString::fromLatin1("So\x1bny\0", 7)),
+                 item("format/model", QString::fromLatin1("FX\x07"
+                                                          "3")),
+                 item("format/software", QString::fromLatin1("\x1b\0\0\0", 4))}
+        << OptString("Sony") << OptString("FX3") << OptString() << OptString() << true;
+    QTest::newRow("nothing left but control characters")
+        << Items{item("format/make", QString::fromLatin1("\x1b\x1b", 2))} << OptString() << OptString() << OptString()
+        << OptString() << false;
 }
 
 void TestMediaCaptureSource::metadataRules()

@@ -1,9 +1,9 @@
 #include "CameraContext.h"
-#include "core/review/MediaAnalyzer.h"
-#include "core/review/ReviewGrader.h"
 #include "ImageVision.h"
 #include "MediaFiles.h"
 #include "Preferences.h"
+#include "core/review/MediaAnalyzer.h"
+#include "core/review/ReviewGrader.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -20,6 +20,8 @@ private slots:
     void detectorLoads();
     void quality_data();
     void quality();
+    void faceSizeAndEvidence_data();
+    void faceSizeAndEvidence();
     void clipWithFace_data();
     void clipWithFace();
     void faceFreeClip();
@@ -72,9 +74,19 @@ QString TestMediaFaces::frame(const QString &name, double faceShare, double sigm
         args = QStringList{"-loop", "1", "-i", dataDir + "coffee.png"};
     args << "-filter_complex" << (faceShare > 0 ? graph : "[0:v]scale=1920:1080,setsar=1,format=yuv420p");
     if (video)
-        args << "-t" << "1" << "-r" << "25" << "-c:v" << "libx264" << "-preset" << "ultrafast" << "-crf" << "16";
+        args << "-t"
+             << "1"
+             << "-r"
+             << "25"
+             << "-c:v"
+             << "libx264"
+             << "-preset"
+             << "ultrafast"
+             << "-crf"
+             << "16";
     else
-        args << "-frames:v" << "1";
+        args << "-frames:v"
+             << "1";
     return MediaFiles::ffmpeg(path, args) ? path : QString();
 }
 
@@ -123,6 +135,46 @@ void TestMediaFaces::quality()
     QVERIFY2(std::abs(face.rect.width() - share) < 0.35 * share, qPrintable(QString::number(face.rect.width())));
     QVERIFY(face.quality);
     QVERIFY2(*face.quality >= low && *face.quality <= high, qPrintable(QString::number(*face.quality)));
+}
+
+void TestMediaFaces::faceSizeAndEvidence_data()
+{
+    QTest::addColumn<double>("share");
+    QTest::addColumn<double>("sigma");
+    QTest::addColumn<bool>("found");
+    // Framing judges faces from 4% of the width: a small person in a wide shot.
+    QTest::newRow("5% of the width") << 0.05 << 0.0 << true;
+    QTest::newRow("6% of the width") << 0.06 << 0.0 << true;
+    QTest::newRow("3% of the width, too small to judge") << 0.03 << 0.0 << false;
+    // Blurred past recognition, the detector answers with boxes on soft shapes
+    // elsewhere in the picture: none of them may come out as a face (the face
+    // itself may still be found where it is).
+    QTest::newRow("10%, blurred 12 px") << 0.10 << 12.0 << false;
+    QTest::newRow("10%, blurred 20 px") << 0.10 << 20.0 << false;
+    // Out of focus but still a face: found, for the focus check to judge.
+    QTest::newRow("10%, blurred 8 px") << 0.10 << 8.0 << true;
+}
+
+void TestMediaFaces::faceSizeAndEvidence()
+{
+    QFETCH(double, share);
+    QFETCH(double, sigma);
+    QFETCH(bool, found);
+    const QString path = frame(QString("size-%1.png").arg(QTest::currentDataTag()).replace(' ', '-').replace('%', 'p'),
+                               share, sigma, 1.0, false);
+    QVERIFY(!path.isEmpty());
+    const ClipMetrics m = MediaAnalyzer::analyzePhoto(path).metrics;
+    QCOMPARE(m.faceFramesChecked, 1);
+    QCOMPARE(m.faces.size() <= 1, true);
+    if (m.faces.isEmpty()) {
+        QVERIFY(!found);
+        return;
+    }
+    const QRectF face = m.faces.first().rect;
+    // Where the head was put: centred, its top at 12% of the height.
+    QVERIFY2(std::abs(face.center().x() - 0.5) < 0.05 && face.y() > 0.1 && face.y() < 0.3,
+             qPrintable(QString("a face %1 wide at %2, %3").arg(face.width()).arg(face.x()).arg(face.y())));
+    QVERIFY2(std::abs(face.width() - share) < 0.35 * share, qPrintable(QString::number(face.width())));
 }
 
 void TestMediaFaces::clipWithFace_data()

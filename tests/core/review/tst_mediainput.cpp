@@ -1,11 +1,12 @@
-#include "core/review/MediaAnalyzer.h"
-#include "core/review/ReviewGrader.h"
 #include "MediaFiles.h"
 #include "Preferences.h"
+#include "core/review/MediaAnalyzer.h"
+#include "core/review/ReviewGrader.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 
 // Files from outside that must be read safely, and scenes that must not be
@@ -17,6 +18,8 @@ private slots:
     void initTestCase();
     void refusesFilesThatOpenOthers_data();
     void refusesFilesThatOpenOthers();
+    void cameraContainers_data();
+    void cameraContainers();
     void tinyVideos_data();
     void tinyVideos();
     void flatLockedOffClip_data();
@@ -54,11 +57,15 @@ void TestMediaInput::refusesFilesThatOpenOthers_data()
     const QString en = "This movie can't be read. It may be damaged or in a format that isn't supported.";
     const QString pt = "Não foi possível ler este vídeo. Pode estar danificado ou num formato não suportado.";
     QTest::newRow("HLS playlist saved as mp4")
-        << "playlist.mp4" << "#EXTM3U\n#EXT-X-TARGETDURATION:10\n#EXTINF:10,\nfile:%1\n#EXT-X-ENDLIST\n"
+        << "playlist.mp4"
+        << "#EXTM3U\n#EXT-X-TARGETDURATION:10\n#EXTINF:10,\nfile:%1\n#EXT-X-ENDLIST\n"
         << "en" << en;
-    QTest::newRow("concatenation list saved as mov, Portuguese")
-        << "list.mov" << "ffconcat version 1.0\nfile '%1'\n" << "pt" << pt;
-    QTest::newRow("plain text") << "words.mp4" << "just some words, not a movie\n" << "en" << en;
+    QTest::newRow("concatenation list saved as mov, Portuguese") << "list.mov"
+                                                                 << "ffconcat version 1.0\nfile '%1'\n"
+                                                                 << "pt" << pt;
+    QTest::newRow("plain text") << "words.mp4"
+                                << "just some words, not a movie\n"
+                                << "en" << en;
 }
 
 void TestMediaInput::refusesFilesThatOpenOthers()
@@ -85,18 +92,65 @@ void TestMediaInput::refusesFilesThatOpenOthers()
     Preferences::instance().setAppLanguage("en");
 }
 
+void TestMediaInput::cameraContainers_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("args"); // applied to a 2 s H.264 clip with sound
+    QTest::addColumn<QString>("codec");
+    const QStringList copy{"-c", "copy", "-f", "mpegts"};
+    QTest::newRow("AVCHD") << "00001.MTS" << copy << "H.264";
+    QTest::newRow("Blu-ray") << "clip.m2ts" << (copy + QStringList{"-mpegts_m2ts_mode", "1"}) << "H.264";
+    QTest::newRow("broadcast TS") << "clip.ts" << copy << "H.264";
+    QTest::newRow("MXF") << "clip.mxf" << QStringList{"-c:v", "mpeg2video", "-c:a", "pcm_s16le", "-f", "mxf"}
+                         << "MPEG-2";
+}
+
+// Camera and broadcast containers are read as videos, and their codec is named
+// by its decoder: MPEG-TS keeps a stream type number where MP4 keeps letters.
+void TestMediaInput::cameraContainers()
+{
+    QFETCH(QString, name);
+    QFETCH(QStringList, args);
+    QFETCH(QString, codec);
+    const QString base = m_dir.filePath("camera-base.mp4");
+    if (!QFile::exists(base))
+        QVERIFY(MediaFiles::ffmpeg(base, {"-f", "lavfi", "-i", "testsrc2=size=320x240:rate=25", "-f", "lavfi", "-i",
+                                          "sine=frequency=440:sample_rate=48000", "-t", "2", "-c:v", "libx264",
+                                          "-pix_fmt", "yuv420p", "-c:a", "aac"}));
+    const QString path = ffmpeg(name, QStringList{"-i", base} + args);
+    QVERIFY(!path.isEmpty());
+    QCOMPARE(MediaAnalyzer::kind(path), std::optional(ReviewKind::video));
+    QVERIFY(MediaAnalyzer::isMovie(path));
+    const ClipMetrics m = MediaAnalyzer::analyzeVideo(path, {}).metrics;
+    QCOMPARE(m.media.codec, std::optional(codec));
+    QVERIFY2(std::abs(m.media.duration - 2) < 0.2, qPrintable(QString::number(m.media.duration)));
+    QVERIFY(m.frames.size() >= 40);
+    QVERIFY(m.hasAudioTrack && m.audio);
+    const QString summary = m.media.summary();
+    QVERIFY2(std::all_of(summary.begin(), summary.end(), [](QChar c) { return c.isPrint(); }), qPrintable(summary));
+    QVERIFY2(summary.contains(" · " + codec + " · "), qPrintable(summary));
+}
+
 void TestMediaInput::tinyVideos_data()
 {
     QTest::addColumn<QString>("size");
     QTest::addColumn<QString>("codec");
-    QTest::newRow("1x1") << "1x1" << "png";
-    QTest::newRow("2x2") << "2x2" << "libx264";
-    QTest::newRow("3x5") << "3x5" << "png";
-    QTest::newRow("8x8") << "8x8" << "libx264";
-    QTest::newRow("12x12") << "12x12" << "libx264";
-    QTest::newRow("12x2") << "12x2" << "libx264";
-    QTest::newRow("14x10") << "14x10" << "libx264";
-    QTest::newRow("2x400") << "2x400" << "libx264";
+    QTest::newRow("1x1") << "1x1"
+                         << "png";
+    QTest::newRow("2x2") << "2x2"
+                         << "libx264";
+    QTest::newRow("3x5") << "3x5"
+                         << "png";
+    QTest::newRow("8x8") << "8x8"
+                         << "libx264";
+    QTest::newRow("12x12") << "12x12"
+                           << "libx264";
+    QTest::newRow("12x2") << "12x2"
+                          << "libx264";
+    QTest::newRow("14x10") << "14x10"
+                           << "libx264";
+    QTest::newRow("2x400") << "2x400"
+                           << "libx264";
 }
 
 // Pictures a few pixels wide are measured (or refused) without touching
@@ -106,10 +160,12 @@ void TestMediaInput::tinyVideos()
     QFETCH(QString, size);
     QFETCH(QString, codec);
     // Odd sizes go through PNG pictures in QuickTime, which keep any size.
-    QStringList args{"-f", "lavfi", "-i", "testsrc2=size=32x32:rate=25", "-vf", "scale=" + QString(size).replace('x', ':'),
-                     "-t", "1", "-c:v", codec};
+    QStringList args{
+        "-f", "lavfi", "-i", "testsrc2=size=32x32:rate=25", "-vf", "scale=" + QString(size).replace('x', ':'), "-t",
+        "1",  "-c:v",  codec};
     if (codec == "libx264")
-        args << "-pix_fmt" << "yuv420p";
+        args << "-pix_fmt"
+             << "yuv420p";
     const QString path = ffmpeg("tiny-" + size + (codec == "png" ? ".mov" : ".mp4"), args);
     QVERIFY(!path.isEmpty());
     const AnalysisOutput out = MediaAnalyzer::analyzeVideo(path, {});
@@ -186,12 +242,16 @@ void TestMediaInput::horizon()
     if (input.startsWith('/'))
         args << "-i" << parts.first();
     else
-        args << "-f" << "lavfi" << "-i" << input;
+        args << "-f"
+             << "lavfi"
+             << "-i" << input;
     // Turned, then cropped to the middle so that no corner of the turn shows.
     QString filter = parts.size() > 1 ? parts[1] + ",format=rgb24" : "format=rgb24";
     if (turn != 0)
         filter += QString(",rotate=%1*PI/180:fillcolor=black,crop=iw*0.7:ih*0.7").arg(-turn);
-    args << "-vf" << filter + ",scale=960:-2" << "-frames:v" << "1";
+    args << "-vf" << filter + ",scale=960:-2"
+         << "-frames:v"
+         << "1";
     const QString path = ffmpeg(QString("scene-%1.png").arg(QTest::currentDataTag()).replace(' ', '-'), args);
     QVERIFY(!path.isEmpty());
     const AnalysisOutput out = MediaAnalyzer::analyzePhoto(path);

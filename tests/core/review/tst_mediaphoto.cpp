@@ -87,6 +87,38 @@ void TestMediaPhoto::metadata_data()
                        "set Exif.Photo.FocalLength Rational 4294967295/100000000"}
         << OptDouble(3.0) << OptDouble(2.0) << OptInt() << OptDouble(42.94967295) << OptDouble() << OptString()
         << OptString();
+    // What a camera can record: f/0.5 to f/128, 1/64000 s to an hour, ISO 1
+    // up, 1 to 5000 mm. Anything else is a broken or hostile file.
+    QTest::newRow("at the lower limits") << QStringList{"set Exif.Photo.ExposureTime 1/64000",
+                                                        "set Exif.Photo.FNumber 1/2",
+                                                        "set Exif.Photo.ISOSpeedRatings 1",
+                                                        "set Exif.Photo.FocalLength 1/1",
+                                                        "set Exif.Photo.FocalLengthIn35mmFilm 1"}
+                                         << OptDouble(1.0 / 64000) << OptDouble(0.5) << OptInt(1) << OptDouble(1.0)
+                                         << OptDouble(1.0) << OptString() << OptString();
+    QTest::newRow("at the upper limits") << QStringList{"set Exif.Photo.ExposureTime 3600/1",
+                                                        "set Exif.Photo.FNumber 128/1",
+                                                        "set Exif.Photo.ISOSpeedRatings 65535",
+                                                        "set Exif.Photo.FocalLength 5000/1",
+                                                        "set Exif.Photo.FocalLengthIn35mmFilm 5000"}
+                                         << OptDouble(3600.0) << OptDouble(128.0) << OptInt(65535) << OptDouble(5000.0)
+                                         << OptDouble(5000.0) << OptString() << OptString();
+    QTest::newRow("just past the limits")
+        << QStringList{"set Exif.Photo.ExposureTime 1/64001", "set Exif.Photo.FNumber 49/100",
+                       "set Exif.Photo.ISOSpeedRatings 0", "set Exif.Photo.FocalLength 5001/1",
+                       "set Exif.Photo.FocalLengthIn35mmFilm 0"}
+        << OptDouble() << OptDouble() << OptInt() << OptDouble() << OptDouble() << OptString() << OptString();
+    QTest::newRow("all bits set") << QStringList{"set Exif.Photo.ExposureTime 4294967295/1",
+                                                 "set Exif.Photo.FNumber 4294967295/1",
+                                                 "set Exif.Photo.FocalLength 4294967295/1",
+                                                 "set Exif.Photo.FocalLengthIn35mmFilm 65535"}
+                                  << OptDouble() << OptDouble() << OptInt() << OptDouble() << OptDouble() << OptString()
+                                  << OptString();
+    QTest::newRow("negative") << QStringList{"set Exif.Photo.ExposureTime SRational -1/250",
+                                             "set Exif.Photo.FNumber SRational -28/10",
+                                             "set Exif.Photo.FocalLength SRational -50/1"}
+                              << OptDouble() << OptDouble() << OptInt() << OptDouble() << OptDouble() << OptString()
+                              << OptString();
     QTest::newRow("auxiliary lens, model only")
         << QStringList{"set Exif.Image.Model Canon EOS R5", "set Xmp.aux.Lens RF24-70mm F2.8 L IS USM"} << OptDouble()
         << OptDouble() << OptInt() << OptDouble() << OptDouble() << OptString("Canon EOS R5")
@@ -114,7 +146,8 @@ void TestMediaPhoto::metadata()
     QCOMPARE(m.focal35, focal35);
     QCOMPARE(m.source ? std::optional(m.source->model.value_or(QString())) : OptString(), device);
     QCOMPARE(m.source ? m.source->lens : OptString(), lens);
-    if (exif.isEmpty())
+    // Only values that are there reach the summary.
+    if (!exposure && !aperture && !iso && !focal)
         QCOMPARE(m.summary(), QString("320×240"));
 }
 

@@ -1,6 +1,7 @@
 #include "MediaFiles.h"
 #include "Preferences.h"
 #include "core/review/MediaAnalyzer.h"
+#include "core/review/ReviewGrader.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -24,6 +25,8 @@ private slots:
     void rotated();
     void longClipFramesMatchTheirTimes();
     void truncatedTail();
+    void cutFile_data();
+    void cutFile();
     void failures_data();
     void failures();
 
@@ -54,6 +57,12 @@ void TestMediaVideo::kind_data()
     QTest::newRow("sound only") << "a.m4a" << int(ReviewKind::video);
     QTest::newRow("jpg") << "a.jpg" << int(ReviewKind::photo);
     QTest::newRow("heic") << "a.heic" << int(ReviewKind::photo);
+    // Containers the engine reads, whatever the MIME database calls them.
+    QTest::newRow("MPEG-TS, a translation file to the desktop") << "a.ts" << int(ReviewKind::video);
+    QTest::newRow("MXF") << "a.mxf" << int(ReviewKind::video);
+    QTest::newRow("AVCHD") << "00001.MTS" << int(ReviewKind::video);
+    QTest::newRow("Blu-ray MPEG-TS") << "a.m2ts" << int(ReviewKind::video);
+    QTest::newRow("camera RAW") << "a.ARW" << int(ReviewKind::photo);
     QTest::newRow("text") << "a.txt" << -1;
     QTest::newRow("no extension") << "movie" << -1;
 }
@@ -117,6 +126,7 @@ void TestMediaVideo::codecName_data()
     QTest::newRow("avc3") << QByteArray("avc3") << "avc3";
     QTest::newRow("trailing space") << QByteArray("mp4 ") << "mp4";
     QTest::newRow("not ASCII") << QByteArray("a\xe9xy") << "?";
+    QTest::newRow("MPEG-TS stream type") << QByteArray("\x1b\0\0\0", 4) << "?";
 }
 
 void TestMediaVideo::codecName()
@@ -166,7 +176,7 @@ void TestMediaVideo::clip()
 void TestMediaVideo::panning_data()
 {
     QTest::addColumn<QSize>("window");
-    QTest::addColumn<int>("step"); // pixels a frame, even so that the chroma planes can follow
+    QTest::addColumn<int>("step");     // pixels a frame, even so that the chroma planes can follow
     QTest::addColumn<double>("speed"); // frame widths a second, leftwards
     QTest::newRow("small") << QSize(320, 240) << 4 << 0.3125;
     // Larger than the frames measured for motion alone, so that a still
@@ -181,14 +191,15 @@ void TestMediaVideo::panning()
     QFETCH(QSize, window);
     QFETCH(int, step);
     QFETCH(double, speed);
-    const QString texture = QString("nullsrc=size=%1x%2:rate=25,geq=lum='128+60*sin(X/7)*cos(Y/5)+50*sin(X*X/3000+Y/11)':"
-                                    "cb=128:cr=128")
-                                .arg(window.width() + 50 * step)
-                                .arg(window.height());
+    const QString texture =
+        QString("nullsrc=size=%1x%2:rate=25,geq=lum='128+60*sin(X/7)*cos(Y/5)+50*sin(X*X/3000+Y/11)':"
+                "cb=128:cr=128")
+            .arg(window.width() + 50 * step)
+            .arg(window.height());
     const QString crop = QString("crop=%1:%2:n*%3:0").arg(window.width()).arg(window.height()).arg(step);
-    const QString path = make(QString("pan-%1.mp4").arg(QTest::currentDataTag()),
-                              {"-f", "lavfi", "-i", texture, "-t", "2", "-vf", crop, "-c:v", "libx264", "-pix_fmt",
-                               "yuv420p"});
+    const QString path =
+        make(QString("pan-%1.mp4").arg(QTest::currentDataTag()),
+             {"-f", "lavfi", "-i", texture, "-t", "2", "-vf", crop, "-c:v", "libx264", "-pix_fmt", "yuv420p"});
     const AnalysisOutput out = MediaAnalyzer::analyzeVideo(path, {});
     const ClipMetrics &m = out.metrics;
     QVERIFY(m.motion.size() >= 20);
@@ -255,6 +266,53 @@ void TestMediaVideo::truncatedTail()
     QVERIFY(!out.metrics.frames.isEmpty());
     QVERIFY(out.metrics.frames.size() < 48);
     QVERIFY(out.thumbnail);
+}
+
+void TestMediaVideo::cutFile_data()
+{
+    QTest::addColumn<double>("kept"); // share of the file's bytes left
+    QTest::addColumn<bool>("cut");
+    QTest::newRow("whole") << 1.0 << false;
+    QTest::newRow("last 3% gone") << 0.97 << false; // under a second and under a tenth short
+    QTest::newRow("last fifth gone") << 0.8 << true;
+    QTest::newRow("over half gone") << 0.45 << true;
+}
+
+// A copy cut short keeps the header's length: the clip is measured and graded
+// on what could be read, and the file check warns that it seems cut.
+void TestMediaVideo::cutFile()
+{
+    QFETCH(double, kept);
+    QFETCH(bool, cut);
+    const QString clip = make(QString("cut-%1.mp4").arg(QTest::currentDataTag()).replace(' ', '-'),
+                              {"-f", "lavfi", "-i", "testsrc2=size=160x120:rate=25", "-t", "6", "-c:v", "libx264", "-g",
+                               "25", "-pix_fmt", "yuv420p", "-movflags", "+faststart"});
+    QFile file(clip);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.resize(qint64(file.size() * kept)));
+    file.close();
+    const ClipMetrics m = MediaAnalyzer::analyzeVideo(clip, {}).metrics;
+    QCOMPARE(m.media.headerDuration.has_value(), cut);
+    const auto graded = ReviewGrader::grade(m, CameraContext(), Region::pal50Hz);
+    const auto fileCheck =
+        std::find_if(graded.begin(), graded.end(), [](const ReviewCheck &c) { return c.id == CheckID::file; });
+    QVERIFY(fileCheck != graded.end());
+    if (!cut) {
+        QVERIFY2(m.media.duration > 5.9, qPrintable(QString::number(m.media.duration)));
+        QCOMPARE(fileCheck->status, CheckStatus::info);
+        return;
+    }
+    QCOMPARE(*m.media.headerDuration, 6.0);
+    QVERIFY2(m.media.duration > 6 * kept - 1.2 && m.media.duration < 6 * kept + 0.6,
+             qPrintable(QString::number(m.media.duration)));
+    QCOMPARE(fileCheck->status, CheckStatus::warn);
+    QVERIFY(fileCheck->what.en.startsWith("This file seems cut"));
+    QVERIFY(fileCheck->what.pt.startsWith("Este ficheiro parece cortado"));
+    const auto length =
+        std::find_if(graded.begin(), graded.end(), [](const ReviewCheck &c) { return c.id == CheckID::duration; });
+    QVERIFY(length != graded.end());
+    // Judged on what was read: under 5 s is too short to edit.
+    QCOMPARE(length->status == CheckStatus::pass, m.media.duration >= 5);
 }
 
 void TestMediaVideo::longClipFramesMatchTheirTimes()
