@@ -68,6 +68,24 @@ class TestSyncStandIn : public QObject {
         d.context()->insert(shoot);
     }
 
+    static GearItem *gearNamed(SyncDevice &d, const QString &name)
+    {
+        for (GearItem *g : d.context()->fetch<GearItem>()) {
+            if (g->name() == name)
+                return g;
+        }
+        return nullptr;
+    }
+
+    // Every document the same on both devices and on the server.
+    void verifyConverged(SyncDevice &a, SyncDevice &b)
+    {
+        for (const QString &key : SyncDocuments::keys()) {
+            QCOMPARE(a.document(key), b.document(key));
+            QCOMPARE(SyncDevice::canonical(server->rowValue(uid, key)), a.document(key));
+        }
+    }
+
 private slots:
     void init()
     {
@@ -118,6 +136,49 @@ private slots:
         QVERIFY(server->objectPaths(bucket).isEmpty());
         QVERIFY(b.device->sync());
         QVERIFY(b.device->images().isEmpty());
+    }
+
+    // Offline, each device edits a different shoot and a different kit item; the
+    // one that syncs second must not undo the first one's edits with its stale
+    // copies of the items it never touched.
+    void offlineEditsToDifferentItems_data()
+    {
+        QTest::addColumn<bool>("aFirst");
+        QTest::newRow("A then B") << true;
+        QTest::newRow("B then A") << false;
+    }
+    void offlineEditsToDifferentItems()
+    {
+        QFETCH(bool, aFirst);
+        Device a = makeDevice(), b = makeDevice();
+        addShoot(*a.device, QStringLiteral("X"), 1);
+        addShoot(*a.device, QStringLiteral("Y"), 1);
+        for (const char *name : {"Tripod one", "Tripod two"})
+            a.device->context()->insert(
+                new GearItem(QString::fromLatin1(name), GearKind::tripod, QString(), std::nullopt, false));
+        QVERIFY(a.device->sync());
+        QVERIFY(b.device->sync());
+        QVERIFY(b.device->sync());
+        QVERIFY(a.device->sync());
+
+        shotTitled(*a.device, QStringLiteral("X shot 0"))->setDone(true);
+        gearNamed(*a.device, QStringLiteral("Tripod one"))->setNotes(QStringLiteral("from A"));
+        shotTitled(*b.device, QStringLiteral("Y shot 0"))->setDone(true);
+        gearNamed(*b.device, QStringLiteral("Tripod two"))->setNotes(QStringLiteral("from B"));
+
+        SyncDevice &first = aFirst ? *a.device : *b.device;
+        SyncDevice &second = aFirst ? *b.device : *a.device;
+        QVERIFY2(first.sync(), qPrintable(first.pass().failure()));
+        QVERIFY2(second.sync(), qPrintable(second.pass().failure()));
+        QVERIFY(first.sync());
+        for (SyncDevice *d : {a.device.get(), b.device.get()}) {
+            d->use();
+            QVERIFY(shotTitled(*d, QStringLiteral("X shot 0"))->done());
+            QVERIFY(shotTitled(*d, QStringLiteral("Y shot 0"))->done());
+            QCOMPARE(gearNamed(*d, QStringLiteral("Tripod one"))->notes(), QStringLiteral("from A"));
+            QCOMPARE(gearNamed(*d, QStringLiteral("Tripod two"))->notes(), QStringLiteral("from B"));
+        }
+        verifyConverged(*a.device, *b.device);
     }
 
     // HTTP 500, dropped connections (before and after the server acted), truncated

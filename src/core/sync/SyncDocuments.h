@@ -23,7 +23,7 @@ class Shoot;
 // comparing) may run on any thread.
 namespace SyncDocuments {
 
-// Server copies of objects kept between passes: "settings" and "shoot:<id>".
+// Server copies of objects kept between passes: "settings", "shoot:<id>" and "gear:<id>".
 using Cache = QMap<QString, QJsonObject>;
 
 // The keys in the order a pass handles them.
@@ -57,6 +57,12 @@ QString hash(const QJsonValue &document);
 // Local entries win: by id for the lists, member by member for settings, and
 // field by field (the larger or the true one) for lessons on both sides.
 QJsonValue merge(const QString &key, const QJsonValue &local, const QJsonValue &remote);
+// The same, item by item for the lists: an item on both sides that is unchanged
+// here since its cached copy (the cache as it was before this pull) takes the
+// server's version, so a stale copy never undoes an edit made elsewhere.
+QJsonValue merge(const QString &key, const QJsonValue &local, const QJsonValue &remote, const Cache &cache);
+// The cache key of a list item, "shoot:<id>" or "gear:<id>"; empty for other keys.
+QString cacheKey(const QString &key, const QString &id);
 
 // --- dispatch by key ---
 

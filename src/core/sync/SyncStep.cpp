@@ -56,8 +56,10 @@ QJsonValue pull(const QString &key, const QJsonValue &local, const QJsonValue &r
                 SyncMeta &meta, SyncDocuments::Cache &cache, ModelContext *context)
 {
     const bool inStep = unchanged(meta, key, local);
+    // Merged against the copies as they were before this pull.
+    const QJsonValue applied = inStep ? remote : SyncDocuments::merge(key, local, remote, cache);
     SyncCache::remember(key, remote, cache);
-    SyncDocuments::apply(key, inStep ? remote : SyncDocuments::merge(key, local, remote), context);
+    SyncDocuments::apply(key, applied, context);
     meta.pulled.insert(key, rowUpdatedAt);
     const QJsonValue rebuilt = SyncDocuments::document(key, context, cache);
     if (inStep)

@@ -250,11 +250,13 @@ QCoro::Task<std::optional<Outcome>> run(QPointer<ModelContext> context, std::opt
                 synced == meta.synced.cend() ? std::nullopt : std::optional<QString>(*synced);
             const QJsonValue remote = row->value;
             const QJsonArray document = snapshot->document;
-            auto job = [document, local, remote, syncedHash] {
+            // The copies as they were before this pull: what "unchanged here" is measured against.
+            const SyncDocuments::Cache before = cache;
+            auto job = [document, local, remote, syncedHash, before] {
                 Plan p;
                 p.localHash = SyncDocuments::hash(document);
                 p.inStep = syncedHash && *syncedHash == p.localHash;
-                const QJsonValue applied = p.inStep ? remote : SyncDocuments::merge(key, document, remote);
+                const QJsonValue applied = p.inStep ? remote : SyncDocuments::merge(key, document, remote, before);
                 p.changes = SyncDocuments::shootsChanges(applied, local);
                 return p;
             };
