@@ -159,8 +159,8 @@ void TestSyncPass::failedReadChangesNothing()
     QCOMPARE(a.pass().failure(), QString());
 }
 
-// Rows of the wrong shape, or with damaged elements, apply what they can and
-// remove nothing local.
+// Rows of the wrong shape, or with damaged elements, apply what they can,
+// remove nothing local and are replaced by the device's own copies.
 void TestSyncPass::damagedServerDocumentsRemoveNothing_data()
 {
     QTest::addColumn<QByteArray>("gear");
@@ -191,6 +191,9 @@ void TestSyncPass::damagedServerDocumentsRemoveNothing()
         QVERIFY(gearNamed(a, QStringLiteral("Kept")));
     QCOMPARE(a.context()->fetchCount<Shoot>(), 1);
     QCOMPARE(a.context()->fetchCount<Shot>(), 3);
+    // What the server held could not be taken whole: the device's copies went back.
+    for (const QString &key : {QStringLiteral("gear"), QStringLiteral("shoots")})
+        QCOMPARE(SyncDevice::canonical(m_server->rows.value(key)), a.document(key));
 }
 
 void TestSyncPass::cacheOfAnotherUserIsDropped()

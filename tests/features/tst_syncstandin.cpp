@@ -86,6 +86,24 @@ class TestSyncStandIn : public QObject {
         }
     }
 
+    static GearItem *gearNamed(SyncDevice &d, const QString &name)
+    {
+        for (GearItem *g : d.context()->fetch<GearItem>()) {
+            if (g->name() == name)
+                return g;
+        }
+        return nullptr;
+    }
+
+    // Every document the same on both devices and on the server.
+    void verifyConverged(SyncDevice &a, SyncDevice &b)
+    {
+        for (const QString &key : SyncDocuments::keys()) {
+            QCOMPARE(a.document(key), b.document(key));
+            QCOMPARE(SyncDevice::canonical(server->rowValue(uid, key)), a.document(key));
+        }
+    }
+
 private slots:
     void init()
     {
@@ -179,6 +197,110 @@ private slots:
             QCOMPARE(gearNamed(*d, QStringLiteral("Tripod two"))->notes(), QStringLiteral("from B"));
         }
         verifyConverged(*a.device, *b.device);
+    }
+
+    // Offline, each device edits a different shoot and a different kit item; the
+    // one that syncs second must not undo the first one's edits with its stale
+    // copies of the items it never touched.
+    void offlineEditsToDifferentItems_data()
+    {
+        QTest::addColumn<bool>("aFirst");
+        QTest::newRow("A then B") << true;
+        QTest::newRow("B then A") << false;
+    }
+    void offlineEditsToDifferentItems()
+    {
+        QFETCH(bool, aFirst);
+        Device a = makeDevice(), b = makeDevice();
+        addShoot(*a.device, QStringLiteral("X"), 1);
+        addShoot(*a.device, QStringLiteral("Y"), 1);
+        for (const char *name : {"Tripod one", "Tripod two"})
+            a.device->context()->insert(
+                new GearItem(QString::fromLatin1(name), GearKind::tripod, QString(), std::nullopt, false));
+        QVERIFY(a.device->sync());
+        QVERIFY(b.device->sync());
+        QVERIFY(b.device->sync());
+        QVERIFY(a.device->sync());
+
+        shotTitled(*a.device, QStringLiteral("X shot 0"))->setDone(true);
+        gearNamed(*a.device, QStringLiteral("Tripod one"))->setNotes(QStringLiteral("from A"));
+        shotTitled(*b.device, QStringLiteral("Y shot 0"))->setDone(true);
+        gearNamed(*b.device, QStringLiteral("Tripod two"))->setNotes(QStringLiteral("from B"));
+
+        SyncDevice &first = aFirst ? *a.device : *b.device;
+        SyncDevice &second = aFirst ? *b.device : *a.device;
+        QVERIFY2(first.sync(), qPrintable(first.pass().failure()));
+        QVERIFY2(second.sync(), qPrintable(second.pass().failure()));
+        QVERIFY(first.sync());
+        for (SyncDevice *d : {a.device.get(), b.device.get()}) {
+            d->use();
+            QVERIFY(shotTitled(*d, QStringLiteral("X shot 0"))->done());
+            QVERIFY(shotTitled(*d, QStringLiteral("Y shot 0"))->done());
+            QCOMPARE(gearNamed(*d, QStringLiteral("Tripod one"))->notes(), QStringLiteral("from A"));
+            QCOMPARE(gearNamed(*d, QStringLiteral("Tripod two"))->notes(), QStringLiteral("from B"));
+        }
+        verifyConverged(*a.device, *b.device);
+    }
+
+    // A hostile or broken client leaves a well-shaped document with members of
+    // the wrong type: the devices keep their kit and progress as they are and
+    // put their own copy back on the server.
+    void malformedMembersChangeNothing_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QByteArray>("member");
+        QTest::addColumn<QByteArray>("value");
+        QTest::newRow("kit element: name a number, kind a list") << "gear" << QByteArray() << QByteArray();
+        QTest::newRow("kit item named by an object") << "gear" << QByteArray("name") << QByteArray(R"({"en":"x"})");
+        QTest::newRow("kit item primary as text") << "gear" << QByteArray("isPrimary") << QByteArray(R"("yes")");
+        QTest::newRow("cards read as text") << "progress" << QByteArray("cardsRead") << QByteArray(R"("yes")");
+        QTest::newRow("best score as text") << "progress" << QByteArray("bestScore") << QByteArray(R"("9")");
+    }
+    void malformedMembersChangeNothing()
+    {
+        QFETCH(QString, key);
+        QFETCH(QByteArray, member);
+        QFETCH(QByteArray, value);
+        Device a = makeDevice(), b = makeDevice();
+        for (const char *name : {"Tripod one", "Tripod two"})
+            a.device->context()->insert(
+                new GearItem(QString::fromLatin1(name), GearKind::tripod, QString(), std::nullopt, false));
+        auto *lesson = a.device->context()->insert(new LessonProgress(QStringLiteral("exposure-basics")));
+        lesson->setCardsRead(true);
+        lesson->setBestScore(4);
+        lesson->setQuizTotal(5);
+        QVERIFY(a.device->sync());
+        QVERIFY(b.device->sync());
+        const QJsonValue gearBefore = b.device->document(QStringLiteral("gear"));
+        const QJsonValue progressBefore = b.device->document(QStringLiteral("progress"));
+
+        QJsonValue hostile;
+        if (key == QLatin1String("gear") && member.isEmpty()) {
+            hostile = QJsonArray{QJsonObject{{"id", SyncDocuments::newSyncID()}, {"name", 7}, {"kind", QJsonArray{}}}};
+        } else if (key == QLatin1String("gear")) {
+            QJsonArray list = server->rowValue(uid, key).toArray();
+            QJsonObject first = list.at(0).toObject();
+            first.insert(QString::fromLatin1(member), QJsonDocument::fromJson("[" + value + "]").array().at(0));
+            list.replace(0, first);
+            hostile = list;
+        } else {
+            QJsonObject progress = server->rowValue(uid, key).toObject();
+            QJsonObject entry = progress.value(QStringLiteral("exposure-basics")).toObject();
+            entry.insert(QString::fromLatin1(member), QJsonDocument::fromJson("[" + value + "]").array().at(0));
+            progress.insert(QStringLiteral("exposure-basics"), entry);
+            hostile = progress;
+        }
+        server->setRow(uid, key, hostile);
+
+        QVERIFY2(b.device->sync(), qPrintable(b.device->pass().failure()));
+        QCOMPARE(b.device->document(QStringLiteral("gear")), gearBefore);
+        QCOMPARE(b.device->document(QStringLiteral("progress")), progressBefore);
+        // Not "in step" with a server that holds something else: the device's copy went back.
+        QCOMPARE(SyncDevice::canonical(server->rowValue(uid, key)), b.device->document(key));
+        QVERIFY(a.device->sync());
+        verifyConverged(*a.device, *b.device);
+        QCOMPARE(a.device->document(QStringLiteral("gear")), gearBefore);
+        QCOMPARE(a.device->document(QStringLiteral("progress")), progressBefore);
     }
 
     // HTTP 500, dropped connections (before and after the server acted), truncated

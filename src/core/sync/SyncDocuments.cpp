@@ -229,12 +229,14 @@ QJsonValue document(const QString &key, ModelContext *context, const Cache &cach
     return shoots(context, cache);
 }
 
-void apply(const QString &key, const QJsonValue &value, ModelContext *context)
+bool apply(const QString &key, const QJsonValue &value, ModelContext *context)
 {
+    bool whole = false;
     if (key == QLatin1String("progress")) {
-        applyProgress(object(value), context);
+        whole = applyProgress(object(value), context) && value.isObject();
     } else if (key == QLatin1String("settings")) {
         applySettings(object(value));
+        whole = value.isObject();
     } else if (value.isArray()) {
         // Damaged elements are skipped and then nothing is removed: reading them
         // as absent would delete the local records they stood for. Anything but
@@ -245,20 +247,22 @@ void apply(const QString &key, const QJsonValue &value, ModelContext *context)
             if (v.isObject())
                 elements.append(v.toObject());
         }
-        const bool whole = isWholeList(list);
+        whole = isWholeList(list);
         if (key == QLatin1String("gear"))
-            applyGear(elements, context, whole);
+            whole = applyGear(elements, context, whole) && whole;
         else
             applyShoots(elements, context, whole);
     }
     if (context)
         context->save();
+    return whole;
 }
 
 bool isWholeList(const QJsonArray &list)
 {
-    return std::all_of(list.begin(), list.end(),
-                       [](const QJsonValue &v) { return v.isObject() && v.toObject().value(QLatin1String("id")).isString(); });
+    return std::all_of(list.begin(), list.end(), [](const QJsonValue &v) {
+        return v.isObject() && v.toObject().value(QLatin1String("id")).isString();
+    });
 }
 
 QString newSyncID() { return QUuid::createUuid().toString(QUuid::WithoutBraces).toLower(); }

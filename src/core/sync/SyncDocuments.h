@@ -1,11 +1,11 @@
 #pragma once
 
 #include <QDateTime>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QList>
-#include <QHash>
 #include <QMap>
 #include <QSet>
 #include <QString>
@@ -68,13 +68,17 @@ QString cacheKey(const QString &key, const QString &id);
 
 QJsonValue document(const QString &key, ModelContext *context, const Cache &cache);
 // Applies and then saves the context (a failed save is left to the pass's own save).
-void apply(const QString &key, const QJsonValue &value, ModelContext *context);
+// Whether the document was taken whole: false when a damaged part of it (an
+// element or member of the wrong shape or type) was left out, and the local
+// records it may stand for were kept as they are.
+bool apply(const QString &key, const QJsonValue &value, ModelContext *context);
 
 // --- the single documents ---
 
 QJsonObject progress(ModelContext *context);
 QJsonObject settings(const QJsonObject &base, ModelContext *context);
-void applyProgress(const QJsonObject &document, ModelContext *context);
+// Whether every lesson and member was of its type; a mistyped member leaves its field as stored.
+bool applyProgress(const QJsonObject &document, ModelContext *context);
 void applySettings(const QJsonObject &document);
 
 // Whether every element of the list is an object with a text "id". Applying a
@@ -83,8 +87,10 @@ bool isWholeList(const QJsonArray &list);
 
 // Gives every kit item without one its sync id.
 QJsonArray gear(ModelContext *context);
-// Removes the items the list lacks only when `removeMissing`.
-void applyGear(const QList<QJsonObject> &document, ModelContext *context, bool removeMissing = true);
+// Removes the items the list lacks only when `removeMissing` and every element
+// could be taken: one with a member of the wrong type is skipped, and then
+// nothing is removed. Whether every element was taken.
+bool applyGear(const QList<QJsonObject> &document, ModelContext *context, bool removeMissing = true);
 
 // Gives every shoot, shot and checklist item without one its sync id.
 QJsonArray shoots(ModelContext *context, const Cache &cache);
@@ -104,6 +110,9 @@ struct ShootsChanges {
     QSet<QString> named;        // every id the document names
     bool whole = false;         // whether local shoots the document lacks go
     bool applies = false;       // whether the document is a list at all
+    // Whether every element can be taken as it stands: false when one lacks its
+    // shots or checklist as a list of objects, whose local children then stay.
+    bool sound = true;
 };
 ShootsChanges shootsChanges(const QJsonValue &document, const QHash<QString, QJsonObject> &local);
 

@@ -238,7 +238,7 @@ QCoro::Task<std::optional<Outcome>> run(QPointer<ModelContext> context, std::opt
 
     if (row && SyncStep::needsPull(meta, key, row->updatedAt)) {
         if (!row->value.isArray()) {
-            qCDebug(lcSync) << "server copy of shoots has the wrong shape; nothing applied";
+            SyncStep::damaged(key, meta);
         } else {
             QHash<QString, QJsonObject> local;
             for (const Snapshot::Entry &entry : snapshot->entries) {
@@ -284,7 +284,9 @@ QCoro::Task<std::optional<Outcome>> run(QPointer<ModelContext> context, std::opt
             out.hash = co_await hashOnWorker(out.local);
             // In step only when nothing else changed the records since the turn
             // began: otherwise the rebuilt document may hold edits the server lacks.
-            if (plan.inStep && watch.count() == startCount)
+            if (!plan.changes.whole || !plan.changes.sound)
+                SyncStep::damaged(key, meta);
+            else if (plan.inStep && watch.count() == startCount)
                 meta.synced.insert(key, out.hash);
         }
     }

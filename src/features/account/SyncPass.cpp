@@ -115,7 +115,7 @@ QCoro::Task<SyncReply<SyncDone>> SyncPass::pass(SyncBackend *backend, QPointer<M
                 if (hasDocumentShape(key, row->value))
                     local = SyncStep::pull(key, local, row->value, row->updatedAt, meta, cache, context);
                 else
-                    qCDebug(lcSync) << "server copy of" << key << "has the wrong shape; nothing applied";
+                    SyncStep::damaged(key, meta);
             }
             localHash = SyncDocuments::hash(local);
         }
