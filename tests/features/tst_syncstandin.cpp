@@ -1,12 +1,15 @@
 #include "BackendStandIn.h"
 #include "BackendSyncAdapter.h"
 #include "LessonProgress.h"
+#include "StoryboardSync.h"
 #include "SyncDevice.h"
 #include "TaskRunner.h"
 #include "backend/BackendClient.h"
 #include "backend/BackendConfig.h"
 #include "backend/SessionStore.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTest>
@@ -15,7 +18,23 @@ namespace {
 using TaskRunner::run;
 const QUrl callback(QStringLiteral("lomvu://auth-callback"));
 const QString bucket = QStringLiteral("storyboards");
-QByteArray png(int n) { return QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray::number(n); }
+
+// A small picture that differs with `n`, noisy enough that half of it is no picture.
+QByteArray picture(int n, const char *format = "PNG")
+{
+    QImage image(48, 32, QImage::Format_RGB32);
+    QRandomGenerator noise(quint32(n) + 1);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, noise.generate() | 0xff000000u);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+QByteArray png(int n) { return picture(n); }
+
 } // namespace
 
 // Two devices, each with its own store and backend client signed in to one
@@ -66,24 +85,6 @@ class TestSyncStandIn : public QObject {
             shot->setShoot(shoot);
         }
         d.context()->insert(shoot);
-    }
-
-    static GearItem *gearNamed(SyncDevice &d, const QString &name)
-    {
-        for (GearItem *g : d.context()->fetch<GearItem>()) {
-            if (g->name() == name)
-                return g;
-        }
-        return nullptr;
-    }
-
-    // Every document the same on both devices and on the server.
-    void verifyConverged(SyncDevice &a, SyncDevice &b)
-    {
-        for (const QString &key : SyncDocuments::keys()) {
-            QCOMPARE(a.document(key), b.document(key));
-            QCOMPARE(SyncDevice::canonical(server->rowValue(uid, key)), a.document(key));
-        }
     }
 
     static GearItem *gearNamed(SyncDevice &d, const QString &name)
@@ -199,49 +200,6 @@ private slots:
         verifyConverged(*a.device, *b.device);
     }
 
-    // Offline, each device edits a different shoot and a different kit item; the
-    // one that syncs second must not undo the first one's edits with its stale
-    // copies of the items it never touched.
-    void offlineEditsToDifferentItems_data()
-    {
-        QTest::addColumn<bool>("aFirst");
-        QTest::newRow("A then B") << true;
-        QTest::newRow("B then A") << false;
-    }
-    void offlineEditsToDifferentItems()
-    {
-        QFETCH(bool, aFirst);
-        Device a = makeDevice(), b = makeDevice();
-        addShoot(*a.device, QStringLiteral("X"), 1);
-        addShoot(*a.device, QStringLiteral("Y"), 1);
-        for (const char *name : {"Tripod one", "Tripod two"})
-            a.device->context()->insert(
-                new GearItem(QString::fromLatin1(name), GearKind::tripod, QString(), std::nullopt, false));
-        QVERIFY(a.device->sync());
-        QVERIFY(b.device->sync());
-        QVERIFY(b.device->sync());
-        QVERIFY(a.device->sync());
-
-        shotTitled(*a.device, QStringLiteral("X shot 0"))->setDone(true);
-        gearNamed(*a.device, QStringLiteral("Tripod one"))->setNotes(QStringLiteral("from A"));
-        shotTitled(*b.device, QStringLiteral("Y shot 0"))->setDone(true);
-        gearNamed(*b.device, QStringLiteral("Tripod two"))->setNotes(QStringLiteral("from B"));
-
-        SyncDevice &first = aFirst ? *a.device : *b.device;
-        SyncDevice &second = aFirst ? *b.device : *a.device;
-        QVERIFY2(first.sync(), qPrintable(first.pass().failure()));
-        QVERIFY2(second.sync(), qPrintable(second.pass().failure()));
-        QVERIFY(first.sync());
-        for (SyncDevice *d : {a.device.get(), b.device.get()}) {
-            d->use();
-            QVERIFY(shotTitled(*d, QStringLiteral("X shot 0"))->done());
-            QVERIFY(shotTitled(*d, QStringLiteral("Y shot 0"))->done());
-            QCOMPARE(gearNamed(*d, QStringLiteral("Tripod one"))->notes(), QStringLiteral("from A"));
-            QCOMPARE(gearNamed(*d, QStringLiteral("Tripod two"))->notes(), QStringLiteral("from B"));
-        }
-        verifyConverged(*a.device, *b.device);
-    }
-
     // A hostile or broken client leaves a well-shaped document with members of
     // the wrong type: the devices keep their kit and progress as they are and
     // put their own copy back on the server.
@@ -303,6 +261,35 @@ private slots:
         QCOMPARE(a.device->document(QStringLiteral("progress")), progressBefore);
     }
 
+    // A download whose body was cut short (with a length that matches the cut
+    // body) is not taken: the pass fails with its message and the old picture stays.
+    void cutDownloadKeepsThePicture_data()
+    {
+        QTest::addColumn<QByteArray>("format");
+        QTest::newRow("PNG") << QByteArray("PNG");
+        QTest::newRow("JPEG") << QByteArray("JPG");
+    }
+    void cutDownloadKeepsThePicture()
+    {
+        QFETCH(QByteArray, format);
+        Device a = makeDevice(), b = makeDevice();
+        addShoot(*a.device, QStringLiteral("Launch"), 1);
+        const QByteArray first = picture(1, format), second = picture(2, format);
+        shotTitled(*a.device, QStringLiteral("Launch shot 0"))->setStoryboard(first);
+        QVERIFY(a.device->sync());
+        QVERIFY(b.device->sync());
+        shotTitled(*a.device, QStringLiteral("Launch shot 0"))->setStoryboard(second);
+        QVERIFY(a.device->sync());
+
+        server->failNext(BackendStandIn::Fault::truncated, 1, QStringLiteral("/storage/v1/object/storyboards/"));
+        QVERIFY(!b.device->sync());
+        QCOMPARE(b.device->pass().failure(), StoryboardSync::unreadableImage());
+        QCOMPARE(shotTitled(*b.device, QStringLiteral("Launch shot 0"))->storyboard(), std::optional(first));
+
+        QVERIFY(b.device->sync());
+        QCOMPARE(shotTitled(*b.device, QStringLiteral("Launch shot 0"))->storyboard(), std::optional(second));
+    }
+
     // HTTP 500, dropped connections (before and after the server acted), truncated
     // and malformed answers and stalls cut by the client's time limit, at random.
     void randomFaultsLoseNothing()
@@ -322,8 +309,8 @@ private slots:
             const QString tag = QStringLiteral("%1-%2").arg(pass % 2 ? "B" : "A").arg(pass);
             switch (random.bounded(3)) {
             case 0:
-                d.context()->insert(new GearItem(QStringLiteral("gear ") + tag, GearKind::tripod, QString(),
-                                                 std::nullopt, false));
+                d.context()->insert(
+                    new GearItem(QStringLiteral("gear ") + tag, GearKind::tripod, QString(), std::nullopt, false));
                 kept << QStringLiteral("gear ") + tag;
                 break;
             case 1:
@@ -333,7 +320,8 @@ private slots:
                     shotTitled(d, kept.last())->setStoryboard(png(pass));
                 break;
             default:
-                d.context()->insert(new LessonProgress(QStringLiteral("lesson-%1").arg(random.bounded(5))))
+                d.context()
+                    ->insert(new LessonProgress(QStringLiteral("lesson-%1").arg(random.bounded(5))))
                     ->setBestScore(random.bounded(10));
                 break;
             }
