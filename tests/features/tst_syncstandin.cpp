@@ -13,6 +13,7 @@
 #include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTest>
+#include <functional>
 
 namespace {
 using TaskRunner::run;
@@ -35,6 +36,46 @@ QByteArray picture(int n, const char *format = "PNG")
 }
 QByteArray png(int n) { return picture(n); }
 
+// A device's backend that lets something happen just before the pass first
+// lists the storyboard folder, after it has read and written the rows.
+class BeforeListing : public SyncBackend {
+public:
+    BeforeListing(std::unique_ptr<SyncBackend> inner, std::function<QCoro::Task<>()> hook)
+        : m_inner(std::move(inner)), m_hook(std::move(hook))
+    {}
+    std::optional<QString> currentUserID() const override { return m_inner->currentUserID(); }
+    QCoro::Task<SyncReply<QList<SyncRow>>> readRows() override { return m_inner->readRows(); }
+    QCoro::Task<SyncReply<QString>> upsertRow(const QString &userID, const QString &key, const QJsonValue &value,
+                                              const QString &updatedAt) override
+    {
+        return m_inner->upsertRow(userID, key, value, updatedAt);
+    }
+    QCoro::Task<SyncReply<QList<StoredObject>>> listObjects(const QString &bucket, const QString &folder, int limit,
+                                                            int offset) override
+    {
+        if (auto hook = std::exchange(m_hook, nullptr))
+            co_await hook();
+        co_return co_await m_inner->listObjects(bucket, folder, limit, offset);
+    }
+    QCoro::Task<SyncReply<SyncDone>> uploadObject(const QString &bucket, const QString &path, const QByteArray &bytes,
+                                                  const QString &contentType, const QString &cacheControl,
+                                                  bool upsert) override
+    {
+        return m_inner->uploadObject(bucket, path, bytes, contentType, cacheControl, upsert);
+    }
+    QCoro::Task<SyncReply<QByteArray>> downloadObject(const QString &bucket, const QString &path) override
+    {
+        return m_inner->downloadObject(bucket, path);
+    }
+    QCoro::Task<SyncReply<SyncDone>> removeObjects(const QString &bucket, const QStringList &paths) override
+    {
+        return m_inner->removeObjects(bucket, paths);
+    }
+
+private:
+    std::unique_ptr<SyncBackend> m_inner;
+    std::function<QCoro::Task<>()> m_hook;
+};
 } // namespace
 
 // Two devices, each with its own store and backend client signed in to one
@@ -288,6 +329,59 @@ private slots:
 
         QVERIFY(b.device->sync());
         QCOMPARE(shotTitled(*b.device, QStringLiteral("Launch shot 0"))->storyboard(), std::optional(second));
+    }
+
+    // B adds a shot with a picture while A's pass runs: A read the rows before B
+    // wrote them, and lists the folder after B uploaded. The picture is not A's
+    // to remove, and nothing is lost on either device.
+    void pictureOfAShotAddedDuringAPassStays()
+    {
+        Device a = makeDevice(), b = makeDevice();
+        QVERIFY(a.device->sync());
+        QVERIFY(b.device->sync());
+        addShoot(*a.device, QStringLiteral("Mine"), 1);
+        addShoot(*b.device, QStringLiteral("Theirs"), 1);
+        const QByteArray image = picture(3);
+        shotTitled(*b.device, QStringLiteral("Theirs shot 0"))->setStoryboard(image);
+
+        SyncDevice *bd = b.device.get(), *ad = a.device.get();
+        auto hook = [bd, ad]() -> QCoro::Task<> {
+            bd->use();
+            co_await bd->pass().run(bd->client(), bd->context());
+            ad->use();
+        };
+        a.device->setClient(
+            std::make_unique<BeforeListing>(std::make_unique<BackendSyncAdapter>(a.client.get()), hook));
+        QVERIFY2(a.device->sync(), qPrintable(a.device->pass().failure()));
+        QCOMPARE(b.device->pass().state(), SyncPass::State::idle);
+        QCOMPARE(server->objectPaths(bucket).size(), 1);
+
+        QVERIFY(b.device->sync());
+        QCOMPARE(shotTitled(*b.device, QStringLiteral("Theirs shot 0"))->storyboard(), std::optional(image));
+        QVERIFY(a.device->sync());
+        QVERIFY(b.device->sync());
+        QCOMPARE(shotTitled(*a.device, QStringLiteral("Theirs shot 0"))->storyboard(), std::optional(image));
+        QVERIFY(shotTitled(*b.device, QStringLiteral("Mine shot 0")));
+        verifyConverged(*a.device, *b.device);
+        QCOMPARE(a.device->images(), b.device->images());
+    }
+
+    // The shots' pictures still go with a shoot deleted on either device.
+    void deletedShootTakesItsPictures()
+    {
+        Device a = makeDevice(), b = makeDevice();
+        addShoot(*a.device, QStringLiteral("Gone"), 2);
+        shotTitled(*a.device, QStringLiteral("Gone shot 0"))->setStoryboard(picture(4));
+        shotTitled(*a.device, QStringLiteral("Gone shot 1"))->setStoryboard(picture(5));
+        QVERIFY(a.device->sync());
+        QVERIFY(b.device->sync());
+        QCOMPARE(server->objectPaths(bucket).size(), 2);
+        b.device->context()->remove(b.device->context()->fetch<Shoot>().at(0));
+        QVERIFY(b.device->sync());
+        QVERIFY(server->objectPaths(bucket).isEmpty());
+        QVERIFY(a.device->sync());
+        QVERIFY(a.device->context()->fetch<Shoot>().isEmpty());
+        QVERIFY(a.device->images().isEmpty());
     }
 
     // HTTP 500, dropped connections (before and after the server acted), truncated

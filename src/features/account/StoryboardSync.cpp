@@ -24,6 +24,9 @@ constexpr int sliceMs = 8;
 // A listing that never comes back short would otherwise page for ever.
 constexpr int maxPages = 1000;
 
+// A server time text as an instant; invalid when it is none.
+QDateTime instant(const QString &text) { return QDateTime::fromString(text, Qt::ISODateWithMs); }
+
 QString pathOf(const QString &uid, const QString &name) { return uid + QLatin1Char('/') + name; }
 
 } // namespace
@@ -86,6 +89,20 @@ QCoro::Task<SyncReply<Listing>> list(SyncBackend *backend, const QString &uid)
     co_return SyncReply<Listing>::failure(QStringLiteral("The storyboard folder could not be listed."));
 }
 
+QSet<QString> shotsSeen(const SyncDocuments::Cache &cache)
+{
+    QSet<QString> out;
+    for (auto it = cache.cbegin(); it != cache.cend(); ++it) {
+        if (!it.key().startsWith(QLatin1String("shoot:")))
+            continue;
+        for (const QJsonValue &shot : it.value().value(QLatin1String("shots")).toArray()) {
+            if (const auto id = SyncDocuments::string(shot.toObject().value(QLatin1String("id"))))
+                out.insert(*id);
+        }
+    }
+    return out;
+}
+
 bool isWholeImage(const QByteArray &bytes, std::optional<qint64> declared)
 {
     if (declared && bytes.size() != *declared)
@@ -102,7 +119,7 @@ QString unreadableImage()
 }
 
 QCoro::Task<SyncReply<SyncDone>> run(SyncBackend *backend, QPointer<ModelContext> context, const QString &uid,
-                                     SyncMeta &meta)
+                                     SyncMeta &meta, QSet<QString> seenShots)
 {
     using Reply = SyncReply<SyncDone>;
     if (!backend || !context)
@@ -192,10 +209,16 @@ QCoro::Task<SyncReply<SyncDone>> run(SyncBackend *backend, QPointer<ModelContext
         uploaded.append(it.key());
     }
 
-    // Objects of shots this device does not know.
+    // Objects of shots this device has seen and no longer has. A listing comes
+    // after the rows were read, so an object newer than the shoots document this
+    // device is in step with may belong to a shot it has not received yet.
+    const QDateTime inStepAt = instant(meta.pulled.value(QStringLiteral("shoots")));
     QStringList strays;
     for (auto it = remote.cbegin(); it != remote.cend(); ++it) {
-        if (!shots.contains(it.key()))
+        if (shots.contains(it.key()) || !seenShots.contains(it.key()))
+            continue;
+        const QDateTime at = instant(it.value());
+        if (at.isValid() && inStepAt.isValid() && at < inStepAt)
             strays.append(pathOf(uid, it.key()));
     }
     if (!strays.isEmpty()) {

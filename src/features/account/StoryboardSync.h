@@ -45,6 +45,9 @@ struct Listing {
 };
 QCoro::Task<SyncReply<Listing>> list(SyncBackend *backend, const QString &uid);
 
+// Every shot id named in the cached shoots: the shots this device has seen.
+QSet<QString> shotsSeen(const SyncDocuments::Cache &cache);
+
 // Whether downloaded bytes are the whole object: as long as the listing said,
 // and a picture that decodes. Runs on a worker.
 bool isWholeImage(const QByteArray &bytes, std::optional<qint64> declared);
@@ -54,7 +57,12 @@ QString unreadableImage();
 
 // One exchange. Fails with the first storage request that fails; what was done
 // before stays done, and the bookkeeping already updated is the caller's to keep or drop.
+//
+// An object whose shot is not here is removed as a stray only when this device
+// can know that shot is gone: it has seen the shot (`seenShots`), and the object is
+// older than the shoots document this device is in step with (meta.pulled).
+// Otherwise it may belong to a shot another device has just added.
 QCoro::Task<SyncReply<SyncDone>> run(SyncBackend *backend, QPointer<ModelContext> context, const QString &uid,
-                                     SyncMeta &meta);
+                                     SyncMeta &meta, QSet<QString> seenShots = {});
 
 } // namespace StoryboardSync
