@@ -43,8 +43,9 @@ struct SyncRow {
 
 // One object of a storage folder listing.
 struct StoredObject {
-    QString name;      // within the folder
-    QString updatedAt; // as the storage service reports it; empty when it gives none
+    QString name;               // within the folder
+    QString updatedAt;          // as the storage service reports it; empty when it gives none
+    std::optional<qint64> size; // the stored length in bytes, when the service gives it
 };
 
 // What the sync pass needs of the hosted backend: the signed-in user, the rows of
@@ -66,7 +67,7 @@ public:
 
     // One page of the folder's objects, by name, from `offset`.
     virtual QCoro::Task<SyncReply<QList<StoredObject>>> listObjects(const QString &bucket, const QString &folder,
-                                                                   int limit, int offset) = 0;
+                                                                    int limit, int offset) = 0;
     virtual QCoro::Task<SyncReply<SyncDone>> uploadObject(const QString &bucket, const QString &path,
                                                           const QByteArray &bytes, const QString &contentType,
                                                           const QString &cacheControl, bool upsert) = 0;

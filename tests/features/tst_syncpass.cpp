@@ -3,6 +3,9 @@
 #include "StoryboardSync.h"
 #include "SyncDevice.h"
 
+#include <QBuffer>
+#include <QColor>
+#include <QImage>
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -12,7 +15,18 @@ namespace {
 
 const QString user = QStringLiteral("5f0c6a52-8d1e-4c1b-9a8e-3b2f6d7c9e01");
 
-QByteArray png(int n) { return QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray::number(n); }
+// A tiny picture that differs with `n`: downloads are only taken when they decode.
+QByteArray picture(int n, const char *format)
+{
+    QImage image(2, 2, QImage::Format_RGB32);
+    image.fill(QColor::fromRgb(QRgb(0xff000000u | quint32(n))));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+QByteArray png(int n) { return picture(n, "PNG"); }
 
 GearItem *addGear(SyncDevice &d, const QString &name)
 {
@@ -33,9 +47,9 @@ Shoot *addShoot(SyncDevice &d, const QString &title, int shots)
     auto *shoot = new Shoot(title, QString(), ShootType::event, QDateTime(QDate(2026, 5, 1), QTime(10, 0)), QString(),
                             true, false, QString(), QString(), QString());
     for (int i = 0; i < shots; ++i) {
-        auto *shot = new Shot(i, QStringLiteral("Ceremony"), title + QStringLiteral(" shot ") + QString::number(i),
-                              ShotSize::medium, ShotAngle::eye, std::nullopt, QString(), ShotPriority::mustHave, 5,
-                              false);
+        auto *shot =
+            new Shot(i, QStringLiteral("Ceremony"), title + QStringLiteral(" shot ") + QString::number(i),
+                     ShotSize::medium, ShotAngle::eye, std::nullopt, QString(), ShotPriority::mustHave, 5, false);
         shot->setShoot(shoot);
     }
     return d.context()->insert(shoot);
@@ -159,8 +173,8 @@ void TestSyncPass::failedReadChangesNothing()
     QCOMPARE(a.pass().failure(), QString());
 }
 
-// Rows of the wrong shape, or with damaged elements, apply what they can and
-// remove nothing local.
+// Rows of the wrong shape, or with damaged elements, apply what they can,
+// remove nothing local and are replaced by the device's own copies.
 void TestSyncPass::damagedServerDocumentsRemoveNothing_data()
 {
     QTest::addColumn<QByteArray>("gear");
@@ -191,6 +205,9 @@ void TestSyncPass::damagedServerDocumentsRemoveNothing()
         QVERIFY(gearNamed(a, QStringLiteral("Kept")));
     QCOMPARE(a.context()->fetchCount<Shoot>(), 1);
     QCOMPARE(a.context()->fetchCount<Shot>(), 3);
+    // What the server held could not be taken whole: the device's copies went back.
+    for (const QString &key : {QStringLiteral("gear"), QStringLiteral("shoots")})
+        QCOMPARE(SyncDevice::canonical(m_server->rows.value(key)), a.document(key));
 }
 
 void TestSyncPass::cacheOfAnotherUserIsDropped()
@@ -245,11 +262,12 @@ void TestSyncPass::storyboardsTravelBothWays()
     QCOMPARE(shotTitled(b, QStringLiteral("Launch shot 1"))->storyboard(), std::optional<QByteArray>(png(1)));
 
     // Replaced on B (a JPEG this time), it comes down over A's unchanged image.
-    shotTitled(b, QStringLiteral("Launch shot 1"))->setStoryboard(QByteArray("\xff\xd8jpeg", 6));
+    const QByteArray jpeg = picture(9, "JPG");
+    shotTitled(b, QStringLiteral("Launch shot 1"))->setStoryboard(jpeg);
     QVERIFY(b.sync());
     QCOMPARE(m_server->objects.value(user + '/' + onA->syncIDText()).contentType, QStringLiteral("image/jpeg"));
     QVERIFY(a.sync());
-    QCOMPARE(onA->storyboard(), std::optional<QByteArray>(QByteArray("\xff\xd8jpeg", 6)));
+    QCOMPARE(onA->storyboard(), std::optional<QByteArray>(jpeg));
 
     onA->setStoryboard(std::nullopt);
     QVERIFY(a.sync());

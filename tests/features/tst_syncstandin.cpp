@@ -1,21 +1,81 @@
 #include "BackendStandIn.h"
 #include "BackendSyncAdapter.h"
 #include "LessonProgress.h"
+#include "StoryboardSync.h"
 #include "SyncDevice.h"
 #include "TaskRunner.h"
 #include "backend/BackendClient.h"
 #include "backend/BackendConfig.h"
 #include "backend/SessionStore.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTest>
+#include <functional>
 
 namespace {
 using TaskRunner::run;
 const QUrl callback(QStringLiteral("lomvu://auth-callback"));
 const QString bucket = QStringLiteral("storyboards");
-QByteArray png(int n) { return QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray::number(n); }
+
+// A small picture that differs with `n`, noisy enough that half of it is no picture.
+QByteArray picture(int n, const char *format = "PNG")
+{
+    QImage image(48, 32, QImage::Format_RGB32);
+    QRandomGenerator noise(quint32(n) + 1);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, noise.generate() | 0xff000000u);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+QByteArray png(int n) { return picture(n); }
+
+// A device's backend that lets something happen just before the pass first
+// lists the storyboard folder, after it has read and written the rows.
+class BeforeListing : public SyncBackend {
+public:
+    BeforeListing(std::unique_ptr<SyncBackend> inner, std::function<QCoro::Task<>()> hook)
+        : m_inner(std::move(inner)), m_hook(std::move(hook))
+    {}
+    std::optional<QString> currentUserID() const override { return m_inner->currentUserID(); }
+    QCoro::Task<SyncReply<QList<SyncRow>>> readRows() override { return m_inner->readRows(); }
+    QCoro::Task<SyncReply<QString>> upsertRow(const QString &userID, const QString &key, const QJsonValue &value,
+                                              const QString &updatedAt) override
+    {
+        return m_inner->upsertRow(userID, key, value, updatedAt);
+    }
+    QCoro::Task<SyncReply<QList<StoredObject>>> listObjects(const QString &bucket, const QString &folder, int limit,
+                                                            int offset) override
+    {
+        if (auto hook = std::exchange(m_hook, nullptr))
+            co_await hook();
+        co_return co_await m_inner->listObjects(bucket, folder, limit, offset);
+    }
+    QCoro::Task<SyncReply<SyncDone>> uploadObject(const QString &bucket, const QString &path, const QByteArray &bytes,
+                                                  const QString &contentType, const QString &cacheControl,
+                                                  bool upsert) override
+    {
+        return m_inner->uploadObject(bucket, path, bytes, contentType, cacheControl, upsert);
+    }
+    QCoro::Task<SyncReply<QByteArray>> downloadObject(const QString &bucket, const QString &path) override
+    {
+        return m_inner->downloadObject(bucket, path);
+    }
+    QCoro::Task<SyncReply<SyncDone>> removeObjects(const QString &bucket, const QStringList &paths) override
+    {
+        return m_inner->removeObjects(bucket, paths);
+    }
+
+private:
+    std::unique_ptr<SyncBackend> m_inner;
+    std::function<QCoro::Task<>()> m_hook;
+};
 } // namespace
 
 // Two devices, each with its own store and backend client signed in to one
@@ -66,6 +126,24 @@ class TestSyncStandIn : public QObject {
             shot->setShoot(shoot);
         }
         d.context()->insert(shoot);
+    }
+
+    static GearItem *gearNamed(SyncDevice &d, const QString &name)
+    {
+        for (GearItem *g : d.context()->fetch<GearItem>()) {
+            if (g->name() == name)
+                return g;
+        }
+        return nullptr;
+    }
+
+    // Every document the same on both devices and on the server.
+    void verifyConverged(SyncDevice &a, SyncDevice &b)
+    {
+        for (const QString &key : SyncDocuments::keys()) {
+            QCOMPARE(a.document(key), b.document(key));
+            QCOMPARE(SyncDevice::canonical(server->rowValue(uid, key)), a.document(key));
+        }
     }
 
 private slots:
@@ -120,6 +198,192 @@ private slots:
         QVERIFY(b.device->images().isEmpty());
     }
 
+    // Offline, each device edits a different shoot and a different kit item; the
+    // one that syncs second must not undo the first one's edits with its stale
+    // copies of the items it never touched.
+    void offlineEditsToDifferentItems_data()
+    {
+        QTest::addColumn<bool>("aFirst");
+        QTest::newRow("A then B") << true;
+        QTest::newRow("B then A") << false;
+    }
+    void offlineEditsToDifferentItems()
+    {
+        QFETCH(bool, aFirst);
+        Device a = makeDevice(), b = makeDevice();
+        addShoot(*a.device, QStringLiteral("X"), 1);
+        addShoot(*a.device, QStringLiteral("Y"), 1);
+        for (const char *name : {"Tripod one", "Tripod two"})
+            a.device->context()->insert(
+                new GearItem(QString::fromLatin1(name), GearKind::tripod, QString(), std::nullopt, false));
+        QVERIFY(a.device->sync());
+        QVERIFY(b.device->sync());
+        QVERIFY(b.device->sync());
+        QVERIFY(a.device->sync());
+
+        shotTitled(*a.device, QStringLiteral("X shot 0"))->setDone(true);
+        gearNamed(*a.device, QStringLiteral("Tripod one"))->setNotes(QStringLiteral("from A"));
+        shotTitled(*b.device, QStringLiteral("Y shot 0"))->setDone(true);
+        gearNamed(*b.device, QStringLiteral("Tripod two"))->setNotes(QStringLiteral("from B"));
+
+        SyncDevice &first = aFirst ? *a.device : *b.device;
+        SyncDevice &second = aFirst ? *b.device : *a.device;
+        QVERIFY2(first.sync(), qPrintable(first.pass().failure()));
+        QVERIFY2(second.sync(), qPrintable(second.pass().failure()));
+        QVERIFY(first.sync());
+        for (SyncDevice *d : {a.device.get(), b.device.get()}) {
+            d->use();
+            QVERIFY(shotTitled(*d, QStringLiteral("X shot 0"))->done());
+            QVERIFY(shotTitled(*d, QStringLiteral("Y shot 0"))->done());
+            QCOMPARE(gearNamed(*d, QStringLiteral("Tripod one"))->notes(), QStringLiteral("from A"));
+            QCOMPARE(gearNamed(*d, QStringLiteral("Tripod two"))->notes(), QStringLiteral("from B"));
+        }
+        verifyConverged(*a.device, *b.device);
+    }
+
+    // A hostile or broken client leaves a well-shaped document with members of
+    // the wrong type: the devices keep their kit and progress as they are and
+    // put their own copy back on the server.
+    void malformedMembersChangeNothing_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QByteArray>("member");
+        QTest::addColumn<QByteArray>("value");
+        QTest::newRow("kit element: name a number, kind a list") << "gear" << QByteArray() << QByteArray();
+        QTest::newRow("kit item named by an object") << "gear" << QByteArray("name") << QByteArray(R"({"en":"x"})");
+        QTest::newRow("kit item primary as text") << "gear" << QByteArray("isPrimary") << QByteArray(R"("yes")");
+        QTest::newRow("cards read as text") << "progress" << QByteArray("cardsRead") << QByteArray(R"("yes")");
+        QTest::newRow("best score as text") << "progress" << QByteArray("bestScore") << QByteArray(R"("9")");
+    }
+    void malformedMembersChangeNothing()
+    {
+        QFETCH(QString, key);
+        QFETCH(QByteArray, member);
+        QFETCH(QByteArray, value);
+        Device a = makeDevice(), b = makeDevice();
+        for (const char *name : {"Tripod one", "Tripod two"})
+            a.device->context()->insert(
+                new GearItem(QString::fromLatin1(name), GearKind::tripod, QString(), std::nullopt, false));
+        auto *lesson = a.device->context()->insert(new LessonProgress(QStringLiteral("exposure-basics")));
+        lesson->setCardsRead(true);
+        lesson->setBestScore(4);
+        lesson->setQuizTotal(5);
+        QVERIFY(a.device->sync());
+        QVERIFY(b.device->sync());
+        const QJsonValue gearBefore = b.device->document(QStringLiteral("gear"));
+        const QJsonValue progressBefore = b.device->document(QStringLiteral("progress"));
+
+        QJsonValue hostile;
+        if (key == QLatin1String("gear") && member.isEmpty()) {
+            hostile = QJsonArray{QJsonObject{{"id", SyncDocuments::newSyncID()}, {"name", 7}, {"kind", QJsonArray{}}}};
+        } else if (key == QLatin1String("gear")) {
+            QJsonArray list = server->rowValue(uid, key).toArray();
+            QJsonObject first = list.at(0).toObject();
+            first.insert(QString::fromLatin1(member), QJsonDocument::fromJson("[" + value + "]").array().at(0));
+            list.replace(0, first);
+            hostile = list;
+        } else {
+            QJsonObject progress = server->rowValue(uid, key).toObject();
+            QJsonObject entry = progress.value(QStringLiteral("exposure-basics")).toObject();
+            entry.insert(QString::fromLatin1(member), QJsonDocument::fromJson("[" + value + "]").array().at(0));
+            progress.insert(QStringLiteral("exposure-basics"), entry);
+            hostile = progress;
+        }
+        server->setRow(uid, key, hostile);
+
+        QVERIFY2(b.device->sync(), qPrintable(b.device->pass().failure()));
+        QCOMPARE(b.device->document(QStringLiteral("gear")), gearBefore);
+        QCOMPARE(b.device->document(QStringLiteral("progress")), progressBefore);
+        // Not "in step" with a server that holds something else: the device's copy went back.
+        QCOMPARE(SyncDevice::canonical(server->rowValue(uid, key)), b.device->document(key));
+        QVERIFY(a.device->sync());
+        verifyConverged(*a.device, *b.device);
+        QCOMPARE(a.device->document(QStringLiteral("gear")), gearBefore);
+        QCOMPARE(a.device->document(QStringLiteral("progress")), progressBefore);
+    }
+
+    // A download whose body was cut short (with a length that matches the cut
+    // body) is not taken: the pass fails with its message and the old picture stays.
+    void cutDownloadKeepsThePicture_data()
+    {
+        QTest::addColumn<QByteArray>("format");
+        QTest::newRow("PNG") << QByteArray("PNG");
+        QTest::newRow("JPEG") << QByteArray("JPG");
+    }
+    void cutDownloadKeepsThePicture()
+    {
+        QFETCH(QByteArray, format);
+        Device a = makeDevice(), b = makeDevice();
+        addShoot(*a.device, QStringLiteral("Launch"), 1);
+        const QByteArray first = picture(1, format), second = picture(2, format);
+        shotTitled(*a.device, QStringLiteral("Launch shot 0"))->setStoryboard(first);
+        QVERIFY(a.device->sync());
+        QVERIFY(b.device->sync());
+        shotTitled(*a.device, QStringLiteral("Launch shot 0"))->setStoryboard(second);
+        QVERIFY(a.device->sync());
+
+        server->failNext(BackendStandIn::Fault::truncated, 1, QStringLiteral("/storage/v1/object/storyboards/"));
+        QVERIFY(!b.device->sync());
+        QCOMPARE(b.device->pass().failure(), StoryboardSync::unreadableImage());
+        QCOMPARE(shotTitled(*b.device, QStringLiteral("Launch shot 0"))->storyboard(), std::optional(first));
+
+        QVERIFY(b.device->sync());
+        QCOMPARE(shotTitled(*b.device, QStringLiteral("Launch shot 0"))->storyboard(), std::optional(second));
+    }
+
+    // B adds a shot with a picture while A's pass runs: A read the rows before B
+    // wrote them, and lists the folder after B uploaded. The picture is not A's
+    // to remove, and nothing is lost on either device.
+    void pictureOfAShotAddedDuringAPassStays()
+    {
+        Device a = makeDevice(), b = makeDevice();
+        QVERIFY(a.device->sync());
+        QVERIFY(b.device->sync());
+        addShoot(*a.device, QStringLiteral("Mine"), 1);
+        addShoot(*b.device, QStringLiteral("Theirs"), 1);
+        const QByteArray image = picture(3);
+        shotTitled(*b.device, QStringLiteral("Theirs shot 0"))->setStoryboard(image);
+
+        SyncDevice *bd = b.device.get(), *ad = a.device.get();
+        auto hook = [bd, ad]() -> QCoro::Task<> {
+            bd->use();
+            co_await bd->pass().run(bd->client(), bd->context());
+            ad->use();
+        };
+        a.device->setClient(
+            std::make_unique<BeforeListing>(std::make_unique<BackendSyncAdapter>(a.client.get()), hook));
+        QVERIFY2(a.device->sync(), qPrintable(a.device->pass().failure()));
+        QCOMPARE(b.device->pass().state(), SyncPass::State::idle);
+        QCOMPARE(server->objectPaths(bucket).size(), 1);
+
+        QVERIFY(b.device->sync());
+        QCOMPARE(shotTitled(*b.device, QStringLiteral("Theirs shot 0"))->storyboard(), std::optional(image));
+        QVERIFY(a.device->sync());
+        QVERIFY(b.device->sync());
+        QCOMPARE(shotTitled(*a.device, QStringLiteral("Theirs shot 0"))->storyboard(), std::optional(image));
+        QVERIFY(shotTitled(*b.device, QStringLiteral("Mine shot 0")));
+        verifyConverged(*a.device, *b.device);
+        QCOMPARE(a.device->images(), b.device->images());
+    }
+
+    // The shots' pictures still go with a shoot deleted on either device.
+    void deletedShootTakesItsPictures()
+    {
+        Device a = makeDevice(), b = makeDevice();
+        addShoot(*a.device, QStringLiteral("Gone"), 2);
+        shotTitled(*a.device, QStringLiteral("Gone shot 0"))->setStoryboard(picture(4));
+        shotTitled(*a.device, QStringLiteral("Gone shot 1"))->setStoryboard(picture(5));
+        QVERIFY(a.device->sync());
+        QVERIFY(b.device->sync());
+        QCOMPARE(server->objectPaths(bucket).size(), 2);
+        b.device->context()->remove(b.device->context()->fetch<Shoot>().at(0));
+        QVERIFY(b.device->sync());
+        QVERIFY(server->objectPaths(bucket).isEmpty());
+        QVERIFY(a.device->sync());
+        QVERIFY(a.device->context()->fetch<Shoot>().isEmpty());
+        QVERIFY(a.device->images().isEmpty());
+    }
+
     // HTTP 500, dropped connections (before and after the server acted), truncated
     // and malformed answers and stalls cut by the client's time limit, at random.
     void randomFaultsLoseNothing()
@@ -139,8 +403,8 @@ private slots:
             const QString tag = QStringLiteral("%1-%2").arg(pass % 2 ? "B" : "A").arg(pass);
             switch (random.bounded(3)) {
             case 0:
-                d.context()->insert(new GearItem(QStringLiteral("gear ") + tag, GearKind::tripod, QString(),
-                                                 std::nullopt, false));
+                d.context()->insert(
+                    new GearItem(QStringLiteral("gear ") + tag, GearKind::tripod, QString(), std::nullopt, false));
                 kept << QStringLiteral("gear ") + tag;
                 break;
             case 1:
@@ -150,7 +414,8 @@ private slots:
                     shotTitled(d, kept.last())->setStoryboard(png(pass));
                 break;
             default:
-                d.context()->insert(new LessonProgress(QStringLiteral("lesson-%1").arg(random.bounded(5))))
+                d.context()
+                    ->insert(new LessonProgress(QStringLiteral("lesson-%1").arg(random.bounded(5))))
                     ->setBestScore(random.bounded(10));
                 break;
             }

@@ -82,7 +82,8 @@ public:
             else {
                 m_server->rows.insert(key, stored);
                 // The backend keeps its own time form, never the text the client sent.
-                m_server->rowTimes.insert(key, m_server->tick().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz000+00:00")));
+                m_server->rowTimes.insert(
+                    key, m_server->tick().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz000+00:00")));
             }
         }
         if (fault != MemorySyncServer::Fault::none)
@@ -91,7 +92,7 @@ public:
     }
 
     QCoro::Task<SyncReply<QList<StoredObject>>> listObjects(const QString &bucket, const QString &folder, int limit,
-                                                           int offset) override
+                                                            int offset) override
     {
         const auto fault = co_await begin(QStringLiteral("list"));
         if (fault != MemorySyncServer::Fault::none)
@@ -104,7 +105,10 @@ public:
         const QString prefix = folder + QLatin1Char('/');
         for (auto it = m_server->objects.cbegin(); it != m_server->objects.cend(); ++it) {
             if (it.key().startsWith(prefix))
-                all.append(StoredObject{it.key().mid(prefix.size()), it.value().updatedAt.isValid() ? it.value().updatedAt.toString(Qt::ISODateWithMs) : QString()});
+                all.append(StoredObject{
+                    it.key().mid(prefix.size()),
+                    it.value().updatedAt.isValid() ? it.value().updatedAt.toString(Qt::ISODateWithMs) : QString(),
+                    it.value().bytes.size()});
         }
         co_return all.mid(offset, limit);
     }
@@ -193,8 +197,7 @@ private:
 MemorySyncServer::MemorySyncServer(QString userID)
     : m_userID(std::move(userID)), m_clock(QDateTime(QDate(2026, 3, 1), QTime(9, 0), Qt::UTC).toMSecsSinceEpoch()),
       m_random(1)
-{
-}
+{}
 
 void MemorySyncServer::failAtRandom(double chance, quint32 seed)
 {

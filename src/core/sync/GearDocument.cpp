@@ -31,10 +31,26 @@ QJsonArray gear(ModelContext *context)
     return out;
 }
 
-void applyGear(const QList<QJsonObject> &document, ModelContext *context, bool removeMissing)
+namespace {
+
+// Whether every member the applier reads is absent, null or of its type. An
+// element with a member of another type is no kit item this device can store.
+bool isSoundGear(const QJsonObject &element)
+{
+    auto fits = [&](const char *name, auto read) {
+        const QJsonValue v = element.value(QLatin1String(name));
+        return v.isUndefined() || v.isNull() || read(v).has_value();
+    };
+    return fits("name", string) && fits("kind", string) && fits("notes", string) && fits("modelID", string) &&
+           fits("isPrimary", boolean) && fits("addedAt", number);
+}
+
+} // namespace
+
+bool applyGear(const QList<QJsonObject> &document, ModelContext *context, bool removeMissing)
 {
     if (!context)
-        return;
+        return false;
     const QList<GearItem *> stored = context->fetch<GearItem>();
     QHash<QString, GearItem *> byID;
     for (GearItem *item : stored) {
@@ -42,10 +58,16 @@ void applyGear(const QList<QJsonObject> &document, ModelContext *context, bool r
             byID.insert(*id, item);
     }
     QSet<GearItem *> matched;
+    bool whole = true;
     for (const QJsonObject &element : document) {
         const auto id = string(element.value(QStringLiteral("id")));
         if (!id)
             continue;
+        // Skipped, and then nothing is removed: it may stand for any local item.
+        if (!isSoundGear(element)) {
+            whole = false;
+            continue;
+        }
         GearItem *item = byID.value(*id);
         if (!item) {
             item = new GearItem(QString(), GearKind::other, QString(), std::nullopt, false);
@@ -65,12 +87,13 @@ void applyGear(const QList<QJsonObject> &document, ModelContext *context, bool r
             item->setAddedAtMicros(*at);
         matched.insert(item);
     }
-    if (!removeMissing)
-        return;
+    if (!removeMissing || !whole)
+        return whole;
     for (GearItem *item : stored) {
         if (!matched.contains(item))
             context->remove(item);
     }
+    return true;
 }
 
 } // namespace SyncDocuments

@@ -25,6 +25,9 @@ qint64 whole(const QJsonValue &value)
     return static_cast<qint64>(n);
 }
 
+bool isBoolean(const QJsonValue &v) { return boolean(v).has_value(); }
+bool isNumber(const QJsonValue &v) { return number(v).has_value(); }
+
 } // namespace
 
 QJsonObject progress(ModelContext *context)
@@ -44,31 +47,55 @@ QJsonObject progress(ModelContext *context)
     return out;
 }
 
-void applyProgress(const QJsonObject &document, ModelContext *context)
+bool applyProgress(const QJsonObject &document, ModelContext *context)
 {
     if (!context)
-        return;
+        return false;
     QHash<QString, LessonProgress *> byLesson;
     for (LessonProgress *p : context->fetch<LessonProgress>()) {
         if (!byLesson.contains(p->lessonID()))
             byLesson.insert(p->lessonID(), p);
     }
+    bool clean = true;
     for (auto it = document.begin(); it != document.end(); ++it) {
-        if (!it.value().isObject())
+        if (!it.value().isObject()) {
+            clean = false;
             continue;
+        }
         const QJsonObject lesson = it.value().toObject();
         LessonProgress *record = byLesson.value(it.key());
         if (!record) {
             record = context->insert(new LessonProgress(it.key()));
             byLesson.insert(it.key(), record);
         }
-        record->setCardsRead(boolean(lesson.value(QStringLiteral("cardsRead"))).value_or(false));
-        record->setBestScore(whole(lesson.value(QStringLiteral("bestScore"))));
-        record->setQuizTotal(whole(lesson.value(QStringLiteral("quizTotal"))));
-        record->setDrillDone(boolean(lesson.value(QStringLiteral("drillDone"))).value_or(false));
-        if (const auto at = date(lesson.value(QStringLiteral("updatedAt"))))
-            record->setUpdatedAtMicros(*at);
+        // A missing member resets its field; one of another type says nothing
+        // about it, so the stored value stays.
+        auto usable = [&](const char *name, bool (*fits)(const QJsonValue &)) {
+            const QJsonValue v = lesson.value(QLatin1String(name));
+            if (v.isUndefined() || v.isNull() || fits(v))
+                return true;
+            clean = false;
+            return false;
+        };
+        const auto cardsRead = lesson.value(QStringLiteral("cardsRead"));
+        const auto bestScore = lesson.value(QStringLiteral("bestScore"));
+        const auto quizTotal = lesson.value(QStringLiteral("quizTotal"));
+        const auto drillDone = lesson.value(QStringLiteral("drillDone"));
+        const auto updatedAt = lesson.value(QStringLiteral("updatedAt"));
+        if (usable("cardsRead", isBoolean))
+            record->setCardsRead(boolean(cardsRead).value_or(false));
+        if (usable("bestScore", isNumber))
+            record->setBestScore(whole(bestScore));
+        if (usable("quizTotal", isNumber))
+            record->setQuizTotal(whole(quizTotal));
+        if (usable("drillDone", isBoolean))
+            record->setDrillDone(boolean(drillDone).value_or(false));
+        if (usable("updatedAt", isNumber)) {
+            if (const auto at = date(updatedAt))
+                record->setUpdatedAtMicros(*at);
+        }
     }
+    return clean;
 }
 
 } // namespace SyncDocuments

@@ -280,6 +280,11 @@ ShootsChanges shootsChanges(const QJsonValue &document, const QHash<QString, QJs
             continue;
         out.named.insert(*id);
         ++seen[*id];
+        for (const char *children : {"shots", "checklist"}) {
+            if (!isWholeList(element.value(QLatin1String(children)).toArray()) ||
+                !element.value(QLatin1String(children)).isArray())
+                out.sound = false;
+        }
         elements.append({*id, element});
     }
     for (const auto &[id, element] : elements) {

@@ -54,10 +54,10 @@ void saveCache(const SyncDocuments::Cache &cache, const QString &path)
 
 void remember(const QString &key, const QJsonValue &document, SyncDocuments::Cache &cache)
 {
-    if (key == QLatin1String("shoots")) {
-        for (const QJsonObject &shoot : SyncDocuments::objects(document)) {
-            if (const auto id = SyncDocuments::string(shoot.value(QStringLiteral("id"))))
-                cache.insert(QStringLiteral("shoot:") + *id, shoot);
+    if (key == QLatin1String("shoots") || key == QLatin1String("gear")) {
+        for (const QJsonObject &item : SyncDocuments::objects(document)) {
+            if (const auto id = SyncDocuments::string(item.value(QStringLiteral("id"))))
+                cache.insert(SyncDocuments::cacheKey(key, *id), item);
         }
     } else if (key == QLatin1String("settings") && document.isObject()) {
         cache.insert(QStringLiteral("settings"), document.toObject());

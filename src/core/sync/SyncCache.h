@@ -12,7 +12,8 @@ QString filePath();
 SyncDocuments::Cache loadCache(const QString &path = filePath());
 // Written aside and moved into place; every error is dropped.
 void saveCache(const SyncDocuments::Cache &cache, const QString &path = filePath());
-// Enters a document seen on the server or pushed to it: each shoot by its id, the settings whole.
+// Enters a document seen on the server or pushed to it: each shoot and kit item
+// by its id, the settings whole.
 void remember(const QString &key, const QJsonValue &document, SyncDocuments::Cache &cache);
 
 } // namespace SyncCache

@@ -116,17 +116,34 @@ QString hash(const QJsonValue &document)
 
 namespace {
 
-QJsonValue mergeLists(const QJsonValue &local, const QJsonValue &remote)
+QJsonValue mergeLists(const QString &key, const QJsonValue &local, const QJsonValue &remote, const Cache *cache)
 {
     const QList<QJsonObject> mine = objects(local);
+    const QList<QJsonObject> theirs = objects(remote);
+    // The server's item for an id: the first one, as the appliers take the first.
+    QHash<QString, QJsonObject> server;
+    if (cache) {
+        for (const QJsonObject &item : theirs) {
+            if (const auto id = string(item.value(QStringLiteral("id"))); id && !server.contains(*id))
+                server.insert(*id, item);
+        }
+    }
     QSet<QString> ids;
     QJsonArray out;
     for (const QJsonObject &item : mine) {
-        if (const auto id = string(item.value(QStringLiteral("id"))))
+        const auto id = string(item.value(QStringLiteral("id")));
+        if (id)
             ids.insert(*id);
+        if (id && server.contains(*id)) {
+            const auto cached = cache->constFind(cacheKey(key, *id));
+            if (cached != cache->cend() && hash(*cached) == hash(item)) {
+                out.append(server.value(*id));
+                continue;
+            }
+        }
         out.append(item);
     }
-    for (const QJsonObject &item : objects(remote)) {
+    for (const QJsonObject &item : theirs) {
         if (!ids.contains(string(item.value(QStringLiteral("id"))).value_or(QString())))
             out.append(item);
     }
@@ -182,7 +199,23 @@ QJsonValue merge(const QString &key, const QJsonValue &local, const QJsonValue &
         return mergeProgress(local, remote);
     if (key == QLatin1String("settings"))
         return mergeSettings(local, remote);
-    return mergeLists(local, remote);
+    return mergeLists(key, local, remote, nullptr);
+}
+
+QJsonValue merge(const QString &key, const QJsonValue &local, const QJsonValue &remote, const Cache &cache)
+{
+    if (key == QLatin1String("progress") || key == QLatin1String("settings"))
+        return merge(key, local, remote);
+    return mergeLists(key, local, remote, &cache);
+}
+
+QString cacheKey(const QString &key, const QString &id)
+{
+    if (key == QLatin1String("shoots"))
+        return QStringLiteral("shoot:") + id;
+    if (key == QLatin1String("gear"))
+        return QStringLiteral("gear:") + id;
+    return {};
 }
 
 QJsonValue document(const QString &key, ModelContext *context, const Cache &cache)
@@ -196,12 +229,14 @@ QJsonValue document(const QString &key, ModelContext *context, const Cache &cach
     return shoots(context, cache);
 }
 
-void apply(const QString &key, const QJsonValue &value, ModelContext *context)
+bool apply(const QString &key, const QJsonValue &value, ModelContext *context)
 {
+    bool whole = false;
     if (key == QLatin1String("progress")) {
-        applyProgress(object(value), context);
+        whole = applyProgress(object(value), context) && value.isObject();
     } else if (key == QLatin1String("settings")) {
         applySettings(object(value));
+        whole = value.isObject();
     } else if (value.isArray()) {
         // Damaged elements are skipped and then nothing is removed: reading them
         // as absent would delete the local records they stood for. Anything but
@@ -212,20 +247,22 @@ void apply(const QString &key, const QJsonValue &value, ModelContext *context)
             if (v.isObject())
                 elements.append(v.toObject());
         }
-        const bool whole = isWholeList(list);
+        whole = isWholeList(list);
         if (key == QLatin1String("gear"))
-            applyGear(elements, context, whole);
+            whole = applyGear(elements, context, whole) && whole;
         else
             applyShoots(elements, context, whole);
     }
     if (context)
         context->save();
+    return whole;
 }
 
 bool isWholeList(const QJsonArray &list)
 {
-    return std::all_of(list.begin(), list.end(),
-                       [](const QJsonValue &v) { return v.isObject() && v.toObject().value(QLatin1String("id")).isString(); });
+    return std::all_of(list.begin(), list.end(), [](const QJsonValue &v) {
+        return v.isObject() && v.toObject().value(QLatin1String("id")).isString();
+    });
 }
 
 QString newSyncID() { return QUuid::createUuid().toString(QUuid::WithoutBraces).toLower(); }

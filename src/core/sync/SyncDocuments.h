@@ -1,11 +1,11 @@
 #pragma once
 
 #include <QDateTime>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QList>
-#include <QHash>
 #include <QMap>
 #include <QSet>
 #include <QString>
@@ -23,7 +23,7 @@ class Shoot;
 // comparing) may run on any thread.
 namespace SyncDocuments {
 
-// Server copies of objects kept between passes: "settings" and "shoot:<id>".
+// Server copies of objects kept between passes: "settings", "shoot:<id>" and "gear:<id>".
 using Cache = QMap<QString, QJsonObject>;
 
 // The keys in the order a pass handles them.
@@ -57,18 +57,28 @@ QString hash(const QJsonValue &document);
 // Local entries win: by id for the lists, member by member for settings, and
 // field by field (the larger or the true one) for lessons on both sides.
 QJsonValue merge(const QString &key, const QJsonValue &local, const QJsonValue &remote);
+// The same, item by item for the lists: an item on both sides that is unchanged
+// here since its cached copy (the cache as it was before this pull) takes the
+// server's version, so a stale copy never undoes an edit made elsewhere.
+QJsonValue merge(const QString &key, const QJsonValue &local, const QJsonValue &remote, const Cache &cache);
+// The cache key of a list item, "shoot:<id>" or "gear:<id>"; empty for other keys.
+QString cacheKey(const QString &key, const QString &id);
 
 // --- dispatch by key ---
 
 QJsonValue document(const QString &key, ModelContext *context, const Cache &cache);
 // Applies and then saves the context (a failed save is left to the pass's own save).
-void apply(const QString &key, const QJsonValue &value, ModelContext *context);
+// Whether the document was taken whole: false when a damaged part of it (an
+// element or member of the wrong shape or type) was left out, and the local
+// records it may stand for were kept as they are.
+bool apply(const QString &key, const QJsonValue &value, ModelContext *context);
 
 // --- the single documents ---
 
 QJsonObject progress(ModelContext *context);
 QJsonObject settings(const QJsonObject &base, ModelContext *context);
-void applyProgress(const QJsonObject &document, ModelContext *context);
+// Whether every lesson and member was of its type; a mistyped member leaves its field as stored.
+bool applyProgress(const QJsonObject &document, ModelContext *context);
 void applySettings(const QJsonObject &document);
 
 // Whether every element of the list is an object with a text "id". Applying a
@@ -77,8 +87,10 @@ bool isWholeList(const QJsonArray &list);
 
 // Gives every kit item without one its sync id.
 QJsonArray gear(ModelContext *context);
-// Removes the items the list lacks only when `removeMissing`.
-void applyGear(const QList<QJsonObject> &document, ModelContext *context, bool removeMissing = true);
+// Removes the items the list lacks only when `removeMissing` and every element
+// could be taken: one with a member of the wrong type is skipped, and then
+// nothing is removed. Whether every element was taken.
+bool applyGear(const QList<QJsonObject> &document, ModelContext *context, bool removeMissing = true);
 
 // Gives every shoot, shot and checklist item without one its sync id.
 QJsonArray shoots(ModelContext *context, const Cache &cache);
@@ -98,6 +110,9 @@ struct ShootsChanges {
     QSet<QString> named;        // every id the document names
     bool whole = false;         // whether local shoots the document lacks go
     bool applies = false;       // whether the document is a list at all
+    // Whether every element can be taken as it stands: false when one lacks its
+    // shots or checklist as a list of objects, whose local children then stay.
+    bool sound = true;
 };
 ShootsChanges shootsChanges(const QJsonValue &document, const QHash<QString, QJsonObject> &local);
 

@@ -56,13 +56,23 @@ QJsonValue pull(const QString &key, const QJsonValue &local, const QJsonValue &r
                 SyncMeta &meta, SyncDocuments::Cache &cache, ModelContext *context)
 {
     const bool inStep = unchanged(meta, key, local);
+    // Merged against the copies as they were before this pull.
+    const QJsonValue applied = inStep ? remote : SyncDocuments::merge(key, local, remote, cache);
     SyncCache::remember(key, remote, cache);
-    SyncDocuments::apply(key, inStep ? remote : SyncDocuments::merge(key, local, remote), context);
+    const bool whole = SyncDocuments::apply(key, applied, context);
     meta.pulled.insert(key, rowUpdatedAt);
     const QJsonValue rebuilt = SyncDocuments::document(key, context, cache);
-    if (inStep)
+    if (!whole)
+        damaged(key, meta);
+    else if (inStep)
         meta.synced.insert(key, SyncDocuments::hash(rebuilt));
     return rebuilt;
+}
+
+void damaged(const QString &key, SyncMeta &meta)
+{
+    qCDebug(lcSync) << "server copy of" << key << "is damaged; this device's copy goes back";
+    meta.synced.remove(key);
 }
 
 bool needsWrite(const SyncMeta &meta, const QString &key, const QJsonValue &local, bool serverHasRow)

@@ -26,9 +26,16 @@ bool needsPull(const SyncMeta &meta, const QString &key, const QString &rowUpdat
 
 // Applies a pulled server document (whole when the local one is unchanged, else
 // merged under local wins), records it and returns the local document rebuilt
-// from the records. An unchanged key is then in step and needs no write.
+// from the records. An unchanged key is then in step and needs no write, unless
+// part of the server's document was damaged and left out: then this device's
+// document is written back over it.
 QJsonValue pull(const QString &key, const QJsonValue &local, const QJsonValue &remote, const QString &rowUpdatedAt,
                 SyncMeta &meta, SyncDocuments::Cache &cache, ModelContext *context);
+
+// A server copy that could not be taken as it stands (of the wrong shape, or
+// with damaged parts left out): this device's document goes back over it, so
+// the pass never ends in step with a server that holds something else.
+void damaged(const QString &key, SyncMeta &meta);
 
 // Written when its hash is not the recorded one, or when the server has no row
 // and the document holds something.

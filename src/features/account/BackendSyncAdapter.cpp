@@ -65,7 +65,7 @@ BackendSyncAdapter::listObjects(const QString &bucket, const QString &folder, in
         QList<StoredObject> out;
         out.reserve(objects.size());
         for (const StorageObject &o : objects)
-            out.append({o.isFolder() ? QString() : o.name, o.updatedAt});
+            out.append({o.isFolder() ? QString() : o.name, o.updatedAt, o.size});
         co_return SyncReply<QList<StoredObject>>(out);
     } catch (const BackendError &e) {
         co_return SyncReply<QList<StoredObject>>::failure(describe(e));

@@ -238,7 +238,7 @@ QCoro::Task<std::optional<Outcome>> run(QPointer<ModelContext> context, std::opt
 
     if (row && SyncStep::needsPull(meta, key, row->updatedAt)) {
         if (!row->value.isArray()) {
-            qCDebug(lcSync) << "server copy of shoots has the wrong shape; nothing applied";
+            SyncStep::damaged(key, meta);
         } else {
             QHash<QString, QJsonObject> local;
             for (const Snapshot::Entry &entry : snapshot->entries) {
@@ -250,11 +250,13 @@ QCoro::Task<std::optional<Outcome>> run(QPointer<ModelContext> context, std::opt
                 synced == meta.synced.cend() ? std::nullopt : std::optional<QString>(*synced);
             const QJsonValue remote = row->value;
             const QJsonArray document = snapshot->document;
-            auto job = [document, local, remote, syncedHash] {
+            // The copies as they were before this pull: what "unchanged here" is measured against.
+            const SyncDocuments::Cache before = cache;
+            auto job = [document, local, remote, syncedHash, before] {
                 Plan p;
                 p.localHash = SyncDocuments::hash(document);
                 p.inStep = syncedHash && *syncedHash == p.localHash;
-                const QJsonValue applied = p.inStep ? remote : SyncDocuments::merge(key, document, remote);
+                const QJsonValue applied = p.inStep ? remote : SyncDocuments::merge(key, document, remote, before);
                 p.changes = SyncDocuments::shootsChanges(applied, local);
                 return p;
             };
@@ -282,7 +284,9 @@ QCoro::Task<std::optional<Outcome>> run(QPointer<ModelContext> context, std::opt
             out.hash = co_await hashOnWorker(out.local);
             // In step only when nothing else changed the records since the turn
             // began: otherwise the rebuilt document may hold edits the server lacks.
-            if (plan.inStep && watch.count() == startCount)
+            if (!plan.changes.whole || !plan.changes.sound)
+                SyncStep::damaged(key, meta);
+            else if (plan.inStep && watch.count() == startCount)
                 meta.synced.insert(key, out.hash);
         }
     }

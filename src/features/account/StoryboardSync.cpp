@@ -1,13 +1,14 @@
 #include "StoryboardSync.h"
 
+#include "L.h"
+#include "OnWorker.h"
 #include "Shot.h"
 #include "store/ModelContext.h"
 
-#include <QBuffer>
-#include <QElapsedTimer>
 #include <QCryptographicHash>
-#include <QImageReader>
+#include <QElapsedTimer>
 #include <QHash>
+#include <QImage>
 #include <QSet>
 #include <qcoro/qcorotimer.h>
 
@@ -23,12 +24,8 @@ constexpr int sliceMs = 8;
 // A listing that never comes back short would otherwise page for ever.
 constexpr int maxPages = 1000;
 
-bool looksLikeImage(QByteArray bytes)
-{
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    return !QImageReader::imageFormat(&buffer).isEmpty();
-}
+// A server time text as an instant; invalid when it is none.
+QDateTime instant(const QString &text) { return QDateTime::fromString(text, Qt::ISODateWithMs); }
 
 QString pathOf(const QString &uid, const QString &name) { return uid + QLatin1Char('/') + name; }
 
@@ -72,25 +69,57 @@ QString timeText(const QString &updatedAt)
     return when.toUTC().toString(Qt::ISODateWithMs);
 }
 
-QCoro::Task<SyncReply<QMap<QString, QString>>> list(SyncBackend *backend, const QString &uid)
+QCoro::Task<SyncReply<Listing>> list(SyncBackend *backend, const QString &uid)
 {
-    QMap<QString, QString> out;
+    Listing out;
     for (int page = 0; page < maxPages; ++page) {
         auto reply = co_await backend->listObjects(bucket, uid, pageSize, page * pageSize);
         if (!reply.ok())
-            co_return SyncReply<QMap<QString, QString>>::failure(reply.error());
+            co_return SyncReply<Listing>::failure(reply.error());
         for (const StoredObject &object : reply.value()) {
-            if (isCanonicalID(object.name) && !out.contains(object.name))
-                out.insert(object.name, timeText(object.updatedAt));
+            if (!isCanonicalID(object.name) || out.at.contains(object.name))
+                continue;
+            out.at.insert(object.name, timeText(object.updatedAt));
+            if (object.size)
+                out.sizes.insert(object.name, *object.size);
         }
         if (reply.value().size() < pageSize)
             co_return out;
     }
-    co_return SyncReply<QMap<QString, QString>>::failure(QStringLiteral("The storyboard folder could not be listed."));
+    co_return SyncReply<Listing>::failure(QStringLiteral("The storyboard folder could not be listed."));
+}
+
+QSet<QString> shotsSeen(const SyncDocuments::Cache &cache)
+{
+    QSet<QString> out;
+    for (auto it = cache.cbegin(); it != cache.cend(); ++it) {
+        if (!it.key().startsWith(QLatin1String("shoot:")))
+            continue;
+        for (const QJsonValue &shot : it.value().value(QLatin1String("shots")).toArray()) {
+            if (const auto id = SyncDocuments::string(shot.toObject().value(QLatin1String("id"))))
+                out.insert(*id);
+        }
+    }
+    return out;
+}
+
+bool isWholeImage(const QByteArray &bytes, std::optional<qint64> declared)
+{
+    if (declared && bytes.size() != *declared)
+        return false;
+    QImage image;
+    return image.loadFromData(bytes) && !image.isNull();
+}
+
+QString unreadableImage()
+{
+    return L("A storyboard image could not be read from the server. The picture on this device is unchanged.",
+             "Não foi possível ler uma imagem do storyboard do servidor. A imagem neste dispositivo não foi alterada.")
+        .text();
 }
 
 QCoro::Task<SyncReply<SyncDone>> run(SyncBackend *backend, QPointer<ModelContext> context, const QString &uid,
-                                     SyncMeta &meta)
+                                     SyncMeta &meta, QSet<QString> seenShots)
 {
     using Reply = SyncReply<SyncDone>;
     if (!backend || !context)
@@ -136,7 +165,8 @@ QCoro::Task<SyncReply<SyncDone>> run(SyncBackend *backend, QPointer<ModelContext
     auto listed = co_await list(backend, uid);
     if (!listed.ok())
         co_return Reply::failure(listed.error());
-    QMap<QString, QString> remote = listed.value();
+    QMap<QString, QString> remote = listed.value().at;
+    QHash<QString, qint64> sizes = listed.value().sizes;
 
     // Images removed here whose objects are still the ones this device last saw.
     QStringList withdrawn;
@@ -179,10 +209,16 @@ QCoro::Task<SyncReply<SyncDone>> run(SyncBackend *backend, QPointer<ModelContext
         uploaded.append(it.key());
     }
 
-    // Objects of shots this device does not know.
+    // Objects of shots this device has seen and no longer has. A listing comes
+    // after the rows were read, so an object newer than the shoots document this
+    // device is in step with may belong to a shot it has not received yet.
+    const QDateTime inStepAt = instant(meta.pulled.value(QStringLiteral("shoots")));
     QStringList strays;
     for (auto it = remote.cbegin(); it != remote.cend(); ++it) {
-        if (!shots.contains(it.key()))
+        if (shots.contains(it.key()) || !seenShots.contains(it.key()))
+            continue;
+        const QDateTime at = instant(it.value());
+        if (at.isValid() && inStepAt.isValid() && at < inStepAt)
             strays.append(pathOf(uid, it.key()));
     }
     if (!strays.isEmpty()) {
@@ -195,7 +231,8 @@ QCoro::Task<SyncReply<SyncDone>> run(SyncBackend *backend, QPointer<ModelContext
         auto again = co_await list(backend, uid);
         if (!again.ok())
             co_return Reply::failure(again.error());
-        remote = again.value();
+        remote = again.value().at;
+        sizes = again.value().sizes;
     }
     for (const QString &id : uploaded)
         meta.boardAt.insert(id, remote.value(id, QString(QLatin1String(""))));
@@ -212,8 +249,14 @@ QCoro::Task<SyncReply<SyncDone>> run(SyncBackend *backend, QPointer<ModelContext
         if (!bytes.ok())
             co_return Reply::failure(bytes.error());
         // An error page or a cut-off answer must not replace a picture.
-        if (!looksLikeImage(bytes.value()))
-            co_return Reply::failure(QStringLiteral("A storyboard image could not be read from the server."));
+        const auto declared = sizes.constFind(it.key());
+        auto check = [image = bytes.value(),
+                      size = declared == sizes.cend() ? std::nullopt : std::optional<qint64>(*declared)] {
+            return isWholeImage(image, size);
+        };
+        const bool whole = co_await onWorker(std::move(check));
+        if (!whole)
+            co_return Reply::failure(unreadableImage());
         QPointer<Shot> shot = shots.value(it.key());
         // Deleted or given a new image while the download ran: the next pass sends that one up.
         if (!shot || shot->storyboard() != before)

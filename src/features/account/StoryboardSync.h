@@ -3,8 +3,13 @@
 #include "SyncBackend.h"
 #include "sync/SyncMeta.h"
 
+#include "sync/SyncDocuments.h"
+
+#include <QHash>
 #include <QMap>
 #include <QPointer>
+#include <QSet>
+#include <optional>
 
 class ModelContext;
 
@@ -31,14 +36,33 @@ QString contentType(const QByteArray &image);
 // "" when absent; a text that is no date-time is kept as it stands.
 QString timeText(const QString &updatedAt);
 
-// Name -> update time of every object in the user's folder, read page by page
-// so that folders beyond one page are seen whole. Names that are no canonical id
-// are left out: they are never turned into a path. The first of two equal names wins.
-QCoro::Task<SyncReply<QMap<QString, QString>>> list(SyncBackend *backend, const QString &uid);
+// The objects of the user's folder, read page by page so that folders beyond one
+// page are seen whole. Names that are no canonical id are left out: they are
+// never turned into a path. The first of two equal names wins.
+struct Listing {
+    QMap<QString, QString> at;    // name -> update time as timeText gives it
+    QHash<QString, qint64> sizes; // name -> stored length, where the service gives it
+};
+QCoro::Task<SyncReply<Listing>> list(SyncBackend *backend, const QString &uid);
+
+// Every shot id named in the cached shoots: the shots this device has seen.
+QSet<QString> shotsSeen(const SyncDocuments::Cache &cache);
+
+// Whether downloaded bytes are the whole object: as long as the listing said,
+// and a picture that decodes. Runs on a worker.
+bool isWholeImage(const QByteArray &bytes, std::optional<qint64> declared);
+
+// The message of a pass that fetched an image it could not take.
+QString unreadableImage();
 
 // One exchange. Fails with the first storage request that fails; what was done
 // before stays done, and the bookkeeping already updated is the caller's to keep or drop.
+//
+// An object whose shot is not here is removed as a stray only when this device
+// can know that shot is gone: it has seen the shot (`seenShots`), and the object is
+// older than the shoots document this device is in step with (meta.pulled).
+// Otherwise it may belong to a shot another device has just added.
 QCoro::Task<SyncReply<SyncDone>> run(SyncBackend *backend, QPointer<ModelContext> context, const QString &uid,
-                                     SyncMeta &meta);
+                                     SyncMeta &meta, QSet<QString> seenShots = {});
 
 } // namespace StoryboardSync

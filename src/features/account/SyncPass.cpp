@@ -1,8 +1,8 @@
 #include "SyncPass.h"
 
 #include "Clock.h"
-#include "ShootsTurn.h"
 #include "OnWorker.h"
+#include "ShootsTurn.h"
 #include "StoryboardSync.h"
 #include "store/ModelContext.h"
 #include "sync/SyncCache.h"
@@ -115,7 +115,7 @@ QCoro::Task<SyncReply<SyncDone>> SyncPass::pass(SyncBackend *backend, QPointer<M
                 if (hasDocumentShape(key, row->value))
                     local = SyncStep::pull(key, local, row->value, row->updatedAt, meta, cache, context);
                 else
-                    qCDebug(lcSync) << "server copy of" << key << "has the wrong shape; nothing applied";
+                    SyncStep::damaged(key, meta);
             }
             localHash = SyncDocuments::hash(local);
         }
@@ -137,12 +137,13 @@ QCoro::Task<SyncReply<SyncDone>> SyncPass::pass(SyncBackend *backend, QPointer<M
     releaseOnWorker(std::move(read));
 
     context->save();
+    QSet<QString> seenShots = StoryboardSync::shotsSeen(cache);
     auto save = [cache = std::move(cache), cacheFile] { SyncCache::saveCache(cache, cacheFile); };
     co_await onWorker(std::move(save));
     if (!self || !context)
         co_return Reply::failure(storeClosed);
 
-    auto boards = co_await StoryboardSync::run(backend, context, uid, meta);
+    auto boards = co_await StoryboardSync::run(backend, context, uid, meta, std::move(seenShots));
     if (!boards.ok())
         co_return Reply::failure(boards.error());
     meta.store();

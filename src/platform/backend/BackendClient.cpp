@@ -575,8 +575,10 @@ QCoro::Task<QList<StorageObject>> BackendClient::listObjects(QString bucket, QSt
         const QJsonValue name = o.value(QLatin1String("name"));
         if (!name.isString())
             throw unreadable();
-        objects.append({name.toString(), o.value(QLatin1String("id")).toString(),
-                        o.value(QLatin1String("updated_at")).toString()});
+        const QJsonValue size = o.value(QLatin1String("metadata")).toObject().value(QLatin1String("size"));
+        objects.append(
+            {name.toString(), o.value(QLatin1String("id")).toString(), o.value(QLatin1String("updated_at")).toString(),
+             size.isDouble() && size.toDouble() >= 0 ? std::optional<qint64>(size.toInteger()) : std::nullopt});
     }
     co_return objects;
 }

@@ -31,6 +31,7 @@ struct StorageObject {
     QString name;
     QString id;
     QString updatedAt;
+    std::optional<qint64> size; // the stored length in bytes, when the listing gives it
     bool isFolder() const { return id.isEmpty(); }
 };
 

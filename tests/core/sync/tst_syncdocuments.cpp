@@ -48,6 +48,8 @@ private slots:
 
     void merge_data();
     void merge();
+    void mergeByItemAgainstCachedCopies_data();
+    void mergeByItemAgainstCachedCopies();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -261,6 +263,54 @@ void TestSyncDocuments::merge()
     QFETCH(QByteArray, remote);
     QFETCH(QByteArray, expected);
     const QJsonValue merged = SyncDocuments::merge(key, json(local), json(remote));
+    QCOMPARE(text(merged), text(json(expected)));
+}
+
+void TestSyncDocuments::mergeByItemAgainstCachedCopies_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QByteArray>("local");
+    QTest::addColumn<QByteArray>("remote");
+    QTest::addColumn<QByteArray>("cache"); // cache key -> object
+    QTest::addColumn<QByteArray>("expected");
+
+    QTest::newRow("shoots: unchanged here takes the server's, changed here stays")
+        << "shoots" << QByteArray(R"([{"id":"x","v":1},{"id":"y","v":5}])")
+        << QByteArray(R"([{"id":"x","v":2},{"id":"y","v":1}])")
+        << QByteArray(R"({"shoot:x":{"v":1,"id":"x"},"shoot:y":{"id":"y","v":1}})")
+        << QByteArray(R"([{"id":"x","v":2},{"id":"y","v":5}])");
+    QTest::newRow("shoots: no cached copy, local wins")
+        << "shoots" << QByteArray(R"([{"id":"x","v":1}])") << QByteArray(R"([{"id":"x","v":2}])") << QByteArray(R"({})")
+        << QByteArray(R"([{"id":"x","v":1}])");
+    QTest::newRow("shoots: one side only as before")
+        << "shoots" << QByteArray(R"([{"id":"x","v":1}])") << QByteArray(R"([{"id":"z","v":2}])")
+        << QByteArray(R"({"shoot:x":{"id":"x","v":1},"shoot:z":{"id":"z","v":0}})")
+        << QByteArray(R"([{"id":"x","v":1},{"id":"z","v":2}])");
+    QTest::newRow("gear: by its own cache entries, in local order")
+        << "gear" << QByteArray(R"([{"id":"b","n":"B"},{"id":"a","n":"A"}])")
+        << QByteArray(R"([{"id":"a","n":"A2"},{"id":"b","n":"B2"}])")
+        << QByteArray(R"({"gear:a":{"id":"a","n":"A"},"gear:b":{"id":"b","n":"old"},"shoot:b":{"id":"b","n":"B"}})")
+        << QByteArray(R"([{"id":"b","n":"B"},{"id":"a","n":"A2"}])");
+    QTest::newRow("gear: the first server item of an id")
+        << "gear" << QByteArray(R"([{"id":"a","n":"A"}])") << QByteArray(R"([{"id":"a","n":"1"},{"id":"a","n":"2"}])")
+        << QByteArray(R"({"gear:a":{"id":"a","n":"A"}})") << QByteArray(R"([{"id":"a","n":"1"}])");
+    QTest::newRow("settings are untouched by the cache")
+        << "settings" << QByteArray(R"({"mode":"photo"})") << QByteArray(R"({"mode":"video"})")
+        << QByteArray(R"({"settings":{"mode":"photo"}})") << QByteArray(R"({"mode":"photo"})");
+}
+
+void TestSyncDocuments::mergeByItemAgainstCachedCopies()
+{
+    QFETCH(QString, key);
+    QFETCH(QByteArray, local);
+    QFETCH(QByteArray, remote);
+    QFETCH(QByteArray, cache);
+    QFETCH(QByteArray, expected);
+    SyncDocuments::Cache copies;
+    const QJsonObject entries = json(cache).toObject();
+    for (auto it = entries.begin(); it != entries.end(); ++it)
+        copies.insert(it.key(), it.value().toObject());
+    const QJsonValue merged = SyncDocuments::merge(key, json(local), json(remote), copies);
     QCOMPARE(text(merged), text(json(expected)));
 }
 

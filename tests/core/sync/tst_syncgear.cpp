@@ -33,6 +33,7 @@ private slots:
     void applyAddedAt();
     void applyDeletesWhatTheListLacks_data();
     void applyDeletesWhatTheListLacks();
+    void mistypedElementRemovesNothing();
     void oneNewIdTwiceMakesOneItem();
 
 private:
@@ -121,9 +122,13 @@ void TestSyncGear::applyMissingMembers_data()
     QTest::addColumn<QString>("expected"); // name kind notes modelID isPrimary
 
     QTest::newRow("only id") << QByteArray(R"({"id":"x"})") << "Old|primeLens||-|0";
-    QTest::newRow("wrong types") << QByteArray(
-                                        R"({"id":"x","name":3,"kind":null,"notes":1,"modelID":2,"isPrimary":"true"})")
-                                 << "Old|primeLens||-|0";
+    QTest::newRow("null is missing") << QByteArray(R"({"id":"x","name":null,"kind":null,"notes":null,"modelID":null})")
+                                     << "Old|primeLens||-|0";
+    QTest::newRow("wrong types leave the item as it is")
+        << QByteArray(R"({"id":"x","name":3,"kind":null,"notes":1,"modelID":2,"isPrimary":"true"})")
+        << "Old|primeLens|notes|m|1";
+    QTest::newRow("one wrong type is enough")
+        << QByteArray(R"({"id":"x","name":"New","isPrimary":2})") << "Old|primeLens|notes|m|1";
     QTest::newRow("isPrimary as 1") << QByteArray(R"({"id":"x","isPrimary":1,"modelID":""})") << "Old|primeLens|||1";
     QTest::newRow("unknown kind kept") << QByteArray(R"({"id":"x","kind":"teleporter"})") << "Old|teleporter||-|0";
 }
@@ -181,6 +186,18 @@ void TestSyncGear::applyDeletesWhatTheListLacks()
     add(QStringLiteral("with id"), 2)->setSyncID(QStringLiteral("1"));
     SyncDocuments::applyGear(list(document), context());
     QCOMPARE(context()->fetchCount<GearItem>(), 0);
+}
+
+// An element that cannot be taken as a kit item stands for something: nothing is
+// removed for it, and it creates nothing.
+void TestSyncGear::mistypedElementRemovesNothing()
+{
+    add(QStringLiteral("no id"), 1);
+    add(QStringLiteral("with id"), 2)->setSyncID(QStringLiteral("1"));
+    QVERIFY(!SyncDocuments::applyGear(list(R"([{"id":"new","name":7,"kind":[]}])"), context()));
+    QCOMPARE(context()->fetchCount<GearItem>(), 2);
+    QVERIFY(SyncDocuments::applyGear(list(R"([{"id":"1","name":"kept"}])"), context()));
+    QCOMPARE(context()->fetchCount<GearItem>(), 1);
 }
 
 void TestSyncGear::oneNewIdTwiceMakesOneItem()

@@ -139,7 +139,9 @@ void TestSyncMeta::remember_data()
     QTest::newRow("damaged shoots list") << "shoots" << QByteArray(R"([{"id":"a"},1])") << QStringList{"shoot:gone"};
     QTest::newRow("settings object") << "settings" << QByteArray(R"([{"mode":"photo"}])")
                                      << QStringList{"settings", "shoot:gone"};
-    QTest::newRow("gear is not cached") << "gear" << QByteArray(R"([{"id":"a"}])") << QStringList{"shoot:gone"};
+    QTest::newRow("gear by id") << "gear" << QByteArray(R"([{"id":"a"},{"id":2}])")
+                                << QStringList{"gear:a", "shoot:gone"};
+    QTest::newRow("progress is not cached") << "progress" << QByteArray(R"([{"a":{}}])") << QStringList{"shoot:gone"};
 }
 
 void TestSyncMeta::remember()
@@ -151,7 +153,7 @@ void TestSyncMeta::remember()
     if (!keys.contains("shoot:a"))
         cache.remove("shoot:a");
     QJsonValue value = QJsonDocument::fromJson(document).array();
-    if (key == QLatin1String("settings"))
+    if (key == QLatin1String("settings") || key == QLatin1String("progress"))
         value = value.toArray().at(0);
     SyncCache::remember(key, value, cache);
     QCOMPARE(cache.keys(), keys);

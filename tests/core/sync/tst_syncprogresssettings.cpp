@@ -95,7 +95,8 @@ void TestSyncProgressSettings::progressTimesTruncateTowardZero()
     QCOMPARE(at.toInteger(), ms);
 }
 
-// Every field is written on each apply; a missing member resets it.
+// Every field is written on each apply; a missing member resets it, one of
+// another type leaves it as stored.
 void TestSyncProgressSettings::applyProgress_data()
 {
     QTest::addColumn<bool>("existing");
@@ -104,8 +105,12 @@ void TestSyncProgressSettings::applyProgress_data()
 
     QTest::newRow("new, only bestScore 4.9") << false << QByteArray(R"({"bestScore":4.9})") << "0 4 0 0 kept";
     QTest::newRow("existing, no cardsRead resets it") << true << QByteArray(R"({"bestScore":2})") << "0 2 0 0 kept";
-    QTest::newRow("1 is true, string is false")
-        << true << QByteArray(R"({"cardsRead":1,"drillDone":"true"})") << "1 0 0 0 kept";
+    QTest::newRow("1 is true, a string leaves the field as stored")
+        << true << QByteArray(R"({"cardsRead":1,"drillDone":"true"})") << "1 0 0 1 kept";
+    QTest::newRow("mistyped members keep a read lesson read")
+        << true << QByteArray(R"({"cardsRead":"yes","bestScore":"9","quizTotal":5,"drillDone":[]})") << "1 9 5 1 kept";
+    QTest::newRow("mistyped members of a new lesson")
+        << false << QByteArray(R"({"cardsRead":"yes","bestScore":{}})") << "0 0 0 0 kept";
     QTest::newRow("true as a score") << false << QByteArray(R"({"bestScore":true,"quizTotal":-2.7})")
                                      << "0 1 -2 0 kept";
     QTest::newRow("updatedAt 1500") << true << QByteArray(R"({"drillDone":true,"updatedAt":1500})") << "0 0 0 1 1500";
@@ -147,7 +152,7 @@ void TestSyncProgressSettings::applyProgressLeavesOtherLessonsAndSkipsNonObjects
 {
     auto *kept = context()->insert(new LessonProgress(QStringLiteral("kept")));
     kept->setBestScore(7);
-    SyncDocuments::applyProgress(obj(R"({"number":3,"list":[{}],"other":{"cardsRead":true}})"), context());
+    QVERIFY(!SyncDocuments::applyProgress(obj(R"({"number":3,"list":[{}],"other":{"cardsRead":true}})"), context()));
     QCOMPARE(context()->fetchCount<LessonProgress>(), 2);
     QVERIFY(!lesson("number") && !lesson("list"));
     QCOMPARE(lesson("kept")->bestScore(), 7);
@@ -159,7 +164,7 @@ void TestSyncProgressSettings::progressRoundTrip()
     const QJsonObject doc =
         obj(R"({"a":{"cardsRead":true,"bestScore":4,"quizTotal":6,"drillDone":true,"updatedAt":-1}},)"
             R"("b":{"cardsRead":false,"bestScore":0,"quizTotal":0,"drillDone":false,"updatedAt":1700000000999}})");
-    SyncDocuments::applyProgress(doc, context());
+    QVERIFY(SyncDocuments::applyProgress(doc, context()));
     QCOMPARE(SyncDocuments::progress(context()), doc);
     QCOMPARE(SyncDocuments::hash(SyncDocuments::progress(context())), SyncDocuments::hash(doc));
 }
