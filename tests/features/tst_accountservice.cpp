@@ -202,6 +202,31 @@ private slots:
         QCOMPARE(service->state(), AccountService::signedOut);
     }
 
+    // Whatever the folder holds goes: names are passed back as listed.
+    void deletionRemovesOddlyNamedObjects_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("encoded slashes") << "..%2f..%2fevil-enc-00000";
+        QTest::newRow("climbing segments") << "../../evil-dec-00000";
+        QTest::newRow("dot segment") << "./x.jpg";
+        QTest::newRow("query and fragment characters") << "a b?c=d#e.jpg";
+    }
+    void deletionRemovesOddlyNamedObjects()
+    {
+        QFETCH(QString, name);
+        QVERIFY(signInWithGoogle(QStringLiteral("ana@example.pt")));
+        QTRY_VERIFY(!service->isSyncing());
+        const QString uid = service->client()->currentUser()->id;
+        server->putObject(QStringLiteral("storyboards"), uid + u'/' + name, "x");
+        server->putObject(QStringLiteral("storyboards"), uid + QStringLiteral("/plain.jpg"), "x");
+
+        const auto result = run(service->deleteAccount());
+        QVERIFY2(result.ok(), qPrintable(result.error ? result.error->message() : QString()));
+        QCOMPARE(server->objectsLeftAtLastRpc(), 0);
+        QVERIFY(server->objectPaths(QStringLiteral("storyboards")).isEmpty());
+        QCOMPARE(service->state(), AccountService::signedOut);
+    }
+
     void failedDeletionChangesNothingHere()
     {
         QVERIFY(signInWithGoogle(QStringLiteral("ana@example.pt")));

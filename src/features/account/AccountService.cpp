@@ -263,6 +263,8 @@ QCoro::Task<> AccountService::deleteAccount()
     while (!folders.isEmpty()) {
         const QString folder = folders.takeFirst();
         const QList<StorageObject> objects = co_await m_client->listAllObjects(bucket, folder);
+        // Names go back exactly as listed, however odd: they name server
+        // objects here, never a local file.
         for (const StorageObject &o : objects)
             (o.isFolder() ? folders : paths) << folder + u'/' + o.name;
     }

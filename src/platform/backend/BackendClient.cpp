@@ -686,8 +686,10 @@ QCoro::Task<> BackendClient::removeObjects(QString bucket, QStringList paths)
 {
     if (bucket.isEmpty() || bucket.contains(u'/'))
         throw badPath(bucket);
+    // The paths travel as JSON texts, never in the address, and name objects
+    // exactly: an odd name the listing returned is removed as it stands.
     for (const QString &path : std::as_const(paths))
-        if (!storagePath(bucket, path))
+        if (path.isEmpty())
             throw badPath(path);
     for (qsizetype from = 0; from < paths.size(); from += removeBatch) {
         const QJsonObject body{{QStringLiteral("prefixes"), QJsonArray::fromStringList(paths.mid(from, removeBatch))}};

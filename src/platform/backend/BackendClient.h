@@ -113,7 +113,8 @@ public:
     QCoro::Task<QList<StorageObject>> listAllObjects(QString bucket, QString folder);
     QCoro::Task<> uploadObject(QString bucket, QString path, QByteArray bytes, QString contentType, bool upsert = true);
     QCoro::Task<QByteArray> downloadObject(QString bucket, QString path);
-    // Removes the paths, in requests of at most 1000.
+    // Removes the objects at these paths, exactly as given (a name from a
+    // listing is passed back unchanged), in requests of at most 1000.
     QCoro::Task<> removeObjects(QString bucket, QStringList paths);
 
     // --- remote procedures ---
