@@ -245,6 +245,37 @@ private slots:
         QVERIFY(server->requests("DELETE", "/storage/").isEmpty());
     }
 
+    // A rate limit on refresh keeps the user signed in; a pass that needed the
+    // refresh fails with the backend's reason, and a later one succeeds.
+    void rateLimitedRefreshKeepsTheUserSignedIn()
+    {
+        class NoTimer : public RefreshTimer {
+            void start(std::chrono::milliseconds) override {}
+            void stop() override {}
+        };
+        server->setAccessTokenLifetime(60);
+        QDateTime clock = QDateTime::currentDateTimeUtc();
+        service->client()->setClock([&clock] { return clock; });
+        service->client()->setRefreshTimer(std::make_unique<NoTimer>());
+        QVERIFY(signInWithGoogle(QStringLiteral("ana@example.pt")));
+        QTRY_VERIFY(!service->isSyncing());
+        QCOMPARE(service->syncState().kind, AccountService::idle);
+
+        server->failNext(BackendStandIn::Fault::http429, 1000, QStringLiteral("/auth/v1/token"));
+        clock = clock.addSecs(61);
+        QVERIFY(run(service->sync()).ok());
+        QCOMPARE(service->state(), AccountService::signedIn);
+        QCOMPARE(service->syncState().kind, AccountService::failed);
+        QCOMPARE(service->syncMessage(), QStringLiteral("Request rate limit reached"));
+        QVERIFY(service->client()->session());
+
+        server->clearFaults();
+        clock = service->client()->retryAt();
+        QVERIFY(run(service->sync()).ok());
+        QCOMPARE(service->syncState().kind, AccountService::idle);
+        QCOMPARE(service->state(), AccountService::signedIn);
+    }
+
     void signOutAlwaysEndsTheLocalSession()
     {
         QVERIFY(signInWithGoogle(QStringLiteral("ana@example.pt")));
