@@ -40,7 +40,7 @@ class TestAccountService : public QObject {
         if (!run(service->signInWithGoogle()).ok())
             return false;
         const QUrl back = server->authorize(opened, email, metadata);
-        service->handle(back);
+        service->handle(back.toString());
         return QTest::qWaitFor([&] { return service->state() == AccountService::signedIn; }, 10000);
     }
 
@@ -94,7 +94,7 @@ private slots:
         QVERIFY(run(unavailable.deleteAccount()).ok());
         QVERIFY(run(unavailable.signOut()).ok());
         QVERIFY(run(unavailable.sync()).ok());
-        unavailable.handle(QUrl(QStringLiteral("lomvu://auth-callback?code=x")));
+        unavailable.handle(QStringLiteral("lomvu://auth-callback?code=x"));
         QCOMPARE(unavailable.syncState().kind, AccountService::idle);
         QCOMPARE(unavailable.state(), AccountService::unavailable);
     }
@@ -134,20 +134,37 @@ private slots:
         QCOMPARE(service->avatarURL(), avatar);
     }
 
+    // The scheme is compared as written: QUrl would lower-case "LOMVU".
+    void onlyTheLomvuSchemeReachesTheClient_data()
+    {
+        QTest::addColumn<QString>("scheme");
+        QTest::addColumn<bool>("acted");
+        QTest::newRow("lomvu") << "lomvu" << true;
+        QTest::newRow("capitals") << "LOMVU" << false;
+        QTest::newRow("one capital") << "Lomvu" << false;
+        QTest::newRow("https") << "https" << false;
+        QTest::newRow("longer") << "lomvux" << false;
+    }
     void onlyTheLomvuSchemeReachesTheClient()
     {
+        QFETCH(QString, scheme);
+        QFETCH(bool, acted);
         QVERIFY(run(service->sendEmailLink(QStringLiteral("ana@example.pt"))).ok());
-        const QUrl link = server->emailLink(QStringLiteral("ana@example.pt"));
+        const QString link = server->emailLink(QStringLiteral("ana@example.pt")).toString();
+        QVERIFY(link.startsWith(QLatin1String("lomvu://")));
         server->clearRequests();
-        QUrl other = link;
-        other.setScheme(QStringLiteral("https"));
-        service->handle(other);
-        QTest::qWait(50);
+        service->handle(scheme + link.mid(link.indexOf(u':')));
+        if (acted) {
+            QTRY_COMPARE(service->state(), AccountService::signedIn);
+            QCOMPARE(service->email(), QStringLiteral("ana@example.pt"));
+            return;
+        }
+        QTest::qWait(100);
         QVERIFY(server->requests().isEmpty());
         QCOMPARE(service->state(), AccountService::signedOut);
+        // The same link as sent still works.
         service->handle(link);
         QTRY_COMPARE(service->state(), AccountService::signedIn);
-        QCOMPARE(service->email(), QStringLiteral("ana@example.pt"));
     }
 
     void noTokenInAnyPlainFile()

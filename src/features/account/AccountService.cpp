@@ -192,9 +192,12 @@ void AccountService::setSyncing(bool syncing)
     emit syncingChanged();
 }
 
-void AccountService::handle(const QUrl &url)
+void AccountService::handle(const QString &received)
 {
-    if (!m_client || url.scheme() != QLatin1String("lomvu"))
+    if (!m_client || !received.startsWith(QLatin1String("lomvu:")))
+        return;
+    const QUrl url(received);
+    if (!url.isValid())
         return;
     [](QPointer<BackendClient> client, QUrl url) -> QCoro::Task<> {
         try {
