@@ -22,8 +22,8 @@ struct BackendSession {
     QString accessToken;
     QString refreshToken;
     QDateTime expiresAt; // UTC, on this device's clock
-    qint64 lifetime = 0; // seconds the access token was issued for; 0 when unknown
     BackendUser user;
+    qint64 lifetime = 0; // seconds the access token was issued for; 0 when unknown
 
     // How long before expiry the access token is refreshed: a minute, or half
     // its lifetime when that is shorter, so that each token is refreshed once.
