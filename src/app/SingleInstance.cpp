@@ -1,7 +1,7 @@
 #include "SingleInstance.h"
 
-#include <QDir>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocalSocket>
@@ -56,7 +56,7 @@ void SingleInstance::serve(QLocalSocket *socket)
         socket->disconnectFromServer();
         emit activationRequested();
         if (!line.isEmpty())
-            emit urlRequested(QUrl(line));
+            emit urlRequested(line);
     });
 }
 

@@ -37,8 +37,9 @@ public:
     static QString makePrivateFolder(const QString &folder);
 
 signals:
-    // A later launch asked to open this URL (empty: just show the window).
-    void urlRequested(const QUrl &url);
+    // A later launch asked to open this URL, as it wrote it (empty: just
+    // show the window).
+    void urlRequested(const QString &url);
     void activationRequested();
 
 private:

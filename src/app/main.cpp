@@ -90,11 +90,11 @@ int main(int argc, char *argv[])
     // Private copies of photo-library picks that a killed run left behind.
     ReviewRunner::removeLeftovers();
 
-    QObject::connect(&instance, &SingleInstance::urlRequested, &app, [](const QUrl &u) {
-        if (PlanOpenRequests::isPlan(u))
+    QObject::connect(&instance, &SingleInstance::urlRequested, &app, [](const QString &text) {
+        if (const QUrl u(text); PlanOpenRequests::isPlan(u))
             PlanOpenRequests::shared().request(u);
         else
-            AccountService::shared().handle(u);
+            AccountService::shared().handle(text);
     });
     QObject::connect(
         &engine, &QQmlApplicationEngine::objectCreationFailed, &app, [] { QCoreApplication::exit(2); },
@@ -113,6 +113,6 @@ int main(int argc, char *argv[])
     if (!plan.isEmpty())
         PlanOpenRequests::shared().request(QUrl(plan));
     else if (!url.isEmpty())
-        AccountService::shared().handle(QUrl(url));
+        AccountService::shared().handle(url);
     return app.exec();
 }

@@ -40,7 +40,7 @@ class TestAccountService : public QObject {
         if (!run(service->signInWithGoogle()).ok())
             return false;
         const QUrl back = server->authorize(opened, email, metadata);
-        service->handle(back);
+        service->handle(back.toString());
         return QTest::qWaitFor([&] { return service->state() == AccountService::signedIn; }, 10000);
     }
 
@@ -94,7 +94,7 @@ private slots:
         QVERIFY(run(unavailable.deleteAccount()).ok());
         QVERIFY(run(unavailable.signOut()).ok());
         QVERIFY(run(unavailable.sync()).ok());
-        unavailable.handle(QUrl(QStringLiteral("lomvu://auth-callback?code=x")));
+        unavailable.handle(QStringLiteral("lomvu://auth-callback?code=x"));
         QCOMPARE(unavailable.syncState().kind, AccountService::idle);
         QCOMPARE(unavailable.state(), AccountService::unavailable);
     }
@@ -134,20 +134,37 @@ private slots:
         QCOMPARE(service->avatarURL(), avatar);
     }
 
+    // The scheme is compared as written: QUrl would lower-case "LOMVU".
+    void onlyTheLomvuSchemeReachesTheClient_data()
+    {
+        QTest::addColumn<QString>("scheme");
+        QTest::addColumn<bool>("acted");
+        QTest::newRow("lomvu") << "lomvu" << true;
+        QTest::newRow("capitals") << "LOMVU" << false;
+        QTest::newRow("one capital") << "Lomvu" << false;
+        QTest::newRow("https") << "https" << false;
+        QTest::newRow("longer") << "lomvux" << false;
+    }
     void onlyTheLomvuSchemeReachesTheClient()
     {
+        QFETCH(QString, scheme);
+        QFETCH(bool, acted);
         QVERIFY(run(service->sendEmailLink(QStringLiteral("ana@example.pt"))).ok());
-        const QUrl link = server->emailLink(QStringLiteral("ana@example.pt"));
+        const QString link = server->emailLink(QStringLiteral("ana@example.pt")).toString();
+        QVERIFY(link.startsWith(QLatin1String("lomvu://")));
         server->clearRequests();
-        QUrl other = link;
-        other.setScheme(QStringLiteral("https"));
-        service->handle(other);
-        QTest::qWait(50);
+        service->handle(scheme + link.mid(link.indexOf(u':')));
+        if (acted) {
+            QTRY_COMPARE(service->state(), AccountService::signedIn);
+            QCOMPARE(service->email(), QStringLiteral("ana@example.pt"));
+            return;
+        }
+        QTest::qWait(100);
         QVERIFY(server->requests().isEmpty());
         QCOMPARE(service->state(), AccountService::signedOut);
+        // The same link as sent still works.
         service->handle(link);
         QTRY_COMPARE(service->state(), AccountService::signedIn);
-        QCOMPARE(service->email(), QStringLiteral("ana@example.pt"));
     }
 
     void noTokenInAnyPlainFile()
@@ -202,6 +219,31 @@ private slots:
         QCOMPARE(service->state(), AccountService::signedOut);
     }
 
+    // Whatever the folder holds goes: names are passed back as listed.
+    void deletionRemovesOddlyNamedObjects_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("encoded slashes") << "..%2f..%2fevil-enc-00000";
+        QTest::newRow("climbing segments") << "../../evil-dec-00000";
+        QTest::newRow("dot segment") << "./x.jpg";
+        QTest::newRow("query and fragment characters") << "a b?c=d#e.jpg";
+    }
+    void deletionRemovesOddlyNamedObjects()
+    {
+        QFETCH(QString, name);
+        QVERIFY(signInWithGoogle(QStringLiteral("ana@example.pt")));
+        QTRY_VERIFY(!service->isSyncing());
+        const QString uid = service->client()->currentUser()->id;
+        server->putObject(QStringLiteral("storyboards"), uid + u'/' + name, "x");
+        server->putObject(QStringLiteral("storyboards"), uid + QStringLiteral("/plain.jpg"), "x");
+
+        const auto result = run(service->deleteAccount());
+        QVERIFY2(result.ok(), qPrintable(result.error ? result.error->message() : QString()));
+        QCOMPARE(server->objectsLeftAtLastRpc(), 0);
+        QVERIFY(server->objectPaths(QStringLiteral("storyboards")).isEmpty());
+        QCOMPARE(service->state(), AccountService::signedOut);
+    }
+
     void failedDeletionChangesNothingHere()
     {
         QVERIFY(signInWithGoogle(QStringLiteral("ana@example.pt")));
@@ -218,6 +260,37 @@ private slots:
         QCOMPARE(service->state(), AccountService::signedIn);
         // An empty folder makes no removal request.
         QVERIFY(server->requests("DELETE", "/storage/").isEmpty());
+    }
+
+    // A rate limit on refresh keeps the user signed in; a pass that needed the
+    // refresh fails with the backend's reason, and a later one succeeds.
+    void rateLimitedRefreshKeepsTheUserSignedIn()
+    {
+        class NoTimer : public RefreshTimer {
+            void start(std::chrono::milliseconds) override {}
+            void stop() override {}
+        };
+        server->setAccessTokenLifetime(60);
+        QDateTime clock = QDateTime::currentDateTimeUtc();
+        service->client()->setClock([&clock] { return clock; });
+        service->client()->setRefreshTimer(std::make_unique<NoTimer>());
+        QVERIFY(signInWithGoogle(QStringLiteral("ana@example.pt")));
+        QTRY_VERIFY(!service->isSyncing());
+        QCOMPARE(service->syncState().kind, AccountService::idle);
+
+        server->failNext(BackendStandIn::Fault::http429, 1000, QStringLiteral("/auth/v1/token"));
+        clock = clock.addSecs(61);
+        QVERIFY(run(service->sync()).ok());
+        QCOMPARE(service->state(), AccountService::signedIn);
+        QCOMPARE(service->syncState().kind, AccountService::failed);
+        QCOMPARE(service->syncMessage(), QStringLiteral("Request rate limit reached"));
+        QVERIFY(service->client()->session());
+
+        server->clearFaults();
+        clock = service->client()->retryAt();
+        QVERIFY(run(service->sync()).ok());
+        QCOMPARE(service->syncState().kind, AccountService::idle);
+        QCOMPARE(service->state(), AccountService::signedIn);
     }
 
     void signOutAlwaysEndsTheLocalSession()

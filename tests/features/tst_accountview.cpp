@@ -103,7 +103,7 @@ class TestAccountView : public QObject {
         }(service.get(), email, &done);
         if (!QTest::qWaitFor([&] { return done; }))
             return false;
-        service->handle(server->emailLink(email));
+        service->handle(server->emailLink(email).toString());
         return QTest::qWaitFor([&] { return service->state() == AccountService::signedIn; });
     }
 
@@ -172,7 +172,7 @@ private slots:
         QCOMPARE(otp.last().json().toObject().value("email").toString(), QStringLiteral("ana@example.pt"));
 
         // The link opened from the mail signs in; the screen switches layout.
-        service->handle(server->emailLink(QStringLiteral("ana@example.pt")));
+        service->handle(server->emailLink(QStringLiteral("ana@example.pt")).toString());
         QTRY_VERIFY(shown("profileSection"));
         QCOMPARE(text("accountTitle"), QStringLiteral("Account"));
         QCOMPARE(text("accountName"), QStringLiteral("ana"));
@@ -198,7 +198,8 @@ private slots:
         QTRY_VERIFY(opened.isValid());
         QCOMPARE(opened.path(), QStringLiteral("/auth/v1/authorize"));
         service->handle(
-            server->authorize(opened, QStringLiteral("rui@example.pt"), QJsonObject{{"full_name", "Rui Costa"}}));
+            server->authorize(opened, QStringLiteral("rui@example.pt"), QJsonObject{{"full_name", "Rui Costa"}})
+                .toString());
         QTRY_COMPARE(text("accountName"), QStringLiteral("Rui Costa"));
     }
 

@@ -225,7 +225,7 @@ private slots:
             *sent = true;
         }(&service, email, &sent);
         QTRY_VERIFY(sent);
-        service.handle(server.emailLink(email));
+        service.handle(server.emailLink(email).toString());
         QTRY_COMPARE(service.state(), AccountService::signedIn);
         QTRY_VERIFY(!QmlTestEnv::find(button, QStringLiteral("accountSignIn"))->isVisible());
         if (picture) {

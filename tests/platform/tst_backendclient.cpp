@@ -19,6 +19,18 @@ using Fault = BackendStandIn::Fault;
 namespace {
 const QUrl callback(QStringLiteral("lomvu://auth-callback"));
 const QString bucket = QStringLiteral("storyboards");
+
+// A refresh timer that waits on the test's clock: it only notes when it is due.
+class ManualTimer : public RefreshTimer {
+public:
+    explicit ManualTimer(const QDateTime *clock) : m_clock(clock) {}
+    void start(std::chrono::milliseconds wait) override { due = m_clock->addMSecs(wait.count()); }
+    void stop() override { due.reset(); }
+    std::optional<QDateTime> due;
+
+private:
+    const QDateTime *m_clock;
+};
 } // namespace
 
 class TestBackendClient : public QObject {
@@ -34,6 +46,38 @@ class TestBackendClient : public QObject {
         auto c = std::make_unique<BackendClient>(*config, s);
         c->setTransferTimeout(2000);
         return c;
+    }
+
+    // Time that the test moves on: the client's clock and its refresh timer.
+    QDateTime clock;
+    ManualTimer *timer = nullptr;
+    void useManualTime(BackendClient *c)
+    {
+        clock = QDateTime::currentDateTimeUtc();
+        c->setClock([this] { return clock; });
+        auto manual = std::make_unique<ManualTimer>(&clock);
+        timer = manual.get();
+        c->setRefreshTimer(std::move(manual));
+    }
+    // Moves the clock on a second at a time, firing the timer when it is due
+    // and letting the refresh it starts finish.
+    void pass(int seconds, BackendClient *c)
+    {
+        for (int i = 0; i < seconds; ++i) {
+            clock = clock.addSecs(1);
+            if (!timer->due || clock < *timer->due)
+                continue;
+            timer->due.reset();
+            emit timer->fired();
+            QTRY_VERIFY(!c->isRefreshing());
+        }
+    }
+    int refreshRequests() const
+    {
+        int count = 0;
+        for (const auto &r : server->requests("POST", "/auth/v1/token"))
+            count += r.query.queryItemValue("grant_type") == QLatin1String("refresh_token");
+        return count;
     }
 
     // Signs `c` in by the e-mail link and returns the user's id.
@@ -234,9 +278,11 @@ private slots:
 
     void refreshStoresBothTokensOnce()
     {
-        server->setAccessTokenLifetime(30); // inside the refresh margin: every use refreshes
+        server->setAccessTokenLifetime(30);
+        useManualTime(client.get());
         QVERIFY(!signIn(client.get(), QStringLiteral("ana@example.pt")).isEmpty());
         const QString firstRefresh = client->session()->refreshToken;
+        clock = clock.addSecs(20); // inside the refresh margin: the next use refreshes
         server->clearRequests();
         // Three calls at once share one refresh.
         auto a = client->fetchUserData();
@@ -250,6 +296,97 @@ private slots:
         const QByteArray blob = *run(store->read()).value.value();
         QVERIFY(blob.contains(client->session()->refreshToken.toUtf8()));
         QVERIFY(!blob.contains(firstRefresh.toUtf8()));
+    }
+
+    // An idle device and a busy one alike: each token is refreshed once, half
+    // its lifetime (at most a minute) before it expires, and never used expired.
+    void refreshOncePerTokenLifetime_data()
+    {
+        QTest::addColumn<int>("lifetime");
+        QTest::addColumn<bool>("busy");
+        QTest::addColumn<int>("refreshes");
+        QTest::newRow("60 s tokens, idle") << 60 << false << 4;
+        QTest::newRow("60 s tokens, busy") << 60 << true << 4;
+        QTest::newRow("100 s tokens, busy") << 100 << true << 2;
+        QTest::newRow("an hour, busy") << 3600 << true << 0;
+    }
+    void refreshOncePerTokenLifetime()
+    {
+        QFETCH(int, lifetime);
+        QFETCH(bool, busy);
+        QFETCH(int, refreshes);
+        server->setAccessTokenLifetime(lifetime);
+        useManualTime(client.get());
+        QVERIFY(!signIn(client.get(), QStringLiteral("ana@example.pt")).isEmpty());
+        server->clearRequests();
+        // Two minutes, a call every five seconds when busy.
+        for (int second = 0; second < 120; second += 5) {
+            pass(5, client.get());
+            if (busy)
+                QVERIFY(run(client->fetchUserData()).ok());
+            QVERIFY(client->session());
+            QVERIFY(client->session()->expiresAt > clock);
+        }
+        QCOMPARE(refreshRequests(), refreshes);
+    }
+
+    // A rate limit, a server error or no network on refresh keeps the
+    // session; the refresh is tried again later, each time after a longer wait.
+    void failedRefreshKeepsTheSession_data()
+    {
+        QTest::addColumn<Fault>("fault");
+        QTest::addColumn<int>("kind");
+        QTest::newRow("429") << Fault::http429 << int(BackendError::server);
+        QTest::newRow("500") << Fault::http500 << int(BackendError::server);
+        QTest::newRow("dropped") << Fault::drop << int(BackendError::network);
+        QTest::newRow("unreadable") << Fault::malformed << int(BackendError::badResponse);
+    }
+    void failedRefreshKeepsTheSession()
+    {
+        QFETCH(Fault, fault);
+        QFETCH(int, kind);
+        server->setAccessTokenLifetime(60);
+        useManualTime(client.get());
+        const QString uid = signIn(client.get(), QStringLiteral("ana@example.pt"));
+        QVERIFY(!uid.isEmpty());
+        const QString firstToken = client->session()->accessToken;
+        QSignalSpy changed(client.get(), &BackendClient::sessionChanged);
+        // Every refresh fails until the faults are cleared.
+        server->failNext(fault, 1000, QStringLiteral("/auth/v1/token"));
+
+        pass(30, client.get());
+        QCOMPARE(client->session()->accessToken, firstToken);
+        const qint64 firstWait = clock.secsTo(client->retryAt());
+        QVERIFY(firstWait > 0);
+        // The current token still serves, with no refresh asked for meanwhile.
+        server->clearRequests();
+        QVERIFY(run(client->fetchUserData()).ok());
+        QCOMPARE(refreshRequests(), 0);
+
+        pass(int(firstWait), client.get());
+        QVERIFY(refreshRequests() > 0);
+        const qint64 secondWait = clock.secsTo(client->retryAt());
+        QVERIFY2(secondWait > firstWait, qPrintable(QStringLiteral("%1 then %2").arg(firstWait).arg(secondWait)));
+
+        // Expired while waiting: a call fails with the refresh's own reason,
+        // and the user is still signed in.
+        pass(int(clock.secsTo(client->session()->expiresAt)) + 1, client.get());
+        server->clearRequests();
+        const auto rows = run(client->fetchUserData());
+        QVERIFY(rows.error);
+        QCOMPARE(int(rows.error->kind()), kind);
+        QVERIFY(server->requests("GET", "/rest/v1/user_data").isEmpty());
+        QVERIFY(client->session());
+        QCOMPARE(changed.size(), 0);
+        QCOMPARE(server->activeSessions(uid), 1);
+
+        // The backend answers again: the next try refreshes and all is well.
+        server->clearFaults();
+        pass(int(clock.secsTo(client->retryAt())), client.get());
+        QVERIFY(client->session()->accessToken != firstToken);
+        QVERIFY(!client->retryAt().isValid());
+        QVERIFY(run(client->fetchUserData()).ok());
+        QCOMPARE(changed.size(), 1);
     }
 
     void reusedRefreshTokenEndsTheSession()

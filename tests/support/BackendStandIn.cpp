@@ -55,6 +55,8 @@ const char *reason(int status)
         return "Conflict";
     case 422:
         return "Unprocessable Entity";
+    case 429:
+        return "Too Many Requests";
     case 500:
         return "Internal Server Error";
     default:
@@ -335,6 +337,14 @@ void BackendStandIn::handle(QTcpSocket *socket, const Request &request)
     case Fault::http500: {
         Answer a{500, request.path.startsWith("/storage/") ? storageError(500, "internal", "Internal Server Error")
                                                            : json(QJsonObject{{"message", "Internal Server Error"}})};
+        write(socket, a, Fault::none);
+        return;
+    }
+    case Fault::http429: {
+        Answer a{429, request.path.startsWith("/storage/") ? storageError(429, "too_many_requests", "Too Many Requests")
+                      : request.path.startsWith("/auth/")
+                          ? authError(429, "over_request_rate_limit", "Request rate limit reached")
+                          : json(QJsonObject{{"message", "Too Many Requests"}})};
         write(socket, a, Fault::none);
         return;
     }

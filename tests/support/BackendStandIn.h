@@ -27,12 +27,13 @@ class QTcpSocket;
 //
 // Anything a real backend would refuse is refused the same way and also noted
 // in violations(), so that a test can require a clean conversation. Failures
-// can be injected: HTTP 500, a dropped connection (before or after the request
-// took effect), a truncated or malformed JSON answer, and a stall.
+// can be injected: HTTP 500, a rate limit (429), a dropped connection (before
+// or after the request took effect), a truncated or malformed JSON answer, and
+// a stall.
 class BackendStandIn : public QObject {
     Q_OBJECT
 public:
-    enum class Fault { none, http500, drop, dropAfterApply, truncated, malformed, stall };
+    enum class Fault { none, http500, drop, dropAfterApply, truncated, malformed, stall, http429 };
 
     struct Request {
         QByteArray method;

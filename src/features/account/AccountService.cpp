@@ -192,9 +192,12 @@ void AccountService::setSyncing(bool syncing)
     emit syncingChanged();
 }
 
-void AccountService::handle(const QUrl &url)
+void AccountService::handle(const QString &received)
 {
-    if (!m_client || url.scheme() != QLatin1String("lomvu"))
+    if (!m_client || !received.startsWith(QLatin1String("lomvu:")))
+        return;
+    const QUrl url(received);
+    if (!url.isValid())
         return;
     [](QPointer<BackendClient> client, QUrl url) -> QCoro::Task<> {
         try {
@@ -263,6 +266,8 @@ QCoro::Task<> AccountService::deleteAccount()
     while (!folders.isEmpty()) {
         const QString folder = folders.takeFirst();
         const QList<StorageObject> objects = co_await m_client->listAllObjects(bucket, folder);
+        // Names go back exactly as listed, however odd: they name server
+        // objects here, never a local file.
         for (const StorageObject &o : objects)
             (o.isFolder() ? folders : paths) << folder + u'/' + o.name;
     }

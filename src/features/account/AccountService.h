@@ -63,8 +63,9 @@ public:
     // Keeps the main context and reports the current sign-in state (which
     // requests a sync when signed in).
     void start(ModelContext *context);
-    // Acts only on the sign-in callback scheme "lomvu".
-    void handle(const QUrl &url);
+    // Acts only on the sign-in callback scheme "lomvu", written exactly so:
+    // takes the text as received, since QUrl lower-cases the scheme.
+    void handle(const QString &received);
     // One synchronisation pass; never reports an error to its caller.
     QCoro::Task<> sync();
     // Opens the Google sign-in in the browser; the callback completes it.

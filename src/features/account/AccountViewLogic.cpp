@@ -15,6 +15,23 @@ AccountViewLogic::AccountViewLogic(QObject *parent) : QObject(parent), m_account
     for (auto signal : {&AccountService::stateChanged, &AccountService::emailChanged, &AccountService::nameChanged,
                         &AccountService::syncStateChanged, &AccountService::lastSyncChanged})
         connect(m_account, signal, this, &AccountViewLogic::accountChanged);
+    m_state = m_account->state();
+    connect(m_account, &AccountService::stateChanged, this, &AccountViewLogic::accountStateChanged);
+}
+
+void AccountViewLogic::accountStateChanged()
+{
+    const AccountService::State state = m_account->state();
+    const bool endedElsewhere = m_state == AccountService::signedIn && state == AccountService::signedOut && !m_leaving;
+    m_state = state;
+    if (state != AccountService::signedIn)
+        m_leaving = false;
+    // A session revoked elsewhere or ended by the server: the link sent
+    // earlier was used up, so the form comes back for a new one.
+    if (endedElsewhere && m_sent) {
+        m_sent = false;
+        emit changed();
+    }
 }
 
 void AccountViewLogic::setEmail(const QString &email)
@@ -176,6 +193,7 @@ void AccountViewLogic::syncNow()
 
 void AccountViewLogic::signOut()
 {
+    m_leaving = true;
     [](QPointer<AccountService> account) -> QCoro::Task<> {
         if (account)
             co_await account->signOut();
@@ -185,12 +203,20 @@ void AccountViewLogic::signOut()
 void AccountViewLogic::deleteAccount()
 {
     setConfirmDelete(false);
+    m_leaving = true;
     [](QPointer<AccountViewLogic> self) -> QCoro::Task<> {
+        std::optional<QString> failure;
         try {
             co_await AccountService::shared().deleteAccount();
         } catch (const BackendError &e) {
-            if (self)
-                self->setError(describe(e));
+            failure = describe(e);
         }
+        if (!self)
+            co_return;
+        // Still signed in (a failure, or nothing was done): no sign-out of ours is on its way.
+        if (self->m_state == AccountService::signedIn)
+            self->m_leaving = false;
+        if (failure)
+            self->setError(failure);
     }(this);
 }

@@ -69,7 +69,13 @@ signals:
 private:
     void setError(std::optional<QString> error);
 
+    void accountStateChanged();
+
     QPointer<AccountService> m_account;
+    AccountService::State m_state = AccountService::signedOut;
+    // The user asked this screen to sign out (or to delete the account), and
+    // the signed-out state has not followed yet.
+    bool m_leaving = false;
     QString m_email;
     bool m_sent = false;
     bool m_busy = false;

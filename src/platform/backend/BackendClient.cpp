@@ -74,19 +74,32 @@ BackendClient::BackendClient(BackendConfig config, SessionStore *store, QObject 
     : QObject(parent), m_config(std::move(config)), m_store(store)
 {
     m_nam.setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
-    m_refreshTimer.setSingleShot(true);
-    connect(&m_refreshTimer, &QTimer::timeout, this, [this] {
-        [](BackendClient *self) -> QCoro::Task<> {
-            QPointer<BackendClient> guard(self);
-            try {
-                co_await self->refresh();
-            } catch (const BackendError &) {
-                // A server refusal has already signed out; a network failure tries again later.
-                if (guard && guard->m_session)
-                    guard->m_refreshTimer.start(30 * 1000);
-            }
-        }(this);
-    });
+    setRefreshTimer(std::make_unique<QTimerRefreshTimer>());
+}
+
+void BackendClient::setRefreshTimer(std::unique_ptr<RefreshTimer> timer)
+{
+    m_refreshTimer = std::move(timer);
+    connect(m_refreshTimer.get(), &RefreshTimer::fired, this, &BackendClient::refreshWhenDue);
+    scheduleRefresh();
+}
+
+void BackendClient::refreshWhenDue()
+{
+    if (!m_session || m_refreshing)
+        return;
+    // A timer that fired early (the clock moved) waits again.
+    if (!refreshDue() || backingOff()) {
+        scheduleRefresh();
+        return;
+    }
+    [](BackendClient *self) -> QCoro::Task<> {
+        try {
+            co_await self->refresh();
+        } catch (const BackendError &) {
+            // A refused token has signed out; any other failure has set the next try.
+        }
+    }(this);
 }
 
 BackendClient::~BackendClient() = default;
@@ -249,19 +262,44 @@ QCoro::Task<> BackendClient::setSession(std::optional<BackendSession> session)
 {
     const bool changed = session != m_session;
     m_session = std::move(session);
+    m_refreshFailures = 0;
+    m_retryAt = QDateTime();
+    m_refreshError.reset();
     co_await persist();
     scheduleRefresh();
     if (changed)
         emit sessionChanged();
 }
 
+bool BackendClient::refreshDue() const
+{
+    return m_session && now().secsTo(m_session->expiresAt) <= m_session->refreshMargin();
+}
+
 void BackendClient::scheduleRefresh()
 {
-    m_refreshTimer.stop();
+    if (!m_refreshTimer)
+        return;
+    m_refreshTimer->stop();
     if (!m_session)
         return;
-    const qint64 due = now().secsTo(m_session->expiresAt) - refreshMarginSeconds;
-    m_refreshTimer.start(int(std::clamp<qint64>(due, 1, 24 * 3600) * 1000));
+    QDateTime at = m_session->expiresAt.addSecs(-m_session->refreshMargin());
+    if (m_retryAt.isValid() && m_retryAt > at)
+        at = m_retryAt;
+    const qint64 wait = std::clamp<qint64>(now().msecsTo(at), 1000, qint64(24) * 3600 * 1000);
+    m_refreshTimer->start(std::chrono::milliseconds(wait));
+}
+
+void BackendClient::noteRefreshFailure(const BackendError &error)
+{
+    // 10 s, 20 s, 40 s ... up to ten minutes.
+    const qint64 first = std::chrono::milliseconds(retryFirst).count();
+    const qint64 most = std::chrono::milliseconds(retryMost).count();
+    const int doublings = std::min(m_refreshFailures, 16);
+    ++m_refreshFailures;
+    m_retryAt = now().addMSecs(std::min(most, first << doublings));
+    m_refreshError = error;
+    scheduleRefresh();
 }
 
 QCoro::Task<> BackendClient::restore()
@@ -284,7 +322,7 @@ QCoro::Task<> BackendClient::restore()
         m_session = BackendSession::fromJson(json.value(QLatin1String("session")).toObject());
         m_pendingVerifier = json.value(QLatin1String("pending")).toString();
     }
-    if (m_session && now().secsTo(m_session->expiresAt) <= refreshMarginSeconds) {
+    if (refreshDue()) {
         try {
             co_await refresh();
         } catch (const BackendError &) {
@@ -384,8 +422,22 @@ QCoro::Task<QString> BackendClient::accessToken()
         co_await restore();
     if (!m_session)
         throw notSignedIn();
-    if (m_refreshing || now().secsTo(m_session->expiresAt) <= refreshMarginSeconds)
+    if (m_refreshing) {
         co_await refresh();
+    } else if (refreshDue() && backingOff()) {
+        // Waiting after a failed refresh: the current token serves while it lasts.
+        if (now() >= m_session->expiresAt)
+            throw *m_refreshError;
+    } else if (refreshDue()) {
+        std::optional<BackendError> failure;
+        try {
+            co_await refresh();
+        } catch (const BackendError &e) {
+            failure = e;
+        }
+        if (failure && (!m_session || now() >= m_session->expiresAt))
+            throw *failure;
+    }
     if (!m_session)
         throw notSignedIn();
     co_return QString(m_session->accessToken); // a copy: QCoro moves from lvalues
@@ -420,6 +472,8 @@ QCoro::Task<> BackendClient::refresh()
     if (!guard)
         co_return;
     m_refreshing = false;
+    if (failure && m_session)
+        noteRefreshFailure(*failure);
     emit refreshFinished();
     if (failure)
         throw *failure;
@@ -435,9 +489,11 @@ QCoro::Task<> BackendClient::refreshWith(QString refreshToken)
                               {QByteArrayLiteral("X-Supabase-Api-Version"), QByteArrayLiteral("2024-01-01")}};
     const QByteArray payload_ = compact(body);
     const Reply reply = co_await send(method_, target_, headers_, payload_);
-    if (reply.status >= 500)
+    // A rate limit, a timeout or a server error says nothing about the token.
+    const bool refused = reply.status >= 400 && reply.status < 500 && reply.status != 408 && reply.status != 429;
+    if (reply.status >= 300 && !refused)
         throw errorFrom(Api::auth, reply);
-    if (reply.status >= 300) {
+    if (refused) {
         // The backend no longer knows this session (revoked, reused or signed out elsewhere).
         const BackendError error = errorFrom(Api::auth, reply);
         m_pendingVerifier.clear();
@@ -487,6 +543,9 @@ QCoro::Task<BackendClient::Reply> BackendClient::sendAsUser(Api api, QByteArray 
         if (reply.status < 300)
             co_return reply;
         if (attempt == 0 && tokenRejected(api, reply) && m_session && m_session->accessToken == token) {
+            // No new refresh while waiting after a failed one.
+            if (backingOff())
+                throw *m_refreshError;
             co_await refresh();
             continue;
         }
@@ -629,8 +688,10 @@ QCoro::Task<> BackendClient::removeObjects(QString bucket, QStringList paths)
 {
     if (bucket.isEmpty() || bucket.contains(u'/'))
         throw badPath(bucket);
+    // The paths travel as JSON texts, never in the address, and name objects
+    // exactly: an odd name the listing returned is removed as it stands.
     for (const QString &path : std::as_const(paths))
-        if (!storagePath(bucket, path))
+        if (path.isEmpty())
             throw badPath(path);
     for (qsizetype from = 0; from < paths.size(); from += removeBatch) {
         const QJsonObject body{{QStringLiteral("prefixes"), QJsonArray::fromStringList(paths.mid(from, removeBatch))}};

@@ -3,6 +3,7 @@
 #include "BackendConfig.h"
 #include "BackendError.h"
 #include "BackendSession.h"
+#include "RefreshTimer.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -11,8 +12,9 @@
 #include <QNetworkAccessManager>
 #include <QObject>
 #include <QPointer>
-#include <QTimer>
+#include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <qcoro/qcorotask.h>
 
@@ -40,10 +42,13 @@ struct StorageObject {
 // Lives on the GUI thread; every call is a coroutine and throws BackendError.
 //
 // The session (and the verifier of a pending sign-in) is kept in the given
-// SessionStore only. Calls that need a user refresh the access token shortly
-// before it expires, one refresh at a time, storing both new tokens: the
-// backend honours a used refresh token only briefly and revokes the whole
-// session when one is reused later.
+// SessionStore only. The access token is refreshed shortly before it expires
+// (BackendSession::refreshMargin), one refresh at a time, storing both new
+// tokens: the backend honours a used refresh token only briefly and revokes
+// the whole session when one is reused later. Only the backend's refusal of
+// the refresh token ends the session; a refresh that meets a rate limit, a
+// server error or no network keeps it and is tried again after a growing
+// delay, the current access token serving while it lasts.
 class BackendClient : public QObject {
     Q_OBJECT
 public:
@@ -63,10 +68,17 @@ public:
 
     // Time limit of one request without progress (a stalled server).
     void setTransferTimeout(int milliseconds) { m_timeoutMs = milliseconds; }
-    // For tests: the clock that decides when a token is due for refresh.
+    // For tests: the clock that decides when a token is due for refresh, and
+    // the timer that waits for it.
     void setClock(std::function<QDateTime()> now) { m_now = std::move(now); }
-    // How long before expiry the access token is refreshed.
-    static constexpr int refreshMarginSeconds = 60;
+    void setRefreshTimer(std::unique_ptr<RefreshTimer> timer);
+    bool isRefreshing() const { return m_refreshing; }
+    // The wait before the first retry of a failed refresh; each further
+    // failure doubles it, up to retryMost.
+    static constexpr std::chrono::seconds retryFirst{10};
+    static constexpr std::chrono::seconds retryMost{600};
+    // When the client will try again after failed refreshes (invalid when none failed).
+    QDateTime retryAt() const { return m_retryAt; }
 
     // --- authentication ---
     // Starts a PKCE sign-in and returns the provider's authorization address
@@ -83,7 +95,7 @@ public:
     bool hasPendingSignIn() const { return !m_pendingVerifier.isEmpty(); }
     // A fresh access token, refreshed when due. Throws notSignedIn without a session.
     QCoro::Task<QString> accessToken();
-    // Refreshes now, whatever the expiry.
+    // Refreshes now, whatever the expiry or an earlier failure.
     QCoro::Task<> refresh();
     // Ends the user's sessions on the backend (scope "global" or "local") and
     // always forgets the local one; errors of the request are dropped.
@@ -102,7 +114,8 @@ public:
     QCoro::Task<QList<StorageObject>> listAllObjects(QString bucket, QString folder);
     QCoro::Task<> uploadObject(QString bucket, QString path, QByteArray bytes, QString contentType, bool upsert = true);
     QCoro::Task<QByteArray> downloadObject(QString bucket, QString path);
-    // Removes the paths, in requests of at most 1000.
+    // Removes the objects at these paths, exactly as given (a name from a
+    // listing is passed back unchanged), in requests of at most 1000.
     QCoro::Task<> removeObjects(QString bucket, QStringList paths);
 
     // --- remote procedures ---
@@ -139,6 +152,10 @@ private:
     QCoro::Task<QString> startPending();
     QCoro::Task<> refreshWith(QString refreshToken);
     void scheduleRefresh();
+    void refreshWhenDue();
+    bool refreshDue() const;
+    bool backingOff() const { return m_retryAt.isValid() && now() < m_retryAt; }
+    void noteRefreshFailure(const BackendError &error);
     QDateTime now() const { return m_now ? m_now() : QDateTime::currentDateTimeUtc(); }
 
     BackendConfig m_config;
@@ -151,5 +168,10 @@ private:
     bool m_refreshing = false;
     int m_timeoutMs = 20000;
     std::function<QDateTime()> m_now;
-    QTimer m_refreshTimer;
+    std::unique_ptr<RefreshTimer> m_refreshTimer;
+    // After failed refreshes that kept the session: how many in a row, when to
+    // try again, and what the last one said (for calls that cannot wait).
+    int m_refreshFailures = 0;
+    QDateTime m_retryAt;
+    std::optional<BackendError> m_refreshError;
 };

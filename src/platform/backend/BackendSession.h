@@ -21,10 +21,17 @@ struct BackendUser {
 struct BackendSession {
     QString accessToken;
     QString refreshToken;
-    QDateTime expiresAt; // UTC
+    QDateTime expiresAt; // UTC, on this device's clock
     BackendUser user;
+    qint64 lifetime = 0; // seconds the access token was issued for; 0 when unknown
 
-    // From a token answer; none when a token or the user is missing.
+    // How long before expiry the access token is refreshed: a minute, or half
+    // its lifetime when that is shorter, so that each token is refreshed once.
+    qint64 refreshMargin() const;
+
+    // From a token answer; none when a token or the user is missing. The expiry
+    // counts the token's lifetime from `now`, so that a server clock ahead or
+    // behind ours cannot make every new token look due at once.
     static std::optional<BackendSession> fromTokenAnswer(const QJsonObject &json, const QDateTime &now);
     static std::optional<BackendSession> fromJson(const QJsonObject &json);
     QJsonObject toJson() const;
