@@ -4,6 +4,7 @@
 #include "LomvuApp.h"
 #include "PDFMakerLoader.h"
 #include "PlanOpenRequests.h"
+#include "PrivateFiles.h"
 #include "QuitSignals.h"
 #include "ReviewRunner.h"
 #include "SingleInstance.h"
@@ -45,6 +46,8 @@ int fail(const QString &message, int status)
 
 int main(int argc, char *argv[])
 {
+    // Before anything is written: the store, preferences and caches are the user's alone.
+    PrivateFiles::restrictNewFiles();
     // Qt Charts in QML needs a widgets application object.
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Lomvu"));
@@ -52,6 +55,9 @@ int main(int argc, char *argv[])
     QApplication::setApplicationDisplayName(QStringLiteral("Lomvu"));
     QApplication::setDesktopFileName(QStringLiteral("lomvu"));
     EngineSetup::prepareProcess();
+    // Folders and files an earlier version made readable by everyone.
+    for (const QString &folder : PrivateFiles::ownFolders())
+        PrivateFiles::tighten(folder);
 
     // A plan file to import (as an absolute file URL), else a URL for the account service.
     const QString plan = PlanOpenRequests::planArgument(QApplication::arguments());
