@@ -32,13 +32,19 @@ QString urlArgument(const QStringList &args)
 }
 
 // A failure before the window exists: on stderr, and in a message window
-// when there is a display to show one on.
-int fail(const QString &message, int status)
+// when there is a display to show one on. A terminating signal closes the
+// message: the box runs an event loop of its own, which the quit that the
+// signal asks for would not end.
+int fail(const QString &message, int status, QuitSignals &quitSignals)
 {
     std::fprintf(stderr, "%s\n", qPrintable(message));
     const QString platform = QGuiApplication::platformName();
-    if (platform != QLatin1String("offscreen") && platform != QLatin1String("minimal"))
-        QMessageBox::critical(nullptr, QStringLiteral("Lomvu"), message);
+    if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
+        return status;
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Lomvu"), message, QMessageBox::Ok);
+    box.setObjectName(QStringLiteral("startupFailure"));
+    QObject::connect(&quitSignals, &QuitSignals::received, &box, &QMessageBox::reject);
+    box.exec();
     return status;
 }
 
@@ -70,7 +76,7 @@ int main(int argc, char *argv[])
     case SingleInstance::Start::forwarded:
         return 0;
     case SingleInstance::Start::failed:
-        return fail(instance.errorString(), 1);
+        return fail(instance.errorString(), 1, quitSignals);
     case SingleInstance::Start::listening:
         break;
     }
@@ -92,7 +98,7 @@ int main(int argc, char *argv[])
 
     lomvu.emplace();
     if (!lomvu->isOpen())
-        return fail(lomvu->failureMessage(), 1);
+        return fail(lomvu->failureMessage(), 1, quitSignals);
     // Private copies of photo-library picks that a killed run left behind.
     ReviewRunner::removeLeftovers();
 

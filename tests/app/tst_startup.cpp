@@ -141,6 +141,41 @@ private slots:
             QVERIFY2(notPrivate(folder).isEmpty(), qPrintable(notPrivate(folder).join(u'\n')));
     }
 
+    // A start-up failure shown in a message window still ends on SIGTERM,
+    // as a session logging out sends it.
+    void terminatingSignalClosesTheStartupMessage()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("xvfb-run")).isEmpty())
+            QSKIP("needs xvfb-run to show the message window");
+        const QString blocker = m_dir.filePath(QStringLiteral("blocked-data"));
+        QFile f(blocker);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+        QProcessEnvironment env = profile(blocker);
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        QProcess app;
+        app.setProcessEnvironment(env);
+        // The shell reports its process id and becomes the application.
+        app.start(QStringLiteral("xvfb-run"),
+                  {QStringLiteral("-a"), QStringLiteral("sh"), QStringLiteral("-c"),
+                   QStringLiteral("echo $$; exec \"$0\""), qEnvironmentVariable("LOMVU_BIN")});
+        QVERIFY(app.waitForStarted());
+        QByteArray err;
+        QDeadlineTimer deadline(30000);
+        while (!err.contains("Could not create the data store: ") && !deadline.hasExpired() &&
+               app.state() == QProcess::Running) {
+            app.waitForReadyRead(200);
+            err += app.readAllStandardError();
+        }
+        QVERIFY2(err.contains("Could not create the data store: "), err.constData());
+        const pid_t pid = app.readAllStandardOutput().split('\n').constFirst().trimmed().toInt();
+        QVERIFY(pid > 0);
+        QVERIFY(app.state() == QProcess::Running); // the message is up
+        ::kill(pid, SIGTERM);
+        QVERIFY2(app.waitForFinished(20000), "still showing the message");
+        QVERIFY(app.exitCode() != 0);
+    }
+
     void unusableDataFolderStopsWithTheMessage()
     {
         // A plain file where the data folder should be.
