@@ -6,6 +6,8 @@
 //   bench_screens kit <folder>             Kit tab ready, slowest add-gear keystroke (ms of GUI thread)
 //   bench_screens idle <folder>            CPU (% of one core) of each idle tab, the technique library
 //                                          and a move's technique page
+//   bench_screens library <folder> <w> <h> CPU (% of one core) of the technique library left alone in a
+//                                          window of that size, over 10 s from 6 s after its opening
 #include "AppShell.h"
 #include "EngineSetup.h"
 #include "LomvuApp.h"
@@ -361,6 +363,34 @@ int idle(const QString &folder)
     return 0;
 }
 
+// The library as a user opens it and leaves it, once its previews have been
+// round their loop (5.5 s) and play back the frames they drew.
+int library(const QString &folder, QSize size)
+{
+    Profile profile(folder);
+    QQmlApplicationEngine engine;
+    EngineSetup::prepare(engine);
+    engine.loadData(harness);
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
+    if (!window || size.isEmpty())
+        return 2;
+    window->resize(size);
+    wait(500);
+    QVariant item;
+    QMetaObject::invokeMethod(window, "build", Q_RETURN_ARG(QVariant, item),
+                              Q_ARG(QVariant, QStringLiteral("TechniqueLibraryView")), Q_ARG(QVariant, -1));
+    waitForFrame(window);
+    int cards = 0;
+    for (QQuickItem *media : findAll(window->contentItem(), QStringLiteral("cardMedia")))
+        if (media->isVisible() && window->contentItem()->contains(media->mapToScene(media->boundingRect().center())))
+            ++cards;
+    // Past the first pass through the previews' loop, which draws their frames.
+    wait(6000);
+    const double cpu = cpuPercentOver(10000);
+    std::printf("%.1f %d\n", cpu, cards);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -380,5 +410,7 @@ int main(int argc, char *argv[])
         return kit(folder);
     if (what == QLatin1String("idle"))
         return idle(folder);
+    if (what == QLatin1String("library"))
+        return library(folder, QSize(args.value(3).toInt(), args.value(4).toInt()));
     return 2;
 }

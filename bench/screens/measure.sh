@@ -43,3 +43,13 @@ read -r cpu tab previews page < <("$bin" idle "$work/large")
 line "idle CPU, busiest tab ($tab) (% of one core)" "$cpu" 5
 line "technique library previews running (% of one core)" "$previews" 25
 line "technique page with its previews running (% of one core)" "$page" 25
+
+for size in 1280x800 1920x1080; do
+    cpu=() cards=0
+    for ((i = 0; i < runs; i++)); do
+        read -r c n < <("$bin" library "$work/small" "${size%x*}" "${size#*x}")
+        cpu+=("$c") cards=$n
+    done
+    line "technique library left open at $size, $cards cards showing, after their first loop (% of one core)" \
+        "$(printf '%s\n' "${cpu[@]}" | median)" 10
+done

@@ -19,6 +19,18 @@ constexpr int answerMs = 1000;
 const QByteArray acknowledgement = QByteArrayLiteral("ok\n");
 
 QString reason(int code) { return QString::fromLocal8Bit(std::strerror(code)); }
+
+// Room for the socket's own name in a socket address (108 bytes on Linux).
+constexpr qsizetype longestFolder = 80;
+
+// Nothing there yet, or a folder of ours (whatever its mode: start() tightens it).
+bool freeOrOurs(const QString &folder)
+{
+    struct stat st {};
+    if (::lstat(QFile::encodeName(folder).constData(), &st) != 0)
+        return errno == ENOENT;
+    return S_ISDIR(st.st_mode) && st.st_uid == getuid();
+}
 } // namespace
 
 SingleInstance::SingleInstance(QObject *parent) : QObject(parent)
@@ -88,20 +100,38 @@ QString SingleInstance::makePrivateFolder(const QString &folder)
     return {};
 }
 
+QString SingleInstance::socketFolder(const QString &dataFolder, const QString &tempFolder)
+{
+    const QString own = dataFolder + QStringLiteral("/run");
+    if (QFile::encodeName(own).size() <= longestFolder)
+        return own;
+    const QString shared = tempFolder + QStringLiteral("/lomvu-%1").arg(getuid());
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        const QString candidate = attempt == 0 ? shared : shared + QStringLiteral("-%1").arg(attempt);
+        if (freeOrOurs(candidate))
+            return candidate;
+    }
+    // All taken: start() reports whose the first one is.
+    return shared;
+}
+
 QString SingleInstance::serverPath()
 {
     // Per user, and per data folder so that test profiles do not meet.
     const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     const QString name = QStringLiteral("instance-%1").arg(qHash(data), 0, 16);
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    const QString base = runtime.isEmpty() ? QDir::tempPath() + QStringLiteral("/lomvu-%1").arg(getuid())
-                                           : runtime + QStringLiteral("/lomvu");
+    const QString base = runtime.isEmpty() ? socketFolder(data, QDir::tempPath()) : runtime + QStringLiteral("/lomvu");
     return base + u'/' + name;
 }
 
 SingleInstance::Start SingleInstance::start(const QString &message)
 {
     const QString folder = QFileInfo(serverPath()).absolutePath();
+    // The data folder itself may not exist yet on a first start.
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (folder.startsWith(data + u'/'))
+        QDir().mkpath(data);
     if (const QString why = makePrivateFolder(folder); !why.isEmpty()) {
         m_error = QStringLiteral("Lomvu could not start its single-instance check. ") + why;
         return Start::failed;

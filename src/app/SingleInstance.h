@@ -26,9 +26,15 @@ public:
     Start start(const QString &message);
     QString errorString() const { return m_error; }
 
-    // The socket's full path: in XDG_RUNTIME_DIR when it is usable, else in
-    // a private folder of the temporary folder.
+    // The socket's full path: in XDG_RUNTIME_DIR when it is set, else in a
+    // folder of the data folder (see socketFolder()).
     static QString serverPath();
+    // The socket's folder without a runtime folder. The data folder is the
+    // user's own, so no other user can take the name first; only when its
+    // path is too long for a socket address does the socket go to the
+    // temporary folder, to the first of a few names that is not taken by
+    // something that is not our folder.
+    static QString socketFolder(const QString &dataFolder, const QString &tempFolder);
     // Whether the process at the other end of a connected local socket runs
     // as `uid`.
     static bool peerIs(qintptr socketDescriptor, uid_t uid);

@@ -4,6 +4,7 @@
 #include "LomvuApp.h"
 #include "PDFMakerLoader.h"
 #include "PlanOpenRequests.h"
+#include "PrivateFiles.h"
 #include "QuitSignals.h"
 #include "ReviewRunner.h"
 #include "SingleInstance.h"
@@ -31,13 +32,19 @@ QString urlArgument(const QStringList &args)
 }
 
 // A failure before the window exists: on stderr, and in a message window
-// when there is a display to show one on.
-int fail(const QString &message, int status)
+// when there is a display to show one on. A terminating signal closes the
+// message: the box runs an event loop of its own, which the quit that the
+// signal asks for would not end.
+int fail(const QString &message, int status, QuitSignals &quitSignals)
 {
     std::fprintf(stderr, "%s\n", qPrintable(message));
     const QString platform = QGuiApplication::platformName();
-    if (platform != QLatin1String("offscreen") && platform != QLatin1String("minimal"))
-        QMessageBox::critical(nullptr, QStringLiteral("Lomvu"), message);
+    if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
+        return status;
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Lomvu"), message, QMessageBox::Ok);
+    box.setObjectName(QStringLiteral("startupFailure"));
+    QObject::connect(&quitSignals, &QuitSignals::received, &box, &QMessageBox::reject);
+    box.exec();
     return status;
 }
 
@@ -45,6 +52,8 @@ int fail(const QString &message, int status)
 
 int main(int argc, char *argv[])
 {
+    // Before anything is written: the store, preferences and caches are the user's alone.
+    PrivateFiles::restrictNewFiles();
     // Qt Charts in QML needs a widgets application object.
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Lomvu"));
@@ -52,6 +61,9 @@ int main(int argc, char *argv[])
     QApplication::setApplicationDisplayName(QStringLiteral("Lomvu"));
     QApplication::setDesktopFileName(QStringLiteral("lomvu"));
     EngineSetup::prepareProcess();
+    // Folders and files an earlier version made readable by everyone.
+    for (const QString &folder : PrivateFiles::ownFolders())
+        PrivateFiles::tighten(folder);
 
     // A plan file to import (as an absolute file URL), else a URL for the account service.
     const QString plan = PlanOpenRequests::planArgument(QApplication::arguments());
@@ -64,7 +76,7 @@ int main(int argc, char *argv[])
     case SingleInstance::Start::forwarded:
         return 0;
     case SingleInstance::Start::failed:
-        return fail(instance.errorString(), 1);
+        return fail(instance.errorString(), 1, quitSignals);
     case SingleInstance::Start::listening:
         break;
     }
@@ -86,7 +98,7 @@ int main(int argc, char *argv[])
 
     lomvu.emplace();
     if (!lomvu->isOpen())
-        return fail(lomvu->failureMessage(), 1);
+        return fail(lomvu->failureMessage(), 1, quitSignals);
     // Private copies of photo-library picks that a killed run left behind.
     ReviewRunner::removeLeftovers();
 

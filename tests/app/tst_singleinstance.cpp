@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <atomic>
+#include <memory>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <thread>
@@ -92,6 +93,65 @@ private slots:
         SingleInstance instance;
         QCOMPARE(instance.start(QStringLiteral("lomvu://secret")), SingleInstance::Start::failed);
         QVERIFY2(instance.errorString().contains(QLatin1String("another user")), qPrintable(instance.errorString()));
+    }
+
+    // Without a runtime folder the socket goes where no other user can make
+    // the folder first, even when the shared temporary folder has a trap
+    // under the name an earlier version used.
+    void withoutRuntimeFolderTheSocketStaysWithTheUser()
+    {
+        QTemporaryDir temp;
+        const QByteArray oldTemp = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(temp.path()));
+        qunsetenv("XDG_RUNTIME_DIR");
+        QFile trap(temp.filePath(QStringLiteral("lomvu-%1").arg(getuid())));
+        QVERIFY(trap.open(QIODevice::WriteOnly));
+        trap.close();
+
+        auto first = std::make_unique<SingleInstance>();
+        const SingleInstance::Start started = first->start(QString());
+        const QString path = SingleInstance::serverPath();
+        qputenv("TMPDIR", oldTemp);
+        QVERIFY2(started == SingleInstance::Start::listening, qPrintable(first->errorString()));
+        const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        QCOMPARE(QFileInfo(path).absolutePath(), data + QStringLiteral("/run"));
+        struct stat st {};
+        QCOMPARE(::stat(QFile::encodeName(data + QStringLiteral("/run")).constData(), &st), 0);
+        QCOMPARE(int(st.st_mode & 0777), 0700);
+        first.reset();
+        QDir(data + QStringLiteral("/run")).removeRecursively();
+    }
+
+    // A data folder too long for a socket address: the temporary folder,
+    // skipping names that something else holds.
+    void longDataFolderFallsBackToAFreeName_data()
+    {
+        QTest::addColumn<QStringList>("taken");
+        QTest::addColumn<QString>("expected");
+        const QString base = QStringLiteral("lomvu-%1").arg(getuid());
+        QTest::newRow("nothing there") << QStringList() << base;
+        QTest::newRow("a file in the way") << QStringList{base} << base + QStringLiteral("-1");
+        QTest::newRow("two in the way") << QStringList{base, base + QStringLiteral("-1")}
+                                        << base + QStringLiteral("-2");
+    }
+    void longDataFolderFallsBackToAFreeName()
+    {
+        QFETCH(QStringList, taken);
+        QFETCH(QString, expected);
+        QTemporaryDir temp;
+        for (const QString &name : taken) {
+            QFile f(temp.filePath(name));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        const QString shortData = temp.filePath(QStringLiteral("data"));
+        QCOMPARE(SingleInstance::socketFolder(shortData, temp.path()), shortData + QStringLiteral("/run"));
+        const QString longData = temp.filePath(QString(120, u'd'));
+        QCOMPARE(SingleInstance::socketFolder(longData, temp.path()), temp.filePath(expected));
+        // A folder of ours under the first name is ours to use again.
+        if (taken.isEmpty()) {
+            QVERIFY(QDir().mkpath(temp.filePath(expected)));
+            QCOMPARE(SingleInstance::socketFolder(longData, temp.path()), temp.filePath(expected));
+        }
     }
 
     void failureToListenIsNotAnotherInstance()

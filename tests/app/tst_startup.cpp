@@ -1,15 +1,18 @@
 // Starts the real application binary in a throwaway profile.
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
+#include <sys/stat.h>
 
 class TestStartup : public QObject {
     Q_OBJECT
@@ -56,12 +59,123 @@ class TestStartup : public QObject {
         socket.write("\n");
         QByteArray answer;
         QDeadlineTimer deadline(20000);
-        while (!answer.endsWith('\n') && !deadline.hasExpired() && socket.waitForReadyRead(int(deadline.remainingTime())))
+        while (!answer.endsWith('\n') && !deadline.hasExpired() &&
+               socket.waitForReadyRead(int(deadline.remainingTime())))
             answer += socket.readAll();
         return answer == "ok\n";
     }
 
+    // Everything under `folder` that others could read or enter, with its mode.
+    static QStringList notPrivate(const QString &folder)
+    {
+        QStringList loose;
+        auto check = [&](const QString &path) {
+            struct stat st {};
+            if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+                return;
+            const int wanted = S_ISDIR(st.st_mode) ? 0700 : S_ISREG(st.st_mode) ? 0600 : -1;
+            if (wanted >= 0 && int(st.st_mode & 0777) != wanted)
+                loose.append(QStringLiteral("%1 %2").arg(path).arg(st.st_mode & 0777, 0, 8));
+        };
+        check(folder);
+        QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+            check(it.next());
+        return loose;
+    }
+
 private slots:
+    // The store (with its journal files), the preferences and the caches are
+    // the user's alone, also when an earlier version left them open to all.
+    void ownFilesArePrivate_data()
+    {
+        QTest::addColumn<bool>("earlierVersion");
+        QTest::newRow("new profile") << false;
+        QTest::newRow("profile of an earlier version") << true;
+    }
+    void ownFilesArePrivate()
+    {
+        QFETCH(bool, earlierVersion);
+        const QString base =
+            m_dir.filePath(earlierVersion ? QStringLiteral("private-old") : QStringLiteral("private-new"));
+        const QString data = base + QStringLiteral("/data"), config = base + QStringLiteral("/config"),
+                      cache = base + QStringLiteral("/cache");
+        const QStringList folders = {data + QStringLiteral("/Lomvu"), config + QStringLiteral("/Lomvu"),
+                                     cache + QStringLiteral("/Lomvu")};
+        if (earlierVersion) {
+            // Made with this test's own mask: folders 0755, files 0644.
+            for (const QString &file : {data + QStringLiteral("/Lomvu/Lomvu/storyboards/0b5e.jpg"),
+                                        config + QStringLiteral("/Lomvu/Lomvu.conf"),
+                                        cache + QStringLiteral("/Lomvu/Lomvu/client-plans/Wedding-plan.pdf"),
+                                        cache + QStringLiteral("/Lomvu/Lomvu/sync/cache.json")}) {
+                QVERIFY(QDir().mkpath(QFileInfo(file).absolutePath()));
+                QFile f(file);
+                QVERIFY(f.open(QIODevice::WriteOnly));
+                f.write(file.endsWith(QLatin1String(".conf")) ? "[General]\nappLanguage=en\n" : "x");
+                f.close();
+                QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                                        QFile::ReadOther));
+            }
+            QVERIFY(!notPrivate(folders.constFirst()).isEmpty());
+        }
+
+        QProcessEnvironment env = profile(data);
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+        env.insert(QStringLiteral("XDG_CACHE_HOME"), cache);
+        QProcess app;
+        app.setProcessEnvironment(env);
+        app.start(qEnvironmentVariable("LOMVU_BIN"), {});
+        QVERIFY(app.waitForStarted());
+        QVERIFY2(waitForListening(app), app.readAllStandardError().constData());
+        QVERIFY2(waitForEventLoop(app), app.readAllStandardError().constData());
+        // While it runs: the store's journal files are there too.
+        QVERIFY(QFileInfo::exists(data + QStringLiteral("/Lomvu/Lomvu/default.store-wal")));
+        for (const QString &folder : folders)
+            QVERIFY2(notPrivate(folder).isEmpty(), qPrintable(notPrivate(folder).join(u'\n')));
+        ::kill(pid_t(app.processId()), SIGTERM);
+        QVERIFY(app.waitForFinished(20000));
+        // And what is written on the way out (the preferences).
+        QVERIFY(QFileInfo::exists(config + QStringLiteral("/Lomvu/Lomvu.conf")));
+        for (const QString &folder : folders)
+            QVERIFY2(notPrivate(folder).isEmpty(), qPrintable(notPrivate(folder).join(u'\n')));
+    }
+
+    // A start-up failure shown in a message window still ends on SIGTERM,
+    // as a session logging out sends it.
+    void terminatingSignalClosesTheStartupMessage()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("xvfb-run")).isEmpty())
+            QSKIP("needs xvfb-run to show the message window");
+        const QString blocker = m_dir.filePath(QStringLiteral("blocked-data"));
+        QFile f(blocker);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+        QProcessEnvironment env = profile(blocker);
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        QProcess app;
+        app.setProcessEnvironment(env);
+        // The shell reports its process id and becomes the application.
+        app.start(QStringLiteral("xvfb-run"),
+                  {QStringLiteral("-a"), QStringLiteral("sh"), QStringLiteral("-c"),
+                   QStringLiteral("echo $$; exec \"$0\""), qEnvironmentVariable("LOMVU_BIN")});
+        QVERIFY(app.waitForStarted());
+        QByteArray err;
+        QDeadlineTimer deadline(30000);
+        while (!err.contains("Could not create the data store: ") && !deadline.hasExpired() &&
+               app.state() == QProcess::Running) {
+            app.waitForReadyRead(200);
+            err += app.readAllStandardError();
+        }
+        QVERIFY2(err.contains("Could not create the data store: "), err.constData());
+        const pid_t pid = app.readAllStandardOutput().split('\n').constFirst().trimmed().toInt();
+        QVERIFY(pid > 0);
+        QVERIFY(app.state() == QProcess::Running); // the message is up
+        ::kill(pid, SIGTERM);
+        QVERIFY2(app.waitForFinished(20000), "still showing the message");
+        QVERIFY(app.exitCode() != 0);
+    }
+
     void unusableDataFolderStopsWithTheMessage()
     {
         // A plain file where the data folder should be.

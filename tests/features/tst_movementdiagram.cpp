@@ -1,5 +1,7 @@
 #include "CameraPreviewCanvas.h"
+#include "CameraPreviewLoop.h"
 #include "MovementDiagramLogic.h"
+#include "PreviewLoopFrames.h"
 #include "SideViewCanvas.h"
 #include "TopDownCanvas.h"
 #include "core/movement/MoveAnimations.h"
@@ -294,6 +296,124 @@ private slots:
         canvas.setPhase(0.3);
         QCOMPARE(canvas.frame().motionBlur, 0.0);
         QCOMPARE(render(canvas, size), renderFrame(MoveAnimations::frame(MoveID::whipPan, 0.3)));
+    }
+
+    // A played-back frame is the picture the live canvas paints at the
+    // frame's phase: the cards look as they did when they drew every tick.
+    void loopFramesMatchTheLiveDrawing_data()
+    {
+        QTest::addColumn<QString>("move");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<qreal>("dpr");
+        QTest::newRow("push in, first frame") << "pushIn" << 0 << 1.0;
+        QTest::newRow("orbit, late frame") << "orbit" << 41 << 1.0;
+        QTest::newRow("whip pan, blurred middle") << "whipPan" << 27 << 1.0;
+        QTest::newRow("whip pan, blurred, high density") << "whipPan" << 27 << 2.0;
+    }
+    void loopFramesMatchTheLiveDrawing()
+    {
+        QFETCH(QString, move);
+        QFETCH(int, index);
+        QFETCH(qreal, dpr);
+        const int frames = 55;
+        const QSizeF size(170, 106);
+        const MoveID id = enumFromRaw(move, MoveID::lockedOff);
+        auto set = PreviewLoopFrames::acquire({id, (size * dpr).toSize(), dpr, accent.rgba(), frames});
+        const QImage played = set->frame(index);
+
+        QImage live((size * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
+        live.setDevicePixelRatio(dpr);
+        live.fill(Qt::transparent);
+        QPainter painter(&live);
+        CameraPreviewCanvas::render(&painter, MoveAnimations::frame(id, double(index) / frames), size, dpr, accent);
+        painter.end();
+        QCOMPARE(played, live);
+    }
+
+    // Every preview of a move at one size shares one set of frames, each
+    // drawn once; the frames go with the last preview that shows them.
+    void loopFramesAreDrawnOnceAndShared()
+    {
+        const qsizetype before = PreviewLoopFrames::keptBytes();
+        const PreviewLoopFrames::Key key{MoveID::orbit, QSize(160, 100), 1.0, accent.rgba(), 55};
+        auto first = PreviewLoopFrames::acquire(key);
+        auto second = PreviewLoopFrames::acquire(key);
+        QCOMPARE(first.get(), second.get());
+        QVERIFY(first->keeps());
+        QCOMPARE(PreviewLoopFrames::keptBytes(), before + 160 * 100 * 4 * 55);
+
+        const qint64 drawn = PreviewLoopFrames::drawnFrames();
+        for (int i = 0; i < 55; ++i)
+            first->frame(i);
+        QCOMPARE(PreviewLoopFrames::drawnFrames(), drawn + 55);
+        // The second loop and the other preview cost no drawing.
+        for (int i = 0; i < 55; ++i)
+            QCOMPARE(second->frame(i).cacheKey(), first->frame(i).cacheKey());
+        QCOMPARE(PreviewLoopFrames::drawnFrames(), drawn + 55);
+
+        // Another size or colour is another set.
+        auto larger = PreviewLoopFrames::acquire({MoveID::orbit, QSize(320, 200), 1.0, accent.rgba(), 55});
+        auto blueSet = PreviewLoopFrames::acquire({MoveID::orbit, QSize(160, 100), 1.0, blue.rgba(), 55});
+        QVERIFY(larger.get() != first.get() && blueSet.get() != first.get());
+
+        first.reset();
+        second.reset();
+        larger.reset();
+        blueSet.reset();
+        QCOMPARE(PreviewLoopFrames::keptBytes(), before);
+    }
+
+    // Past the memory budget a set keeps nothing and draws the frame asked
+    // for, once for everyone who shares it.
+    void loopFramesBeyondTheBudgetAreDrawnLive()
+    {
+        // Large enough that two sets cannot both keep their frames.
+        const QSize huge(1600, 1000);
+        QVERIFY(qsizetype(huge.width()) * huge.height() * 4 * 55 * 2 > PreviewLoopFrames::budget);
+        auto kept = PreviewLoopFrames::acquire({MoveID::pan, QSize(100, 60), 1.0, accent.rgba(), 55});
+        auto live = PreviewLoopFrames::acquire({MoveID::pan, huge, 1.0, accent.rgba(), 55});
+        QVERIFY(kept->keeps());
+        QVERIFY(!live->keeps());
+        const qint64 drawn = PreviewLoopFrames::drawnFrames();
+        const QImage a = live->frame(10);
+        QCOMPARE(live->frame(10).cacheKey(), a.cacheKey());
+        QCOMPARE(PreviewLoopFrames::drawnFrames(), drawn + 1);
+        QCOMPARE(live->frame(11).size(), huge);
+        QCOMPARE(PreviewLoopFrames::drawnFrames(), drawn + 2);
+    }
+
+    // The item in a window: the phase picks the frame, and the window shows it.
+    void loopItemShowsTheFrameOfItsPhase_data()
+    {
+        QTest::addColumn<double>("phase");
+        QTest::addColumn<int>("frame");
+        QTest::newRow("start") << 0.0 << 0;
+        QTest::newRow("just before the second frame") << 1.0 / 55 - 1e-9 << 0;
+        QTest::newRow("middle") << 0.5 << 27;
+        QTest::newRow("last") << 0.9999 << 54;
+        QTest::newRow("next loop") << 1.25 << 13;
+    }
+    void loopItemShowsTheFrameOfItsPhase()
+    {
+        QFETCH(double, phase);
+        QFETCH(int, frame);
+        QQuickView view;
+        view.resize(200, 125);
+        CameraPreviewLoop loop(view.contentItem());
+        loop.setSize(QSizeF(200, 125));
+        loop.setAccentColor(accent);
+        loop.setMove(QStringLiteral("pushIn"));
+        loop.setPhase(phase);
+        QCOMPARE(loop.frameIndex(), frame);
+        auto set = PreviewLoopFrames::acquire(
+            {MoveID::pushIn, QSize(200, 125), view.effectiveDevicePixelRatio(), accent.rgba(), 55});
+        QCOMPARE(loop.currentImage().cacheKey(), set->frame(frame).cacheKey());
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        const QImage shown = view.grabWindow();
+        // A pixel of the picture, away from any line.
+        QVERIFY2(close(shown.pixelColor(5, 5), set->frame(frame).pixelColor(5, 5), 2),
+                 qPrintable(describe(shown.pixelColor(5, 5))));
     }
 
     void screenLoadsAndPaints_data()

@@ -1,11 +1,15 @@
 // The technique screens loaded in QML: browsing, searching and opening the
 // library, the page's kit badge against the live kit, its media fallbacks
 // and looping clips, and its jump buttons.
+#include "CameraPreviewLoop.h"
 #include "GearItem.h"
 #include "MediaFiles.h"
 #include "Preferences.h"
+#include "PreviewLoopFrames.h"
 #include "QmlTestEnv.h"
 #include "TechniqueAssets.h"
+#include "TechniqueMediaLogic.h"
+#include "models/Clock.h"
 #include "store/ModelContext.h"
 
 #include <QApplication>
@@ -53,6 +57,7 @@ private slots:
         m_env->unload();
         m_window = nullptr;
         TechniqueAssets::setSearchFolders({}, {});
+        Clock::setSource({});
         Preferences::instance().setAppLanguage(QStringLiteral("en"));
         for (GearItem *item : ModelContext::main()->fetch<GearItem>())
             ModelContext::main()->remove(item);
@@ -110,6 +115,49 @@ private slots:
         QCOMPARE(current()->property("techniqueId").toString(), QStringLiteral("truck"));
         click(find(QStringLiteral("backButton")));
         QTRY_COMPARE(stack()->property("depth").toInt(), 2);
+    }
+
+    // A wide library plays its previews back from frames drawn once per
+    // move: a phase seen before costs no drawing, and the window shows the
+    // frame of the phase.
+    void widePreviewsPlayBackDrawnFrames()
+    {
+        qint64 now = 1'700'000'000'050'000; // microseconds, mid-frame
+        Clock::setSource([&now] { return now; });
+        open(QStringLiteral("TechniqueLibraryView {}"), 1280);
+        QList<CameraPreviewLoop *> loops;
+        for (QQuickItem *card : QmlTestEnv::findAll(current(), QStringLiteral("cardMedia"), true))
+            if (auto *loop = card->findChild<CameraPreviewLoop *>())
+                loops.append(loop);
+        QVERIFY2(loops.size() >= 5, qPrintable(QString::number(loops.size())));
+        CameraPreviewLoop *first = loops.constFirst();
+
+        // Phases a fifth of a loop apart, each shown at the next tick.
+        auto showPhases = [&] {
+            for (int step = 0; step < 5; ++step) {
+                now += qint64(5.5e6 / 5);
+                const int expected = int(TechniqueMediaLogic::previewPhaseAt(now) * 55);
+                QTRY_COMPARE(first->frameIndex(), expected);
+            }
+        };
+        showPhases();
+        const qint64 drawn = PreviewLoopFrames::drawnFrames();
+        showPhases(); // the same five phases again
+        QCOMPARE(PreviewLoopFrames::drawnFrames(), drawn);
+        for (CameraPreviewLoop *loop : loops)
+            QCOMPARE(loop->frameIndex(), first->frameIndex());
+
+        // What the window shows is the frame: a pixel near the card's corner
+        // (inside the rounding, above the shade and the name).
+        QTRY_VERIFY(!first->currentImage().isNull());
+        const QImage shown = m_window->grabWindow();
+        const QPointF at = first->mapToScene(QPointF(first->width() / 2, 12));
+        const QImage frame = first->currentImage();
+        const QColor expected = frame.pixelColor(QPointF(first->width() / 2, 12).toPoint() * frame.devicePixelRatio());
+        const QColor seen = shown.pixelColor((at * shown.devicePixelRatio()).toPoint());
+        QVERIFY2(qAbs(seen.red() - expected.red()) <= 3 && qAbs(seen.green() - expected.green()) <= 3 &&
+                     qAbs(seen.blue() - expected.blue()) <= 3,
+                 qPrintable(QStringLiteral("%1 vs %2").arg(seen.name(), expected.name())));
     }
 
     void libraryInPortuguese()

@@ -4,8 +4,13 @@
 // parts of the Material style.
 //
 //   lomvu-screenshots <Screen> [--tab N] [--out DIR] [--set prop=value ...]
+//   lomvu-screenshots --all [--out DIR]
 //
-// <Screen> is a QML type of the Lomvu module ("RootView", "KitView" ...).
+// <Screen> is a QML type of the Lomvu module ("RootView", "KitView" ...);
+// --all renders every screen of the application, each with the record it
+// shows. A picture is taken once everything on the window has arrived: sheets
+// opened, pages pushed, images and loaders done. Any warning printed while
+// rendering makes the run fail.
 // Screens that take a record get a seeded one: --set shoot=first (likewise
 // shot=, review=, item= for a gear item; "first", "last" or a position from 0,
 // in the store's order); --set technique=<id> and --set lesson=<id> fill the
@@ -31,11 +36,15 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QIcon>
 #include <QJsonDocument>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
+#include <QQmlIncubationController>
 #include <QQmlProperty>
+#include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTemporaryDir>
@@ -80,19 +89,24 @@ void seedReviews(ModelContext *ctx)
     const L fixExposure("Open up a stop, or lower the shutter to 1/50 and let auto ISO rise.",
                         "Abre um stop, ou baixa o obturador para 1/50 e deixa o ISO automático subir.");
     const QList<ReviewCheck> clip{
-        check(CheckID::shake, CheckStatus::fail, L("Shake index 7.2 · steady below 5", "Índice de tremor 7.2 · estável abaixo de 5"),
+        check(CheckID::shake, CheckStatus::fail,
+              L("Shake index 7.2 · steady below 5", "Índice de tremor 7.2 · estável abaixo de 5"),
               L("The image has visible high-frequency shake.", "A imagem tem tremor de alta frequência visível."),
-              L("Shake reads as amateur unless it is a deliberate style.", "O tremor parece amador, a menos que seja um estilo intencional."),
-              L("Use a tripod, or turn on stabilisation and keep your elbows in.", "Usa um tripé, ou liga a estabilização e mantém os cotovelos junto ao corpo.")),
+              L("Shake reads as amateur unless it is a deliberate style.",
+                "O tremor parece amador, a menos que seja um estilo intencional."),
+              L("Use a tripod, or turn on stabilisation and keep your elbows in.",
+                "Usa um tripé, ou liga a estabilização e mantém os cotovelos junto ao corpo.")),
         check(CheckID::exposure, CheckStatus::warn, L("Average brightness 31%", "Brilho médio 31%"),
               L("The clip is a little dark.", "O clip está um pouco escuro."),
               L("Lifting shadows later adds noise.", "Levantar as sombras depois acrescenta ruído."), fixExposure),
-        check(CheckID::whiteBalance, CheckStatus::pass, L("Consistent colour", "Cor consistente"),
-              L("Colour stays the same through the clip.", "A cor mantém-se ao longo do clip."),
-              L("Shifting colour is hard to match in the edit.", "Cor a variar é difícil de igualar na edição."),
-              L("Keep white balance on a fixed Kelvin value.", "Mantém o equilíbrio de brancos num valor Kelvin fixo.")),
+        check(
+            CheckID::whiteBalance, CheckStatus::pass, L("Consistent colour", "Cor consistente"),
+            L("Colour stays the same through the clip.", "A cor mantém-se ao longo do clip."),
+            L("Shifting colour is hard to match in the edit.", "Cor a variar é difícil de igualar na edição."),
+            L("Keep white balance on a fixed Kelvin value.", "Mantém o equilíbrio de brancos num valor Kelvin fixo.")),
         check(CheckID::file, CheckStatus::info, L("1920×1080 · 25p · HEVC · 0:42", "1920×1080 · 25p · HEVC · 0:42"),
-              L("The file's technical facts.", "Os dados técnicos do ficheiro."), L("For reference.", "Para referência.")),
+              L("The file's technical facts.", "Os dados técnicos do ficheiro."),
+              L("For reference.", "Para referência.")),
     };
     ReviewTimeline timeline;
     for (int i = 0; i <= 40; ++i) {
@@ -113,11 +127,13 @@ void seedReviews(ModelContext *ctx)
 
     const QList<ReviewCheck> photo{
         check(CheckID::horizon, CheckStatus::pass, L("Level within 0.4°", "Nivelado a 0.4°"),
-              L("The horizon is level.", "O horizonte está direito."), L("A tilted horizon distracts.", "Um horizonte torto distrai.")),
+              L("The horizon is level.", "O horizonte está direito."),
+              L("A tilted horizon distracts.", "Um horizonte torto distrai.")),
         check(CheckID::exposure, CheckStatus::pass, L("Average brightness 48%", "Brilho médio 48%"),
               L("Exposure sits in a healthy range.", "A exposição está num intervalo saudável."),
               L("Good exposure keeps detail.", "Uma boa exposição mantém o detalhe.")),
-        check(CheckID::file, CheckStatus::info, L("6000×4000 · f/4 · 1/250 · ISO 200", "6000×4000 · f/4 · 1/250 · ISO 200"),
+        check(CheckID::file, CheckStatus::info,
+              L("6000×4000 · f/4 · 1/250 · ISO 200", "6000×4000 · f/4 · 1/250 · ISO 200"),
               L("The photo's EXIF data.", "Os dados EXIF da fotografia."), L("For reference.", "Para referência.")),
     };
     ctx->insert(new ReviewRecord(QStringLiteral("Market stall"), ReviewKind::photo, QStringLiteral("composition"),
@@ -127,10 +143,10 @@ void seedReviews(ModelContext *ctx)
     for (int i = 1; i <= 3; ++i) {
         QList<ReviewCheck> checks = photo;
         if (i < 3)
-            checks.prepend(check(CheckID::exposure, CheckStatus::fail, L("Average brightness 18%", "Brilho médio 18%"),
-                                 L("The photo is too dark.", "A fotografia está demasiado escura."),
-                                 L("Dark photos lose shadow detail.", "Fotografias escuras perdem detalhe nas sombras."),
-                                 fixExposure));
+            checks.prepend(check(
+                CheckID::exposure, CheckStatus::fail, L("Average brightness 18%", "Brilho médio 18%"),
+                L("The photo is too dark.", "A fotografia está demasiado escura."),
+                L("Dark photos lose shadow detail.", "Fotografias escuras perdem detalhe nas sombras."), fixExposure));
         auto *r = new ReviewRecord(QStringLiteral("Photo from Photos (%1/3)").arg(i), ReviewKind::photo, std::nullopt,
                                    QStringLiteral("6000×4000 · f/2.8 · 1/60 · ISO 1600"), sceneJpeg(), checks, {},
                                    std::nullopt, std::nullopt, QStringLiteral("Sony A7 IV"));
@@ -163,9 +179,9 @@ void seed(ModelContext *ctx)
                           QDateTime::currentDateTimeUtc().addDays(2), QStringLiteral("Porto"), true, false, {}, {},
                           {}));
     // A shoot under way today, for On Set mode: one shot done, so it opens rolling.
-    auto *today = new Shoot(QStringLiteral("Atelier Lume — brand film"), QStringLiteral("Atelier Lume"),
-                            ShootType::product, QDateTime::currentDateTime(), QStringLiteral("Lisboa"), true, false,
-                            {}, {}, {});
+    auto *today =
+        new Shoot(QStringLiteral("Atelier Lume — brand film"), QStringLiteral("Atelier Lume"), ShootType::product,
+                  QDateTime::currentDateTime(), QStringLiteral("Lisboa"), true, false, {}, {}, {});
     const struct {
         const char *title;
         ShotSize size;
@@ -281,6 +297,118 @@ std::unique_ptr<AccountService> previewAccount(const QString &state, MemorySessi
     return account;
 }
 
+bool inherits(const QObject *object, const char *className)
+{
+    for (const QMetaObject *m = object->metaObject(); m; m = m->superClass())
+        if (qstrcmp(m->className(), className) == 0)
+            return true;
+    return false;
+}
+
+// What is still on its way in: a sheet or dialog in its opening transition,
+// a page being pushed, an image or a component still loading. Empty when the
+// window shows what it will keep showing.
+QString arriving(QQuickWindow *window, QQmlEngine &engine)
+{
+    if (QQmlIncubationController *incubation = engine.incubationController();
+        incubation && incubation->incubatingObjectCount() > 0)
+        return QStringLiteral("components still being created");
+    for (QObject *o : window->findChildren<QObject *>()) {
+        if (inherits(o, "QQuickPopup")) {
+            if (o->property("visible").toBool() && !o->property("opened").toBool())
+                return QStringLiteral("a popup still opening");
+        } else if (inherits(o, "QQuickStackView")) {
+            if (o->property("busy").toBool())
+                return QStringLiteral("a page still moving in");
+        } else if (inherits(o, "QQuickImageBase") || inherits(o, "QQuickLoader")) {
+            if (o->property("status").toInt() == 2) // Loading
+                return QStringLiteral("an image or loader still loading");
+        }
+    }
+    return {};
+}
+
+void spin(int ms)
+{
+    QEventLoop wait;
+    QTimer::singleShot(ms, &wait, &QEventLoop::quit);
+    wait.exec();
+}
+
+// Runs the event loop until nothing is arriving any more (twice in a row, a
+// frame apart), or until `limitMs` passed; returns what was still arriving.
+QString settle(QQuickWindow *window, QQmlEngine &engine, int limitMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    int quiet = 0;
+    QString pending;
+    while (clock.elapsed() < limitMs) {
+        spin(50);
+        pending = arriving(window, engine);
+        quiet = pending.isEmpty() ? quiet + 1 : 0;
+        if (quiet >= 3)
+            return {};
+    }
+    return pending;
+}
+
+// Warnings printed while rendering; any of them fails the run.
+int warnings = 0;
+QtMessageHandler defaultHandler = nullptr;
+void countWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg)
+        ++warnings;
+    defaultHandler(type, context, message);
+}
+
+// Every screen of the application, with what it needs to show something.
+struct ScreenCase {
+    const char *screen;
+    QStringList settings;
+    int tab = -1;
+};
+const QList<ScreenCase> &allScreens()
+{
+    static const QList<ScreenCase> screens = {
+        {"RootView", {}, 0},
+        {"RootView", {}, 1},
+        {"RootView", {}, 2},
+        {"RootView", {}, 3},
+        {"RootView", {}, 4},
+        {"HomeView", {}},
+        {"AppSettingsView", {}},
+        {"AccountView", {}},
+        {"CalculatorView", {}},
+        {"PhotoCalculatorView", {}},
+        {"VideoCalculatorView", {}},
+        {"KitView", {}},
+        {"AddGearView", {}},
+        {"CatalogPicker", {}},
+        {"GearDetailView", {QStringLiteral("item=first")}},
+        {"LearnHomeView", {}},
+        {"LessonView", {QStringLiteral("lesson=video-exposure")}},
+        {"DrillView", {QStringLiteral("lesson=video-exposure")}},
+        {"QuizView", {QStringLiteral("lesson=video-exposure")}},
+        {"MovementDiagramView", {QStringLiteral("move=orbit")}},
+        {"FieldGuideView", {}},
+        {"OnSetHomeView", {}},
+        {"OnSetView", {QStringLiteral("shoot=last")}},
+        {"ReviewHomeView", {}},
+        {"ReviewReportView", {}},
+        {"ReviewBatchView", {}},
+        {"ShootsListView", {}},
+        {"NewShootView", {}},
+        {"ShootDetailView", {QStringLiteral("shoot=first")}},
+        {"ShotEditorView", {QStringLiteral("shot=first")}},
+        {"ClientShareView", {QStringLiteral("shoot=first")}},
+        {"TechniqueLibraryView", {}},
+        {"TechniqueDetailView", {QStringLiteral("technique=pushIn")}},
+    };
+    return screens;
+}
+
 const char *harness = R"qml(
 import QtQuick
 import QtQuick.Controls
@@ -311,6 +439,76 @@ ApplicationWindow {
     }
 }
 )qml";
+
+// Renders one screen at both sizes in both languages; the number of failures.
+struct Renderer {
+    LomvuApp &lomvu;
+    QDir out;
+    QString account;
+    QObject *shownRecord = nullptr;
+    QList<QObject *> batchRecords;
+
+    int render(const QString &screen, int tab, const QVariantMap &settings)
+    {
+        const struct {
+            const char *name;
+            QSize size;
+        } sizes[] = {{"phone", {390, 844}}, {"desktop", {1280, 800}}};
+        int failures = 0;
+        for (const char *language : {"en", "pt"}) {
+            Preferences::instance().setAppLanguage(QString::fromLatin1(language));
+            for (const auto &s : sizes) {
+                QQmlApplicationEngine engine;
+                EngineSetup::prepare(engine);
+                engine.loadData(harness);
+                auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
+                if (!window)
+                    return failures + 1;
+                window->resize(s.size);
+                window->setProperty("screen", screen);
+                window->setProperty("tab", tab);
+                QVariant item;
+                QMetaObject::invokeMethod(window, "build", Q_RETURN_ARG(QVariant, item));
+                QObject *screenItem = item.value<QObject *>();
+                if (screenItem == nullptr) {
+                    std::fprintf(stderr, "could not create %s\n", qPrintable(screen));
+                    ++failures;
+                    continue;
+                }
+                // Laid out at the window's size before the record arrives, as
+                // a page is when it is pushed.
+                QMetaObject::invokeMethod(window, "show", Q_ARG(QVariant, item));
+                spin(50);
+                if (screenItem->metaObject()->indexOfProperty("record") >= 0 &&
+                    !settings.contains(QStringLiteral("record")))
+                    screenItem->setProperty("record", QVariant::fromValue(shownRecord));
+                if (screenItem->metaObject()->indexOfProperty("records") >= 0)
+                    screenItem->setProperty("records", QVariant::fromValue(batchRecords));
+                for (auto it = settings.cbegin(); it != settings.cend(); ++it)
+                    if (!applySetting(screenItem, lomvu.mainContext(), it.key(), it.value().toString()))
+                        ++failures;
+
+                // Let it lay out and start its transitions, then wait for them to end.
+                spin(100);
+                if (const QString pending = settle(window, engine, 10000); !pending.isEmpty())
+                    std::fprintf(stderr, "%s: %s after 10 s\n", qPrintable(screen), qPrintable(pending));
+                const QString file =
+                    out.filePath(QStringLiteral("%1%2%5-%3-%4.png")
+                                     .arg(screen, tab < 0 ? QString() : QStringLiteral("-tab%1").arg(tab),
+                                          QString::fromLatin1(s.name), QString::fromLatin1(language),
+                                          account.isEmpty() ? QString() : QStringLiteral("-") + account));
+                if (!window->grabWindow().save(file))
+                    ++failures;
+                else
+                    std::printf("%s\n", qPrintable(file));
+                // Nothing may still be under construction when the engine goes.
+                settle(window, engine, 5000);
+            }
+        }
+        return failures;
+    }
+};
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -318,9 +516,11 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lomvu"));
     EngineSetup::prepareProcess();
+    defaultHandler = qInstallMessageHandler(countWarnings);
 
     QCommandLineParser parser;
     parser.addPositionalArgument(QStringLiteral("screen"), QStringLiteral("QML type to render"));
+    parser.addOption({QStringLiteral("all"), QStringLiteral("render every screen of the application")});
     parser.addOption({QStringLiteral("tab"), QStringLiteral("root tab to show"), QStringLiteral("index")});
     parser.addOption({QStringLiteral("out"), QStringLiteral("output folder"), QStringLiteral("dir"),
                       QStringLiteral("screenshots-out")});
@@ -329,9 +529,9 @@ int main(int argc, char *argv[])
     parser.addOption({QStringLiteral("set"), QStringLiteral("property=value on the screen"), QStringLiteral("pair")});
     parser.addHelpOption();
     parser.process(app);
-    if (parser.positionalArguments().size() != 1)
+    const bool all = parser.isSet(QStringLiteral("all"));
+    if (parser.positionalArguments().size() != (all ? 0 : 1))
         parser.showHelp(1);
-    const QString screen = parser.positionalArguments().first();
 
     QTemporaryDir profile;
     Preferences::useFile(profile.filePath(QStringLiteral("prefs.ini")));
@@ -355,70 +555,32 @@ int main(int argc, char *argv[])
     // Screens that show a review get a seeded one: the clip, or with
     // --set record=photo the drill photo; a batch screen gets the three photos.
     const bool photoRecord = settings.take(QStringLiteral("record")).toString() == QLatin1String("photo");
-    QObject *shownRecord = nullptr;
-    QList<QObject *> batchRecords;
+    QDir().mkpath(parser.value(QStringLiteral("out")));
+    Renderer renderer{lomvu,
+                      QDir(parser.value(QStringLiteral("out"))),
+                      account ? parser.value(QStringLiteral("account")) : QString(),
+                      nullptr,
+                      {}};
     for (ReviewRecord *r : lomvu.mainContext()->fetch<ReviewRecord>()) {
         if (r->title().startsWith(QLatin1String("Photo from Photos")))
-            batchRecords.append(r);
+            renderer.batchRecords.append(r);
         else if ((r->kind() == ReviewKind::photo) == photoRecord)
-            shownRecord = r;
+            renderer.shownRecord = r;
     }
 
-    QDir().mkpath(parser.value(QStringLiteral("out")));
-    const QDir out(parser.value(QStringLiteral("out")));
-    const struct {
-        const char *name;
-        QSize size;
-    } sizes[] = {{"phone", {390, 844}}, {"desktop", {1280, 800}}};
     int failures = 0;
-    for (const char *language : {"en", "pt"}) {
-        Preferences::instance().setAppLanguage(QString::fromLatin1(language));
-        for (const auto &s : sizes) {
-            QQmlApplicationEngine engine;
-            EngineSetup::prepare(engine);
-            engine.loadData(harness);
-            auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
-            if (!window)
-                return 2;
-            window->resize(s.size);
-            window->setProperty("screen", screen);
-            window->setProperty("tab", parser.value(QStringLiteral("tab")).isEmpty()
-                                           ? -1
-                                           : parser.value(QStringLiteral("tab")).toInt());
-            QVariant item;
-            QMetaObject::invokeMethod(window, "build", Q_RETURN_ARG(QVariant, item));
-            QObject *screenItem = item.value<QObject *>();
-            if (screenItem == nullptr) {
-                std::fprintf(stderr, "could not create %s\n", qPrintable(screen));
-                ++failures;
-                continue;
-            }
-            if (QObject *shown = item.value<QObject *>()) {
-                if (shown->metaObject()->indexOfProperty("record") >= 0)
-                    shown->setProperty("record", QVariant::fromValue(shownRecord));
-                if (shown->metaObject()->indexOfProperty("records") >= 0)
-                    shown->setProperty("records", QVariant::fromValue(batchRecords));
-            }
-            for (auto it = settings.cbegin(); it != settings.cend(); ++it)
-                if (!applySetting(screenItem, lomvu.mainContext(), it.key(), it.value().toString()))
-                    ++failures;
-            QMetaObject::invokeMethod(window, "show", Q_ARG(QVariant, item));
-            QEventLoop wait;
-            QTimer::singleShot(700, &wait, &QEventLoop::quit);
-            wait.exec();
-            const QString file = out.filePath(
-                QStringLiteral("%1%2%5-%3-%4.png")
-                    .arg(screen,
-                         parser.value(QStringLiteral("tab")).isEmpty()
-                             ? QString()
-                             : QStringLiteral("-tab") + parser.value(QStringLiteral("tab")),
-                         QString::fromLatin1(s.name), QString::fromLatin1(language),
-                         account ? QStringLiteral("-") + parser.value(QStringLiteral("account")) : QString()));
-            if (!window->grabWindow().save(file))
-                ++failures;
-            else
-                std::printf("%s\n", qPrintable(file));
+    if (all) {
+        for (const ScreenCase &c : allScreens()) {
+            QVariantMap caseSettings;
+            for (const QString &pair : c.settings)
+                caseSettings.insert(pair.section(u'=', 0, 0), pair.section(u'=', 1));
+            failures += renderer.render(QString::fromLatin1(c.screen), c.tab, caseSettings);
         }
+    } else {
+        const QString tab = parser.value(QStringLiteral("tab"));
+        failures = renderer.render(parser.positionalArguments().first(), tab.isEmpty() ? -1 : tab.toInt(), settings);
     }
-    return failures == 0 ? 0 : 1;
+    if (warnings > 0)
+        std::fprintf(stderr, "%d warning(s) while rendering\n", warnings);
+    return failures == 0 && warnings == 0 ? 0 : 1;
 }

@@ -167,26 +167,31 @@ void CameraPreviewCanvas::drawScene(QPainter *p, const MovementFrame &frame, QSi
 
 void CameraPreviewCanvas::paint(QPainter *painter)
 {
-    const QSizeF size(width(), height());
+    const qreal dpr = window() ? window()->effectiveDevicePixelRatio() : 1.0;
+    render(painter, frame(), QSizeF(width(), height()), dpr, accentColor(), m_cornerRadius);
+}
+
+void CameraPreviewCanvas::render(QPainter *painter, const MovementFrame &frame, QSizeF size, qreal dpr,
+                                 const QColor &accent, double cornerRadius)
+{
     if (size.isEmpty())
         return;
     painter->setRenderHint(QPainter::Antialiasing);
-    if (m_cornerRadius > 0) {
+    if (cornerRadius > 0) {
         QPainterPath clip;
-        clip.addRoundedRect(QRectF(QPointF(0, 0), size), m_cornerRadius, m_cornerRadius);
+        clip.addRoundedRect(QRectF(QPointF(0, 0), size), cornerRadius, cornerRadius);
         painter->setClipPath(clip);
     }
     painter->fillRect(QRectF(QPointF(0, 0), size), Qt::black);
 
-    const double blurRadius = frame().motionBlur;
+    const double blurRadius = frame.motionBlur;
     if (blurRadius <= 0) {
         painter->setClipRect(QRectF(QPointF(0, 0), size), Qt::IntersectClip);
-        drawScene(painter, frame(), size, accentColor());
+        drawScene(painter, frame, size, accent);
         return;
     }
 
     // Draw off screen at device resolution, blur, then lay it over the black.
-    const qreal dpr = window() ? window()->effectiveDevicePixelRatio() : 1.0;
     QImage image((size * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(dpr);
     image.fill(Qt::transparent);
@@ -194,7 +199,7 @@ void CameraPreviewCanvas::paint(QPainter *painter)
         QPainter offscreen(&image);
         offscreen.setRenderHint(QPainter::Antialiasing);
         offscreen.setClipRect(QRectF(QPointF(0, 0), size));
-        drawScene(&offscreen, frame(), size, accentColor());
+        drawScene(&offscreen, frame, size, accent);
     }
     blur(image, blurRadius * dpr / 2);
     painter->drawImage(QPointF(0, 0), image);

@@ -22,6 +22,10 @@ public:
 
     // The scene content without background or blur, in a view of `size`.
     static void drawScene(QPainter *painter, const MovementFrame &frame, QSizeF size, const QColor &accent);
+    // The whole picture as paint() draws it: black behind, blurred by the
+    // frame's motion blur at `dpr` device pixels per point.
+    static void render(QPainter *painter, const MovementFrame &frame, QSizeF size, qreal dpr, const QColor &accent,
+                       double cornerRadius = 0);
 
 signals:
     void cornerRadiusChanged();

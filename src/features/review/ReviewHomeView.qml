@@ -50,7 +50,9 @@ Page {
         header: ColumnLayout {
             width: ListView.view.width
             spacing: 0
-            onHeightChanged: if (!list.scrolled) list.positionViewAtBeginning()
+            // Later, not while the list is still creating this header: a
+            // reposition then would create it a second time.
+            onHeightChanged: Qt.callLater(() => { if (!list.scrolled) list.positionViewAtBeginning() })
 
             Label {
                 Layout.fillWidth: true

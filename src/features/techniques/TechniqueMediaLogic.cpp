@@ -1,5 +1,6 @@
 #include "TechniqueMediaLogic.h"
 
+#include "PreviewClock.h"
 #include "TechniqueAssets.h"
 #include "content/MovementLibrary.h"
 #include "content/TechniqueLibrary.h"
@@ -58,6 +59,8 @@ double TechniqueMediaLogic::previewPhaseAt(qint64 micros)
     const double t = double(micros) / 1e6 - referenceDate;
     return std::fmod(t / previewPeriod, 1.0);
 }
+
+int TechniqueMediaLogic::previewFrames() { return int(std::lround(previewPeriod * 1000 / PreviewClock::interval)); }
 
 double TechniqueMediaLogic::previewPhase() { return previewPhaseAt(Clock::nowMicros()); }
 

@@ -28,6 +28,8 @@ class TechniqueMediaLogic : public QObject {
     Q_PROPERTY(QString move READ move NOTIFY choiceChanged)
     // The category symbol of the placeholder.
     Q_PROPERTY(QString symbol READ symbol NOTIFY choiceChanged)
+    // Frames of the small animated preview's loop: one per preview clock tick.
+    Q_PROPERTY(int previewFrames READ previewFrames CONSTANT)
 
 public:
     struct Choice {
@@ -43,6 +45,7 @@ public:
 
     // Loop period of the animated preview, for every move.
     static constexpr double previewPeriod = 5.5;
+    static int previewFrames();
 
     explicit TechniqueMediaLogic(QObject *parent = nullptr);
 

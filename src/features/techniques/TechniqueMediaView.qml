@@ -59,7 +59,15 @@ Item {
         objectName: "animatedPreview"
         anchors.fill: parent
         active: logic.kind === "animated"
-        sourceComponent: CameraPreviewCanvas {
+        sourceComponent: root.preview ? loopPreview : livePreview
+    }
+
+    // The page's large preview is drawn for every other displayed frame; the
+    // phase comes from the wall clock, so previews of the same move stay in
+    // step and resume where the clock is.
+    Component {
+        id: livePreview
+        CameraPreviewCanvas {
             id: canvas
             move: logic.move
             phase: logic.previewPhase()
@@ -68,19 +76,31 @@ Item {
             Accessible.role: Accessible.Graphic
             Accessible.name: accessibleLabel
 
-            // The phase comes from the wall clock, so previews of the same
-            // move stay in step and resume where the clock is. Every other
-            // displayed frame is smooth enough and halves the painting.
             FrameAnimation {
-                running: presence.shown && !root.preview
+                running: presence.shown
                 onTriggered: if (currentFrame % 2 === 0) canvas.phase = logic.previewPhase()
             }
-            // Small previews move at a tenth of a second a step, all on one
-            // shared tick: smooth enough at their size, and a grid of them
-            // redraws as one frame.
+        }
+    }
+
+    // Small previews step a tenth of a second at a time, all on one shared
+    // tick, through frames drawn once per move and size: a grid of them
+    // changes as one frame and paints nothing after the first loop.
+    Component {
+        id: loopPreview
+        CameraPreviewLoop {
+            id: loop
+            move: logic.move
+            frames: logic.previewFrames
+            playing: presence.shown
+            phase: logic.previewPhase()
+            accentColor: Theme.accent
+            Accessible.role: Accessible.Graphic
+            Accessible.name: accessibleLabel
+
             PreviewClock {
-                running: presence.shown && root.preview
-                onTriggered: canvas.phase = logic.previewPhase()
+                running: presence.shown
+                onTriggered: loop.phase = logic.previewPhase()
             }
         }
     }
