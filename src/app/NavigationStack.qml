@@ -27,6 +27,13 @@ StackView {
         property: "depth"
         value: stack.depth
     }
+    // Pages are made inside the window, so what they look up in it (the
+    // overlay, its size) is there from the start.
+    Binding {
+        target: stack.host
+        property: "pageParent"
+        value: stack
+    }
 
     function purgeWhenIdle() {
         if (!busy)
