@@ -2,9 +2,13 @@ import QtQuick
 import QtQuick.Controls
 import Lomvu
 
-// A list beside a detail column in regular width, one stack otherwise.
-// Crossing between the two builds the other layout afresh. Screens inside
-// navigate through the attached `Navigation` object, which finds this split.
+// A list beside a detail column in regular width, one stack otherwise. Both
+// are drawn from the tab's NavigationHost: the list page is made once and
+// the opened pages live in the host, so a width change moves them between
+// the layouts instead of building them again. Narrowing leaves the list
+// alone on the stack (the open detail does not carry over); widening shows
+// the stack's pages in the detail column. Screens inside navigate through
+// the attached `Navigation` object, which finds this split.
 Item {
     id: split
 
@@ -13,44 +17,112 @@ Item {
     property string placeholderTitle
     property string placeholderDetail
     property bool regular: Theme.isRegular(width)
-    property StackView activeStack: null
+    property NavigationHost host: ownHost
+    // The list, made once. It is loaded inside an item of this file so that
+    // it goes with this split, whichever stack shows it at the time.
+    readonly property Item listPage: listBox
 
     Navigation.host: host
 
     NavigationHost {
-        id: host
-        regular: split.regular
-        stack: split.activeStack
-        depth: split.activeStack ? split.activeStack.depth : 0
+        id: ownHost
+    }
+
+    Binding {
+        target: split.host
+        property: "regular"
+        value: split.regular
+    }
+    Binding {
+        target: split.host
+        property: "depth"
+        value: split.host.stack ? split.host.stack.depth : 0
+    }
+
+    Item {
+        id: listBox
+        visible: false
+        Loader {
+            anchors.fill: parent
+            sourceComponent: split.sidebar
+        }
+    }
+
+    property bool completed: false
+    Component.onCompleted: {
+        host.pageParent = split
+        completed = true
+        place()
+    }
+    onRegularChanged: place()
+
+    // Takes every page off the stacks and puts them where this width shows them.
+    function place() {
+        if (!completed)
+            return
+        side.clear(StackView.Immediate)
+        detail.clear(StackView.Immediate)
+        compact.clear(StackView.Immediate)
+        if (!regular)
+            host.dropPages()
+        const pages = host.pages
+        if (regular) {
+            side.push(listPage, {}, StackView.Immediate)
+            if (pages.length === 0)
+                detail.push(placeholder, {}, StackView.Immediate)
+            for (let i = 0; i < pages.length; ++i)
+                detail.push(pages[i], {}, StackView.Immediate)
+            host.stack = detail
+        } else {
+            compact.push(listPage, {}, StackView.Immediate)
+            for (let i = 0; i < pages.length; ++i)
+                compact.push(pages[i], {}, StackView.Immediate)
+            host.stack = compact
+        }
+        purgeWhenIdle()
+    }
+
+    function purgeWhenIdle() {
+        if (!side.busy && !detail.busy && !compact.busy)
+            host.purge()
+    }
+
+    Connections {
+        target: split.host
 
         // From a list: in place of what the detail column shows, or pushed.
-        onDetailRequested: (component, properties) => {
-            if (!split.activeStack)
+        function onDetailRequested(page, replace) {
+            const stack = split.host.stack
+            if (!stack)
                 return
-            if (split.regular) {
-                split.activeStack.clear(StackView.Immediate)
-                split.activeStack.push(component, properties, StackView.Immediate)
+            if (replace) {
+                stack.clear(StackView.Immediate)
+                stack.push(page, {}, StackView.Immediate)
             } else {
-                split.activeStack.push(component, properties)
+                stack.push(page)
             }
+            split.purgeWhenIdle()
         }
-        onPushRequested: (component, properties) => {
-            if (split.activeStack)
-                split.activeStack.push(component, properties)
+        function onPushRequested(page) {
+            if (split.host.stack)
+                split.host.stack.push(page)
         }
-        onPopRequested: {
-            if (split.activeStack && split.activeStack.depth > 1)
-                split.activeStack.pop()
+        function onPopRequested() {
+            if (split.host.stack)
+                split.host.stack.pop()
+            split.purgeWhenIdle()
         }
-        onResetRequested: {
-            if (!split.activeStack)
+        function onResetRequested() {
+            const stack = split.host.stack
+            if (!stack)
                 return
-            if (split.regular) {
-                split.activeStack.clear(StackView.Immediate)
-                split.activeStack.push(placeholder, {}, StackView.Immediate)
+            if (stack === detail) {
+                stack.clear(StackView.Immediate)
+                stack.push(placeholder, {}, StackView.Immediate)
             } else {
-                split.activeStack.pop(null)
+                stack.pop(null)
             }
+            split.purgeWhenIdle()
         }
     }
 
@@ -63,42 +135,34 @@ Item {
         }
     }
 
-    Loader {
+    SplitView {
+        objectName: "splitView"
         anchors.fill: parent
-        sourceComponent: split.regular ? regularLayout : compactLayout
-    }
+        orientation: Qt.Horizontal
+        visible: split.regular
 
-    Component {
-        id: regularLayout
-        SplitView {
-            objectName: "splitView"
-            orientation: Qt.Horizontal
-
-            Loader {
-                objectName: "splitSidebar"
-                SplitView.minimumWidth: 320
-                SplitView.preferredWidth: 380
-                SplitView.maximumWidth: 460
-                sourceComponent: split.sidebar
-            }
-
-            StackView {
-                id: detail
-                objectName: "splitDetail"
-                SplitView.fillWidth: true
-                initialItem: placeholder
-                Component.onCompleted: split.activeStack = detail
-            }
-        }
-    }
-
-    Component {
-        id: compactLayout
         StackView {
-            id: stack
-            objectName: "splitStack"
-            initialItem: split.sidebar
-            Component.onCompleted: split.activeStack = stack
+            id: side
+            objectName: "splitSidebar"
+            SplitView.minimumWidth: 320
+            SplitView.preferredWidth: 380
+            SplitView.maximumWidth: 460
+            onBusyChanged: if (!busy) split.purgeWhenIdle()
         }
+
+        StackView {
+            id: detail
+            objectName: "splitDetail"
+            SplitView.fillWidth: true
+            onBusyChanged: if (!busy) split.purgeWhenIdle()
+        }
+    }
+
+    StackView {
+        id: compact
+        objectName: "splitStack"
+        anchors.fill: parent
+        visible: !split.regular
+        onBusyChanged: if (!busy) split.purgeWhenIdle()
     }
 }

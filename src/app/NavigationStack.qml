@@ -3,24 +3,55 @@ import QtQuick.Controls
 import Lomvu
 
 // A plain stack that screens inside navigate through the attached
-// `Navigation` object: a tab without a list and detail, or a bare screen in
-// tests. Details are pushed.
+// `Navigation` object: a tab without a list and detail, the stack inside a
+// cover, or a bare screen in tests. Details are pushed; the pages above the
+// first one are made and kept by the host.
 StackView {
     id: stack
+
+    property NavigationHost host: ownHost
 
     Navigation.host: host
 
     NavigationHost {
-        id: host
-        regular: false
-        stack: stack
-        depth: stack.depth
-        onDetailRequested: (component, properties) => stack.push(component, properties)
-        onPushRequested: (component, properties) => stack.push(component, properties)
-        onPopRequested: {
-            if (stack.depth > 1)
-                stack.pop()
+        id: ownHost
+    }
+
+    Binding {
+        target: stack.host
+        property: "stack"
+        value: stack
+    }
+    Binding {
+        target: stack.host
+        property: "depth"
+        value: stack.depth
+    }
+    // Pages are made inside the window, so what they look up in it (the
+    // overlay, its size) is there from the start.
+    Binding {
+        target: stack.host
+        property: "pageParent"
+        value: stack
+    }
+
+    function purgeWhenIdle() {
+        if (!busy)
+            host.purge()
+    }
+    onBusyChanged: purgeWhenIdle()
+
+    Connections {
+        target: stack.host
+        function onDetailRequested(page) { stack.push(page) }
+        function onPushRequested(page) { stack.push(page) }
+        function onPopRequested() {
+            stack.pop()
+            stack.purgeWhenIdle()
         }
-        onResetRequested: stack.pop(null)
+        function onResetRequested() {
+            stack.pop(null)
+            stack.purgeWhenIdle()
+        }
     }
 }

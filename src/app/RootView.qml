@@ -32,7 +32,13 @@ Item {
           placeholderDetail: Lang.t("Pick an item for tips, specs and what it unlocks.",
                                     "Escolhe um item para dicas, especificações e o que permite fazer.") }
     ]
-    property int currentTab: 0
+    // What is open (the tab, each tab's pages, the covers) lives in the
+    // model; the layouts below are drawn from it.
+    NavigationModel {
+        id: navigation
+    }
+    property alias currentTab: navigation.currentTab
+    Navigation.model: navigation
 
     SyncTrigger {
         active: Qt.application.state === Qt.ApplicationActive
@@ -47,16 +53,6 @@ Item {
                 root.currentTab = index
         }
     }
-
-    // Screens by file: each tab's screen (and everything it uses) is read
-    // and compiled on the tab's first visit, not at start.
-    readonly property var screens: ({
-        "HomeView": "../features/home/HomeView.qml",
-        "LearnHomeView": "../features/learn/LearnHomeView.qml",
-        "ShootsListView": "../features/shoots/ShootsListView.qml",
-        "ReviewHomeView": "../features/review/ReviewHomeView.qml",
-        "KitView": "../features/kit/KitView.qml"
-    })
 
     RowLayout {
         anchors.fill: parent
@@ -136,14 +132,17 @@ Item {
 
                         property Component screen: null
 
-                        // The list-and-detail split comes from its own file
-                        // too: the first tab (Home) is a plain stack.
+                        // Each tab's screen (and everything it uses) is compiled
+                        // on the tab's first visit, not at start. The
+                        // list-and-detail split comes from its own file too:
+                        // the first tab (Home) is a plain stack.
                         function visit() {
                             if (index !== root.currentTab || active)
                                 return
-                            screen = Qt.createComponent(root.screens[tab.screen])
+                            screen = Pages.component(tab.screen)
                             if (tab.split) {
-                                setSource("AdaptiveSplit.qml", {
+                                setSource(Pages.url("AdaptiveSplit"), {
+                                    host: navigation.tab(index),
                                     regular: Qt.binding(() => root.regular),
                                     sidebar: screen,
                                     placeholderSymbol: tab.placeholderSymbol,
@@ -164,6 +163,7 @@ Item {
                         Component {
                             id: stackTab
                             NavigationStack {
+                                host: navigation.tab(index)
                                 initialItem: tabLoader.screen
                             }
                         }
@@ -177,7 +177,7 @@ Item {
                 active: !root.regular
                 visible: active
                 Layout.fillWidth: true
-                Component.onCompleted: setSource("RootTabBar.qml", {
+                Component.onCompleted: setSource(Pages.url("RootTabBar"), {
                     tabs: Qt.binding(() => root.tabs),
                     currentTab: Qt.binding(() => root.currentTab)
                 })

@@ -4,10 +4,26 @@
 #include "store/ModelContext.h"
 #include "store/Record.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QtQml/qqml.h>
+#include <utility>
 
 NavigationHost::NavigationHost(QObject *parent) : QObject(parent) {}
+
+NavigationHost::~NavigationHost()
+{
+    // The pages are ours whatever item shows them.
+    for (const QPointer<QQuickItem> &page : std::as_const(m_pages))
+        delete page.data();
+    for (const QPointer<QQuickItem> &page : std::as_const(m_retired))
+        delete page.data();
+}
 
 void NavigationHost::setRegular(bool regular)
 {
@@ -33,15 +49,80 @@ void NavigationHost::setStack(QQuickItem *stack)
     emit stackChanged();
 }
 
+void NavigationHost::setPageParent(QQuickItem *item)
+{
+    if (m_pageParent == item)
+        return;
+    m_pageParent = item;
+    emit pageParentChanged();
+}
+
+QList<QQuickItem *> NavigationHost::pages() const
+{
+    QList<QQuickItem *> out;
+    for (const QPointer<QQuickItem> &page : m_pages)
+        if (page)
+            out.append(page);
+    return out;
+}
+
+QQuickItem *NavigationHost::make(const QVariant &component, const QVariantMap &properties)
+{
+    auto *c = qobject_cast<QQmlComponent *>(component.value<QObject *>());
+    if (!c) {
+        // A page named by its file.
+        const QUrl url = component.typeId() == QMetaType::QUrl ? component.toUrl() : QUrl(component.toString());
+        QQmlEngine *engine = qmlEngine(this);
+        if (url.isEmpty() || !engine)
+            return nullptr;
+        c = m_byUrl.value(url);
+        if (!c) {
+            c = new QQmlComponent(engine, url, QQmlComponent::PreferSynchronous, this);
+            m_byUrl.insert(url, c);
+        }
+    }
+    if (!c->isReady()) {
+        qCWarning(lcUi) << "cannot open page:" << c->errorString();
+        return nullptr;
+    }
+    // A page made from a file takes the context of the item it belongs to:
+    // it goes quietly with that item, its bindings no longer evaluated.
+    QQmlContext *context = c->creationContext();
+    if (!context && m_pageParent)
+        context = qmlContext(m_pageParent);
+    if (!context)
+        context = qmlContext(this);
+    if (!context)
+        context = c->engine()->rootContext();
+    QObject *made = c->beginCreate(context);
+    auto *page = qobject_cast<QQuickItem *>(made);
+    if (!page) {
+        if (made)
+            c->completeCreate();
+        delete made;
+        return nullptr;
+    }
+    QQmlEngine::setObjectOwnership(page, QQmlEngine::CppOwnership);
+    page->setParent(m_pageParent ? static_cast<QObject *>(m_pageParent.data()) : this);
+    page->setParentItem(m_pageParent);
+    c->setInitialProperties(page, properties);
+    c->completeCreate();
+    return page;
+}
+
 bool NavigationHost::showDetail(const QVariant &component, const QVariantMap &properties, QObject *record)
 {
-    if (!component.isValid())
+    QQuickItem *page = make(component, properties);
+    if (!page)
         return false;
-    qCDebug(lcUi) << "show detail" << component << "for" << record;
-    watch(record);
+    qCDebug(lcUi) << "show detail" << page << "for" << record;
     const bool was = showingDetail();
-    m_showingDetail = true;
-    emit detailRequested(component, properties);
+    watch(record);
+    if (m_regular)
+        retireAll();
+    m_pages.append(page);
+    emit pagesChanged();
+    emit detailRequested(page, m_regular);
     if (!was)
         emit showingDetailChanged();
     return true;
@@ -49,9 +130,15 @@ bool NavigationHost::showDetail(const QVariant &component, const QVariantMap &pr
 
 bool NavigationHost::push(const QVariant &component, const QVariantMap &properties)
 {
-    if (!component.isValid())
+    QQuickItem *page = make(component, properties);
+    if (!page)
         return false;
-    emit pushRequested(component, properties);
+    const bool was = showingDetail();
+    m_pages.append(page);
+    emit pagesChanged();
+    emit pushRequested(page);
+    if (!was)
+        emit showingDetailChanged();
     return true;
 }
 
@@ -59,19 +146,57 @@ bool NavigationHost::pop()
 {
     if (m_depth <= 1)
         return false;
+    // A page pushed on the stack directly (not through here) is popped all the same.
+    const bool had = !m_pages.isEmpty();
+    if (had) {
+        m_retired.append(m_pages.takeLast());
+        if (m_pages.isEmpty())
+            watch(nullptr);
+        emit pagesChanged();
+    }
     emit popRequested();
+    if (had && m_pages.isEmpty())
+        emit showingDetailChanged();
     return true;
 }
 
 void NavigationHost::reset()
 {
     qCDebug(lcUi) << "back to the placeholder";
-    watch(nullptr);
     const bool was = showingDetail();
-    m_showingDetail = false;
+    watch(nullptr);
+    retireAll();
+    emit pagesChanged();
     emit resetRequested();
     if (was)
         emit showingDetailChanged();
+}
+
+void NavigationHost::dropPages()
+{
+    if (m_pages.isEmpty())
+        return;
+    watch(nullptr);
+    retireAll();
+    emit pagesChanged();
+    emit showingDetailChanged();
+}
+
+void NavigationHost::retireAll()
+{
+    m_retired.append(m_pages);
+    m_pages.clear();
+}
+
+void NavigationHost::purge()
+{
+    const QList<QPointer<QQuickItem>> retired = std::exchange(m_retired, {});
+    for (const QPointer<QQuickItem> &page : retired) {
+        if (!page)
+            continue;
+        page->setVisible(false);
+        page->deleteLater();
+    }
 }
 
 void NavigationHost::watch(QObject *record)
@@ -89,6 +214,61 @@ void NavigationHost::recordsChanged()
     if (m_shownRecord && !m_shownRecord->isDeleted())
         return;
     reset();
+}
+
+NavigationModel::NavigationModel(QObject *parent) : QObject(parent) {}
+
+void NavigationModel::setCurrentTab(int index)
+{
+    if (m_currentTab == index)
+        return;
+    m_currentTab = index;
+    emit currentTabChanged();
+}
+
+NavigationHost *NavigationModel::tab(int index)
+{
+    NavigationHost *&host = m_tabs[index];
+    if (!host) {
+        host = new NavigationHost(this);
+        QQmlEngine::setObjectOwnership(host, QQmlEngine::CppOwnership);
+        // The pages it makes go with the window's tree.
+        if (QQmlContext *context = qmlContext(this))
+            QQmlEngine::setContextForObject(host, context);
+    }
+    return host;
+}
+
+QObject *NavigationModel::createCover(QQmlComponent *component, const QVariantMap &properties, QObject *owner)
+{
+    if (!component || !component->isReady()) {
+        if (component)
+            qCWarning(lcUi) << "cannot open cover:" << component->errorString();
+        return nullptr;
+    }
+    QObject *cover = nullptr;
+    QMetaObject::invokeMethod(component, "createObject", Q_RETURN_ARG(QObject *, cover), Q_ARG(QObject *, owner),
+                              Q_ARG(QVariantMap, properties));
+    if (cover)
+        QMetaObject::invokeMethod(cover, "open");
+    return cover;
+}
+
+QObject *NavigationModel::openCover(const QVariant &component, const QVariantMap &properties)
+{
+    // The root view's item owns it: the cover outlives any page, and goes
+    // with the tree when the language rebuilds it.
+    QObject *cover = createCover(qobject_cast<QQmlComponent *>(component.value<QObject *>()), properties,
+                                 parent() ? parent() : this);
+    if (!cover)
+        return nullptr;
+    m_covers.append(cover);
+    connect(cover, &QObject::destroyed, this, [this] {
+        m_covers.removeIf([](const QPointer<QObject> &c) { return c.isNull(); });
+        emit coversChanged();
+    });
+    emit coversChanged();
+    return cover;
 }
 
 Navigation::Navigation(QObject *parent) : QObject(parent)
@@ -112,6 +292,34 @@ void Navigation::setHost(NavigationHost *host)
     m_own = host;
     emit hostChanged();
     track();
+}
+
+void Navigation::setModel(NavigationModel *model)
+{
+    if (m_ownModel == model)
+        return;
+    m_ownModel = model;
+    emit modelChanged();
+}
+
+NavigationModel *Navigation::model() const
+{
+    for (QObject *o = parent(); o;) {
+        if (auto *nav = qobject_cast<Navigation *>(qmlAttachedPropertiesObject<Navigation>(o, false));
+            nav && nav->m_ownModel)
+            return nav->m_ownModel;
+        auto *item = qobject_cast<QQuickItem *>(o);
+        o = item && item->parentItem() ? item->parentItem() : o->parent();
+    }
+    return nullptr;
+}
+
+QObject *Navigation::openCover(const QVariant &component, const QVariantMap &properties)
+{
+    if (NavigationModel *m = model())
+        return m->openCover(component, properties);
+    return NavigationModel::createCover(qobject_cast<QQmlComponent *>(component.value<QObject *>()), properties,
+                                        parent());
 }
 
 NavigationHost *Navigation::resolve() const
@@ -191,4 +399,106 @@ bool Navigation::pop()
 {
     NavigationHost *h = resolve();
     return h && h->pop();
+}
+
+namespace {
+
+// The items of the window that popups, sheets and covers are shown in.
+QQuickItem *overlayOf(QQuickWindow *window)
+{
+    if (!window)
+        return nullptr;
+    QList<QQuickItem *> level{window->contentItem()};
+    for (int depth = 0; depth < 3 && !level.isEmpty(); ++depth) {
+        QList<QQuickItem *> next;
+        for (QQuickItem *item : std::as_const(level)) {
+            if (item->inherits("QQuickOverlay"))
+                return item;
+            next.append(item->childItems());
+        }
+        level = next;
+    }
+    return nullptr;
+}
+
+constexpr int closeOnEscape = 0x10; // Popup.CloseOnEscape
+
+} // namespace
+
+void NavigationModel::componentComplete()
+{
+    // The key reaches the focused item, not the window, when shortcuts are
+    // looked up: only the application sees both on their way.
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+QQuickWindow *NavigationModel::window() const
+{
+    auto *root = qobject_cast<QQuickItem *>(parent());
+    return root ? root->window() : nullptr;
+}
+
+QObject *NavigationModel::innermostPopup() const
+{
+    QQuickItem *overlay = overlayOf(window());
+    if (!overlay)
+        return nullptr;
+    // Drawn last is on top: the highest z, then the latest among equals.
+    QObject *top = nullptr;
+    qreal topZ = 0;
+    for (QQuickItem *item : overlay->childItems()) {
+        QObject *popup = item->parent();
+        if (!item->isVisible() || !popup || !popup->inherits("QQuickPopup") || popup->inherits("QQuickToolTip"))
+            continue;
+        if (!top || item->z() >= topZ) {
+            top = popup;
+            topZ = item->z();
+        }
+    }
+    return top;
+}
+
+bool NavigationModel::back()
+{
+    if (QObject *popup = innermostPopup()) {
+        // A cover with pages pushed inside goes back one page.
+        if (popup->metaObject()->indexOfMethod("back()") >= 0) {
+            QVariant wentBack;
+            QMetaObject::invokeMethod(popup, "back", Q_RETURN_ARG(QVariant, wentBack));
+            if (wentBack.toBool())
+                return true;
+        }
+        if (!(popup->property("closePolicy").toInt() & closeOnEscape))
+            return true; // it must be closed by its own buttons; nothing under it moves
+        QMetaObject::invokeMethod(popup, popup->inherits("QQuickDialog") ? "reject" : "close");
+        return true;
+    }
+    NavigationHost *host = m_tabs.value(m_currentTab);
+    return host && host->pop();
+}
+
+bool NavigationModel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
+        return QObject::eventFilter(watched, event);
+    auto *key = static_cast<QKeyEvent *>(event);
+    if (key->key() != Qt::Key_Escape || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return QObject::eventFilter(watched, event);
+    auto *item = qobject_cast<QQuickItem *>(watched);
+    QQuickWindow *target = item ? item->window() : qobject_cast<QQuickWindow *>(watched);
+    if (!target || target != window())
+        return QObject::eventFilter(watched, event);
+    if (event->type() == QEvent::ShortcutOverride) {
+        // Taken here, so that no popup's own Escape shortcut closes it (with
+        // two open, that would be the one beneath).
+        const NavigationHost *host = m_tabs.value(m_currentTab);
+        if (!innermostPopup() && !(host && host->depth() > 1))
+            return false;
+        event->accept();
+        return true;
+    }
+    if (!back())
+        return false;
+    event->accept();
+    return true;
 }

@@ -1,4 +1,6 @@
+#include "GearItem.h"
 #include "LomvuApp.h"
+#include "Pages.h"
 #include "Preferences.h"
 #include "QmlTestEnv.h"
 #include "Shoot.h"
@@ -6,6 +8,7 @@
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -21,6 +24,34 @@ class TestRootView : public QObject {
     static void openTab(QQuickWindow *window, const QString &button)
     {
         QVERIFY(QmlTestEnv::click(QmlTestEnv::find(window, button)));
+    }
+
+    // Every registered page, with what it is opened with.
+    struct PageCase {
+        QString name;
+        QString property; // the record or id it shows, when it takes one
+    };
+    static QList<PageCase> pageCases()
+    {
+        return {{"HomeView", {}},
+                {"LearnHomeView", {}},
+                {"ShootsListView", {}},
+                {"ReviewHomeView", {}},
+                {"KitView", {}},
+                {"AdaptiveSplit", {}},
+                {"RootTabBar", {}},
+                {"LessonView", "lessonId"},
+                {"ShootDetailView", "shoot"},
+                {"CalculatorView", {}},
+                {"TechniqueLibraryView", {}},
+                {"TechniqueMediaView", "techniqueId"},
+                {"FieldGuideView", {}},
+                {"OnSetHomeView", {}},
+                {"OnSetView", "shoot"},
+                {"AccountView", {}},
+                {"AppSettingsView", {}},
+                {"AddGearView", {}},
+                {"GearDetailView", "item"}};
     }
 
 private slots:
@@ -110,6 +141,78 @@ private slots:
         QTest::qWait(20);
         QVERIFY(before.isNull() || before != QmlTestEnv::find(window, QStringLiteral("rootView")));
         QCOMPARE(textOf(window, QStringLiteral("tabButton0")), QStringLiteral("Início"));
+    }
+
+    // A page added to the registry needs a row above, and every one opens.
+    void everyRegisteredPageHasACase()
+    {
+        QStringList cases;
+        for (const PageCase &c : pageCases())
+            cases.append(c.name);
+        QStringList names = Pages::names();
+        cases.sort();
+        names.sort();
+        QCOMPARE(names, cases);
+        QVERIFY(Pages::fileOf(QStringLiteral("NoSuchView")).isEmpty());
+    }
+
+    void everyRegisteredPageOpens_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("property");
+        for (const PageCase &c : pageCases())
+            QTest::newRow(qPrintable(c.name)) << c.name << c.property;
+    }
+    void everyRegisteredPageOpens()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, property);
+        ModelContext *ctx = m_env->app().mainContext();
+        QVariantMap properties;
+        Record *record = nullptr;
+        if (property == QLatin1String("shoot"))
+            record = ctx->insert(new Shoot(QStringLiteral("Studio day"), QStringLiteral("Lumen"), ShootType::product,
+                                           QDateTime::currentDateTimeUtc(), QStringLiteral("Porto"), true, false, {},
+                                           {}, {}));
+        else if (property == QLatin1String("item"))
+            record = ctx->insert(new GearItem(QStringLiteral("FX3"), GearKind::camera, {}, std::nullopt, false));
+        else if (property == QLatin1String("lessonId"))
+            properties.insert(property, QStringLiteral("video-audio"));
+        else if (property == QLatin1String("techniqueId"))
+            properties.insert(property, QStringLiteral("pushIn"));
+        if (record)
+            properties.insert(property, QVariant::fromValue<QObject *>(record));
+        // The other tests see the store as it was.
+        const auto removeRecord = qScopeGuard([&] {
+            m_env->unload();
+            if (record) {
+                ctx->remove(record);
+                ctx->save();
+            }
+        });
+
+        QQuickWindow *window = m_env->load(R"(
+            import QtQuick
+            import QtQuick.Controls
+            import Lomvu
+            ApplicationWindow {
+                id: w
+                width: 390; height: 844; visible: true
+                function make(name, properties) {
+                    const page = Pages.component(name)
+                    return page ? page.createObject(w.contentItem, properties) : null
+                }
+                function shared(name) { return Pages.component(name) === Pages.component(name) }
+            })");
+        QVERIFY(window);
+        QVariant made;
+        QVERIFY(QMetaObject::invokeMethod(window, "make", Q_RETURN_ARG(QVariant, made), Q_ARG(QVariant, name),
+                                          Q_ARG(QVariant, properties)));
+        QVERIFY2(made.value<QObject *>(), qPrintable(name));
+        // Compiled once, then shared.
+        QVariant shared;
+        QMetaObject::invokeMethod(window, "shared", Q_RETURN_ARG(QVariant, shared), Q_ARG(QVariant, name));
+        QVERIFY(shared.toBool());
     }
 
     void listShowsStoredShoots()

@@ -61,6 +61,14 @@ Dialog {
         }
     }
 
+    // Escape goes back from the account screen to the form before it closes the sheet.
+    function back() {
+        if (stack.depth <= 1)
+            return false
+        stack.pop()
+        return true
+    }
+
     // The sheet's own navigation: the form, and the account screen pushed on it.
     StackView {
         id: stack

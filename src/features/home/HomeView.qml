@@ -23,28 +23,11 @@ Page {
         id: logic
     }
 
-    // The pages this tab opens load their files the first time, so the
+    // The pages this tab opens are compiled the first time they open, so the
     // dashboard (the first screen of every start) compiles only what it shows.
-    readonly property var pageFiles: ({
-        "lesson": "../learn/LessonView.qml",
-        "shoot": "../shoots/ShootDetailView.qml",
-        "calculator": "../calculator/CalculatorView.qml",
-        "techniques": "../techniques/TechniqueLibraryView.qml",
-        "fieldGuide": "../onset/FieldGuideView.qml",
-        "onSetHome": "../onset/OnSetHomeView.qml",
-        "onSet": "../onset/OnSetView.qml",
-        "account": "../account/AccountView.qml"
-    })
-    property var pageComponents: ({})
-    function pageComponent(name) {
-        if (!pageComponents[name])
-            pageComponents[name] = Qt.createComponent(pageFiles[name])
-        return pageComponents[name]
-    }
-
     function goOnSet(shoot) {
         if (shoot)
-            pageComponent("onSet").createObject(page, { shoot: shoot }).open()
+            page.Navigation.openCover(Pages.component("OnSetView"), { shoot: shoot })
     }
 
     header: ToolBar {
@@ -71,7 +54,7 @@ Page {
                 text: page.accountState === "signedOut" ? Lang.t("Sign in", "Entrar") : ""
                 font: Theme.body
                 Accessible.name: Lang.t("Account", "Conta")
-                onClicked: page.Navigation.push(page.pageComponent("account"))
+                onClicked: page.Navigation.push(Pages.component("AccountView"))
                 contentItem: Item {
                     implicitWidth: accountButton.signedIn ? 30 : signInLabel.implicitWidth
                     implicitHeight: 30
@@ -158,7 +141,7 @@ Page {
                 visible: lesson.id !== undefined
                 Layout.fillWidth: true
                 Accessible.name: visible ? lesson.title : ""
-                onClicked: page.Navigation.push(page.pageComponent("lesson"), { lessonId: lesson.id })
+                onClicked: page.Navigation.push(Pages.component("LessonView"), { lessonId: lesson.id })
                 background: Rectangle {
                     radius: 22
                     color: Theme.cardBackground
@@ -178,7 +161,7 @@ Page {
                             anchors.fill: parent
                             asynchronous: true
                             active: parent.visible && page.visible
-                            Component.onCompleted: setSource("../techniques/TechniqueMediaView.qml", {
+                            Component.onCompleted: setSource(Pages.url("TechniqueMediaView"), {
                                 techniqueId: Qt.binding(() => hero.lesson.techniqueId || ""),
                                 clipName: Qt.binding(() => hero.lesson.clip || "")
                             })
@@ -343,7 +326,7 @@ Page {
                         objectName: "nextShootRow"
                         Layout.fillWidth: true
                         Accessible.name: logic.nextShoot ? logic.nextShoot.title : ""
-                        onClicked: page.Navigation.push(page.pageComponent("shoot"), { shoot: logic.nextShoot })
+                        onClicked: page.Navigation.push(Pages.component("ShootDetailView"), { shoot: logic.nextShoot })
                         contentItem: ShootRow {
                             shoot: logic.nextShoot
                         }
@@ -389,13 +372,13 @@ Page {
                 Repeater {
                     model: [
                         { name: "toolCalculator", title: Lang.t("Settings calculator", "Calculadora de definições"),
-                          symbol: "dial.medium", page: "calculator" },
+                          symbol: "dial.medium", page: "CalculatorView" },
                         { name: "toolTechniques", title: Lang.t("Technique library", "Biblioteca de técnicas"),
-                          symbol: "film.stack", page: "techniques" },
+                          symbol: "film.stack", page: "TechniqueLibraryView" },
                         { name: "toolFieldGuide", title: Lang.t("Field guide", "Guia de campo"),
-                          symbol: "cross.case", page: "fieldGuide" },
+                          symbol: "cross.case", page: "FieldGuideView" },
                         { name: "toolOnSet", title: Lang.t("On Set", "Em rodagem"),
-                          symbol: "record.circle", page: "onSetHome" }
+                          symbol: "record.circle", page: "OnSetHomeView" }
                     ]
                     delegate: AbstractButton {
                         id: tool
@@ -408,7 +391,7 @@ Page {
                         // At least 72 points of content under the padding.
                         implicitHeight: Math.max(72, implicitContentHeight) + topPadding + bottomPadding
                         Accessible.name: modelData.title
-                        onClicked: page.Navigation.push(page.pageComponent(modelData.page))
+                        onClicked: page.Navigation.push(Pages.component(modelData.page))
                         background: Rectangle {
                             radius: 16
                             color: tool.down ? Qt.darker(Theme.cardBackground, 1.04) : Theme.cardBackground

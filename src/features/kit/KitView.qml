@@ -29,7 +29,7 @@ Page {
                 Accessible.name: Lang.t("Settings", "Definições")
                 ToolTip.text: Accessible.name
                 ToolTip.visible: hovered
-                onClicked: page.openSheet("settingsSheet", "../home/AppSettingsView.qml")
+                onClicked: page.openSheet("settingsSheet", "AppSettingsView")
             }
             Label {
                 objectName: "kitTitle"
@@ -47,7 +47,7 @@ Page {
                 Accessible.name: Lang.t("Add gear", "Adicionar material")
                 ToolTip.text: Accessible.name
                 ToolTip.visible: hovered
-                onClicked: page.openSheet("addSheet", "AddGearView.qml")
+                onClicked: page.openSheet("addSheet", "AddGearView")
             }
         }
     }
@@ -128,7 +128,7 @@ Page {
                             color: Theme.tertiaryLabel
                         }
                     }
-                    onClicked: Navigation.showDetail(page.pageComponent("calculatorPage", "../calculator/CalculatorView.qml"), {})
+                    onClicked: Navigation.showDetail(Pages.component("CalculatorView"), {})
                 }
             }
         }
@@ -235,7 +235,7 @@ Page {
                         SwipeDelegate.onClicked: page.deleteItem(entry.item)
                     }
 
-                    onClicked: Navigation.showDetail(page.pageComponent("detailPage", "GearDetailView.qml"), { item: entry.item }, entry.item)
+                    onClicked: Navigation.showDetail(Pages.component("GearDetailView"), { item: entry.item }, entry.item)
                     onPressAndHold: page.showMenu(entry.item, contentItem.canBeMain)
                     Keys.onDeletePressed: page.deleteItem(entry.item)
                     TapHandler {
@@ -343,26 +343,14 @@ Page {
         }
     }
 
-    // The pages this tab opens load their files the first time, so the tab
-    // itself compiles and builds only what it shows.
-    property Component detailPage: null
-    property Component calculatorPage: null
-    function pageComponent(name, url) {
-        if (!page[name])
-            page[name] = Qt.createComponent(url)
-        return page[name]
-    }
-
     // The sheets are built the first time they open, so the tab itself comes up quickly.
     property var addSheet: null
     property var settingsSheet: null
-    function openSheet(name, url) {
+    function openSheet(name, screen) {
         if (!page[name]) {
-            const component = Qt.createComponent(url)
-            if (component.status !== Component.Ready) {
-                console.warn(component.errorString())
+            const component = Pages.component(screen)
+            if (!component)
                 return
-            }
             page[name] = component.createObject(page)
         }
         page[name].open()

@@ -23,13 +23,9 @@ Page {
 
     function startOnSet(shoot) {
         if (shoot)
-            onSetCover.createObject(page, { shoot: shoot }).open()
+            page.Navigation.openCover(Pages.component("OnSetView"), { shoot: shoot })
     }
 
-    Component {
-        id: onSetCover
-        OnSetView {}
-    }
     Component {
         id: fieldGuidePage
         FieldGuideView {}

@@ -74,9 +74,14 @@ Popup {
         TechniqueDetailView {}
     }
 
+    // Escape goes back one page inside the cover before it closes it.
+    function back() {
+        return stack.Navigation.pop()
+    }
+
     function openMove(id) {
         if (id !== "")
-            stack.push(techniquePage, { techniqueId: id })
+            stack.Navigation.push(techniquePage, { techniqueId: id })
     }
 
     component SectionTitle: Label {
@@ -137,7 +142,7 @@ Popup {
                         Accessible.name: Lang.t("Field Guide", "Guia de campo")
                         ToolTip.text: Accessible.name
                         ToolTip.visible: hovered && text === ""
-                        onClicked: stack.push(fieldGuidePage)
+                        onClicked: stack.Navigation.push(fieldGuidePage)
                     }
                 }
             }
@@ -370,7 +375,7 @@ Popup {
                                 objectName: "openCalculator"
                                 visible: logic.showSettings
                                 Accessible.name: Lang.t("Open full calculator", "Abrir calculadora completa")
-                                onClicked: stack.push(calculatorPage)
+                                onClicked: stack.Navigation.push(calculatorPage)
                                 contentItem: Label {
                                     text: fullCalculator.Accessible.name
                                     font: Theme.subheadline

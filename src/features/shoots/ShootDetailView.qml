@@ -78,7 +78,7 @@ Page {
                 Accessible.name: Lang.t("On Set", "Em rodagem")
                 ToolTip.text: Accessible.name
                 ToolTip.visible: hovered && text === ""
-                onClicked: onSetCover.createObject(page, { shoot: page.shoot }).open()
+                onClicked: page.Navigation.openCover(Pages.component("OnSetView"), { shoot: page.shoot })
             }
             ToolButton {
                 id: moreButton
@@ -437,10 +437,5 @@ Page {
         objectName: "exportPickerUnavailable"
         title: Lang.t("No file dialog", "Sem diálogo de ficheiros")
         message: FilePickers.unavailableReason()
-    }
-
-    Component {
-        id: onSetCover
-        OnSetView {}
     }
 }

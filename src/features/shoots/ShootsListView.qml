@@ -212,11 +212,8 @@ Page {
         onCreated: shoot => page.openShoot(shoot)
     }
 
-    // The shoot's page (and the file dialogs it brings) loads with the first shoot opened.
-    property Component shootPage: null
+    // The shoot's page (and the file dialogs it brings) compiles with the first shoot opened.
     function detailPage() {
-        if (!shootPage)
-            shootPage = Qt.createComponent("ShootDetailView.qml")
-        return shootPage
+        return Pages.component("ShootDetailView")
     }
 }

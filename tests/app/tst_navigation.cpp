@@ -1,0 +1,400 @@
+// What the window has open, driven as a person drives it: width changes that
+// keep lists, details and covers, and Escape taking one step back at a time.
+#include "Journey.h"
+#include "ReviewRecord.h"
+#include "Shoot.h"
+#include "Shot.h"
+#include "store/ModelContext.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QQuickItem>
+#include <QTest>
+#include <QWheelEvent>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(LomvuPlugin)
+
+namespace {
+
+const QSize desktop{1280, 800};
+const QSize phone{390, 844};
+
+QQuickItem *rootOf(QQuickWindow *window)
+{
+    QQuickItem *content = window->contentItem();
+    return content->parentItem() ? content->parentItem() : content;
+}
+
+// The first visible item whose object name starts with `prefix`.
+QQuickItem *findPrefixed(QQuickItem *item, const QString &prefix)
+{
+    if (!item || !item->isVisible())
+        return nullptr;
+    if (item->objectName().startsWith(prefix))
+        return item;
+    for (QQuickItem *child : item->childItems())
+        if (QQuickItem *found = findPrefixed(child, prefix))
+            return found;
+    return nullptr;
+}
+
+// Shown: visible all the way up and inside the window.
+bool onScreen(QQuickItem *item)
+{
+    if (!item || !item->isVisible() || !item->window())
+        return false;
+    const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    return box.width() > 0 && box.intersects(QRectF(QPointF(0, 0), item->window()->size()));
+}
+
+Shoot *addShoot(ModelContext *context, const QString &title, const QDateTime &date)
+{
+    auto *shoot = new Shoot(title, QStringLiteral("Lumen"), ShootType::product, date, QStringLiteral("Porto"), true,
+                            false, {}, {}, {});
+    shoot->addShot(new Shot(0, QStringLiteral("Harbour"), QStringLiteral("Wide of the harbour"), ShotSize::wide,
+                            ShotAngle::eye, std::nullopt, QStringLiteral("24mm"), ShotPriority::mustHave, 10, false));
+    context->insert(shoot);
+    return shoot;
+}
+
+} // namespace
+
+class TestNavigation : public QObject {
+    Q_OBJECT
+
+    static void resize(Journey &j, QSize size)
+    {
+        j.window()->resize(size);
+        QTRY_COMPARE(rootOf(j.window())->width(), qreal(size.width()));
+    }
+
+    // A shoot in the store, its screen open from the Shoots list.
+    static QQuickItem *openShoot(Journey &j)
+    {
+        if (!j.openTab(QStringLiteral("Shoots")))
+            return nullptr;
+        QQuickItem *row = j.waitFor(QStringLiteral("shootRow"));
+        if (!j.click(row))
+            return nullptr;
+        return j.waitFor(QStringLiteral("shootDetailView"));
+    }
+
+private slots:
+    // Each list tab, 1280 -> 390 -> 1280, with and without a record open: the
+    // list is the same (not built again: it keeps its place), narrowing leaves
+    // the list alone, and a record open on the phone stack stays open in the
+    // detail column once wide again.
+    void widthChangeKeepsTheList_data()
+    {
+        QTest::addColumn<QString>("tab");
+        QTest::addColumn<QString>("listPage");
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<QString>("detail");
+        QTest::addColumn<bool>("openDetail");
+        const QList<QStringList> tabs{
+            {"Learn", "learnHomeView", "lessonRow_", "lessonView"},
+            {"Shoots", "shootsListView", "shootRow", "shootDetailView"},
+            {"Review", "reviewHomeView", "reviewRow", "reviewReportView"},
+            {"Kit", "kitView", "gearRow_", "gearDetailView"},
+        };
+        for (const QStringList &t : tabs) {
+            QTest::newRow(qPrintable(t[0] + QStringLiteral(" list"))) << t[0] << t[1] << t[2] << t[3] << false;
+            QTest::newRow(qPrintable(t[0] + QStringLiteral(" detail"))) << t[0] << t[1] << t[2] << t[3] << true;
+        }
+    }
+    void widthChangeKeepsTheList()
+    {
+        QFETCH(QString, tab);
+        QFETCH(QString, listPage);
+        QFETCH(QString, row);
+        QFETCH(QString, detail);
+        QFETCH(bool, openDetail);
+        Journey j;
+        QVERIFY(j.start(desktop));
+        addShoot(j.context(), QStringLiteral("Harbour dawn"), QDateTime::currentDateTime().addDays(3));
+        j.context()->insert(new ReviewRecord(QStringLiteral("clip.mp4"), ReviewKind::video, std::nullopt,
+                                             QStringLiteral("640×360"), std::nullopt, {}, {}, std::nullopt,
+                                             std::nullopt, std::nullopt));
+        QVERIFY(j.openTab(tab));
+        const QPointer<QQuickItem> list = j.waitFor(listPage);
+        QVERIFY(list);
+        QTRY_VERIFY(findPrefixed(list, row));
+        if (openDetail) {
+            QVERIFY(j.click(findPrefixed(list, row)));
+            QVERIFY(j.waitFor(detail));
+        }
+
+        resize(j, phone);
+        // The open detail does not carry over to the phone stack; the list does.
+        QTRY_VERIFY(onScreen(list));
+        QCOMPARE(j.find(listPage), list.data());
+        QVERIFY(findPrefixed(list, row));
+        QVERIFY(!j.find(detail));
+        QVERIFY(!j.find(QStringLiteral("splitPlaceholder")));
+
+        QPointer<QQuickItem> opened;
+        if (openDetail) {
+            QVERIFY(j.click(findPrefixed(list, row)));
+            QVERIFY((opened = j.waitFor(detail)));
+        }
+        resize(j, desktop);
+        QTRY_VERIFY(onScreen(list));
+        QVERIFY(findPrefixed(list, row));
+        if (openDetail) {
+            // The very page the phone showed, now beside the list.
+            QTRY_VERIFY(onScreen(opened));
+            QCOMPARE(j.find(detail), opened.data());
+            QVERIFY(!j.find(QStringLiteral("splitPlaceholder")));
+        } else {
+            QVERIFY(j.waitFor(QStringLiteral("splitPlaceholder")));
+        }
+
+        // Other tabs and back, and through the widths once more.
+        QVERIFY(j.openTab(QStringLiteral("Home")));
+        QVERIFY(j.waitFor(QStringLiteral("homeView")));
+        QVERIFY(j.openTab(tab));
+        QTRY_VERIFY(onScreen(list));
+        resize(j, phone);
+        QTRY_VERIFY(onScreen(list));
+        resize(j, desktop);
+        QTRY_VERIFY(onScreen(list));
+        QVERIFY(findPrefixed(list, row));
+    }
+
+    // The list scrolled on a phone is where it was after a trip through the
+    // desktop width.
+    void widthChangeKeepsTheScroll()
+    {
+        Journey j;
+        QVERIFY(j.start(phone));
+        QVERIFY(j.openTab(QStringLiteral("Kit")));
+        QQuickItem *list = j.waitFor(QStringLiteral("kitList"));
+        QVERIFY(list);
+        QTRY_VERIFY(findPrefixed(list, QStringLiteral("gearRow_")));
+        const QPoint middle = list->mapToScene(QPointF(list->width() / 2, list->height() / 2)).toPoint();
+        for (int i = 0; i < 3; ++i) {
+            QWheelEvent wheel(middle, j.window()->mapToGlobal(middle), QPoint(), QPoint(0, -120 * 4), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QGuiApplication::sendEvent(j.window(), &wheel);
+        }
+        QTRY_VERIFY(list->property("contentY").toReal() > 0);
+        QTRY_VERIFY(!list->property("moving").toBool());
+        const qreal scrolled = list->property("contentY").toReal();
+
+        resize(j, desktop);
+        QTRY_VERIFY(onScreen(list));
+        resize(j, phone);
+        QTRY_VERIFY(onScreen(list));
+        QCOMPARE(list->property("contentY").toReal(), scrolled);
+    }
+
+    // Start wide on Home, narrow, visit Shoots, go Home, widen, visit Shoots.
+    void listBuiltNarrowShowsWide()
+    {
+        Journey j;
+        QVERIFY(j.start(desktop));
+        addShoot(j.context(), QStringLiteral("Harbour dawn"), QDateTime::currentDateTime().addDays(3));
+        QVERIFY(j.waitFor(QStringLiteral("homeView")));
+        resize(j, phone);
+        QVERIFY(j.openTab(QStringLiteral("Shoots")));
+        QVERIFY(j.waitFor(QStringLiteral("shootRow")));
+        QVERIFY(j.openTab(QStringLiteral("Home")));
+        QVERIFY(j.waitFor(QStringLiteral("homeView")));
+        resize(j, desktop);
+        QVERIFY(j.openTab(QStringLiteral("Shoots")));
+        QVERIFY(j.waitFor(QStringLiteral("shootRow")));
+        QVERIFY(j.waitFor(QStringLiteral("splitPlaceholder")));
+    }
+
+    // On Set belongs to the window: no width change closes it, wherever it
+    // was opened from.
+    void onSetSurvivesWidthChanges_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QSize>("first");
+        QTest::newRow("shoot screen, desktop first") << "shoot" << desktop;
+        QTest::newRow("shoot screen, phone first") << "shoot" << phone;
+        QTest::newRow("home") << "home" << desktop;
+    }
+    void onSetSurvivesWidthChanges()
+    {
+        QFETCH(QString, from);
+        QFETCH(QSize, first);
+        const QSize second = first == desktop ? phone : desktop;
+        Journey j;
+        QVERIFY(j.start(first));
+        addShoot(j.context(), QStringLiteral("Harbour dawn"), QDateTime::currentDateTime().addDays(3));
+        if (from == QLatin1String("shoot")) {
+            QVERIFY(openShoot(j));
+            QVERIFY(j.click(QStringLiteral("onSetButton")));
+        } else {
+            QQuickItem *go = j.waitFor(QStringLiteral("goOnSetButton"));
+            QVERIFY(j.reveal(go));
+            QVERIFY(j.click(go));
+        }
+        const QPointer<QQuickItem> onSet = j.waitFor(QStringLiteral("onSetMain"));
+        QVERIFY(onSet);
+
+        const QList<QSize> sizes{second, first, second};
+        for (const QSize &size : sizes) {
+            resize(j, size);
+            QTest::qWait(50);
+            QVERIFY2(onSet && onScreen(onSet), qPrintable(QStringLiteral("%1 px").arg(size.width())));
+            // Widening from the phone: the shoot under the cover is open beside the list.
+            if (from == QLatin1String("shoot") && first == phone && &size == &sizes.first())
+                QVERIFY(j.find(QStringLiteral("shootDetailView")));
+        }
+
+        QVERIFY(j.click(QStringLiteral("onSetClose")));
+        QTRY_VERIFY(!onSet || !onSet->isVisible());
+        QVERIFY(j.waitFor(from == QLatin1String("shoot") ? QStringLiteral("shootsList") : QStringLiteral("homeView")));
+    }
+
+    // Escape in the new-shoot form closes the innermost popup only; what was
+    // typed stays. The next Escape closes the form.
+    void escapeClosesTheInnermostPopup_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("opener");
+        QTest::newRow("date popup, desktop") << desktop << "dateButton";
+        QTest::newRow("date popup, phone") << phone << "dateButton";
+        QTest::newRow("place list, desktop") << desktop << "placeCombo";
+    }
+    void escapeClosesTheInnermostPopup()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QString, opener);
+        Journey j;
+        QVERIFY(j.start(size));
+        QVERIFY(j.openTab(QStringLiteral("Shoots")));
+        QVERIFY(j.click(QStringLiteral("planShootButton")));
+        QQuickItem *title = j.waitFor(QStringLiteral("titleField"));
+        QVERIFY(j.click(title));
+        j.type(QStringLiteral("Harbour dawn"));
+        QQuickItem *button = j.waitFor(opener);
+        QVERIFY(j.reveal(button));
+        QVERIFY(j.click(button));
+        QObject *popup = nullptr;
+        if (opener == QLatin1String("dateButton")) {
+            QQuickItem *grid = j.waitFor(QStringLiteral("dayGrid"));
+            QVERIFY(grid);
+            popup = grid;
+        } else {
+            popup = button->property("popup").value<QObject *>();
+            QVERIFY(popup);
+            QTRY_VERIFY(popup->property("opened").toBool());
+        }
+
+        j.key(Qt::Key_Escape);
+        QTRY_VERIFY(!popup->property("visible").toBool());
+        QTest::qWait(300); // anything else the key might close would be closing now
+        QVERIFY(onScreen(j.find(QStringLiteral("newShootForm"))));
+        QCOMPARE(title->property("text").toString(), QStringLiteral("Harbour dawn"));
+
+        j.key(Qt::Key_Escape);
+        QTRY_VERIFY(!j.find(QStringLiteral("newShootForm")));
+        QVERIFY(j.find(QStringLiteral("shootsListView")));
+    }
+
+    // Inside On Set, Escape goes back one page; on its first page it closes
+    // On Set and leaves the shoot's screen as it was.
+    void escapeInOnSet_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("opener");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("field guide, desktop") << desktop << "onSetFieldGuide"
+                                              << "fieldGuideView";
+        QTest::newRow("field guide, phone") << phone << "onSetFieldGuide"
+                                            << "fieldGuideView";
+        QTest::newRow("calculator") << desktop << "openCalculator"
+                                    << "calculatorView";
+        QTest::newRow("shot editor") << desktop << "shotTextBlock"
+                                     << "shotEditorView";
+    }
+    void escapeInOnSet()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QString, opener);
+        QFETCH(QString, page);
+        Journey j;
+        QVERIFY(j.start(size));
+        addShoot(j.context(), QStringLiteral("Harbour dawn"), QDateTime::currentDateTime().addDays(3));
+        QVERIFY(openShoot(j));
+        QVERIFY(j.click(QStringLiteral("onSetButton")));
+        QVERIFY(j.waitFor(QStringLiteral("onSetMain")));
+        // The settings card and the shot rows show while rolling.
+        QVERIFY(j.click(QStringLiteral("phase_rolling")));
+        QQuickItem *button = j.waitFor(opener, j.find(QStringLiteral("onSetMain")));
+        QVERIFY(button);
+        j.reveal(button); // the toolbar's button needs no scrolling
+        QVERIFY(j.click(button));
+        QVERIFY(j.waitFor(page));
+
+        j.key(Qt::Key_Escape);
+        QTRY_VERIFY(!j.find(page));
+        QTest::qWait(300);
+        QVERIFY(onScreen(j.find(QStringLiteral("onSetMain"))));
+
+        j.key(Qt::Key_Escape);
+        QTRY_VERIFY(!j.find(QStringLiteral("onSetMain")));
+        QVERIFY(j.find(QStringLiteral("shootDetailView")));
+    }
+
+    // On a phone the shoot is pushed over its list: Escape closes its menu
+    // first, then goes back to the list.
+    void escapeClosesAMenuThenThePage()
+    {
+        Journey j;
+        QVERIFY(j.start(phone));
+        addShoot(j.context(), QStringLiteral("Harbour dawn"), QDateTime::currentDateTime().addDays(3));
+        QQuickItem *shootPage = openShoot(j);
+        QVERIFY(shootPage);
+        QVERIFY(j.click(QStringLiteral("shootMenuButton")));
+        QObject *popup = shootPage->findChild<QObject *>(QStringLiteral("shootMenu"));
+        QVERIFY(popup);
+        QTRY_VERIFY(popup->property("opened").toBool());
+
+        j.key(Qt::Key_Escape);
+        QTRY_VERIFY(!popup->property("visible").toBool());
+        QTest::qWait(300);
+        QVERIFY(onScreen(j.find(QStringLiteral("shootDetailView"))));
+
+        j.key(Qt::Key_Escape);
+        QTRY_VERIFY(!j.find(QStringLiteral("shootDetailView")));
+        QVERIFY(onScreen(j.find(QStringLiteral("shootsList"))));
+    }
+
+    // A page pushed in a tab goes back with Escape; the tab's first page stays.
+    void escapeGoesBackOnePage()
+    {
+        Journey j;
+        QVERIFY(j.start(phone));
+        QQuickItem *tile = j.waitFor(QStringLiteral("toolFieldGuide"));
+        QVERIFY(j.reveal(tile));
+        QVERIFY(j.click(tile));
+        QVERIFY(j.waitFor(QStringLiteral("fieldGuideView")));
+        QVERIFY(j.click(findPrefixed(j.find(QStringLiteral("fieldGuideView")), QStringLiteral("fieldGuideRow_"))));
+        QVERIFY(j.waitFor(QStringLiteral("fieldGuideDetail")));
+
+        j.key(Qt::Key_Escape);
+        QTRY_VERIFY(!j.find(QStringLiteral("fieldGuideDetail")));
+        QVERIFY(j.find(QStringLiteral("fieldGuideView")));
+        j.key(Qt::Key_Escape);
+        QTRY_VERIFY(!j.find(QStringLiteral("fieldGuideView")));
+        QVERIFY(j.find(QStringLiteral("homeView")));
+        j.key(Qt::Key_Escape);
+        QTest::qWait(300);
+        QVERIFY(j.find(QStringLiteral("homeView")));
+    }
+};
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    TestNavigation test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_navigation.moc"
