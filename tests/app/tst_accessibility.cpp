@@ -13,6 +13,9 @@
 #include <QAbstractItemModel>
 #include <QAccessible>
 #include <QApplication>
+#include <QFileDialog>
+#include <QImage>
+#include <QLineEdit>
 #include <QTest>
 #include <QtGui/private/qguiapplication_p.h>
 #include <QtGui/qpa/qplatformaccessibility.h>
@@ -440,6 +443,55 @@ private slots:
         const QStringList left = heard(QStringLiteral("shootRow"));
         QCOMPARE(left.size(), 1);
         QVERIFY2(!left.contains(gone), qPrintable(gone));
+    }
+
+    void reviewBatchIsNamed_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("language");
+        QTest::newRow("desktop en") << QSize(1280, 800) << QStringLiteral("en");
+        QTest::newRow("phone pt") << QSize(390, 844) << QStringLiteral("pt");
+    }
+
+    // The summary of a batch of photos, reached as a person does: two photos
+    // picked at once in the file dialog.
+    void reviewBatchIsNamed()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QString, language);
+        Journey j;
+        Preferences::instance().setAppLanguage(language);
+        QVERIFY(j.start(size));
+        QStringList names;
+        for (const char *name : {"dock.jpg", "quay.jpg"}) {
+            QImage photo(320, 240, QImage::Format_RGB32);
+            photo.fill(QColor(90, 120, 150));
+            QVERIFY(photo.save(j.folder() + u'/' + QLatin1String(name)));
+            names << QStringLiteral("\"%1\"").arg(QLatin1String(name));
+        }
+        QVERIFY(j.openTab(titles(language).review));
+        QVERIFY(j.click(QStringLiteral("filesButton")));
+        auto openDialog = []() -> QFileDialog * {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (auto *d = qobject_cast<QFileDialog *>(w); d && d->isVisible())
+                    return d;
+            return nullptr;
+        };
+        QFileDialog *dialog = nullptr;
+        QTRY_VERIFY((dialog = openDialog()));
+        auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        QVERIFY(edit);
+        QTest::keyClicks(edit, j.folder());
+        QTest::keyClick(edit, Qt::Key_Return);
+        QTest::qWait(300);
+        QTest::keyClicks(edit, names.join(u' '));
+        QTest::keyClick(edit, Qt::Key_Return);
+        QVERIFY(j.waitFor(QStringLiteral("reviewBatchView"), nullptr, 120000));
+        QTest::qWait(400);
+        const QStringList found = faults(j.window(), QStringLiteral("review batch"), QStringLiteral("reviewBatchView"));
+        for (const QString &fault : found)
+            qWarning().noquote() << fault;
+        QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("%1 faults, listed above").arg(found.size())));
     }
 
     void everyControlIsNamed_data()
