@@ -85,6 +85,8 @@ Item {
                     delegate: ItemDelegate {
                         objectName: "sidebarTab" + index
                         Accessible.onPressAction: clicked()
+                        // Reachable with Tab, like the compact tab bar's buttons.
+                        focusPolicy: Qt.StrongFocus
                         Layout.fillWidth: true
                         Layout.leftMargin: Theme.spacing
                         Layout.rightMargin: Theme.spacing

@@ -4,12 +4,18 @@
 // accessibility interface does what a click does.
 #include "Journey.h"
 #include "Preferences.h"
+#include "QmlTestEnv.h"
+#include "ReviewRecord.h"
 #include "Shoot.h"
 #include "Shot.h"
 #include "store/ModelContext.h"
 
+#include <QAbstractItemModel>
 #include <QAccessible>
 #include <QApplication>
+#include <QFileDialog>
+#include <QImage>
+#include <QLineEdit>
 #include <QTest>
 #include <QtGui/private/qguiapplication_p.h>
 #include <QtGui/qpa/qplatformaccessibility.h>
@@ -47,18 +53,30 @@ bool operable(QAccessible::Role role)
 QString roleName(QAccessible::Role role)
 {
     switch (role) {
-    case QAccessible::Button: return QStringLiteral("button");
-    case QAccessible::CheckBox: return QStringLiteral("check box");
-    case QAccessible::RadioButton: return QStringLiteral("radio button");
-    case QAccessible::ComboBox: return QStringLiteral("combo box");
-    case QAccessible::EditableText: return QStringLiteral("text field");
-    case QAccessible::Slider: return QStringLiteral("slider");
-    case QAccessible::SpinBox: return QStringLiteral("spin box");
-    case QAccessible::PageTab: return QStringLiteral("tab");
-    case QAccessible::ListItem: return QStringLiteral("list row");
-    case QAccessible::MenuItem: return QStringLiteral("menu item");
-    case QAccessible::Link: return QStringLiteral("link");
-    default: return QStringLiteral("role %1").arg(int(role));
+    case QAccessible::Button:
+        return QStringLiteral("button");
+    case QAccessible::CheckBox:
+        return QStringLiteral("check box");
+    case QAccessible::RadioButton:
+        return QStringLiteral("radio button");
+    case QAccessible::ComboBox:
+        return QStringLiteral("combo box");
+    case QAccessible::EditableText:
+        return QStringLiteral("text field");
+    case QAccessible::Slider:
+        return QStringLiteral("slider");
+    case QAccessible::SpinBox:
+        return QStringLiteral("spin box");
+    case QAccessible::PageTab:
+        return QStringLiteral("tab");
+    case QAccessible::ListItem:
+        return QStringLiteral("list row");
+    case QAccessible::MenuItem:
+        return QStringLiteral("menu item");
+    case QAccessible::Link:
+        return QStringLiteral("link");
+    default:
+        return QStringLiteral("role %1").arg(int(role));
     }
 }
 
@@ -70,8 +88,12 @@ QString where(QObject *object)
         if (!item->objectName().isEmpty())
             path.prepend(item->objectName());
     }
-    if (object && object->objectName().isEmpty())
-        path << QString::fromLatin1(object->metaObject()->className());
+    if (object && object->objectName().isEmpty()) {
+        // A popup's item is named after its popup.
+        const QObject *owner = object->inherits("QQuickPopupItem") ? object->parent() : nullptr;
+        path << (owner && !owner->objectName().isEmpty() ? owner->objectName()
+                                                         : QString::fromLatin1(object->metaObject()->className()));
+    }
     return path.join(QLatin1Char('/'));
 }
 
@@ -85,25 +107,35 @@ void walk(QAccessibleInterface *iface, const std::function<void(QAccessibleInter
 }
 
 // The text line a combo box shows its value in: part of the box, which
-// carries the name.
+// carries the name. So is the text line of a spin box.
 bool insideCombo(QAccessibleInterface *iface)
 {
     QAccessibleInterface *parent = iface->parent();
-    return iface->role() == QAccessible::EditableText && parent && parent->role() == QAccessible::ComboBox
-        && parent->object() && !parent->object()->property("editable").toBool();
+    if (iface->role() == QAccessible::EditableText && parent && parent->role() == QAccessible::SpinBox)
+        return true;
+    return iface->role() == QAccessible::EditableText && parent && parent->role() == QAccessible::ComboBox &&
+           parent->object() && !parent->object()->property("editable").toBool();
+}
+
+ReviewCheck check(CheckID id, CheckStatus status)
+{
+    const QString raw = rawValue(id);
+    return {id, status, L::both(raw + " value"), L::both(raw + " what"), L::both(raw + " why"), std::nullopt};
 }
 
 // Every named fault in the window's tree, one line each; `reached` names an
 // item that must be in the tree, to show the walk got to the screen at all.
-QStringList faults(QQuickWindow *window, const QString &screen, const QString &reached)
+// While a full-window `cover` is shown, nothing outside it may be operable.
+QStringList faults(QQuickWindow *window, const QString &screen, const QString &reached, QQuickItem *cover = nullptr)
 {
     QStringList out;
     bool seen = false;
     walk(QAccessible::queryAccessibleInterface(window), [&](QAccessibleInterface *iface) {
         const QAccessible::State state = iface->state();
         if (qEnvironmentVariableIsSet("LOMVU_A11Y_DUMP"))
-            qDebug().noquote() << screen << int(iface->role()) << iface->text(QAccessible::Name) << where(iface->object())
-                               << (state.invisible ? "invisible" : "") << (state.offscreen ? "offscreen" : "");
+            qDebug().noquote() << screen << int(iface->role()) << iface->text(QAccessible::Name)
+                               << where(iface->object()) << (state.invisible ? "invisible" : "")
+                               << (state.offscreen ? "offscreen" : "");
         seen = seen || (iface->object() && iface->object()->objectName() == reached && !state.invisible);
         if (state.invisible)
             return;
@@ -113,16 +145,29 @@ QStringList faults(QQuickWindow *window, const QString &screen, const QString &r
         }
         if (!operable(iface->role()) || insideCombo(iface))
             return;
-        // A page reports itself as a tab page; only a tab button is a tab.
-        if (iface->object() && iface->object()->inherits("QQuickPage"))
-            return;
         const QString name = iface->text(QAccessible::Name).trimmed();
+        if (cover) {
+            auto *item = qobject_cast<QQuickItem *>(iface->object());
+            if (item && item != cover && !cover->isAncestorOf(item)) {
+                out << QStringLiteral("%1: %2 \"%3\" of the covered screen at %4")
+                           .arg(screen, roleName(iface->role()), name, where(iface->object()));
+                return;
+            }
+        }
+        // A page reports itself as a tab page: it is named by its title.
+        if (iface->object() && iface->object()->inherits("QQuickPage")) {
+            if (name.isEmpty())
+                out << QStringLiteral("%1: page without a name at %2").arg(screen, where(iface->object()));
+            return;
+        }
         if (name.isEmpty()) {
-            out << QStringLiteral("%1: %2 without a name at %3").arg(screen, roleName(iface->role()), where(iface->object()));
+            out << QStringLiteral("%1: %2 without a name at %3")
+                       .arg(screen, roleName(iface->role()), where(iface->object()));
             return;
         }
         if (name.contains(QLatin1String("&&")))
-            out << QStringLiteral("%1: %2 named \"%3\" at %4").arg(screen, roleName(iface->role()), name, where(iface->object()));
+            out << QStringLiteral("%1: %2 named \"%3\" at %4")
+                       .arg(screen, roleName(iface->role()), name, where(iface->object()));
         if (iface->role() == QAccessible::ComboBox && iface->object()) {
             const QString value = iface->object()->property("displayText").toString();
             if (!value.isEmpty() && value == name)
@@ -154,6 +199,18 @@ QQuickItem *findPrefixed(QQuickItem *item, const QString &prefix)
     return nullptr;
 }
 
+QList<QQuickItem *> allPrefixed(QQuickItem *item, const QString &prefix)
+{
+    QList<QQuickItem *> out;
+    if (!item || !item->isVisible())
+        return out;
+    if (item->objectName().startsWith(prefix))
+        out << item;
+    for (QQuickItem *child : item->childItems())
+        out << allPrefixed(child, prefix);
+    return out;
+}
+
 struct Titles {
     QString home, learn, shoots, review, kit;
 };
@@ -161,8 +218,8 @@ struct Titles {
 Titles titles(const QString &language)
 {
     if (language == QLatin1String("pt"))
-        return {QStringLiteral("Início"), QStringLiteral("Aprender"), QStringLiteral("Filmagens"), QStringLiteral("Rever"),
-                QStringLiteral("Kit")};
+        return {QStringLiteral("Início"), QStringLiteral("Aprender"), QStringLiteral("Filmagens"),
+                QStringLiteral("Rever"), QStringLiteral("Kit")};
     return {QStringLiteral("Home"), QStringLiteral("Learn"), QStringLiteral("Shoots"), QStringLiteral("Review"),
             QStringLiteral("Kit")};
 }
@@ -171,6 +228,45 @@ Titles titles(const QString &language)
 
 class TestAccessibility : public QObject {
     Q_OBJECT
+
+    // On Set's checklist rows say their line and whether it is ticked, and
+    // follow a tick; its phase tiles say which is chosen and what is left.
+    static QStringList onSetStates(Journey &j, QQuickItem *cover, bool pt)
+    {
+        QStringList out;
+        const QList<QQuickItem *> rows = j.findAll(QStringLiteral("checklistRow"), cover);
+        if (rows.isEmpty())
+            out << QStringLiteral("On Set: no checklist rows");
+        for (QQuickItem *row : rows) {
+            QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(row);
+            QObject *item = row->property("item").value<QObject *>();
+            if (!iface || !item || !iface->state().checkable ||
+                bool(iface->state().checked) != item->property("done").toBool() ||
+                iface->text(QAccessible::Name) != item->property("text").toString())
+                out << QStringLiteral("On Set: checklist row \"%1\" without its line or tick").arg(where(row));
+        }
+        if (!rows.isEmpty()) {
+            QObject *item = rows.first()->property("item").value<QObject *>();
+            const bool was = item->property("done").toBool();
+            j.click(rows.first());
+            if (item->property("done").toBool() == was ||
+                bool(QAccessible::queryAccessibleInterface(rows.first())->state().checked) == was)
+                out << QStringLiteral("On Set: a tick is not told");
+        }
+        int chosen = 0;
+        for (QQuickItem *tile : allPrefixed(cover, QStringLiteral("phase_"))) {
+            QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(tile);
+            const QString name = iface->text(QAccessible::Name);
+            chosen += iface->state().checked ? 1 : 0;
+            const bool told = name.contains(pt ? QStringLiteral("por fazer") : QStringLiteral("left")) ||
+                              name.contains(pt ? QStringLiteral("tudo feito") : QStringLiteral("all done"));
+            if (!told)
+                out << QStringLiteral("On Set: phase tile \"%1\" does not say what is left").arg(name);
+        }
+        if (chosen != 1)
+            out << QStringLiteral("On Set: %1 phase tiles say they are chosen").arg(chosen);
+        return out;
+    }
 
     // Closes whatever sheet is open, as Escape does.
     static void dismiss(Journey &j)
@@ -218,9 +314,11 @@ private slots:
         QVERIFY(j.waitFor(QStringLiteral("titleField")));
         for (const QString &picked : {QStringLiteral("wedding"), QStringLiteral("product")}) {
             QVERIFY(j.click(j.waitFor(QStringLiteral("typeTile_") + picked)));
-            for (const QString &type : {QStringLiteral("interview"), QStringLiteral("wedding"), QStringLiteral("event"),
-                                        QStringLiteral("social"), QStringLiteral("realEstate"), QStringLiteral("product")}) {
-                QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(j.find(QStringLiteral("typeTile_") + type));
+            for (const QString &type :
+                 {QStringLiteral("interview"), QStringLiteral("wedding"), QStringLiteral("event"),
+                  QStringLiteral("social"), QStringLiteral("realEstate"), QStringLiteral("product")}) {
+                QAccessibleInterface *iface =
+                    QAccessible::queryAccessibleInterface(j.find(QStringLiteral("typeTile_") + type));
                 QVERIFY2(iface, qPrintable(type));
                 QCOMPARE(iface->state().checked, type == picked);
             }
@@ -278,6 +376,124 @@ private slots:
         QTRY_VERIFY(shoot->orderedShots().first()->done());
     }
 
+    void goneRowsAreSilent_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("desktop") << QSize(1280, 800);
+        QTest::newRow("phone") << QSize(390, 844);
+    }
+
+    // Rows a list keeps for reuse, or has let go, are not heard: neither the
+    // catalogue rows an earlier search showed nor a deleted shoot.
+    void goneRowsAreSilent()
+    {
+        QFETCH(QSize, size);
+        Journey j;
+        QVERIFY(j.start(size));
+        // The names a screen reader hears for rows of that object name (or name prefix, ending in _).
+        auto heard = [&](const QString &prefix) {
+            QStringList names;
+            walk(QAccessible::queryAccessibleInterface(j.window()), [&](QAccessibleInterface *iface) {
+                QObject *object = iface->object();
+                const QString name = object ? object->objectName() : QString();
+                if (!iface->state().invisible && (prefix.endsWith(u'_') ? name.startsWith(prefix) : name == prefix))
+                    names << iface->text(QAccessible::Name);
+            });
+            return names;
+        };
+
+        QVERIFY(j.openTab(QStringLiteral("Kit")));
+        QVERIFY(j.click(QStringLiteral("addGearButton")));
+        QQuickItem *search = j.waitFor(QStringLiteral("searchField"));
+        QVERIFY(search);
+        QVERIFY(!heard(QStringLiteral("entry_")).isEmpty());
+        QVERIFY(j.click(search));
+        j.type(QStringLiteral("A7"));
+        QTest::qWait(500);
+        auto *model = j.find(QStringLiteral("catalogList"))->property("model").value<QAbstractItemModel *>();
+        QVERIFY(model);
+        const int titleRole = model->roleNames().key("title", -1);
+        QVERIFY(titleRole >= 0);
+        QStringList listed;
+        for (int row = 0; row < model->rowCount(); ++row)
+            listed << model->index(row, 0).data(titleRole).toString();
+        QVERIFY(!listed.isEmpty());
+        const QStringList rows = heard(QStringLiteral("entry_"));
+        QVERIFY(!rows.isEmpty());
+        for (const QString &name : rows)
+            QVERIFY2(listed.contains(name), qPrintable(name + QStringLiteral(" is heard but not listed")));
+        dismiss(j);
+
+        j.context()->insert(new Shoot(QStringLiteral("Harbour at dawn"), QStringLiteral("Lumen"), ShootType::interview,
+                                      QDateTime::currentDateTime().addDays(2), QStringLiteral("Porto"), true, false, {},
+                                      {}, {}));
+        j.context()->insert(new Shoot(QStringLiteral("Studio day"), QStringLiteral("Lumen"), ShootType::product,
+                                      QDateTime::currentDateTime().addDays(4), QStringLiteral("Porto"), true, false, {},
+                                      {}, {}));
+        QVERIFY(j.openTab(QStringLiteral("Shoots")));
+        QTRY_COMPARE(heard(QStringLiteral("shootRow")).size(), 2);
+        QQuickItem *row = j.waitFor(QStringLiteral("shootRow"));
+        QObject *shoot = row->property("contentItem").value<QQuickItem *>()->property("shoot").value<QObject *>();
+        QVERIFY(shoot);
+        const QString gone = shoot->property("title").toString();
+        QVERIFY(QmlTestEnv::swipeLeft(row));
+        QVERIFY(j.click(j.waitFor(QStringLiteral("deleteAction"))));
+        QTRY_COMPARE(j.context()->fetchCount<Shoot>(), 1);
+        QTest::qWait(300);
+        const QStringList left = heard(QStringLiteral("shootRow"));
+        QCOMPARE(left.size(), 1);
+        QVERIFY2(!left.contains(gone), qPrintable(gone));
+    }
+
+    void reviewBatchIsNamed_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("language");
+        QTest::newRow("desktop en") << QSize(1280, 800) << QStringLiteral("en");
+        QTest::newRow("phone pt") << QSize(390, 844) << QStringLiteral("pt");
+    }
+
+    // The summary of a batch of photos, reached as a person does: two photos
+    // picked at once in the file dialog.
+    void reviewBatchIsNamed()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QString, language);
+        Journey j;
+        Preferences::instance().setAppLanguage(language);
+        QVERIFY(j.start(size));
+        QStringList names;
+        for (const char *name : {"dock.jpg", "quay.jpg"}) {
+            QImage photo(320, 240, QImage::Format_RGB32);
+            photo.fill(QColor(90, 120, 150));
+            QVERIFY(photo.save(j.folder() + u'/' + QLatin1String(name)));
+            names << QStringLiteral("\"%1\"").arg(QLatin1String(name));
+        }
+        QVERIFY(j.openTab(titles(language).review));
+        QVERIFY(j.click(QStringLiteral("filesButton")));
+        auto openDialog = []() -> QFileDialog * {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (auto *d = qobject_cast<QFileDialog *>(w); d && d->isVisible())
+                    return d;
+            return nullptr;
+        };
+        QFileDialog *dialog = nullptr;
+        QTRY_VERIFY((dialog = openDialog()));
+        auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        QVERIFY(edit);
+        QTest::keyClicks(edit, j.folder());
+        QTest::keyClick(edit, Qt::Key_Return);
+        QTest::qWait(300);
+        QTest::keyClicks(edit, names.join(u' '));
+        QTest::keyClick(edit, Qt::Key_Return);
+        QVERIFY(j.waitFor(QStringLiteral("reviewBatchView"), nullptr, 120000));
+        QTest::qWait(400);
+        const QStringList found = faults(j.window(), QStringLiteral("review batch"), QStringLiteral("reviewBatchView"));
+        for (const QString &fault : found)
+            qWarning().noquote() << fault;
+        QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("%1 faults, listed above").arg(found.size())));
+    }
+
     void everyControlIsNamed_data()
     {
         QTest::addColumn<QSize>("size");
@@ -296,8 +512,15 @@ private slots:
         Preferences::instance().setAppLanguage(language);
         QVERIFY(j.start(size));
         const Titles t = titles(language);
+        const bool pt = language == QLatin1String("pt");
         QStringList found;
-        auto look = [&](const QString &screen, const QString &reached) { found << faults(j.window(), screen, reached); };
+        auto look = [&](const QString &screen, const QString &reached) {
+            found << faults(j.window(), screen, reached);
+        };
+        j.context()->insert(new ReviewRecord(
+            QStringLiteral("Harbour walk"), ReviewKind::video, std::nullopt, QStringLiteral("640×360"), std::nullopt,
+            {check(CheckID::exposure, CheckStatus::warn), check(CheckID::horizon, CheckStatus::pass)}, {},
+            QStringLiteral("ILCE-7M4"), L::both(QStringLiteral("Note.")), QStringLiteral("Sony A7 IV")));
 
         const QList<QPair<QString, QString>> tabs = {{t.home, QStringLiteral("toolOnSet")},
                                                      {t.learn, QStringLiteral("calculatorRow")},
@@ -315,6 +538,10 @@ private slots:
         QVERIFY(j.click(QStringLiteral("settingsButton")));
         QVERIFY(j.waitFor(QStringLiteral("languagePickerCombo")));
         look(QStringLiteral("settings"), QStringLiteral("languagePickerCombo"));
+        QVERIFY(j.click(QStringLiteral("accountLink")));
+        QVERIFY(j.waitFor(QStringLiteral("accountView")));
+        QTest::qWait(400);
+        look(QStringLiteral("account"), QStringLiteral("accountTitle"));
         QVERIFY(j.click(QStringLiteral("settingsDone")));
         QTRY_VERIFY(!j.find(QStringLiteral("languagePickerCombo")));
         QVERIFY(j.click(QStringLiteral("addGearButton")));
@@ -332,6 +559,14 @@ private slots:
         // Shoots: the new-shoot sheet, then a shoot's detail and a shot.
         QVERIFY(j.openTab(t.shoots));
         QVERIFY(j.click(QStringLiteral("planShootButton")));
+        // The date popup over the form.
+        QVERIFY(j.click(j.waitFor(QStringLiteral("dateButton"))));
+        QVERIFY(j.waitFor(QStringLiteral("hourBox")));
+        QTest::qWait(300);
+        look(QStringLiteral("date popup"), QStringLiteral("previousMonthButton"));
+        dismiss(j);
+        if (!j.find(QStringLiteral("titleField")))
+            QVERIFY(j.click(QStringLiteral("planShootButton")));
         QVERIFY(j.click(j.waitFor(QStringLiteral("titleField"))));
         look(QStringLiteral("new shoot"), QStringLiteral("titleField"));
         j.type(QStringLiteral("Harbour at dawn"));
@@ -339,6 +574,37 @@ private slots:
         QQuickItem *detail = j.waitFor(QStringLiteral("shootDetailView"));
         QVERIFY(detail);
         look(QStringLiteral("shoot detail"), QStringLiteral("addShotButton"));
+        // Its other tabs: the gear and client checklists, the deliverables.
+        for (const char *tab : {"gear", "client", "deliver"}) {
+            QVERIFY(j.click(j.waitFor(QStringLiteral("tab_") + QLatin1String(tab))));
+            QTest::qWait(100);
+            look(QStringLiteral("shoot detail ") + QLatin1String(tab),
+                 qstrcmp(tab, "deliver") == 0 ? QStringLiteral("deliveredSwitch") : QStringLiteral("checklistRow"));
+        }
+        QVERIFY(j.click(QStringLiteral("tab_shots")));
+        // The client share sheet.
+        QVERIFY(j.click(QStringLiteral("shootMenuButton")));
+        QVERIFY(j.click(j.waitFor(QStringLiteral("shareClientItem"))));
+        QVERIFY(j.waitFor(QStringLiteral("includeGearSwitch")));
+        QTest::qWait(300);
+        look(QStringLiteral("client share"), QStringLiteral("includeGearSwitch"));
+        QVERIFY(j.click(QStringLiteral("shareDoneButton")));
+        QTRY_VERIFY(!j.find(QStringLiteral("includeGearSwitch")));
+        // On Set over the shoot: only the cover is heard; then its field guide.
+        QVERIFY(j.click(j.waitFor(QStringLiteral("onSetButton"))));
+        QQuickItem *stack = j.waitFor(QStringLiteral("onSetStack"));
+        QVERIFY(stack);
+        QQuickItem *cover = stack->parentItem();
+        QTest::qWait(400);
+        found << faults(j.window(), QStringLiteral("On Set"), QStringLiteral("onSetClose"), cover);
+        found << onSetStates(j, cover, pt);
+        QVERIFY(j.click(j.find(QStringLiteral("onSetFieldGuide"), cover)));
+        QVERIFY(j.waitFor(QStringLiteral("fieldGuideSearch"), cover));
+        QTest::qWait(400);
+        found << faults(j.window(), QStringLiteral("field guide"), QStringLiteral("fieldGuideSearch"), cover);
+        QVERIFY(j.click(j.find(QStringLiteral("backButton"), cover)));
+        QVERIFY(j.click(j.waitFor(QStringLiteral("onSetClose"), cover)));
+        QTRY_VERIFY(!j.find(QStringLiteral("onSetStack")));
         QQuickItem *title = j.find(QStringLiteral("shotTitle"), j.find(QStringLiteral("shotDelegate"), detail));
         QVERIFY(j.click(title, {4, title->height() / 2}));
         QVERIFY(j.waitFor(QStringLiteral("shotEditorView")));
@@ -350,6 +616,15 @@ private slots:
             j.click(back);
         QTest::qWait(400);
         look(QStringLiteral("shoots list"), QStringLiteral("shootRow"));
+
+        // Review: a stored report.
+        QVERIFY(j.openTab(t.review));
+        if (QQuickItem *back = j.find(QStringLiteral("backButton")))
+            j.click(back);
+        QVERIFY(j.click(j.waitFor(QStringLiteral("reviewRow"))));
+        QVERIFY(j.waitFor(QStringLiteral("reviewReportView")));
+        QTest::qWait(400);
+        look(QStringLiteral("review report"), QStringLiteral("reviewReportView"));
 
         // Learn: a lesson, the technique library and a technique, the calculator.
         QVERIFY(j.openTab(t.learn));

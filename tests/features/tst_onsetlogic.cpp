@@ -67,12 +67,18 @@ private slots:
         QTest::addColumn<QTime>("time");
         QTest::addColumn<QString>("shots");
         QTest::addColumn<QString>("phase");
-        QTest::newRow("today, nothing done") << 0 << QTime(9, 0) << "mn" << "arrival";
-        QTest::newRow("today, no shots") << 0 << QTime(23, 59) << "" << "arrival";
-        QTest::newRow("today, one done") << 0 << QTime(9, 0) << "mN" << "rolling";
-        QTest::newRow("tomorrow") << 1 << QTime(0, 0) << "mn" << "prep";
-        QTest::newRow("yesterday, late") << -1 << QTime(23, 59) << "mn" << "prep";
-        QTest::newRow("last week, one done") << -7 << QTime(9, 0) << "Mn" << "rolling";
+        QTest::newRow("today, nothing done") << 0 << QTime(9, 0) << "mn"
+                                             << "arrival";
+        QTest::newRow("today, no shots") << 0 << QTime(23, 59) << ""
+                                         << "arrival";
+        QTest::newRow("today, one done") << 0 << QTime(9, 0) << "mN"
+                                         << "rolling";
+        QTest::newRow("tomorrow") << 1 << QTime(0, 0) << "mn"
+                                  << "prep";
+        QTest::newRow("yesterday, late") << -1 << QTime(23, 59) << "mn"
+                                         << "prep";
+        QTest::newRow("last week, one done") << -7 << QTime(9, 0) << "Mn"
+                                             << "rolling";
     }
     void defaultPhase()
     {
@@ -133,6 +139,13 @@ private slots:
         QCOMPARE(logic.mustHaveCount(), QStringLiteral("★ 0/2"));
         QVERIFY(!logic.mustHavesDone());
         QCOMPARE(logic.phases().at(3).toMap().value(QStringLiteral("remaining")).toString(), QStringLiteral("2"));
+        // A screen reader hears the count in words, not the tick.
+        QVERIFY(logic.phases()
+                    .at(3)
+                    .toMap()
+                    .value(QStringLiteral("spoken"))
+                    .toString()
+                    .endsWith(QStringLiteral(", 2 left")));
 
         const QList<Shot *> shots = shoot->orderedShots();
         changed.clear();
@@ -151,6 +164,12 @@ private slots:
         shoot->items(ChecklistPhase::rolling).at(0)->setDone(true);
         shoot->items(ChecklistPhase::rolling).at(1)->setDone(true);
         QCOMPARE(logic.phases().at(3).toMap().value(QStringLiteral("allDone")).toBool(), true);
+        QVERIFY(logic.phases()
+                    .at(3)
+                    .toMap()
+                    .value(QStringLiteral("spoken"))
+                    .toString()
+                    .endsWith(QStringLiteral(", all done")));
         QTest::qWait(0);
         QCoreApplication::processEvents();
         QCOMPARE(lists.count(), 0); // ticks rebuild no rows
@@ -184,15 +203,15 @@ private slots:
         QTest::addColumn<int>("light");
         QTest::addColumn<int>("look");
         QTest::addColumn<int>("expectedRegion");
-        QTest::newRow("indoor interview, PAL") << int(ShootType::interview) << true << "pal50Hz"
-                                               << int(LightCondition::brightInterior) << int(Look::cinematic)
-                                               << int(Region::pal50Hz);
-        QTest::newRow("outdoor social, NTSC") << int(ShootType::social) << false << "ntsc60Hz"
-                                              << int(LightCondition::brightSun) << int(Look::standard)
-                                              << int(Region::ntsc60Hz);
-        QTest::newRow("unknown region reads PAL") << int(ShootType::wedding) << false << "NTSC"
-                                                  << int(LightCondition::brightSun) << int(Look::cinematic)
-                                                  << int(Region::pal50Hz);
+        QTest::newRow("indoor interview, PAL")
+            << int(ShootType::interview) << true << "pal50Hz" << int(LightCondition::brightInterior)
+            << int(Look::cinematic) << int(Region::pal50Hz);
+        QTest::newRow("outdoor social, NTSC")
+            << int(ShootType::social) << false << "ntsc60Hz" << int(LightCondition::brightSun) << int(Look::standard)
+            << int(Region::ntsc60Hz);
+        QTest::newRow("unknown region reads PAL")
+            << int(ShootType::wedding) << false << "NTSC" << int(LightCondition::brightSun) << int(Look::cinematic)
+            << int(Region::pal50Hz);
     }
     void settingsInput()
     {
@@ -254,7 +273,7 @@ private slots:
     void homeNextShoot_data()
     {
         QTest::addColumn<QList<int>>("days"); // shoot days from today, in insertion order
-        QTest::addColumn<QString>("next");     // title ("d<days>") or empty
+        QTest::addColumn<QString>("next");    // title ("d<days>") or empty
         QTest::addColumn<QStringList>("others");
         QTest::newRow("yesterday and in 3 days") << QList<int>{-1, 3} << "d3" << QStringList{"d-1"};
         QTest::newRow("earlier today still counts") << QList<int>{0, 5} << "d0" << QStringList{"d5"};
@@ -268,7 +287,8 @@ private slots:
         QFETCH(QString, next);
         QFETCH(QStringList, others);
         for (int d : days)
-            addShoot(QStringLiteral("d%1").arg(d), QDateTime(m_now.date().addDays(d), d == 0 ? QTime(8, 0) : QTime(12, 0)));
+            addShoot(QStringLiteral("d%1").arg(d),
+                     QDateTime(m_now.date().addDays(d), d == 0 ? QTime(8, 0) : QTime(12, 0)));
         OnSetHomeLogic logic(context());
         auto *found = qobject_cast<Shoot *>(logic.nextObject());
         QCOMPARE(found ? found->title() : QString(), next);

@@ -173,6 +173,65 @@ private slots:
         QCOMPARE(TechniqueLibraryLogic::columnWidth(width), columnWidth);
     }
 
+    void arrowSteps_data()
+    {
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<QString>("query");
+        QTest::newRow("phone, all") << 2 << QString();
+        QTest::newRow("desktop, all") << 7 << QString();
+        QTest::newRow("one column") << 1 << QString();
+        QTest::newRow("search") << 3 << QStringLiteral("a");
+    }
+
+    // The arrows move through the grid as it is laid out: across rows in
+    // reading order, up and down to the same column across section headers,
+    // and nowhere past the ends.
+    void arrowSteps()
+    {
+        QFETCH(int, columns);
+        QFETCH(QString, query);
+        TechniqueLibraryLogic logic;
+        logic.setColumns(columns);
+        logic.setQuery(query);
+        struct Row {
+            int listRow;
+            QStringList ids;
+        };
+        QList<Row> grid;
+        QStringList order;
+        const QVariantList rows = logic.rows();
+        for (int i = 0; i < rows.size(); ++i) {
+            const QVariantMap row = rows.at(i).toMap();
+            if (row.value(QStringLiteral("kind")) == QLatin1String("cards")) {
+                grid.append({i, row.value(QStringLiteral("techniques")).toStringList()});
+                order << grid.last().ids;
+            }
+        }
+        QVERIFY(grid.size() > 1);
+        auto step = [&](const QString &id, int dx, int dy) { return logic.step(id, dx, dy); };
+        QCOMPARE(step(QStringLiteral("no such card"), 0, 0).value(QStringLiteral("id")).toString(), order.first());
+        QCOMPARE(step(QString(), 0, 0).value(QStringLiteral("row")).toInt(), grid.first().listRow);
+        for (int r = 0; r < grid.size(); ++r) {
+            for (int c = 0; c < grid.at(r).ids.size(); ++c) {
+                const QString id = grid.at(r).ids.at(c);
+                const int at = int(order.indexOf(id));
+                QCOMPARE(step(id, 1, 0).value(QStringLiteral("id")).toString(), order.value(at + 1));
+                QCOMPARE(step(id, -1, 0).value(QStringLiteral("id")).toString(), order.value(at - 1));
+                for (int dy : {-1, 1}) {
+                    const QVariantMap to = step(id, 0, dy);
+                    if (r + dy < 0 || r + dy >= grid.size()) {
+                        QCOMPARE(to.value(QStringLiteral("id")).toString(), QString());
+                        continue;
+                    }
+                    const Row &next = grid.at(r + dy);
+                    QCOMPARE(to.value(QStringLiteral("id")).toString(),
+                             next.ids.at(std::min<qsizetype>(c, next.ids.size() - 1)));
+                    QCOMPARE(to.value(QStringLiteral("row")).toInt(), next.listRow);
+                }
+            }
+        }
+    }
+
     // --- media ---
 
     void mediaChoice_data()

@@ -13,7 +13,18 @@ Dialog {
     anchors.centerIn: parent
     width: Math.min(parent ? parent.width - 2 * Theme.margin : 420, 480)
     padding: 0
-    title: stack.depth > 1 ? "" : Lang.t("Settings", "Definições")
+    // The title names the sheet for a screen reader throughout; it is shown
+    // only over the form, as the account screen brings its own header.
+    title: Lang.t("Settings", "Definições")
+    header: Label {
+        visible: stack.depth <= 1
+        text: sheet.title
+        elide: Label.ElideRight
+        padding: 24
+        bottomPadding: 0
+        font: Theme.headline
+        color: Theme.label
+    }
 
     footer: DialogButtonBox {
         Button {

@@ -136,6 +136,10 @@ KitSheet {
             readonly property bool lastInGroup: ListView.nextSection !== section
             width: ListView.view.width
             height: entryRow.implicitHeight
+            // A pooled row still holds a result of an earlier search: it
+            // leaves the screen reader's tree until it is reused.
+            ListView.onPooled: visible = false
+            ListView.onReused: visible = true
 
             // The group's card: rounded at its first and last rows.
             Rectangle {

@@ -250,6 +250,9 @@ Page {
                     TextArea {
                         id: notes
                         objectName: "notesField"
+                        // Tab moves on to the next field rather than typing a tab.
+                        Keys.onTabPressed: event => nextItemInFocusChain(!(event.modifiers & Qt.ShiftModifier)).forceActiveFocus(Qt.TabFocusReason)
+                        Keys.onBacktabPressed: nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
                         Accessible.name: Lang.t("Notes", "Notas")
                         leftPadding: Theme.margin
                         rightPadding: Theme.margin

@@ -8,7 +8,8 @@ import Lomvu
 Page {
     id: page
     objectName: "kitView"
-
+    // Names the page for a screen reader.
+    title: "Kit"
 
     background: Rectangle { color: Theme.groupedBackground }
 
@@ -64,6 +65,9 @@ Page {
         clip: true
         ScrollBar.vertical: ScrollBar {}
         model: logic.model
+        // The arrows move between rows; Tab enters at the current row and leaves the list.
+        keyNavigationEnabled: true
+        Accessible.name: "Kit"
 
         // The header grows once its texts wrap: a list still at its top shows it whole.
         property bool keepTop: true
@@ -91,11 +95,16 @@ Page {
                     Layout.fillWidth: true
                     leftPadding: Theme.margin
                     rightPadding: Theme.margin
+                    focusPolicy: Qt.StrongFocus
+                    Keys.onReturnPressed: clicked()
+                    Keys.onEnterPressed: clicked()
                     Accessible.onPressAction: clicked()
                     Accessible.name: Lang.t("Settings calculator", "Calculadora de definições")
                     background: Rectangle {
                         radius: Theme.radius
                         color: calculatorRow.down ? Theme.separator : "transparent"
+                        border.width: calculatorRow.activeFocus ? 2 : 0
+                        border.color: Theme.accent
                     }
                     contentItem: RowLayout {
                         spacing: Theme.spacing + 4
@@ -154,10 +163,11 @@ Page {
             }
         }
 
-        delegate: Item {
+        delegate: FocusScope {
             id: entry
             required property GearItem item
             required property string section
+            required property int index
             readonly property bool firstInGroup: ListView.previousSection !== section
             readonly property bool lastInGroup: ListView.nextSection !== section
             width: ListView.view.width
@@ -196,8 +206,11 @@ Page {
                     id: gearDelegate
                     objectName: "gearRow_" + entry.section
                     width: parent.width
-                    // A clicked row keeps the keyboard focus, for the Delete key.
-                    focusPolicy: Qt.StrongFocus
+                    focus: true
+                    // A clicked row keeps the keyboard focus, for the Delete key;
+                    // only the current row is a Tab stop, so Tab leaves the list.
+                    focusPolicy: entry.ListView.isCurrentItem || activeFocus ? Qt.StrongFocus : Qt.ClickFocus
+                    onActiveFocusChanged: if (activeFocus) list.currentIndex = entry.index
                     leftPadding: Theme.margin
                     rightPadding: Theme.margin
                     topPadding: 10
@@ -209,6 +222,9 @@ Page {
                         color: gearDelegate.down ? Theme.groupedBackground
                              : gearDelegate.visualFocus ? Theme.separator : Theme.cardBackground
                         radius: Theme.radius
+                        // The keyboard's row.
+                        border.width: gearDelegate.activeFocus ? 2 : 0
+                        border.color: Theme.accent
                         // The hairline above every row of a group but the first, indented like the text.
                         Rectangle {
                             visible: !entry.firstInGroup
@@ -236,11 +252,15 @@ Page {
                     }
 
                     onClicked: Navigation.showDetail(Pages.component("GearDetailView"), { item: entry.item }, entry.item)
-                    onPressAndHold: page.showMenu(entry.item, contentItem.canBeMain)
+                    onPressAndHold: page.showMenu(entry.item, contentItem.canBeMain, gearDelegate)
                     Keys.onDeletePressed: page.deleteItem(entry.item)
+                    Keys.onReturnPressed: clicked()
+                    Keys.onEnterPressed: clicked()
+                    Keys.onSpacePressed: clicked()
+                    Keys.onMenuPressed: page.showMenu(entry.item, contentItem.canBeMain, gearDelegate)
                     TapHandler {
                         acceptedButtons: Qt.RightButton
-                        onTapped: page.showMenu(entry.item, gearDelegate.contentItem.canBeMain)
+                        onTapped: page.showMenu(entry.item, gearDelegate.contentItem.canBeMain, gearDelegate)
                     }
                 }
             }
@@ -312,12 +332,17 @@ Page {
     // One context menu serves every gear row: it acts on the row that opened
     // it. It is built the first time it opens.
     property Menu rowMenu: null
-    function showMenu(item, canBeMain) {
+    function showMenu(item, canBeMain, row) {
         if (!rowMenu)
             rowMenu = rowMenuComponent.createObject(page)
         rowMenu.item = item
         rowMenu.canBeMain = canBeMain
-        rowMenu.popup()
+        rowMenu.returnFocus = row
+        // From the keyboard there is no pointer to open at: open on the row.
+        if (row && row.activeFocus && !row.pressed)
+            rowMenu.popup(row, row.width / 2, row.height / 2)
+        else
+            rowMenu.popup()
     }
     Component {
         id: rowMenuComponent
@@ -326,6 +351,9 @@ Page {
             objectName: "gearRowMenu"
             property QtObject item: null
             property bool canBeMain: false
+            property Item returnFocus: null
+            // Back to the row the menu was opened from, for the next key.
+            onClosed: if (returnFocus && returnFocus.visible) returnFocus.forceActiveFocus()
             MenuItem {
                 objectName: "makeMainItem"
                 visible: menu.canBeMain

@@ -8,6 +8,8 @@ import Lomvu
 Page {
     id: page
     objectName: "learnHomeView"
+    // Names the page for a screen reader.
+    title: Lang.t("Learn", "Aprender")
 
     readonly property alias logic: logic
 
@@ -18,6 +20,14 @@ Page {
     // Beside the list in regular width, pushed on a phone.
     function show(from, component, properties) {
         page.Navigation.showDetail(component, properties)
+    }
+
+    // The lesson the keyboard is on: the list's one Tab stop, moved with the arrows.
+    property int lessonCursor: 0
+    function focusLesson(index) {
+        const row = lessons.itemAt(index)
+        if (row)
+            row.forceActiveFocus(Qt.TabFocusReason)
     }
 
     Component {
@@ -57,6 +67,8 @@ Page {
         boundsBehavior: Flickable.StopAtBounds
         clip: true
         ScrollBar.vertical: ScrollBar {}
+
+        FocusInView { flickable: flick }
 
         ColumnLayout {
             id: content
@@ -122,6 +134,8 @@ Page {
                 header: Lang.t("Lessons", "Lições")
 
                 Repeater {
+                    id: lessons
+                    objectName: "lessonList"
                     model: logic.lessons
                     delegate: ItemDelegate {
                         id: row
@@ -130,6 +144,12 @@ Page {
                         objectName: "lessonRow_" + modelData.id
                         Accessible.onPressAction: clicked()
                         Accessible.name: modelData.title
+                        focusPolicy: index === page.lessonCursor || activeFocus ? Qt.StrongFocus : Qt.ClickFocus
+                        onActiveFocusChanged: if (activeFocus) page.lessonCursor = index
+                        Keys.onUpPressed: page.focusLesson(index - 1)
+                        Keys.onDownPressed: page.focusLesson(index + 1)
+                        Keys.onReturnPressed: clicked()
+                        Keys.onEnterPressed: clicked()
                         Layout.fillWidth: true
                         leftPadding: Theme.margin
                         rightPadding: Theme.margin
@@ -138,6 +158,9 @@ Page {
                         background: Rectangle {
                             color: row.down ? Theme.separator : "transparent"
                             radius: Theme.radius
+                            // The keyboard's row.
+                            border.width: row.activeFocus ? 2 : 0
+                            border.color: Theme.accent
                             Rectangle {
                                 visible: row.index > 0
                                 anchors.top: parent.top

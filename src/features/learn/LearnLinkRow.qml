@@ -7,6 +7,10 @@ import Lomvu
 ItemDelegate {
     id: row
     Accessible.onPressAction: clicked()
+    // Reachable with Tab and opened with Enter or Space, like a button.
+    focusPolicy: Qt.StrongFocus
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
 
     property string symbol
 
@@ -16,6 +20,8 @@ ItemDelegate {
     background: Rectangle {
         radius: Theme.radius
         color: row.down ? Theme.separator : "transparent"
+        border.width: row.activeFocus ? 2 : 0
+        border.color: Theme.accent
     }
     contentItem: RowLayout {
         spacing: 12

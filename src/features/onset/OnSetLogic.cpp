@@ -1,5 +1,5 @@
-#include "TechniqueLibrary.h"
 #include "OnSetLogic.h"
+#include "TechniqueLibrary.h"
 
 #include "CalculatorLogic.h"
 #include "ChecklistItem.h"
@@ -207,12 +207,17 @@ QVariantList OnSetLogic::phases() const
         if (m_shoot)
             for (const ChecklistItem *item : m_shoot->items(phase))
                 remaining += item->done() ? 0 : 1;
-        out << QVariantMap{{QStringLiteral("key"), QString::fromLatin1(EnumTraits<ChecklistPhase>::raw(phase))},
-                           {QStringLiteral("title"), label(phase).text()},
-                           {QStringLiteral("symbol"), QString::fromLatin1(phaseSymbol(phase))},
-                           {QStringLiteral("remaining"),
-                            remaining == 0 ? QStringLiteral("✓") : NumberFormat::integer(remaining)},
-                           {QStringLiteral("allDone"), remaining == 0}};
+        out << QVariantMap{
+            {QStringLiteral("key"), QString::fromLatin1(EnumTraits<ChecklistPhase>::raw(phase))},
+            {QStringLiteral("title"), label(phase).text()},
+            {QStringLiteral("symbol"), QString::fromLatin1(phaseSymbol(phase))},
+            {QStringLiteral("remaining"), remaining == 0 ? QStringLiteral("✓") : NumberFormat::integer(remaining)},
+            {QStringLiteral("allDone"), remaining == 0},
+            // What a screen reader says for the tile: the tick alone says nothing.
+            {QStringLiteral("spoken"),
+             label(phase).text() + QStringLiteral(", ") +
+                 (remaining == 0 ? L("all done", "tudo feito").text()
+                                 : NumberFormat::integer(remaining) + L(" left", " por fazer").text())}};
     }
     return out;
 }
@@ -272,8 +277,8 @@ void OnSetLogic::appear()
 
 void OnSetLogic::recordsChanged(const QString &type)
 {
-    if (type != QLatin1String("Shot") && type != QLatin1String("ChecklistItem") && type != QLatin1String("Shoot")
-        && type != QLatin1String("GearItem"))
+    if (type != QLatin1String("Shot") && type != QLatin1String("ChecklistItem") && type != QLatin1String("Shoot") &&
+        type != QLatin1String("GearItem"))
         return;
     emit changed();
     // Rows are rebuilt after the current event, so a row that changed the

@@ -8,9 +8,13 @@ import Lomvu
 // the day's phases, camera settings, the next shot and the phase's checklist,
 // all following the records live. The display stays awake while it is shown.
 // Callers create it for one shoot and open it; it destroys itself on close.
-Popup {
+Dialog {
     id: cover
     objectName: "onSetView"
+    // A dialog for its title, which names the cover for a screen reader; the
+    // pages inside draw their own headers.
+    title: logic.title
+    header: Item { visible: false }
 
     property QtObject shoot: null
     property bool destroyOnClose: true
@@ -32,6 +36,20 @@ Popup {
     exit: Transition { NumberAnimation { property: "opacity"; from: 1; to: 0; duration: 120 } }
 
     onAboutToShow: logic.appear()
+    // The window's screens lie under the cover: while it is shown they are
+    // hidden, so a screen reader hears only the cover.
+    property Item covered: null
+    onOpened: {
+        covered = stack.ApplicationWindow.contentItem
+        if (covered)
+            covered.visible = false
+    }
+    onAboutToHide: {
+        if (covered)
+            covered.visible = true
+        covered = null
+    }
+    Component.onDestruction: if (covered) covered.visible = true
     onClosed: {
         editor.close()
         if (destroyOnClose)
@@ -96,6 +114,8 @@ Popup {
         Page {
             id: page
             objectName: "onSetMain"
+            // Names the page for a screen reader.
+            title: logic.title
             background: Rectangle { color: Theme.darkBackground }
 
             header: ToolBar {
@@ -235,9 +255,15 @@ Popup {
                                     objectName: "phase_" + modelData.key
                                     width: 84
                                     height: 76
-                                    Accessible.name: modelData.title
-                                    checkable: false
-                                    onClicked: logic.phase = modelData.key
+                                    Accessible.name: modelData.spoken
+                                    Accessible.onPressAction: { toggle(); clicked() }
+                                    // Checked while chosen, so that a screen reader hears which is.
+                                    checkable: true
+                                    checked: tile.selected
+                                    onClicked: {
+                                        logic.phase = modelData.key
+                                        checked = Qt.binding(() => tile.selected)
+                                    }
                                     background: Rectangle {
                                         radius: 12
                                         color: tile.selected ? Qt.rgba(Theme.teal.r, Theme.teal.g, Theme.teal.b, 0.25)

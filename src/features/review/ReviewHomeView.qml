@@ -9,6 +9,8 @@ import Lomvu
 Page {
     id: page
     objectName: "reviewHomeView"
+    // Names the page for a screen reader.
+    title: Lang.t("Review", "Rever")
     background: Rectangle { color: Theme.groupedBackground }
 
     ReviewHomeLogic { id: logic }
@@ -41,6 +43,9 @@ Page {
         model: logic.reviews
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar {}
+        // The arrows move between rows; Tab enters at the current row and leaves the list.
+        keyNavigationEnabled: true
+        Accessible.name: Lang.t("Reviews", "Revisões")
 
         // The header settles its height after the first layout; until the
         // user scrolls, keep it whole at the top.
@@ -146,12 +151,23 @@ Page {
             bottomPadding: 10
             text: content.title
             Accessible.name: content.title
+            // One stop for the whole list: the current row.
+            focusPolicy: ListView.isCurrentItem || activeFocus ? Qt.StrongFocus : Qt.ClickFocus
+            onActiveFocusChanged: if (activeFocus) list.currentIndex = row.index
+            Keys.onReturnPressed: clicked()
+            Keys.onEnterPressed: clicked()
+            Keys.onSpacePressed: clicked()
+            Keys.onDeletePressed: Qt.callLater(logic.reviews.remove, row.index)
+            Keys.onMenuPressed: rowMenu.popup(row, row.width / 2, row.height / 2)
             contentItem: ReviewRow {
                 id: content
                 record: row.record
             }
             background: Rectangle {
                 color: row.down ? Theme.groupedBackground : Theme.cardBackground
+                // The keyboard's row.
+                border.width: row.activeFocus ? 2 : 0
+                border.color: Theme.accent
                 Rectangle {
                     visible: row.index > 0
                     anchors.top: parent.top

@@ -20,7 +20,20 @@ AbstractButton {
     rightPadding: Theme.margin
     topPadding: 10 + (large ? 6 : 0)
     bottomPadding: 10 + (large ? 6 : 0)
-    onClicked: if (item) item.done = !item.done
+    // Checkable, so that a screen reader hears whether the line is ticked;
+    // the tick itself lives in the record, and the state follows it again.
+    checkable: true
+    checked: done
+    onClicked: {
+        if (item)
+            item.done = !item.done
+        checked = Qt.binding(() => row.done)
+    }
+
+    Accessible.role: Accessible.CheckBox
+    Accessible.name: item ? item.text : ""
+    Accessible.onPressAction: { toggle(); clicked() }
+    Accessible.onToggleAction: { toggle(); clicked() }
 
     background: Rectangle {
         color: row.down ? (row.dark ? Qt.rgba(1, 1, 1, 0.08) : Theme.groupedBackground) : "transparent"

@@ -15,6 +15,9 @@ Dialog {
         open()
     }
 
+    // Names the sheet for a screen reader; the view draws its own heading.
+    title: Lang.t("Share with Client", "Partilhar com o cliente")
+    header: Item { visible: false }
     modal: true
     parent: Overlay.overlay
     closePolicy: Popup.CloseOnEscape

@@ -8,6 +8,8 @@ import Lomvu
 Page {
     id: page
     objectName: "clientShareView"
+    // Names the page for a screen reader.
+    title: Lang.t("Share with Client", "Partilhar com o cliente")
 
     property QtObject shoot: null
     readonly property alias logic: logic

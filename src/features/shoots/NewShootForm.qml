@@ -8,6 +8,8 @@ import Lomvu
 Page {
     id: form
     objectName: "newShootForm"
+    // Names the page for a screen reader.
+    title: Lang.t("Plan a shoot", "Planear uma sessão")
 
     signal cancelled()
     signal created(QtObject shoot)
@@ -82,6 +84,9 @@ Page {
         boundsBehavior: Flickable.StopAtBounds
         clip: true
         ScrollBar.vertical: ScrollBar {}
+
+        // Tab scrolls the form to the field it moves to.
+        FocusInView { flickable: flick }
 
         ColumnLayout {
             id: content
@@ -297,6 +302,9 @@ Page {
 
                 TextArea {
                     objectName: "goalField"
+                    // Tab moves on to the next field rather than typing a tab.
+                    Keys.onTabPressed: event => nextItemInFocusChain(!(event.modifiers & Qt.ShiftModifier)).forceActiveFocus(Qt.TabFocusReason)
+                    Keys.onBacktabPressed: nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
                     Accessible.name: placeholderText
                     Layout.fillWidth: true
                     Layout.leftMargin: Theme.margin
@@ -308,6 +316,9 @@ Page {
                 }
                 TextArea {
                     objectName: "audienceField"
+                    // Tab moves on to the next field rather than typing a tab.
+                    Keys.onTabPressed: event => nextItemInFocusChain(!(event.modifiers & Qt.ShiftModifier)).forceActiveFocus(Qt.TabFocusReason)
+                    Keys.onBacktabPressed: nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
                     Accessible.name: Lang.t("Audience", "Público")
                     Layout.fillWidth: true
                     Layout.leftMargin: Theme.margin
@@ -319,6 +330,9 @@ Page {
                 }
                 TextArea {
                     objectName: "notesField"
+                    // Tab moves on to the next field rather than typing a tab.
+                    Keys.onTabPressed: event => nextItemInFocusChain(!(event.modifiers & Qt.ShiftModifier)).forceActiveFocus(Qt.TabFocusReason)
+                    Keys.onBacktabPressed: nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
                     Accessible.name: Lang.t("Notes", "Notas")
                     Layout.fillWidth: true
                     Layout.leftMargin: Theme.margin

@@ -3,9 +3,12 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Lomvu
 
-// Picks the day from a month grid and the call time by hour and minute.
-Popup {
+// Picks the day from a month grid and the call time by hour and minute. A
+// dialog without a header: its title only names it for a screen reader.
+Dialog {
     id: popup
+    title: Lang.t("Date & call time", "Data e hora")
+    header: Item { visible: false }
 
     property var logic: null
     property int month: 0
@@ -46,7 +49,10 @@ Popup {
             Layout.fillWidth: true
             Layout.maximumWidth: popup.availableWidth
             ToolButton {
+                objectName: "previousMonthButton"
                 icon.source: Symbols.source("chevron.left")
+                Accessible.name: Lang.t("Previous month", "Mês anterior")
+                Accessible.onPressAction: clicked()
                 onClicked: popup.step(-1)
             }
             Label {
@@ -57,7 +63,10 @@ Popup {
                 color: Theme.label
             }
             ToolButton {
+                objectName: "nextMonthButton"
                 icon.source: Symbols.source("chevron.right")
+                Accessible.name: Lang.t("Next month", "Mês seguinte")
+                Accessible.onPressAction: clicked()
                 onClicked: popup.step(1)
             }
         }
@@ -104,6 +113,7 @@ Popup {
             Layout.alignment: Qt.AlignHCenter
             SpinBox {
                 objectName: "hourBox"
+                Accessible.name: Lang.t("Hour", "Hora")
                 Layout.preferredWidth: (popup.availableWidth - 20) / 2
                 from: 0
                 to: 23
@@ -117,6 +127,7 @@ Popup {
             }
             SpinBox {
                 objectName: "minuteBox"
+                Accessible.name: Lang.t("Minute", "Minuto")
                 Layout.preferredWidth: (popup.availableWidth - 20) / 2
                 from: 0
                 to: 59

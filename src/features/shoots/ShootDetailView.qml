@@ -30,6 +30,62 @@ Page {
             editor.openFor(shot)
     }
 
+    // The shot the keyboard is on: the list's one Tab stop, moved with the arrows.
+    property QtObject cursorShot: null
+    function focusShot(from, step) {
+        for (let i = from + step; i >= 0 && i < shotRepeater.count; i += step) {
+            const entry = shotRepeater.itemAt(i)
+            if (entry && !entry.header) {
+                entry.row.forceActiveFocus(Qt.TabFocusReason)
+                return true
+            }
+        }
+        return false
+    }
+    // The same as the swipe's Delete. The keyboard moves on to a neighbour first.
+    function deleteShot(shot, index) {
+        if (!shot)
+            return
+        if (index >= 0 && page.cursorShot === shot && !focusShot(index, 1))
+            focusShot(index, -1)
+        // Deleting destroys the row that asked for it: let its handler finish first.
+        Qt.callLater(logic.deleteShot, shot)
+    }
+    property Menu shotMenu: null
+    function showShotMenu(shot, index, row) {
+        if (!shotMenu)
+            shotMenu = shotMenuComponent.createObject(page)
+        shotMenu.shot = shot
+        shotMenu.index = index
+        // Opened from the keyboard: there is no pointer to open at, and the
+        // focus goes on to a neighbour when the shot goes.
+        shotMenu.fromKeyboard = row.activeFocus && !row.pressed
+        if (shotMenu.fromKeyboard)
+            shotMenu.popup(row, row.width / 2, row.height / 2)
+        else
+            shotMenu.popup()
+    }
+    Component {
+        id: shotMenuComponent
+        Menu {
+            id: menu
+            objectName: "shotRowMenu"
+            property QtObject shot: null
+            property int index: -1
+            property bool fromKeyboard: false
+            MenuItem {
+                objectName: "deleteShotItem"
+                text: Lang.t("Delete", "Apagar")
+                icon.source: Symbols.source("trash")
+                onTriggered: {
+                    if (menu.fromKeyboard)
+                        page.cursorShot = menu.shot
+                    page.deleteShot(menu.shot, menu.fromKeyboard ? menu.index : -1)
+                }
+            }
+        }
+    }
+
     function openMove(id) {
         if (id !== "")
             page.Navigation.push(techniquePage, { techniqueId: id })
@@ -163,6 +219,8 @@ Page {
         clip: true
         ScrollBar.vertical: ScrollBar {}
 
+        FocusInView { flickable: flick }
+
         ColumnLayout {
             id: content
             width: Math.min(flick.width - 2 * Theme.margin, 760)
@@ -224,6 +282,7 @@ Page {
                 spacing: 0
 
                 Repeater {
+                    id: shotRepeater
                     model: logic.shotRows
                     delegate: ColumnLayout {
                         id: entry
@@ -232,6 +291,7 @@ Page {
                         required property QtObject shot
                         required property bool first
                         required property int index
+                        property alias row: shotDelegate
                         Layout.fillWidth: true
                         spacing: 0
 
@@ -253,7 +313,24 @@ Page {
                             id: shotDelegate
                             objectName: entry.header ? "" : "shotDelegate"
                             Accessible.name: entry.shot ? entry.shot.title : ""
+                            Accessible.onPressAction: clicked()
                             visible: !entry.header
+                            focusPolicy: !entry.header && (entry.shot === page.cursorShot || activeFocus
+                                         || (!page.cursorShot && entry.first && entry.index <= 1))
+                                         ? Qt.StrongFocus : Qt.ClickFocus
+                            onActiveFocusChanged: if (activeFocus) page.cursorShot = entry.shot
+                            Keys.onUpPressed: page.focusShot(entry.index, -1)
+                            Keys.onDownPressed: page.focusShot(entry.index, 1)
+                            Keys.onReturnPressed: clicked()
+                            Keys.onEnterPressed: clicked()
+                            Keys.onSpacePressed: clicked()
+                            Keys.onDeletePressed: page.deleteShot(entry.shot, entry.index)
+                            Keys.onMenuPressed: page.showShotMenu(entry.shot, entry.index, shotDelegate)
+                            onPressAndHold: page.showShotMenu(entry.shot, entry.index, shotDelegate)
+                            TapHandler {
+                                acceptedButtons: Qt.RightButton
+                                onTapped: page.showShotMenu(entry.shot, entry.index, shotDelegate)
+                            }
                             Layout.fillWidth: true
                             leftPadding: Theme.margin
                             rightPadding: Theme.margin
@@ -263,11 +340,15 @@ Page {
                                 shot: entry.shot
                                 large: false
                                 tapToEdit: false
+                                tabStops: shotDelegate.focusPolicy === Qt.StrongFocus
                                 onOpenMove: id => page.openMove(id)
                             }
                             onClicked: page.editShot(entry.shot)
                             background: Rectangle {
                                 color: Theme.cardBackground
+                                // The keyboard's row.
+                                border.width: shotDelegate.activeFocus ? 2 : 0
+                                border.color: Theme.accent
                                 Rectangle {
                                     visible: !entry.first
                                     anchors.top: parent.top
@@ -292,7 +373,7 @@ Page {
                                 background: Rectangle {
                                     color: deleteShot.SwipeDelegate.pressed ? Qt.darker(Theme.fail, 1.1) : Theme.fail
                                 }
-                                SwipeDelegate.onClicked: logic.deleteShot(entry.shot)
+                                SwipeDelegate.onClicked: page.deleteShot(entry.shot, -1)
                             }
                         }
                     }
@@ -411,6 +492,7 @@ Page {
                         }
                         Switch {
                             objectName: "deliveredSwitch"
+                            Accessible.name: modelData.title
                             Accessible.onToggleAction: { toggle(); toggled() }
                             Accessible.onPressAction: { toggle(); toggled() }
                             checked: modelData.delivered

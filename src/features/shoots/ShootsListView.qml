@@ -8,7 +8,8 @@ import Lomvu
 Page {
     id: page
     objectName: "shootsListView"
-
+    // Names the page for a screen reader.
+    title: Lang.t("Shoots", "Filmagens")
 
     background: Rectangle { color: Theme.groupedBackground }
 
@@ -74,6 +75,9 @@ Page {
         reuseItems: true
         ScrollBar.vertical: ScrollBar {}
         model: logic.model
+        // The arrows move between rows; Tab enters at the current row and leaves the list.
+        keyNavigationEnabled: true
+        Accessible.name: Lang.t("Shoots", "Filmagens")
 
         section.property: "section"
         section.delegate: Item {
@@ -94,18 +98,33 @@ Page {
             }
         }
 
-        delegate: Item {
+        delegate: FocusScope {
             id: entry
             required property QtObject shoot
             required property string section
+            required property int index
             width: ListView.view.width
             height: shootDelegate.implicitHeight
 
             SwipeDelegate {
                 id: shootDelegate
                 objectName: "shootRow"
+                focus: true
+                // One stop for the whole list: the current row.
+                focusPolicy: entry.ListView.isCurrentItem || activeFocus ? Qt.StrongFocus : Qt.ClickFocus
+                onActiveFocusChanged: if (activeFocus) list.currentIndex = entry.index
                 Accessible.onPressAction: clicked()
                 Accessible.name: entry.shoot ? entry.shoot.title : ""
+                Keys.onReturnPressed: clicked()
+                Keys.onEnterPressed: clicked()
+                Keys.onSpacePressed: clicked()
+                Keys.onDeletePressed: page.deleteShoot(entry.shoot)
+                Keys.onMenuPressed: page.showMenu(entry.shoot, shootDelegate)
+                onPressAndHold: page.showMenu(entry.shoot, shootDelegate)
+                TapHandler {
+                    acceptedButtons: Qt.RightButton
+                    onTapped: page.showMenu(entry.shoot, shootDelegate)
+                }
                 x: Theme.margin
                 width: parent.width - 2 * Theme.margin
                 leftPadding: Theme.margin
@@ -115,6 +134,9 @@ Page {
                 contentItem: ShootRow { shoot: entry.shoot }
                 background: Rectangle {
                     color: shootDelegate.down ? Theme.groupedBackground : Theme.cardBackground
+                    // The keyboard's row.
+                    border.width: shootDelegate.activeFocus ? 2 : 0
+                    border.color: Theme.accent
                     Rectangle {
                         visible: entry.ListView.previousSection === entry.section
                         anchors.top: parent.top
@@ -139,13 +161,55 @@ Page {
                     background: Rectangle {
                         color: deleteLabel.SwipeDelegate.pressed ? Qt.darker(Theme.fail, 1.1) : Theme.fail
                     }
-                    SwipeDelegate.onClicked: logic.deleteShoot(entry.shoot)
+                    SwipeDelegate.onClicked: page.deleteShoot(entry.shoot)
                 }
                 onClicked: page.openShoot(entry.shoot)
             }
 
-            // A reused row starts closed.
-            ListView.onReused: shootDelegate.swipe.close()
+            // A reused row starts closed. A pooled row holds a shoot that is
+            // no longer listed: it leaves the screen reader's tree.
+            ListView.onReused: {
+                shootDelegate.swipe.close()
+                visible = true
+            }
+            ListView.onPooled: visible = false
+        }
+    }
+
+    // Deleting destroys the row that asked for it: let its handler finish first.
+    function deleteShoot(shoot) {
+        Qt.callLater(logic.deleteShoot, shoot)
+    }
+
+    // One context menu serves every row: it acts on the row that opened it,
+    // and is built the first time it opens.
+    property Menu rowMenu: null
+    function showMenu(shoot, row) {
+        if (!rowMenu)
+            rowMenu = rowMenuComponent.createObject(page)
+        rowMenu.shoot = shoot
+        rowMenu.returnFocus = row
+        // From the keyboard there is no pointer to open at: open on the row.
+        if (row && row.activeFocus && !row.pressed)
+            rowMenu.popup(row, row.width / 2, row.height / 2)
+        else
+            rowMenu.popup()
+    }
+    Component {
+        id: rowMenuComponent
+        Menu {
+            id: menu
+            objectName: "shootRowMenu"
+            property QtObject shoot: null
+            property Item returnFocus: null
+            // Back to the row the menu was opened from, for the next key.
+            onClosed: if (returnFocus && returnFocus.visible) returnFocus.forceActiveFocus()
+            MenuItem {
+                objectName: "deleteShootItem"
+                text: Lang.t("Delete", "Apagar")
+                icon.source: Symbols.source("trash")
+                onTriggered: page.deleteShoot(menu.shoot)
+            }
         }
     }
 

@@ -8,6 +8,8 @@ import Lomvu
 Page {
     id: editor
     objectName: "shotEditorView"
+    // Names the page for a screen reader.
+    title: Lang.t("Shot", "Plano")
 
     property QtObject shot: null
     signal done()
@@ -66,6 +68,9 @@ Page {
             ShootSection {
                 TextArea {
                     objectName: "shotTitleField"
+                    // Tab moves on to the next field rather than typing a tab.
+                    Keys.onTabPressed: event => nextItemInFocusChain(!(event.modifiers & Qt.ShiftModifier)).forceActiveFocus(Qt.TabFocusReason)
+                    Keys.onBacktabPressed: nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
                     Accessible.name: placeholderText
                     Layout.fillWidth: true
                     Layout.leftMargin: Theme.margin
@@ -189,6 +194,9 @@ Page {
                 header: Lang.t("Notes", "Notas")
                 TextArea {
                     objectName: "shotNotesField"
+                    // Tab moves on to the next field rather than typing a tab.
+                    Keys.onTabPressed: event => nextItemInFocusChain(!(event.modifiers & Qt.ShiftModifier)).forceActiveFocus(Qt.TabFocusReason)
+                    Keys.onBacktabPressed: nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
                     Accessible.name: placeholderText
                     Layout.fillWidth: true
                     Layout.leftMargin: Theme.margin

@@ -18,6 +18,9 @@ RowLayout {
 
     // Whether a tap on the text asks for the editor (a swipe row asks on its own click).
     property bool tapToEdit: true
+    // Whether its buttons are Tab stops: in a list only the keyboard's row
+    // offers them, so Tab leaves the list instead of visiting every row.
+    property bool tabStops: true
 
     signal edit()
     signal openMove(string id)
@@ -34,6 +37,7 @@ RowLayout {
     ToolButton {
         id: toggle
         objectName: "shotDoneToggle"
+        focusPolicy: row.tabStops ? Qt.StrongFocus : Qt.NoFocus
         Accessible.onPressAction: clicked()
         Layout.alignment: Qt.AlignTop
         padding: 0
@@ -150,6 +154,7 @@ RowLayout {
             AbstractButton {
                 id: chip
                 objectName: "techniqueChip"
+        focusPolicy: row.tabStops ? Qt.StrongFocus : Qt.NoFocus
                 Accessible.onPressAction: clicked()
                 visible: logic.techniqueID !== ""
                 width: Math.min(implicitWidth, textColumn.width)

@@ -68,8 +68,9 @@ Item {
         anchors.fill: parent
         radius: 10
         color: TechniqueStyle.clear
-        border.width: 1
-        border.color: TechniqueStyle.cardStroke
+        // A card with the keyboard focus is ringed.
+        border.width: card.activeFocus ? 3 : 1
+        border.color: card.activeFocus ? Theme.darkAccent : TechniqueStyle.cardStroke
     }
 
     TapHandler {

@@ -158,6 +158,46 @@ QVariantList TechniqueLibraryLogic::rows() const
     return out;
 }
 
+QVariantMap TechniqueLibraryLogic::step(const QString &id, int dx, int dy) const
+{
+    // The grid as the rows lay it out: card rows only, with their list index.
+    struct CardRow {
+        int listRow;
+        QStringList ids;
+    };
+    QList<CardRow> grid;
+    int listRow = 0;
+    for (const Section &s : m_sections) {
+        ++listRow; // the section's header
+        for (qsizetype i = 0; i < s.techniques.size(); i += m_columns, ++listRow) {
+            CardRow row{listRow, {}};
+            for (qsizetype j = i; j < std::min(s.techniques.size(), i + m_columns); ++j)
+                row.ids << s.techniques.at(j).id;
+            grid.append(row);
+        }
+    }
+    auto at = [&](qsizetype r, qsizetype c) {
+        if (r < 0 || r >= grid.size() || grid.at(r).ids.isEmpty())
+            return QVariantMap{{QStringLiteral("id"), QString()}, {QStringLiteral("row"), -1}};
+        const CardRow &row = grid.at(r);
+        return QVariantMap{{QStringLiteral("id"), row.ids.at(std::clamp<qsizetype>(c, 0, row.ids.size() - 1))},
+                           {QStringLiteral("row"), row.listRow}};
+    };
+    for (qsizetype r = 0; r < grid.size(); ++r) {
+        const qsizetype c = grid.at(r).ids.indexOf(id);
+        if (c < 0)
+            continue;
+        if (dy != 0)
+            return at(r + (dy < 0 ? -1 : 1), c);
+        if (dx < 0)
+            return c > 0 ? at(r, c - 1) : at(r - 1, m_columns);
+        if (dx > 0)
+            return c + 1 < grid.at(r).ids.size() ? at(r, c + 1) : at(r + 1, 0);
+        return at(r, c);
+    }
+    return at(0, 0);
+}
+
 QString TechniqueLibraryLogic::emptyTitle() const
 {
     // Concatenated rather than formatted: the query is the user's own text.

@@ -54,6 +54,13 @@ public:
     Q_INVOKABLE static int columnCount(double width);
     Q_INVOKABLE static double columnWidth(double width);
 
+    // Where the arrow keys go from the card `id`: dx -1/+1 is the card before
+    // or after it in reading order, dy -1/+1 the card in the same column (or
+    // the last one of a shorter row) of the row above or below, across
+    // section headers. Gives {id, row} with `row` the index in `rows`, or an
+    // empty id when there is no card that way. An unknown id gives the first card.
+    Q_INVOKABLE QVariantMap step(const QString &id, int dx, int dy) const;
+
     QString category() const { return m_category; }
     void setCategory(const QString &raw);
     QString query() const { return m_query; }

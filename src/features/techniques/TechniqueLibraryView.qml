@@ -25,6 +25,27 @@ Page {
         columns: logic.columnCount(page.innerWidth)
     }
 
+    // The card the keyboard is on: the grid's one Tab stop, moved with the arrows.
+    property string cursorId: logic.step("", 0, 0).id
+    Connections {
+        target: logic
+        // A filter that hides the card moves the cursor to the first one shown.
+        function onRowsChanged() { page.cursorId = logic.step(page.cursorId, 0, 0).id }
+    }
+    function moveCursor(from, dx, dy) {
+        const to = logic.step(from, dx, dy)
+        if (to.id === "")
+            return
+        page.cursorId = to.id
+        // The current row stays built while the list scrolls it into view.
+        list.currentIndex = to.row
+        const cards = list.currentItem && list.currentItem.item ? list.currentItem.item.children : []
+        for (let i = 0; i < cards.length; ++i) {
+            if (cards[i].objectName === "card_" + to.id)
+                cards[i].forceActiveFocus(Qt.TabFocusReason)
+        }
+    }
+
     function openTechnique(id) {
         const properties = { techniqueId: id }
         page.Navigation.push(detailPage, properties)
@@ -92,6 +113,11 @@ Page {
         boundsBehavior: Flickable.StopAtBounds
         model: logic.rows
         ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+        // The cards take the arrows themselves: rows of the list are not cards.
+        keyNavigationEnabled: false
+        Accessible.name: logic.title
+
+        FocusInView { flickable: list }
 
         header: ColumnLayout {
             width: page.innerWidth
@@ -206,6 +232,7 @@ Page {
             id: row
             width: page.innerWidth
             required property var modelData
+            required property int index
             sourceComponent: modelData.kind === "header" ? sectionHeader : cardRow
 
             Component {
@@ -261,6 +288,20 @@ Page {
                             techniqueId: modelData
                             backdrop: TechniqueStyle.libraryBackground
                             onClicked: page.openTechnique(modelData)
+                            activeFocusOnTab: modelData === page.cursorId || activeFocus
+                            onActiveFocusChanged: {
+                                if (activeFocus) {
+                                    page.cursorId = modelData
+                                    list.currentIndex = row.index
+                                }
+                            }
+                            Keys.onLeftPressed: page.moveCursor(modelData, -1, 0)
+                            Keys.onRightPressed: page.moveCursor(modelData, 1, 0)
+                            Keys.onUpPressed: page.moveCursor(modelData, 0, -1)
+                            Keys.onDownPressed: page.moveCursor(modelData, 0, 1)
+                            Keys.onReturnPressed: page.openTechnique(modelData)
+                            Keys.onEnterPressed: page.openTechnique(modelData)
+                            Keys.onSpacePressed: page.openTechnique(modelData)
                         }
                     }
                 }

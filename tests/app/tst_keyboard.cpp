@@ -1,0 +1,405 @@
+// The whole window from the keyboard alone: every list is reached with Tab,
+// moved through with the arrows, opened with Enter or Space and left with Tab;
+// a shot or a shoot is deleted with the Delete key or the row's menu; the
+// new-shoot form is walked with Tab without typing tabs into its fields.
+#include "Journey.h"
+#include "Preferences.h"
+#include "QmlTestEnv.h"
+#include "Shoot.h"
+#include "Shot.h"
+#include "store/ModelContext.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QStandardPaths>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+#include <functional>
+
+Q_IMPORT_QML_PLUGIN(LomvuPlugin)
+
+namespace {
+
+// The nearest item with an object name at or above `item`.
+QString nameAt(QQuickItem *item)
+{
+    for (; item; item = item->parentItem())
+        if (!item->objectName().isEmpty())
+            return item->objectName();
+    return {};
+}
+
+bool within(QQuickItem *item, QQuickItem *ancestor)
+{
+    return item && ancestor && (item == ancestor || ancestor->isAncestorOf(item));
+}
+
+Shoot *seedShoot(ModelContext *context, const QString &title, int daysAhead, const QStringList &shots)
+{
+    auto *shoot = new Shoot(title, QStringLiteral("Lumen"), ShootType::interview,
+                            QDateTime(QDate::currentDate().addDays(daysAhead), QTime(9, 0)), QStringLiteral("Porto"),
+                            true, false, {}, {}, {});
+    int order = 0;
+    for (const QString &s : shots)
+        shoot->addShot(new Shot(order++, QStringLiteral("Interview"), s, ShotSize::medium, ShotAngle::eye, std::nullopt,
+                                QStringLiteral("35mm"), ShotPriority::niceToHave, 10, false));
+    return context->insert(shoot);
+}
+
+// The record a row shows: its content's shoot, shot or gear item.
+QObject *recordOf(QQuickItem *row)
+{
+    auto *content = row ? row->property("contentItem").value<QQuickItem *>() : nullptr;
+    if (!content)
+        return nullptr;
+    for (const char *name : {"shoot", "shot", "item"})
+        if (auto *record = content->property(name).value<QObject *>())
+            return record;
+    return nullptr;
+}
+
+} // namespace
+
+class TestKeyboard : public QObject {
+    Q_OBJECT
+
+    static QQuickItem *focused(const Journey &j) { return j.window() ? j.window()->activeFocusItem() : nullptr; }
+
+    // Presses Tab (or Shift+Tab) until the focus is on an item that `wanted`
+    // accepts; false when it is not reached within `presses`.
+    static bool tabTo(Journey &j, const std::function<bool(QQuickItem *)> &wanted, bool backwards = false,
+                      int presses = 120)
+    {
+        for (int i = 0; i < presses; ++i) {
+            if (QQuickItem *item = focused(j); item && wanted(item))
+                return true;
+            j.key(Qt::Key_Tab, backwards ? Qt::ShiftModifier : Qt::NoModifier);
+        }
+        return false;
+    }
+    static bool tabToName(Journey &j, const QString &prefix)
+    {
+        return tabTo(j, [&](QQuickItem *item) { return item->objectName().startsWith(prefix); });
+    }
+
+    // A root tab through the keyboard: Tab to its button, then Space.
+    static bool openTabByKeys(Journey &j, const QString &title)
+    {
+        const bool found = tabTo(j, [&](QQuickItem *item) {
+            const QString name = item->objectName();
+            return (name.startsWith(QLatin1String("sidebarTab")) || name.startsWith(QLatin1String("tabButton"))) &&
+                   item->property("text").toString() == title;
+        });
+        if (found)
+            j.key(Qt::Key_Space);
+        QTest::qWait(200);
+        return found;
+    }
+
+    // The row the keyboard is on shows a mark of its own.
+    static bool marked(QQuickItem *row)
+    {
+        auto *background = row ? row->property("background").value<QQuickItem *>() : nullptr;
+        return background && background->property("border").value<QObject *>() &&
+               background->property("border").value<QObject *>()->property("width").toReal() >= 2;
+    }
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void listsOpenFromTheKeyboard_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("language");
+        QTest::newRow("desktop en") << QSize(1280, 800) << QStringLiteral("en");
+        QTest::newRow("phone pt") << QSize(390, 844) << QStringLiteral("pt");
+    }
+
+    // A shoot, one of its shots, a kit item, a lesson and a technique, each
+    // opened with Tab, an arrow and Enter or Space; the row the keyboard is
+    // on is marked, and only it.
+    void listsOpenFromTheKeyboard()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QString, language);
+        Journey j;
+        Preferences::instance().setAppLanguage(language);
+        QVERIFY(j.start(size));
+        const bool pt = language == QLatin1String("pt");
+        seedShoot(j.context(), QStringLiteral("Harbour at dawn"), 2, {QStringLiteral("Wide"), QStringLiteral("Hands")});
+        Shoot *second = seedShoot(j.context(), QStringLiteral("Studio day"), 5,
+                                  {QStringLiteral("Portrait"), QStringLiteral("Detail"), QStringLiteral("Close")});
+
+        // Shoots: the first row, then the second with the arrow.
+        QVERIFY(openTabByKeys(j, pt ? QStringLiteral("Filmagens") : QStringLiteral("Shoots")));
+        QVERIFY(j.waitFor(QStringLiteral("shootRow")));
+        QVERIFY(tabToName(j, QStringLiteral("shootRow")));
+        j.key(Qt::Key_Down);
+        QQuickItem *row = focused(j);
+        QCOMPARE(row->objectName(), QStringLiteral("shootRow"));
+        QVERIFY(marked(row));
+        QCOMPARE(recordOf(row), second);
+        int markedRows = 0;
+        for (QQuickItem *r : j.findAll(QStringLiteral("shootRow")))
+            markedRows += marked(r) ? 1 : 0;
+        QCOMPARE(markedRows, 1);
+        j.key(Qt::Key_Return);
+        QQuickItem *detail = j.waitFor(QStringLiteral("shootDetailView"));
+        QVERIFY(detail);
+        QTRY_COMPARE(detail->property("shoot").value<QObject *>(), second);
+
+        // A shot of it: the second, opened with Space.
+        QVERIFY(tabTo(j, [&](QQuickItem *item) {
+            return item->objectName() == QLatin1String("shotDelegate") && within(item, detail);
+        }));
+        j.key(Qt::Key_Down);
+        QVERIFY(marked(focused(j)));
+        j.key(Qt::Key_Space);
+        QQuickItem *titleField = j.waitFor(QStringLiteral("shotTitleField"));
+        QVERIFY(titleField);
+        QTRY_COMPARE(titleField->property("text").toString(), QStringLiteral("Detail"));
+        j.key(Qt::Key_Escape);
+        QTRY_VERIFY(!j.find(QStringLiteral("shotTitleField")));
+
+        // Kit: the second owned item.
+        QVERIFY(openTabByKeys(j, QStringLiteral("Kit")));
+        QVERIFY(j.waitFor(QStringLiteral("kitList")));
+        QVERIFY(tabToName(j, QStringLiteral("gearRow_")));
+        j.key(Qt::Key_Down);
+        row = focused(j);
+        QVERIFY(row->objectName().startsWith(QLatin1String("gearRow_")));
+        QVERIFY(marked(row));
+        QObject *gearItem = recordOf(row);
+        QVERIFY(gearItem);
+        j.key(Qt::Key_Return);
+        QQuickItem *gear = j.waitFor(QStringLiteral("gearDetailView"));
+        QVERIFY(gear);
+        QTRY_COMPARE(gear->property("item").value<QObject *>(), gearItem);
+
+        // Learn: the second lesson, then a technique from the library.
+        QVERIFY(openTabByKeys(j, pt ? QStringLiteral("Aprender") : QStringLiteral("Learn")));
+        QVERIFY(tabToName(j, QStringLiteral("lessonRow_")));
+        const QString firstLesson = focused(j)->objectName();
+        j.key(Qt::Key_Down);
+        row = focused(j);
+        QVERIFY(row->objectName().startsWith(QLatin1String("lessonRow_")));
+        QVERIFY(row->objectName() != firstLesson);
+        QVERIFY(marked(row));
+        const QString lessonId = row->objectName().mid(QStringLiteral("lessonRow_").size());
+        j.key(Qt::Key_Return);
+        QQuickItem *lesson = j.waitFor(QStringLiteral("lessonView"));
+        QVERIFY(lesson);
+        QTRY_COMPARE(lesson->property("lessonId").toString(), lessonId);
+
+        if (size.width() < 700) { // back to the list
+            QVERIFY(tabToName(j, QStringLiteral("backButton")));
+            j.key(Qt::Key_Space);
+        }
+        QTRY_VERIFY(j.find(QStringLiteral("techniqueLibraryRow")));
+        QVERIFY(tabToName(j, QStringLiteral("techniqueLibraryRow")));
+        j.key(Qt::Key_Return);
+        QVERIFY(j.waitFor(QStringLiteral("techniqueLibraryView")));
+        QVERIFY(tabToName(j, QStringLiteral("card_")));
+        const QString firstCard = focused(j)->objectName();
+        j.key(Qt::Key_Down);
+        j.key(Qt::Key_Right);
+        QQuickItem *card = focused(j);
+        QVERIFY(card->objectName().startsWith(QLatin1String("card_")));
+        QVERIFY(card->objectName() != firstCard);
+        const QString techniqueId = card->objectName().mid(5);
+        j.key(Qt::Key_Enter);
+        QQuickItem *technique = j.waitFor(QStringLiteral("techniqueDetailView"));
+        QVERIFY(technique);
+        QTRY_COMPARE(technique->property("techniqueId").toString(), techniqueId);
+    }
+
+    void tabLeavesEveryList_data()
+    {
+        QTest::addColumn<QString>("tab");
+        QTest::addColumn<QString>("row");
+        QTest::newRow("shoots") << QStringLiteral("Shoots") << QStringLiteral("shootRow");
+        QTest::newRow("kit") << QStringLiteral("Kit") << QStringLiteral("gearRow_");
+        QTest::newRow("lessons") << QStringLiteral("Learn") << QStringLiteral("lessonRow_");
+        QTest::newRow("shots") << QStringLiteral("Shoots") << QStringLiteral("shotDelegate");
+        QTest::newRow("techniques") << QStringLiteral("Learn") << QStringLiteral("card_");
+    }
+
+    // Focus that enters a list leaves it again both ways, after moving
+    // inside it, and is one stop for the whole list.
+    void tabLeavesEveryList()
+    {
+        QFETCH(QString, tab);
+        QFETCH(QString, row);
+        Journey j;
+        QVERIFY(j.start({1280, 800}));
+        Shoot *shoot = seedShoot(j.context(), QStringLiteral("Harbour at dawn"), 2,
+                                 {QStringLiteral("Wide"), QStringLiteral("Hands"), QStringLiteral("Close")});
+        seedShoot(j.context(), QStringLiteral("Studio day"), 5, {});
+        QVERIFY(j.openTab(tab));
+        if (row == QLatin1String("shotDelegate")) {
+            QVERIFY(j.click(j.waitFor(QStringLiteral("shootRow"))));
+            QTRY_COMPARE(j.waitFor(QStringLiteral("shootDetailView"))->property("shoot").value<QObject *>(), shoot);
+        } else if (row == QLatin1String("card_")) {
+            QQuickItem *link = j.waitFor(QStringLiteral("techniqueLibraryRow"));
+            QVERIFY(j.reveal(link));
+            QVERIFY(j.click(link));
+        }
+        QTest::qWait(300);
+        QVERIFY(tabToName(j, row));
+        QQuickItem *firstRow = focused(j);
+        j.key(Qt::Key_Down);
+        QVERIFY(focused(j)->objectName().startsWith(row));
+        QVERIFY(focused(j) != firstRow);
+
+        // On a row, or on one of the row's own buttons.
+        auto inRow = [&](QQuickItem *item) {
+            for (; item; item = item->parentItem())
+                if (item->objectName().startsWith(row))
+                    return true;
+            return false;
+        };
+        // Out of the rows, after at most the row's own buttons.
+        auto leave = [&](bool backwards) {
+            for (int i = 0; i < 3; ++i) {
+                j.key(Qt::Key_Tab, backwards ? Qt::ShiftModifier : Qt::NoModifier);
+                if (!inRow(focused(j)))
+                    return true;
+            }
+            return false;
+        };
+        QVERIFY2(leave(false), qPrintable(nameAt(focused(j))));
+        // Backwards: back at the row it left, then out again.
+        QVERIFY(tabTo(
+            j, [&](QQuickItem *item) { return item->objectName().startsWith(row); }, true, 6));
+        QVERIFY2(leave(true), qPrintable(nameAt(focused(j))));
+    }
+
+    void deleteFromTheKeyboard_data()
+    {
+        QTest::addColumn<bool>("shots");
+        QTest::addColumn<int>("how"); // 0 the Delete key, 1 the menu key, 2 a right click, 3 a long press
+        QTest::newRow("shot, Delete key") << true << 0;
+        QTest::newRow("shot, menu key") << true << 1;
+        QTest::newRow("shot, right click") << true << 2;
+        QTest::newRow("shot, long press") << true << 3;
+        QTest::newRow("shoot, Delete key") << false << 0;
+        QTest::newRow("shoot, menu key") << false << 1;
+        QTest::newRow("shoot, right click") << false << 2;
+    }
+
+    // The row's Delete, as the swipe's: gone at once, no question asked; the
+    // keyboard stays in the list on a neighbour.
+    void deleteFromTheKeyboard()
+    {
+        QFETCH(bool, shots);
+        QFETCH(int, how);
+        Journey j;
+        QVERIFY(j.start({1280, 800}));
+        Shoot *shoot = seedShoot(j.context(), QStringLiteral("Harbour at dawn"), 2,
+                                 {QStringLiteral("Wide"), QStringLiteral("Hands"), QStringLiteral("Close")});
+        seedShoot(j.context(), QStringLiteral("Studio day"), 5, {});
+        QVERIFY(j.openTab(QStringLiteral("Shoots")));
+        const QString rowName = shots ? QStringLiteral("shotDelegate") : QStringLiteral("shootRow");
+        if (shots) {
+            QVERIFY(j.click(j.waitFor(QStringLiteral("shootRow"))));
+            QTRY_COMPARE(j.waitFor(QStringLiteral("shootDetailView"))->property("shoot").value<QObject *>(), shoot);
+        }
+        QVERIFY(j.waitFor(rowName));
+        QVERIFY(tabToName(j, rowName));
+        j.key(Qt::Key_Down);
+        QQuickItem *row = focused(j);
+        QPointer<QObject> gone = recordOf(row);
+        QVERIFY(gone);
+        const int before = shots ? int(shoot->orderedShots().size()) : int(j.context()->fetchCount<Shoot>());
+
+        if (how == 0) {
+            j.key(Qt::Key_Delete);
+        } else {
+            if (how == 1) {
+                j.key(Qt::Key_Menu);
+            } else if (how == 2) {
+                QVERIFY(QmlTestEnv::click(row, {-1, -1}, Qt::RightButton));
+            } else {
+                const QPoint at = row->mapToScene(QPointF(row->width() / 2, row->height() / 2)).toPoint();
+                QTest::mousePress(j.window(), Qt::LeftButton, {}, at);
+                QTest::qWait(1200);
+                QTest::mouseRelease(j.window(), Qt::LeftButton, {}, at);
+            }
+            QQuickItem *item = j.waitFor(shots ? QStringLiteral("deleteShotItem") : QStringLiteral("deleteShootItem"));
+            QVERIFY(item);
+            if (how == 1) {
+                // The menu from the keyboard is worked with the keyboard.
+                j.key(Qt::Key_Down);
+                j.key(Qt::Key_Return);
+            } else {
+                QVERIFY(j.click(item));
+            }
+        }
+        if (shots)
+            QTRY_COMPARE(int(shoot->orderedShots().size()), before - 1);
+        else
+            QTRY_COMPARE(int(j.context()->fetchCount<Shoot>()), before - 1);
+        QTest::qWait(300);
+        // That very record went, not another.
+        if (shots)
+            QVERIFY(!gone || !shoot->orderedShots().contains(qobject_cast<Shot *>(gone.data())));
+        else
+            QVERIFY(!gone || !j.context()->fetch<Shoot>().contains(qobject_cast<Shoot *>(gone.data())));
+        for (QQuickItem *r : j.findAll(rowName))
+            QVERIFY(recordOf(r) != nullptr);
+        if (how < 2) {
+            // Still in the list, on another row: the next key works on.
+            QTRY_VERIFY(focused(j) && focused(j)->objectName() == rowName);
+            QVERIFY(recordOf(focused(j)));
+        }
+    }
+
+    // Tab walks the new-shoot form to its end: the multi-line fields pass
+    // Tab on instead of typing it, and the form scrolls to the field.
+    void newShootFormTabs_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("desktop") << QSize(1280, 800);
+        QTest::newRow("phone") << QSize(390, 844);
+    }
+    void newShootFormTabs()
+    {
+        QFETCH(QSize, size);
+        Journey j;
+        QVERIFY(j.start(size));
+        QVERIFY(j.openTab(QStringLiteral("Shoots")));
+        QVERIFY(j.click(QStringLiteral("planShootButton")));
+        QQuickItem *title = j.waitFor(QStringLiteral("titleField"));
+        QVERIFY(j.click(title));
+        j.type(QStringLiteral("Harbour"));
+        const QStringList fields = {QStringLiteral("goalField"), QStringLiteral("audienceField"),
+                                    QStringLiteral("notesField")};
+        QQuickItem *form = j.find(QStringLiteral("newShootForm"));
+        for (const QString &field : fields) {
+            QVERIFY2(tabTo(
+                         j, [&](QQuickItem *item) { return item->objectName() == field; }, false, 40),
+                     qPrintable(field));
+            // Shown whole inside the form's view.
+            QQuickItem *item = focused(j);
+            const QRectF shown = item->mapRectToItem(form, QRectF(0, 0, item->width(), item->height()));
+            QVERIFY2(shown.top() >= 0 && shown.bottom() <= form->height(), qPrintable(field));
+            j.type(QStringLiteral("x"));
+        }
+        j.key(Qt::Key_Tab);
+        QVERIFY(focused(j) && focused(j)->objectName() != QLatin1String("notesField"));
+        for (const QString &field : fields) {
+            const QString text = j.find(field) ? j.find(field)->property("text").toString() : QString();
+            QCOMPARE(text, QStringLiteral("x"));
+        }
+        // And back with Shift+Tab from the notes to the audience.
+        QVERIFY(tabTo(
+            j, [](QQuickItem *item) { return item->objectName() == QLatin1String("notesField"); }, true, 40));
+        j.key(Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(focused(j)->objectName(), QStringLiteral("audienceField"));
+        QCOMPARE(j.find(QStringLiteral("notesField"))->property("text").toString(), QStringLiteral("x"));
+        QCOMPARE(j.find(QStringLiteral("titleField"))->property("text").toString(), QStringLiteral("Harbour"));
+    }
+};
+
+QTEST_MAIN(TestKeyboard)
+#include "tst_keyboard.moc"
