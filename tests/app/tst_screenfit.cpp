@@ -7,13 +7,13 @@
 #include "Shot.h"
 #include "store/ModelContext.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QColor>
 #include <QCompleter>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
-#include <QAbstractItemView>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 #include <algorithm>
@@ -143,8 +143,10 @@ private slots:
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("label");
-        QTest::newRow("phone en") << QSize(390, 844) << "en" << "Import plan";
-        QTest::newRow("desktop pt") << QSize(1280, 800) << "pt" << "Importar plano";
+        QTest::newRow("phone en") << QSize(390, 844) << "en"
+                                  << "Import plan";
+        QTest::newRow("desktop pt") << QSize(1280, 800) << "pt"
+                                    << "Importar plano";
     }
     void emptyShootsListImportsAPlan()
     {
@@ -299,11 +301,11 @@ private slots:
         QVERIFY(j.click(QStringLiteral("filesButton")));
         QFileDialog *dialog = nullptr;
         QTRY_VERIFY((dialog = [] {
-                         for (QWidget *w : QApplication::topLevelWidgets())
-                             if (auto *d = qobject_cast<QFileDialog *>(w); d && d->isVisible())
-                                 return d;
-                         return static_cast<QFileDialog *>(nullptr);
-                     }()));
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (auto *d = qobject_cast<QFileDialog *>(w); d && d->isVisible())
+                    return d;
+            return static_cast<QFileDialog *>(nullptr);
+        }()));
         auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
         QVERIFY(name);
         auto listShown = [name] {
