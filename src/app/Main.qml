@@ -22,12 +22,9 @@ ApplicationWindow {
         }
     }
 
-    SaveFailureBanner {
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.top: parent.top
-        z: 1
-    }
+    // Above the screens rather than over them: while it shows, every screen
+    // and its toolbar move down, so no control is hidden.
+    header: SaveFailureBanner {}
 
     // One more try to save; a failure keeps the window open once to say why.
     onClosing: close => close.accepted = SaveStatus.saveBeforeClose()

@@ -3,7 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Lomvu
 
-// Shown over the window while changes could not be saved. The changes stay in
+// Shown above the screens while changes could not be saved. The changes stay in
 // memory and every later change (and closing the window) tries again.
 Rectangle {
     id: banner

@@ -144,19 +144,25 @@ private slots:
     void keepsTheDisplayAwakeWhileShown_data()
     {
         QTest::addColumn<QSize>("size");
-        QTest::newRow("phone") << QSize(390, 844);
-        QTest::newRow("desktop") << QSize(1280, 800);
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("phone") << QSize(390, 844) << "en" << "On Set mode";
+        QTest::newRow("desktop") << QSize(1280, 800) << "en" << "On Set mode";
+        QTest::newRow("phone pt") << QSize(390, 844) << "pt" << "Modo Em rodagem";
     }
     void keepsTheDisplayAwakeWhileShown()
     {
         QFETCH(QSize, size);
+        QFETCH(QString, language);
+        QFETCH(QString, reason);
+        Preferences::instance().setAppLanguage(language);
         Shoot *shoot = interviewToday();
         QQuickWindow *window = openDetail(shoot, size);
         QVERIFY(window);
         QVERIFY(QmlTestEnv::click(QmlTestEnv::find(window, QStringLiteral("onSetButton"))));
         QTRY_VERIFY(cover(window) && cover(window)->isVisible());
         QTRY_COMPARE(m_standIn.inhibited.size(), 1);
-        QCOMPARE(m_standIn.reasons.first().section(u'|', 1), QStringLiteral("On Set mode"));
+        QCOMPARE(m_standIn.reasons.first().section(u'|', 1), reason);
 
         // Into the field guide and back: no call either way.
         QTest::qWait(300); // the cover's opening transition

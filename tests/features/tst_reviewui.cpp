@@ -324,6 +324,75 @@ private slots:
         QCOMPARE(ReviewReportLogic::motionUpperBound({{0, 4}}), 10.0);
     }
 
+    // Axis labels fall on round steps whatever the clip's length or the
+    // largest motion value.
+    void axisTicksAreRound_data()
+    {
+        QTest::addColumn<double>("low");
+        QTest::addColumn<double>("high");
+        QTest::addColumn<int>("intervals");
+        QTest::addColumn<double>("step");
+        QTest::addColumn<int>("decimals");
+        QTest::newRow("34 s clip") << 0.0 << 33.9921 << 4 << 10.0 << 0;
+        QTest::newRow("ten minutes") << 0.0 << 599.9 << 4 << 200.0 << 0;
+        QTest::newRow("motion to 150") << 0.0 << 149.975 << 3 << 50.0 << 0;
+        QTest::newRow("motion to 10") << 0.0 << 10.0 << 3 << 5.0 << 0;
+        QTest::newRow("brightness") << 0.0 << 100.0 << 3 << 50.0 << 0;
+        QTest::newRow("audio") << -60.0 << 0.0 << 3 << 20.0 << 0;
+        QTest::newRow("1.5 s clip") << 0.0 << 1.5 << 4 << 0.5 << 1;
+        QTest::newRow("under a second") << 0.0 << 0.9 << 4 << 0.25 << 2;
+        QTest::newRow("exact step") << 0.0 << 40.0 << 4 << 10.0 << 0;
+        QTest::newRow("no span") << 0.0 << 0.0 << 4 << 1.0 << 0;
+    }
+    void axisTicksAreRound()
+    {
+        QFETCH(double, low);
+        QFETCH(double, high);
+        QFETCH(int, intervals);
+        QFETCH(double, step);
+        QFETCH(int, decimals);
+        const ReviewReportLogic::AxisTicks ticks = ReviewReportLogic::axisTicks(low, high, intervals);
+        QCOMPARE(ticks.step, step);
+        QCOMPARE(ticks.decimals, decimals);
+    }
+
+    // The charts label their axes on those steps, in the app's number format.
+    void chartLabelsAreRoundInBothLanguages_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("decimalPoint");
+        QTest::newRow("en") << "en" << ".";
+        QTest::newRow("pt") << "pt" << ",";
+    }
+    void chartLabelsAreRoundInBothLanguages()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, decimalPoint);
+        Preferences::instance().setAppLanguage(language);
+        ReviewTimeline timeline;
+        timeline.exposure = {{0, 40}, {0.7, 45}, {1.5, 50}};
+        timeline.motion = {{0.5, 4}, {1.0, 136.34}};
+        ReviewRecord *r = addRecord(QStringLiteral("Short"), ReviewKind::video, {check(CheckID::file, CheckStatus::info)},
+                                    std::nullopt, timeline);
+        open(QStringLiteral("ReviewReportView {}"), {390, 844});
+        current()->setProperty("record", QVariant::fromValue<QObject *>(r));
+        QQuickItem *charts = nullptr;
+        QTRY_VERIFY((charts = visible(current(), "reviewCharts")));
+        auto view = [charts](const char *key) {
+            return QmlTestEnv::find(QmlTestEnv::find(charts, QStringLiteral("chart_") + key), "chartView");
+        };
+        QQuickItem *exposure = view("exposure");
+        QVERIFY(exposure->property("localizeNumbers").toBool());
+        QCOMPARE(exposure->property("locale").toLocale().decimalPoint(), decimalPoint);
+        auto *x = exposure->property("xAxis").value<QObject *>();
+        QCOMPARE(x->property("tickInterval").toDouble(), 0.5);
+        QCOMPARE(x->property("labelFormat").toString(), QStringLiteral("%.1f"));
+        auto *y = view("motion")->property("yAxis").value<QObject *>();
+        QCOMPARE(y->property("max").toDouble(), 1.1 * 136.34);
+        QCOMPARE(y->property("tickInterval").toDouble(), 50.0);
+        QCOMPARE(y->property("labelFormat").toString(), QStringLiteral("%.0f"));
+    }
+
     // Five photos, two with the same exposure fix and one with a highlights
     // warning: three need fixing, the exposure fix first; a photo opens its report.
     void batchSummaryRanksTheFixes()

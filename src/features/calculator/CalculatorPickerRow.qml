@@ -11,6 +11,8 @@ Item {
     property string label
     property var options: []
     property int selected: -1
+    property color labelColor: Theme.label
+    readonly property alias currentText: box.currentText
     signal picked(int index)
 
     // Side by side where the longest option fits beside the label; on a narrow
@@ -37,7 +39,7 @@ Item {
         wrapMode: Text.WordWrap
         text: row.label
         font: Theme.body
-        color: Theme.label
+        color: row.labelColor
     }
     ComboBox {
         id: box

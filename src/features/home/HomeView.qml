@@ -399,11 +399,13 @@ Page {
                         contentItem: ColumnLayout {
                             spacing: 8
                             SymbolIcon {
+                                objectName: "toolSymbol"
                                 symbol: tool.modelData.symbol
                                 size: 22
                                 color: Theme.accent
                             }
                             Label {
+                                objectName: "toolTitle"
                                 Layout.fillWidth: true
                                 text: tool.modelData.title
                                 font.family: Theme.subheadline.family
@@ -411,6 +413,10 @@ Page {
                                 font.weight: Font.DemiBold
                                 color: Theme.label
                                 wrapMode: Text.WordWrap
+                            }
+                            // Takes the tile's spare height, so the title stays under the symbol.
+                            Item {
+                                Layout.fillHeight: true
                             }
                         }
                     }

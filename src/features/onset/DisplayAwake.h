@@ -5,7 +5,8 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
-// Keeps the display awake while `active` is true and the object exists.
+// Keeps the display awake while `active` is true and the object exists. The
+// reason the desktop shows is in the app's language unless one is given.
 class DisplayAwake : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -17,7 +18,7 @@ public:
 
     bool active() const { return m_active; }
     void setActive(bool active);
-    QString reason() const { return m_reason; }
+    QString reason() const;
     void setReason(const QString &reason);
 
 signals:
@@ -27,5 +28,5 @@ signals:
 private:
     IdleInhibitor m_inhibitor;
     bool m_active = false;
-    QString m_reason = QStringLiteral("On Set mode");
+    QString m_reason; // empty: the default reason, resolved when the hold starts
 };

@@ -69,14 +69,22 @@ Dialog {
 
     background: Rectangle { color: Theme.darkBackground }
 
+    // Only the cover's own page is dark. The pages pushed over it (field
+    // guide, calculator, techniques, and whatever they open) and the shot
+    // editor are the app's ordinary light pages: they keep the light palette,
+    // or their controls would draw light text on their light backgrounds.
     contentItem: NavigationStack {
         id: stack
         objectName: "onSetStack"
+        Material.theme: Material.Light
+        Material.accent: Theme.accent
         initialItem: mainPage
     }
 
     ShotEditorSheet {
         id: editor
+        Material.theme: Material.Light
+        Material.accent: Theme.accent
     }
 
     Component {
@@ -116,6 +124,8 @@ Dialog {
             objectName: "onSetMain"
             // Names the page for a screen reader.
             title: logic.title
+            Material.theme: Material.Dark
+            Material.accent: Theme.teal
             background: Rectangle { color: Theme.darkBackground }
 
             header: ToolBar {
@@ -253,7 +263,9 @@ Dialog {
                                     required property var modelData
                                     readonly property bool selected: logic.phase === modelData.key
                                     objectName: "phase_" + modelData.key
-                                    width: 84
+                                    // Wider than the usual 84 where the label needs it, so no
+                                    // phase name is cut short in either language.
+                                    width: Math.max(84, phaseLabel.implicitWidth + 12)
                                     height: 76
                                     Accessible.name: modelData.spoken
                                     Accessible.onPressAction: { toggle(); clicked() }
@@ -282,6 +294,8 @@ Dialog {
                                             color: Theme.darkLabel
                                         }
                                         Label {
+                                            id: phaseLabel
+                                            objectName: "phaseTitle"
                                             width: tile.width - 4
                                             horizontalAlignment: Text.AlignHCenter
                                             text: tile.modelData.title
@@ -349,31 +363,17 @@ Dialog {
                                 }
                             }
 
-                            RowLayout {
+                            // Sized to its longest light, as the calculator's pickers are.
+                            CalculatorPickerRow {
+                                objectName: "lightPicker"
                                 visible: logic.showSettings
-                                Layout.fillWidth: true
-                                spacing: Theme.spacing
-                                Label {
-                                    Layout.fillWidth: true
-                                    text: Lang.t("Light", "Luz")
-                                    font: Theme.body
-                                    color: Theme.darkLabel
-                                }
-                                ComboBox {
-                                    id: lightBox
-                                    objectName: "lightPicker"
-                                    Layout.preferredWidth: Math.min(260, settingsColumn.width * 0.62)
-                                    model: logic.lightLabels
-                                    currentIndex: logic.lightIndex
-                                    font: Theme.body
-                                    Material.background: Qt.rgba(1, 1, 1, 0.12)
-                                    Material.foreground: Theme.darkLabel
-                                    Accessible.name: Lang.t("Light", "Luz")
-                                    onActivated: index => {
-                                        logic.lightIndex = index
-                                        currentIndex = Qt.binding(() => logic.lightIndex)
-                                    }
-                                }
+                                Layout.leftMargin: 0
+                                Layout.rightMargin: 0
+                                label: Lang.t("Light", "Luz")
+                                labelColor: Theme.darkLabel
+                                options: logic.lightLabels
+                                selected: logic.lightIndex
+                                onPicked: index => logic.lightIndex = index
                             }
 
                             SettingsGrid {

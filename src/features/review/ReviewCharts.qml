@@ -70,6 +70,9 @@ ColumnLayout {
                         Layout.fillWidth: true
                         Layout.preferredHeight: 110
                         antialiasing: true
+                        // Tick labels in the app's number format (a decimal comma in Portuguese).
+                        localizeNumbers: true
+                        locale: Lang.locale
                         legend.visible: false
                         backgroundColor: "transparent"
                         backgroundRoundness: 0
@@ -79,28 +82,36 @@ ColumnLayout {
                         margins.right: 0
                         Accessible.name: block.modelData.title
 
+                        // The scales keep their exact ends; labels and grid lines
+                        // fall on round steps from zero.
                         ValueAxis {
                             id: xAxis
+                            readonly property var ticks: charts.logic.ticks(min, max, 4)
                             min: 0
                             max: {
                                 const p = block.modelData.points
                                 return p.length > 0 ? Math.max(p[p.length - 1].x, 0.001) : 1
                             }
-                            labelFormat: "%g"
+                            tickType: ValueAxis.TicksDynamic
+                            tickAnchor: 0
+                            tickInterval: ticks.step
+                            labelFormat: ticks.format
                             labelsFont.pixelSize: Theme.caption2.pixelSize
                             labelsColor: Theme.secondaryLabel
                             gridLineColor: Theme.separator
-                            tickCount: 5
                         }
                         ValueAxis {
                             id: yAxis
+                            readonly property var ticks: charts.logic.ticks(min, max, 3)
                             min: block.modelData.min
                             max: block.modelData.max
-                            labelFormat: "%g"
+                            tickType: ValueAxis.TicksDynamic
+                            tickAnchor: 0
+                            tickInterval: ticks.step
+                            labelFormat: ticks.format
                             labelsFont.pixelSize: Theme.caption2.pixelSize
                             labelsColor: Theme.secondaryLabel
                             gridLineColor: Theme.separator
-                            tickCount: 3
                         }
                         LineSeries {
                             id: line

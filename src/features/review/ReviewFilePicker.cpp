@@ -4,11 +4,66 @@
 #include "MediaModule.h"
 #include "core/review/MediaAnalyzer.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QDir>
 #include <QFileDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMimeDatabase>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QUrl>
+
+namespace {
+// The name field's completion list is a window of its own: a path typed and
+// taken with Enter left it on screen (also after the dialog had closed), where
+// it ate the next click. It goes once the Enter has been handled.
+void hideCompletions(QFileDialog *dialog)
+{
+    if (!dialog)
+        return;
+    for (QLineEdit *edit : dialog->findChildren<QLineEdit *>())
+        if (QCompleter *completer = edit->completer(); completer && completer->popup())
+            completer->popup()->hide();
+}
+
+class EnterClosesCompletions : public QObject {
+public:
+    explicit EnterClosesCompletions(QFileDialog *dialog) : QObject(dialog), m_dialog(dialog)
+    {
+        setObjectName(QStringLiteral("enterClosesCompletions"));
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter)
+                QTimer::singleShot(0, this, [this] { hideCompletions(m_dialog); });
+        }
+        return false;
+    }
+
+private:
+    QPointer<QFileDialog> m_dialog;
+};
+
+// Watches the name field and its list (which takes the keys while it shows).
+void closeCompletionsOnEnter(QFileDialog *dialog)
+{
+    if (dialog->findChild<QObject *>(QStringLiteral("enterClosesCompletions"), Qt::FindDirectChildrenOnly))
+        return;
+    auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    if (!edit)
+        return;
+    auto *closer = new EnterClosesCompletions(dialog);
+    edit->installEventFilter(closer);
+    if (QCompleter *completer = edit->completer(); completer && completer->popup())
+        completer->popup()->installEventFilter(closer);
+}
+} // namespace
 
 ReviewFilePicker::ReviewFilePicker(QObject *parent) : QObject(parent) {}
 
@@ -53,6 +108,7 @@ void ReviewFilePicker::open(bool library)
         connect(m_dialog, &QFileDialog::filesSelected, this,
                 [this](const QStringList &files) { emit picked(files, m_library); });
         connect(m_dialog, &QFileDialog::finished, this, &ReviewFilePicker::isOpenChanged);
+        connect(m_dialog, &QFileDialog::finished, this, [dialog = m_dialog] { hideCompletions(dialog); });
     }
     const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     const QString videos = QStandardPaths::writableLocation(QStandardPaths::MoviesLocation);
@@ -70,6 +126,7 @@ void ReviewFilePicker::open(bool library)
     m_dialog->setNameFilter(L("Videos and photos", "Vídeos e fotografias").text() + QStringLiteral(" (") +
                             patterns().join(u' ') + QStringLiteral(")"));
     m_dialog->open();
+    closeCompletionsOnEnter(m_dialog);
     emit isOpenChanged();
 }
 

@@ -18,6 +18,7 @@
 #include <QPointF>
 #include <QTimer>
 #include <algorithm>
+#include <cmath>
 
 // --- shared texts ---
 
@@ -406,6 +407,37 @@ double ReviewReportLogic::motionUpperBound(const QList<TimePoint> &points)
     for (const TimePoint &p : points)
         top = std::max(top, p.v);
     return std::max(10.0, 1.1 * top);
+}
+
+ReviewReportLogic::AxisTicks ReviewReportLogic::axisTicks(double low, double high, int intervals)
+{
+    const double span = high - low;
+    if (!std::isfinite(span) || span <= 0 || intervals < 1)
+        return {};
+    const double raw = span / intervals;
+    const double power = std::pow(10.0, std::floor(std::log10(raw)));
+    double step = 10 * power;
+    for (double m : {1.0, 2.0, 2.5, 5.0}) {
+        if (m * power >= raw * (1 - 1e-9)) {
+            step = m * power;
+            break;
+        }
+    }
+    int decimals = 0;
+    while (decimals < 6) {
+        const double scaled = step * std::pow(10.0, decimals);
+        if (std::abs(scaled - std::round(scaled)) < 1e-6 * std::max(1.0, scaled))
+            break;
+        ++decimals;
+    }
+    return {step, decimals};
+}
+
+QVariantMap ReviewReportLogic::ticks(double low, double high, int intervals)
+{
+    const AxisTicks t = axisTicks(low, high, intervals);
+    return {{QStringLiteral("step"), t.step},
+            {QStringLiteral("format"), QStringLiteral("%.") + QString::number(t.decimals) + QStringLiteral("f")}};
 }
 
 double ReviewReportLogic::motionMax() const

@@ -184,6 +184,16 @@ public:
 
     // The upper end of the motion chart: 10, or 1.1 × the largest value above that.
     static double motionUpperBound(const QList<TimePoint> &points);
+    // Where an axis from `low` to `high` puts its labels: a round step (1, 2,
+    // 2.5 or 5 times a power of ten) giving at most `intervals` steps, and the
+    // digits after the point its labels need.
+    struct AxisTicks {
+        double step = 1;
+        int decimals = 0;
+    };
+    static AxisTicks axisTicks(double low, double high, int intervals);
+    // The same for QML: {step, format} with format a "%.Nf" label format.
+    Q_INVOKABLE static QVariantMap ticks(double low, double high, int intervals);
     // The first progress record of the lesson, if any.
     LessonProgress *progress() const;
 

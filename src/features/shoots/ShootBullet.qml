@@ -4,7 +4,10 @@ import QtQuick.Layouts
 import Lomvu
 
 // One advice line with a small accent dot level with its first line.
-RowLayout {
+// Placed by hand: in a row layout a wrapping line kept the one-line height
+// it had before its width was known, and the lines below overlapped it.
+Item {
+    id: bullet
     property alias text: line.text
 
     Layout.fillWidth: true
@@ -12,11 +15,11 @@ RowLayout {
     Layout.rightMargin: Theme.margin
     Layout.topMargin: 6
     Layout.bottomMargin: 6
-    spacing: 10
+    implicitWidth: 16 + line.implicitWidth
+    implicitHeight: line.implicitHeight
 
     Rectangle {
-        Layout.alignment: Qt.AlignTop
-        Layout.topMargin: line.font.pixelSize / 2
+        y: line.font.pixelSize / 2
         width: 6
         height: 6
         radius: 3
@@ -24,7 +27,9 @@ RowLayout {
     }
     Label {
         id: line
-        Layout.fillWidth: true
+        objectName: "bulletText"
+        x: 16
+        width: bullet.width - x
         font: Theme.body
         color: Theme.label
         wrapMode: Text.WordWrap

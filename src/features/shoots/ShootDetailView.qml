@@ -248,9 +248,13 @@ Page {
                         required property var modelData
                         readonly property bool selected: page.tab === modelData.key
                         objectName: "tab_" + modelData.key
+                        // Each segment as wide as its title asks, the spare width
+                        // shared out; every title keeps the same font size and
+                        // wraps only where the row is too narrow for it.
                         Layout.fillWidth: true
-                        Layout.preferredWidth: 1
-                        implicitHeight: 34
+                        Layout.fillHeight: true
+                        Layout.preferredWidth: segmentLabel.implicitWidth
+                        implicitHeight: Math.max(34, segmentLabel.implicitHeight + 8)
                         Accessible.name: modelData.title
                         onClicked: page.tab = modelData.key
                         background: Rectangle {
@@ -260,10 +264,12 @@ Page {
                             border.color: Theme.separator
                         }
                         contentItem: Label {
+                            id: segmentLabel
+                            objectName: "segmentTitle"
                             text: segment.modelData.title
                             font: Theme.caption
-                            fontSizeMode: Text.HorizontalFit
-                            minimumPixelSize: 9
+                            wrapMode: Text.WordWrap
+                            maximumLineCount: 2
                             color: segment.selected ? Theme.label : Theme.secondaryLabel
                             horizontalAlignment: Text.AlignHCenter
                             verticalAlignment: Text.AlignVCenter

@@ -4,7 +4,8 @@ import QtQuick.Layouts
 import Lomvu
 
 // The Shoots tab: upcoming shoots, then past ones latest first; a row opens
-// the shoot, a swipe deletes it, and "+" plans a new one.
+// the shoot, a swipe deletes it, and "+" plans a new one. With no shoots yet
+// the empty state offers the same two ways in: plan one, or import a plan.
 Page {
     id: page
     objectName: "shootsListView"
@@ -250,7 +251,17 @@ Page {
             Layout.topMargin: Theme.spacing
             text: Lang.t("Plan a shoot", "Planear filmagem")
             highlighted: true
+            Accessible.name: text
             onClicked: newShoot.open()
+        }
+        Button {
+            font.capitalization: Font.MixedCase
+            objectName: "emptyImportButton"
+            Layout.alignment: Qt.AlignHCenter
+            text: Lang.t("Import plan", "Importar plano")
+            flat: true
+            Accessible.name: text
+            onClicked: importFlow.pick()
         }
     }
 

@@ -1,0 +1,342 @@
+// What the user sees fits and can be reached: pickers show their whole value,
+// titles are not cut short, nothing covers a control, in the real Main.qml
+// at phone and desktop widths, in both languages, driven by mouse and keys.
+#include "Journey.h"
+#include "Preferences.h"
+#include "Shoot.h"
+#include "Shot.h"
+#include "store/ModelContext.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QColor>
+#include <QCompleter>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+#include <algorithm>
+
+Q_IMPORT_QML_PLUGIN(LomvuPlugin)
+
+class TestScreenFit : public QObject {
+    Q_OBJECT
+
+    static QString shootsTab(const QString &language)
+    {
+        return language == QLatin1String("pt") ? QStringLiteral("Filmagens") : QStringLiteral("Shoots");
+    }
+
+    // A new shoot through the form; leaves its detail on screen.
+    static QQuickItem *planShoot(Journey &j, const QString &tab, const QString &title)
+    {
+        if (!j.openTab(tab) || !j.click(QStringLiteral("planShootButton")))
+            return nullptr;
+        if (!j.click(j.waitFor(QStringLiteral("titleField"))))
+            return nullptr;
+        j.type(title);
+        if (!j.click(QStringLiteral("createButton")))
+            return nullptr;
+        return j.waitFor(QStringLiteral("shootDetailView"));
+    }
+
+    static QRectF sceneRect(const QQuickItem *item)
+    {
+        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    }
+
+    // The closed combo box shows its whole text.
+    static bool showsWhole(const QQuickItem *combo)
+    {
+        auto *text = combo->property("contentItem").value<QQuickItem *>();
+        return text && text->property("contentWidth").toReal() <= text->width() + 0.5;
+    }
+
+    static bool isDark(const QVariant &color) { return color.value<QColor>().lightnessF() < 0.5; }
+
+    static void resize(Journey &j, QSize size)
+    {
+        j.window()->resize(size);
+        QTest::qWait(300); // the layouts settle and a sheet re-centres
+    }
+
+private slots:
+    void pickersOfTheShotEditorShowTheirValue_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("language");
+        QTest::newRow("phone en") << QSize(390, 844) << "en";
+        QTest::newRow("phone pt") << QSize(390, 844) << "pt";
+        QTest::newRow("desktop pt") << QSize(1280, 800) << "pt";
+    }
+    void pickersOfTheShotEditorShowTheirValue()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QString, language);
+        Journey j;
+        Preferences::instance().setAppLanguage(language);
+        QVERIFY(j.start(size));
+        QQuickItem *detail = planShoot(j, shootsTab(language), QStringLiteral("Pickers"));
+        QVERIFY(detail);
+        QQuickItem *title = j.find(QStringLiteral("shotTitle"), j.find(QStringLiteral("shotDelegate"), detail));
+        QVERIFY(j.click(title, {4, title->height() / 2}));
+        QQuickItem *editor = j.waitFor(QStringLiteral("shotEditorView"));
+        QVERIFY(editor);
+
+        const QStringList withValue{"sizePickerCombo", "anglePickerCombo", "priorityPickerCombo"};
+        auto check = [&] {
+            for (const QString &name : withValue + QStringList{"movePickerCombo"}) {
+                QQuickItem *combo = j.find(name, editor);
+                QVERIFY2(combo && j.reveal(combo), qPrintable(name));
+                if (withValue.contains(name))
+                    QVERIFY2(!combo->property("displayText").toString().isEmpty(), qPrintable(name));
+                QVERIFY2(showsWhole(combo), qPrintable(name + u' ' + combo->property("displayText").toString()));
+            }
+        };
+        check();
+        if (QTest::currentTestFailed())
+            return;
+
+        // Another size from the list, by mouse and keys: stored, and shown whole.
+        Shot *shot = j.context()->fetch<Shoot>().first()->orderedShots().first();
+        const QString before = shot->sizeRaw();
+        QQuickItem *sizeBox = j.find(QStringLiteral("sizePickerCombo"), editor);
+        QVERIFY(j.click(sizeBox));
+        QTest::qWait(300); // the list's opening transition
+        j.key(shot->size() == ShotSize::insert ? Qt::Key_Up : Qt::Key_Down);
+        j.key(Qt::Key_Return);
+        QTRY_VERIFY(shot->sizeRaw() != before);
+        QTRY_VERIFY(showsWhole(sizeBox));
+    }
+
+    // Every segment of a shoot's page is as wide as its title at full size.
+    void segmentsAndAdviceLinesFit_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("en") << "en";
+        QTest::newRow("pt") << "pt";
+    }
+    void segmentsAndAdviceLinesFit()
+    {
+        QFETCH(QString, language);
+        Journey j;
+        Preferences::instance().setAppLanguage(language);
+        QVERIFY(j.start({390, 844}));
+        QVERIFY(planShoot(j, shootsTab(language), QStringLiteral("Segments")));
+        QQuickItem *picker = j.waitFor(QStringLiteral("tabPicker"));
+        QVERIFY(picker);
+        const QList<QQuickItem *> titles = j.findAll(QStringLiteral("segmentTitle"), picker);
+        QCOMPARE(titles.size(), 5);
+        for (QQuickItem *t : titles) {
+            QVERIFY2(t->width() + 0.5 >= t->implicitWidth(), qPrintable(t->property("text").toString()));
+            QCOMPARE(t->property("lineCount").toInt(), 1);
+        }
+
+        QVERIFY(j.click(QStringLiteral("tab_lightSound")));
+    }
+
+    // The empty Shoots list offers "Import plan", which opens the same file
+    // panel as the toolbar's import button.
+    void emptyShootsListImportsAPlan_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("phone en") << QSize(390, 844) << "en"
+                                  << "Import plan";
+        QTest::newRow("desktop pt") << QSize(1280, 800) << "pt"
+                                    << "Importar plano";
+    }
+    void emptyShootsListImportsAPlan()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QString, language);
+        QFETCH(QString, label);
+        Journey j;
+        Preferences::instance().setAppLanguage(language);
+        QVERIFY(j.start(size));
+        QVERIFY(j.openTab(shootsTab(language)));
+        QQuickItem *button = j.waitFor(QStringLiteral("emptyImportButton"));
+        QVERIFY(button);
+        QCOMPARE(button->property("text").toString(), label);
+        QVERIFY(j.click(button));
+        QQuickItem *picker = j.find(QStringLiteral("importPicker"));
+        QVERIFY(picker);
+        QObject *dialog = nullptr;
+        QTRY_VERIFY((dialog = picker->property("item").value<QObject *>()));
+        QTRY_VERIFY(dialog->property("visible").toBool());
+        j.key(Qt::Key_Escape);
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+
+        QVERIFY(j.click(QStringLiteral("importPlanButton")));
+        QTRY_VERIFY(dialog->property("visible").toBool());
+        QCOMPARE(picker->property("item").value<QObject *>(), dialog);
+        j.key(Qt::Key_Escape);
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+    }
+
+    // A failed save is announced above the screens, not over their toolbars.
+    void saveFailureBannerHidesNoControl_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("phone") << QSize(390, 844);
+        QTest::newRow("desktop") << QSize(1280, 800);
+    }
+    void saveFailureBannerHidesNoControl()
+    {
+        QFETCH(QSize, size);
+        Journey j;
+        QVERIFY(j.start(size));
+        QVERIFY(j.openTab(QStringLiteral("Shoots")));
+        QVERIFY(j.waitFor(QStringLiteral("planShootButton")));
+        emit j.context()->saveFailed(QStringLiteral("No space left on device"));
+        QQuickItem *banner = j.waitFor(QStringLiteral("saveFailureBanner"));
+        QVERIFY(banner);
+        auto uncovered = [&] {
+            for (const char *name : {"shootsTitle", "importPlanButton", "planShootButton"}) {
+                QQuickItem *item = j.find(QString::fromLatin1(name));
+                QVERIFY2(item, name);
+                QVERIFY2(!sceneRect(banner).intersects(sceneRect(item)), name);
+            }
+        };
+        uncovered();
+        resize(j, size.width() < 700 ? QSize(1280, 800) : QSize(390, 844));
+        uncovered();
+        QVERIFY(j.click(QStringLiteral("planShootButton")));
+        QVERIFY(j.waitFor(QStringLiteral("titleField")));
+    }
+
+    // On Set mode: phase names whole, the light picker as wide as its longest
+    // light, and the light pages pushed over the dark cover keep dark text.
+    void onSetFitsAndStaysReadable_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("language");
+        QTest::newRow("phone en") << QSize(390, 844) << "en";
+        QTest::newRow("phone pt") << QSize(390, 844) << "pt";
+        QTest::newRow("desktop en") << QSize(1280, 800) << "en";
+    }
+    void onSetFitsAndStaysReadable()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QString, language);
+        Journey j;
+        Preferences::instance().setAppLanguage(language);
+        QVERIFY(j.start(size));
+        QVERIFY(planShoot(j, shootsTab(language), QStringLiteral("On the day")));
+        QVERIFY(j.click(QStringLiteral("onSetButton")));
+        QQuickItem *cover = j.waitFor(QStringLiteral("onSetMain"));
+        QVERIFY(cover);
+        QTest::qWait(300); // the cover's opening transition
+
+        const QList<QQuickItem *> phases = j.findAll(QStringLiteral("phaseTitle"), cover);
+        QCOMPARE(phases.size(), 5);
+        for (QQuickItem *p : phases)
+            QVERIFY2(!p->property("truncated").toBool(), qPrintable(p->property("text").toString()));
+
+        QVERIFY(j.click(QStringLiteral("phase_setup")));
+        QQuickItem *light = j.find(QStringLiteral("picker"), j.waitFor(QStringLiteral("lightPicker"), cover));
+        QVERIFY(light);
+        QVERIFY2(light->width() + 0.5 >= light->implicitWidth(), qPrintable(QString::number(light->width())));
+        QVERIFY(showsWhole(light));
+
+        QQuickItem *open = j.find(QStringLiteral("openCalculator"), cover);
+        QVERIFY(j.reveal(open));
+        QVERIFY(j.click(open));
+        QQuickItem *calculator = j.waitFor(QStringLiteral("calculatorView"));
+        QVERIFY(calculator);
+        const QList<QQuickItem *> boxes = j.findAll(QStringLiteral("picker"), calculator);
+        QVERIFY(boxes.size() >= 4);
+        for (QQuickItem *box : boxes) {
+            auto *text = box->property("contentItem").value<QQuickItem *>();
+            QVERIFY2(isDark(text->property("color")), qPrintable(box->property("displayText").toString()));
+        }
+        QVERIFY(j.click(j.find(QStringLiteral("backButton"), calculator)));
+        QTRY_VERIFY(!j.find(QStringLiteral("calculatorView")));
+
+        QVERIFY(j.click(QStringLiteral("onSetFieldGuide")));
+        QQuickItem *search = j.waitFor(QStringLiteral("fieldGuideSearch"));
+        QVERIFY(search);
+        QVERIFY(j.click(search));
+        j.type(QStringLiteral("audio"));
+        QCOMPARE(search->property("text").toString(), QStringLiteral("audio"));
+        QVERIFY(isDark(search->property("color")));
+    }
+
+    // Home's tool tiles: the title sits right under the symbol.
+    void toolTitlesSitUnderTheirSymbol_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("language");
+        QTest::newRow("phone en") << QSize(390, 844) << "en";
+        QTest::newRow("desktop pt") << QSize(1280, 800) << "pt";
+    }
+    void toolTitlesSitUnderTheirSymbol()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QString, language);
+        Journey j;
+        Preferences::instance().setAppLanguage(language);
+        QVERIFY(j.start(size));
+        QQuickItem *home = j.waitFor(QStringLiteral("homeView"));
+        QVERIFY(home);
+        for (const char *name : {"toolCalculator", "toolTechniques", "toolFieldGuide", "toolOnSet"}) {
+            QQuickItem *tile = j.find(QString::fromLatin1(name), home);
+            QVERIFY2(tile && j.reveal(tile), name);
+            const QRectF symbol = sceneRect(j.find(QStringLiteral("toolSymbol"), tile));
+            const QRectF title = sceneRect(j.find(QStringLiteral("toolTitle"), tile));
+            QVERIFY2(qAbs(title.top() - symbol.bottom() - 8) < 1, name);
+            QVERIFY2(symbol.top() - sceneRect(tile).top() < 16, name);
+        }
+    }
+
+    // A path typed into the review's file dialog and taken with Enter leaves
+    // no completion list behind to swallow the next click.
+    void typedPathLeavesNoCompletionList()
+    {
+        Journey j;
+        QVERIFY(j.start({1280, 800}));
+        QVERIFY(j.openTab(QStringLiteral("Review")));
+        QVERIFY(j.click(QStringLiteral("filesButton")));
+        QFileDialog *dialog = nullptr;
+        QTRY_VERIFY((dialog = [] {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (auto *d = qobject_cast<QFileDialog *>(w); d && d->isVisible())
+                    return d;
+            return static_cast<QFileDialog *>(nullptr);
+        }()));
+        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        QVERIFY(name);
+        auto listShown = [name] {
+            return name->completer() && name->completer()->popup() && name->completer()->popup()->isVisible();
+        };
+        QFile clip(j.folder() + QStringLiteral("/clip.mp4"));
+        QVERIFY(clip.open(QIODevice::WriteOnly));
+        clip.close();
+
+        // Into a folder by its typed path: the dialog stays, the list goes.
+        QTest::keyClicks(name, j.folder() + QStringLiteral("/cl"));
+        QTRY_VERIFY(listShown());
+        name->clear();
+        QTest::keyClicks(name, j.folder());
+        QTest::keyClick(name, Qt::Key_Return);
+        QTRY_COMPARE(dialog->directory().absolutePath(), QDir(j.folder()).absolutePath());
+        QTRY_VERIFY(!listShown());
+
+        // Closed with the list showing: the list goes with the dialog.
+        QTest::keyClicks(name, QStringLiteral("cl"));
+        QTRY_VERIFY(listShown());
+        dialog->reject();
+        QTRY_VERIFY(!dialog->isVisible());
+        QTRY_VERIFY(!listShown());
+        QVERIFY(!QApplication::activePopupWidget());
+
+        // The window answers the very next click.
+        QVERIFY(j.openTab(QStringLiteral("Home")));
+        QVERIFY(j.waitFor(QStringLiteral("homeView")));
+    }
+};
+
+QTEST_MAIN(TestScreenFit)
+#include "tst_screenfit.moc"
