@@ -3,6 +3,7 @@
 // both languages, the reader's refusals leaving the store untouched, and plan
 // files handed over from outside.
 #include "ChecklistItem.h"
+#include "FilePickers.h"
 #include "PlanFile.h"
 #include "PlanOpenRequests.h"
 #include "PlanTransfer.h"
@@ -623,6 +624,11 @@ private slots:
         QVERIFY(QDir(fresh.path()).mkdir(QStringLiteral("Documents")));
         url = transfer.suggestedExportUrl(shoot);
         QCOMPARE(url.toLocalFile(), fresh.filePath(QStringLiteral("Documents/ana-rui.lomvu.json")));
+
+        // The storyboard picker likewise opens in the pictures folder once there is one.
+        QCOMPARE(FilePickers::picturesFolderPath(), fresh.path());
+        QVERIFY(QDir(fresh.path()).mkdir(QStringLiteral("Pictures")));
+        QCOMPARE(FilePickers::picturesFolderPath(), fresh.filePath(QStringLiteral("Pictures")));
     }
 
     void unreadableFiles_data()
