@@ -4,6 +4,9 @@
 //   bench_screens shoots <folder>          first frame of the Shoots tab (ms), idle RSS (MB), done tap
 //                                          with the list shown and with the shoot open beside it (ms)
 //   bench_screens kit <folder>             Kit tab ready, slowest add-gear keystroke (ms of GUI thread)
+//   bench_screens seedshoot <folder> <shots>  a profile with one shoot of that many shots
+//   bench_screens shoot <folder>          first frame of that shoot's page (ms), slowest frame while
+//                                          scrolling through it (ms of GUI thread)
 //   bench_screens idle <folder>            CPU (% of one core) of each idle tab, the technique library
 //                                          and a move's technique page
 //   bench_screens library <folder> <w> <h> CPU (% of one core) of the technique library left alone in a
@@ -45,6 +48,12 @@ ApplicationWindow {
     height: 800
     visible: true
     property Item root: null
+    function buildShoot(shoot) {
+        root = Qt.createQmlObject("import Lomvu; ShootDetailView {}", window.contentItem, "ShootDetailView")
+        root.anchors.fill = window.contentItem
+        root.shoot = shoot
+        return root
+    }
     function build(screen, tab) {
         root = Qt.createQmlObject("import Lomvu; " + screen + " {}", window.contentItem, screen)
         root.anchors.fill = window.contentItem
@@ -164,6 +173,32 @@ int seed(const QString &folder, int shoots)
     return 0;
 }
 
+int seedShoot(const QString &folder, int shots)
+{
+    Profile profile(folder);
+    ModelContext *ctx = profile.app->mainContext();
+    if (!ctx)
+        return 1;
+    Preferences::instance().setAppLanguage(QStringLiteral("en"));
+    AppShell::rootAppeared(ctx);
+    auto *shoot = new Shoot(QStringLiteral("Festival"), QStringLiteral("Client"), ShootType::event,
+                            QDateTime::currentDateTimeUtc().addDays(3), QStringLiteral("Porto"), false, false,
+                            QStringLiteral("Goal"), QStringLiteral("Audience"), {});
+    // Segments of 200 shots, some with notes, as a long festival plan would have.
+    for (int s = 0; s < shots; ++s) {
+        auto *shot =
+            new Shot(s, QStringLiteral("Day %1").arg(s / 200 + 1), QStringLiteral("Shot %1").arg(s + 1),
+                     s % 3 ? ShotSize::wide : ShotSize::closeUp, ShotAngle::eye, QStringLiteral("pushIn"),
+                     QStringLiteral("24mm"), s % 4 ? ShotPriority::niceToHave : ShotPriority::mustHave, 4, false);
+        if (s % 5 == 0)
+            shot->setNotes(QStringLiteral("Wait for the crowd to settle before rolling."));
+        shoot->addShot(shot);
+    }
+    ctx->insert(shoot);
+    ctx->save();
+    return 0;
+}
+
 // The harness window with `screen` built in it; the time to its first frame in `ms`.
 QQuickWindow *show(QQmlApplicationEngine &engine, const QString &screen, int tab, double *ms)
 {
@@ -246,6 +281,48 @@ int shoots(const QString &folder)
     }
     opened = std::max(0.0, (busy - idle) / taps);
     std::printf("%.1f %.1f %.2f %.2f\n", first, rss, tap, opened);
+    return 0;
+}
+
+// The stored shoot's page opened in the harness: its first frame, then the
+// list scrolled to its end a screen at a time, each step drawn.
+int shoot(const QString &folder)
+{
+    Profile profile(folder);
+    QQmlApplicationEngine engine;
+    EngineSetup::prepare(engine);
+    const QList<Shoot *> all = profile.app->mainContext()->fetch<Shoot>();
+    if (all.isEmpty())
+        return 2;
+    QElapsedTimer clock;
+    clock.start();
+    engine.loadData(harness);
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
+    if (!window)
+        return 2;
+    QVariant item;
+    QMetaObject::invokeMethod(window, "buildShoot", Q_RETURN_ARG(QVariant, item),
+                              Q_ARG(QVariant, QVariant::fromValue<QObject *>(all.first())));
+    waitForFrame(window);
+    const double first = clock.nsecsElapsed() / 1e6;
+    if (!find(window->contentItem(), QStringLiteral("shotDelegate")))
+        return 2;
+    wait(500);
+
+    QQuickItem *list = find(window->contentItem(), QStringLiteral("detailList"));
+    if (!list)
+        return 2;
+    double slowest = 0;
+    const double step = window->height() * 0.8;
+    for (int i = 0; i < 400 && !list->property("atYEnd").toBool(); ++i) {
+        const double start = threadCpuMs();
+        list->setProperty("contentY", list->property("contentY").toDouble() + step);
+        waitForFrame(window);
+        slowest = std::max(slowest, threadCpuMs() - start);
+    }
+    if (!list->property("atYEnd").toBool())
+        return 2;
+    std::printf("%.1f %.2f\n", first, slowest);
     return 0;
 }
 
@@ -404,6 +481,10 @@ int main(int argc, char *argv[])
     const QString what = args.at(1), folder = args.at(2);
     if (what == QLatin1String("seed"))
         return seed(folder, args.value(3).toInt());
+    if (what == QLatin1String("seedshoot"))
+        return seedShoot(folder, args.value(3).toInt());
+    if (what == QLatin1String("shoot"))
+        return shoot(folder);
     if (what == QLatin1String("shoots"))
         return shoots(folder);
     if (what == QLatin1String("kit"))

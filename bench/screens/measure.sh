@@ -31,6 +31,23 @@ line "shoots list idle memory with 1000 shoots (MB)" "$(printf '%s\n' "${rss[@]}
 line "done-mark tap with 1000 shoots (ms of GUI thread)" "$(printf '%s\n' "${tap[@]}" | median)" 8
 line "done-mark tap in the open shoot, 1000 shoots (ms of GUI thread)" "$(printf '%s\n' "${open[@]}" | median)" 8
 
+# One shoot's page: 2,000 shots against 10, and the slowest frame while
+# scrolling the long one from top to bottom.
+mkdir -p "$work/shot10" "$work/shot2000"
+"$bin" seedshoot "$work/shot10" 10
+"$bin" seedshoot "$work/shot2000" 2000
+short=() long=() scroll=()
+for ((i = 0; i < runs; i++)); do
+    read -r f _ < <("$bin" shoot "$work/shot10")
+    short+=("$f")
+    read -r f s < <("$bin" shoot "$work/shot2000")
+    long+=("$f") scroll+=("$s")
+done
+m10=$(printf '%s\n' "${short[@]}" | median)
+m2000=$(printf '%s\n' "${long[@]}" | median)
+line "shoot page first frame, 2000 shots vs 10 (${m2000} ms / ${m10} ms)" "$(awk -v a="$m2000" -v b="$m10" 'BEGIN{printf "%.2f", a / b}')" 1.30
+line "shoot page with 2000 shots, slowest scroll frame (ms of GUI thread)" "$(printf '%s\n' "${scroll[@]}" | median)" 16
+
 ready=() key=()
 for ((i = 0; i < runs; i++)); do
     read -r r k < <("$bin" kit "$work/large")

@@ -8,6 +8,7 @@
 #include <QJsonValue>
 #include <QList>
 #include <QString>
+#include <functional>
 #include <optional>
 
 class ModelContext;
@@ -15,7 +16,8 @@ class Shoot;
 
 // The plan file: one whole shoot (brief, shots with storyboard images, checklist
 // and deliverables) as a JSON document, carried out of the application and back in.
-// Main thread only: it reads and makes records where they live.
+// Reading a file (parse) touches nothing but the clock and may run on any
+// thread; writing and inserting read and make records, on the main thread.
 namespace PlanFile {
 
 // The exported file type; plan files conform to public JSON.
@@ -120,10 +122,23 @@ struct Failure {
     bool operator==(const Failure &) const = default;
 };
 
-// Reads a plan file. Four checks refuse a file with a Failure (and no plan); past
-// them every missing or unusable field takes its default and entries of the wrong
-// kind are skipped. Reads the clock for default dates; touches nothing else.
-std::optional<Plan> parse(const QByteArray &bytes, Failure *failure = nullptr);
+// The most one import takes. A real plan has tens to a few hundred shots;
+// these leave room for ten times that with storyboards, and stop a file that
+// would fill the memory, the disk or the store.
+inline constexpr qint64 maxFileBytes = 48LL * 1024 * 1024;
+inline constexpr qsizetype maxShots = 2000;
+inline constexpr qint64 maxStoryboardBytes = 32LL * 1024 * 1024;
+
+// The refusal of a file of `size` bytes before it is read; none within the limit.
+std::optional<Failure> checkFileSize(qint64 size);
+
+// Reads a plan file. Four checks refuse a file with a Failure (and no plan), and
+// so does a file beyond the limits above; past them every missing or unusable
+// field takes its default and entries of the wrong kind are skipped. Reads the
+// clock for default dates; touches nothing else. `progress`, when given, hears
+// the share of the shots read so far (0 to 1).
+std::optional<Plan> parse(const QByteArray &bytes, Failure *failure = nullptr,
+                          const std::function<void(double)> &progress = {});
 
 // The value readers, each given the value under one key (undefined when absent).
 QDateTime date(const QJsonValue &value);

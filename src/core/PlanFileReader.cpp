@@ -22,6 +22,20 @@ const L newerVersion("This plan was made by a newer version of Lomvu. Update the
                      "Este plano foi feito numa versão mais recente da Lomvu. Atualiza a app e tenta de novo.");
 const L noShoot("The plan file has no shoot inside.", "O ficheiro do plano não tem nenhuma filmagem.");
 
+// Each names the limit passed and states all three, so the user knows what fits.
+const char limitsEn[] = " Lomvu imports plans of up to 48 MB, with up to 2,000 shots and 32 MB of storyboard images.";
+const char limitsPt[] = " A Lomvu importa planos até 48 MB, com até 2000 planos e 32 MB de imagens de storyboard.";
+const L fileTooLarge(QStringLiteral("This plan is too large to import: the file is over 48 MB.") + limitsEn,
+                     QStringLiteral("Este plano é demasiado grande para importar: o ficheiro tem mais de 48 MB.") +
+                         limitsPt);
+const L tooManyShots(QStringLiteral("This plan is too large to import: it has more than 2,000 shots.") + limitsEn,
+                     QStringLiteral("Este plano é demasiado grande para importar: tem mais de 2000 planos.") +
+                         limitsPt);
+const L storyboardsTooLarge(
+    QStringLiteral("This plan is too large to import: its storyboard images come to more than 32 MB.") + limitsEn,
+    QStringLiteral("Este plano é demasiado grande para importar: as imagens de storyboard ultrapassam 32 MB.") +
+        limitsPt);
+
 QJsonValue member(const QJsonObject &o, const char *key) { return o.value(QLatin1String(key)); }
 
 // The first `count` user-perceived characters, or the whole text when shorter.
@@ -96,9 +110,21 @@ PlanFile::DeliverableData readDeliverable(const QJsonObject &o)
     return d;
 }
 
-PlanFile::Plan readShoot(const QJsonObject &o)
+std::optional<PlanFile::Plan> readShoot(const QJsonObject &o, PlanFile::Failure *failure,
+                                        const std::function<void(double)> &progress)
 {
     using namespace PlanFile;
+    // Counted before any shot is read, so an oversized plan costs nothing more.
+    const QJsonArray shotValues = member(o, "shots").toArray();
+    qsizetype shotCount = 0;
+    for (const QJsonValue &v : shotValues)
+        shotCount += v.isObject();
+    if (shotCount > maxShots) {
+        if (failure)
+            *failure = Failure{tooManyShots};
+        return std::nullopt;
+    }
+
     Plan plan;
     plan.title = string(member(o, "title"), QString()).trimmed();
     if (plan.title.isEmpty())
@@ -115,14 +141,29 @@ PlanFile::Plan readShoot(const QJsonObject &o)
     plan.audience = string(member(o, "audience"), QString());
     plan.notes = string(member(o, "notes"), QString());
 
-    const QList<QJsonObject> shots = objects(member(o, "shots"));
-    for (qsizetype i = 0; i < shots.size(); ++i)
-        plan.shots.append(readShot(shots[i], i));
+    plan.shots.reserve(shotCount);
+    qint64 storyboardBytes = 0;
+    for (const QJsonValue &v : shotValues) {
+        if (!v.isObject())
+            continue;
+        plan.shots.append(readShot(v.toObject(), plan.shots.size()));
+        if (const auto &board = plan.shots.last().storyboard)
+            storyboardBytes += board->data.size();
+        if (storyboardBytes > maxStoryboardBytes) {
+            if (failure)
+                *failure = Failure{storyboardsTooLarge};
+            return std::nullopt;
+        }
+        if (progress && plan.shots.size() % 64 == 0)
+            progress(double(plan.shots.size()) / double(shotCount));
+    }
     const QList<QJsonObject> items = objects(member(o, "checklist"));
     for (qsizetype i = 0; i < items.size(); ++i)
         plan.checklist.append(readChecklistItem(items[i], i));
     for (const QJsonObject &d : objects(member(o, "deliverables")))
         plan.deliverables.append(readDeliverable(d));
+    if (progress)
+        progress(1.0);
     return plan;
 }
 
@@ -154,8 +195,18 @@ std::optional<PlanFile::Plan> refuse(PlanFile::Failure *failure, const L &messag
 
 } // namespace
 
-std::optional<PlanFile::Plan> PlanFile::parse(const QByteArray &bytes, Failure *failure)
+std::optional<PlanFile::Failure> PlanFile::checkFileSize(qint64 size)
 {
+    if (size > maxFileBytes)
+        return Failure{fileTooLarge};
+    return std::nullopt;
+}
+
+std::optional<PlanFile::Plan> PlanFile::parse(const QByteArray &bytes, Failure *failure,
+                                              const std::function<void(double)> &progress)
+{
+    if (const auto tooLarge = checkFileSize(bytes.size()))
+        return refuse(failure, tooLarge->message);
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError || document.isNull())
@@ -178,7 +229,7 @@ std::optional<PlanFile::Plan> PlanFile::parse(const QByteArray &bytes, Failure *
     const QJsonValue shoot = member(top, "shoot");
     if (!shoot.isObject())
         return refuse(failure, noShoot);
-    return readShoot(shoot.toObject());
+    return readShoot(shoot.toObject(), failure, progress);
 }
 
 QString PlanFile::string(const QJsonValue &value, const QString &fallback)

@@ -2,16 +2,31 @@
 
 #include "L.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QStandardPaths>
 
 namespace {
+QString existingOrHome(QStandardPaths::StandardLocation location)
+{
+    const QString folder = QStandardPaths::writableLocation(location);
+    if (!folder.isEmpty() && QFileInfo(folder).isDir())
+        return folder;
+    return QDir::homePath();
+}
+
 QStringList &overridden()
 {
     static QStringList modules;
     return modules;
 }
 } // namespace
+
+QString FilePickers::saveFolderPath() { return existingOrHome(QStandardPaths::DocumentsLocation); }
+
+QString FilePickers::picturesFolderPath() { return existingOrHome(QStandardPaths::PicturesLocation); }
 
 QStringList FilePickers::requiredModules()
 {

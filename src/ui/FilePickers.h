@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QStringList>
+#include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
 class QQmlEngine;
@@ -22,6 +23,13 @@ public:
     // Empty when a file dialog can open; else the message to show, in the
     // current language. Checked once per engine.
     Q_INVOKABLE QString unavailableReason();
+
+    // Where a save dialog suggests its file: the documents folder when it
+    // exists (a new profile may have none), else the home folder.
+    static QString saveFolderPath();
+    // Where an image picker opens: the pictures folder when it exists, else home.
+    static QString picturesFolderPath();
+    Q_INVOKABLE QUrl picturesFolder() const { return QUrl::fromLocalFile(picturesFolderPath()); }
 
     // The QML modules the built-in dialog is made of.
     static QStringList requiredModules();

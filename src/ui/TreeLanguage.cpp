@@ -1,9 +1,11 @@
 #include "TreeLanguage.h"
 
 #include "Preferences.h"
+#include "QtTexts.h"
 
 TreeLanguage::TreeLanguage(QObject *parent) : QObject(parent), m_key(Preferences::instance().appLanguage())
 {
+    QtTexts::apply(AppLanguage::resolved());
     connect(
         &Preferences::instance(), &Preferences::appLanguageChanged, this,
         [this] {
@@ -11,6 +13,8 @@ TreeLanguage::TreeLanguage(QObject *parent) : QObject(parent), m_key(Preferences
             if (now == m_key)
                 return;
             m_key = now;
+            // Before the rebuild, so the new tree's dialogs read Qt's texts in the new language.
+            QtTexts::apply(AppLanguage::resolved());
             emit keyChanged();
         },
         Qt::QueuedConnection);

@@ -3,6 +3,7 @@
 // both languages, the reader's refusals leaving the store untouched, and plan
 // files handed over from outside.
 #include "ChecklistItem.h"
+#include "FilePickers.h"
 #include "PlanFile.h"
 #include "PlanOpenRequests.h"
 #include "PlanTransfer.h"
@@ -14,7 +15,12 @@
 #include "TempProfile.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -44,6 +50,12 @@ class TestPlanTransfer : public QObject {
     QTemporaryDir m_files;
 
     ModelContext *context() const { return m_profile->context(); }
+
+    // Files are read on a worker thread: waits until the one asked for is done.
+    static bool idle(const PlanTransfer &transfer)
+    {
+        return QTest::qWaitFor([&] { return !transfer.isBusy(); }, 30000);
+    }
 
     Shoot *addShoot(const QString &title)
     {
@@ -159,6 +171,35 @@ class TestPlanTransfer : public QObject {
         return bytes;
     }
 
+    // A plan of `shots` shots, each with a storyboard of `boardBytes` bytes (none when 0).
+    static QByteArray bigPlan(const QString &title, int shots, int boardBytes = 0)
+    {
+        const QString board = boardBytes > 0 ? QString::fromLatin1(pngBytes(boardBytes).toBase64()) : QString();
+        QJsonArray list;
+        for (int i = 0; i < shots; ++i) {
+            QJsonObject shot{{"order", i}, {"title", QStringLiteral("Shot %1").arg(i + 1)}};
+            if (!board.isEmpty())
+                shot.insert("storyboard", QJsonObject{{"mimeType", "image/png"}, {"data", board}});
+            list.append(shot);
+        }
+        const QJsonObject plan{
+            {"format", "lomvu.shoot"}, {"version", 1}, {"shoot", QJsonObject{{"title", title}, {"shots", list}}}};
+        return QJsonDocument(plan).toJson(QJsonDocument::Compact);
+    }
+
+    // Every file under the profile's folder, with its size.
+    QStringList profileFiles() const
+    {
+        QStringList out;
+        QDirIterator it(m_profile->folder(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            it.next();
+            out << it.filePath() + u' ' + QString::number(it.fileInfo().size());
+        }
+        out.sort();
+        return out;
+    }
+
 private slots:
     void init()
     {
@@ -207,6 +248,7 @@ private slots:
 
         QSignalSpy imported(&transfer, &PlanTransfer::imported);
         transfer.importFile(QUrl::fromLocalFile(target));
+        QVERIFY(idle(transfer));
         QCOMPARE(transfer.error(), QString());
         QVERIFY(!transfer.hasPending());
         QCOMPARE(imported.count(), 1);
@@ -286,6 +328,7 @@ private slots:
         QCOMPARE(transfer.existing(planTitle) != nullptr, asks);
         QSignalSpy imported(&transfer, &PlanTransfer::imported);
         transfer.importPath(path);
+        QVERIFY(idle(transfer));
         QCOMPARE(transfer.hasPending(), asks);
         QCOMPARE(imported.count(), asks ? 0 : 1);
         QCOMPARE(context()->fetchCount<Shoot>(), asks ? 1 : 2);
@@ -323,6 +366,7 @@ private slots:
         PlanTransfer transfer(context());
         QSignalSpy imported(&transfer, &PlanTransfer::imported);
         transfer.importPath(path);
+        QVERIFY(idle(transfer));
         QVERIFY(transfer.hasPending());
         QCOMPARE(transfer.pendingMessage(), message);
         QMetaObject::invokeMethod(&transfer, choice.toLatin1().constData());
@@ -348,6 +392,7 @@ private slots:
         PlanTransfer transfer(context());
         for (int i = 0; i < 2; ++i) {
             transfer.importPath(path);
+            QVERIFY(idle(transfer));
             QVERIFY(transfer.hasPending());
             transfer.keepBoth();
         }
@@ -360,6 +405,7 @@ private slots:
         Shoot *old = addShoot(QStringLiteral("wedding"));
         PlanTransfer transfer(context());
         transfer.importPath(path);
+        QVERIFY(idle(transfer));
         QVERIFY(transfer.hasPending());
         context()->remove(old);
         transfer.replace();
@@ -401,6 +447,7 @@ private slots:
         QSignalSpy imported(&transfer, &PlanTransfer::imported);
         QSignalSpy changes(context(), &ModelContext::didChange);
         transfer.importFile(QUrl::fromLocalFile(path));
+        QVERIFY(idle(transfer));
         QCOMPARE(transfer.error(), en);
         Preferences::instance().setAppLanguage(QStringLiteral("pt"));
         QCOMPARE(transfer.error(), pt);
@@ -410,6 +457,178 @@ private slots:
         QCOMPARE(titles(), QStringList{QStringLiteral("Wedding")});
         transfer.clearError();
         QCOMPARE(transfer.error(), QString());
+    }
+
+    // Plans past the stated limits are refused with a message naming the
+    // limits, before anything reaches the store: no rows, no storyboard files.
+    void oversizedPlansWriteNothing_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("en");
+        QTest::addColumn<QString>("pt");
+        const QString limitsEn =
+            " Lomvu imports plans of up to 48 MB, with up to 2,000 shots and 32 MB of storyboard images.";
+        const QString limitsPt =
+            " A Lomvu importa planos até 48 MB, com até 2000 planos e 32 MB de imagens de storyboard.";
+        QTest::newRow("file over 48 MB")
+            << "file"
+            << "This plan is too large to import: the file is over 48 MB." + limitsEn
+            << "Este plano é demasiado grande para importar: o ficheiro tem mais de 48 MB." + limitsPt;
+        QTest::newRow("2,001 shots") << "shots"
+                                     << "This plan is too large to import: it has more than 2,000 shots." + limitsEn
+                                     << "Este plano é demasiado grande para importar: tem mais de 2000 planos." +
+                                            limitsPt;
+        QTest::newRow("storyboards over 32 MB")
+            << "boards"
+            << "This plan is too large to import: its storyboard images come to more than 32 MB." + limitsEn
+            << "Este plano é demasiado grande para importar: as imagens de storyboard ultrapassam 32 MB." + limitsPt;
+    }
+    void oversizedPlansWriteNothing()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, en);
+        QFETCH(QString, pt);
+        richShoot(QStringLiteral("Wedding"));
+        QVERIFY(context()->save());
+        const QStringList before = profileFiles();
+
+        const QString path = m_files.filePath(QStringLiteral("big.lomvu.json"));
+        if (kind == QLatin1String("file")) {
+            // A valid plan padded past the size limit with spaces.
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(bigPlan(QStringLiteral("Padded"), 3));
+            QVERIFY(file.resize(PlanFile::maxFileBytes + 1));
+            file.seek(file.size() - 1);
+            file.write(" ");
+        } else if (kind == QLatin1String("shots")) {
+            writeFile(QStringLiteral("big.lomvu.json"), bigPlan(QStringLiteral("Festival"), PlanFile::maxShots + 1));
+        } else {
+            // Three boards of 11 MB: 33 MB, in a file still under 48 MB.
+            writeFile(QStringLiteral("big.lomvu.json"), bigPlan(QStringLiteral("Boards"), 3, 11 * 1024 * 1024));
+            QVERIFY(QFileInfo(path).size() < PlanFile::maxFileBytes);
+        }
+
+        PlanTransfer transfer(context());
+        QSignalSpy imported(&transfer, &PlanTransfer::imported);
+        QSignalSpy changes(context(), &ModelContext::didChange);
+        transfer.importPath(path);
+        QVERIFY(idle(transfer));
+        QCOMPARE(transfer.error(), en);
+        Preferences::instance().setAppLanguage(QStringLiteral("pt"));
+        QCOMPARE(transfer.error(), pt);
+        QCOMPARE(imported.count(), 0);
+        QCOMPARE(changes.count(), 0);
+        QVERIFY(!context()->hasChanges());
+        QCOMPARE(titles(), QStringList{QStringLiteral("Wedding")});
+        QCOMPARE(context()->fetchCount<Shot>(), 3);
+        QCOMPARE(profileFiles(), before);
+    }
+
+    // The largest plan taken: every shot stored and saved, progress reported
+    // while the worker reads it, ending full.
+    void planAtTheShotLimitImportsWithProgress()
+    {
+        const QString path = writeFile(QStringLiteral("festival.lomvu.json"),
+                                       bigPlan(QStringLiteral("Festival"), PlanFile::maxShots, 64));
+        PlanTransfer transfer(context());
+        QSignalSpy imported(&transfer, &PlanTransfer::imported);
+        QSignalSpy busy(&transfer, &PlanTransfer::busyChanged);
+        QList<double> seen;
+        connect(&transfer, &PlanTransfer::progressChanged, this, [&] { seen << transfer.progress(); });
+        transfer.importPath(path);
+        QVERIFY(transfer.isBusy()); // the file is read off this thread
+        QVERIFY(idle(transfer));
+        QCOMPARE(busy.count(), 2);
+        QCOMPARE(transfer.error(), QString());
+        QCOMPARE(imported.count(), 1);
+        QVERIFY(!seen.isEmpty());
+        QVERIFY(std::is_sorted(seen.begin(), seen.end()));
+        QCOMPARE(seen.last(), 1.0);
+        QCOMPARE(transfer.progress(), 1.0);
+        auto *shoot = qobject_cast<Shoot *>(imported.first().first().value<QObject *>());
+        QCOMPARE(shoot->shots().size(), PlanFile::maxShots);
+        QVERIFY(shoot->orderedShots().last()->hasStoryboard());
+        QVERIFY(!context()->hasChanges());
+    }
+
+    // Files asked for while another waits for its question are queued: each
+    // gets its own question or error, in turn.
+    void filesQueueBehindTheQuestion_data()
+    {
+        QTest::addColumn<QString>("second"); // the title of the second plan; empty: not JSON
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<QStringList>("titlesAfter");
+        QTest::newRow("an error") << ""
+                                  << "The file couldn't be read: it isn't valid JSON."
+                                  << "" << QStringList{"Gala", "Wedding"};
+        QTest::newRow("another question")
+            << "Gala"
+            << ""
+            << "You already have a shoot called “Gala”. Replace it, or keep both?" << QStringList{"Gala", "Wedding"};
+        QTest::newRow("a new plan") << "Studio"
+                                    << ""
+                                    << "" << QStringList{"Gala", "Studio", "Wedding"};
+    }
+    void filesQueueBehindTheQuestion()
+    {
+        QFETCH(QString, second);
+        QFETCH(QString, error);
+        QFETCH(QString, question);
+        QFETCH(QStringList, titlesAfter);
+        const QString first = writeFile(QStringLiteral("a.lomvu.json"), planBytes(QStringLiteral("Wedding")));
+        const QString next =
+            writeFile(QStringLiteral("b.lomvu.json"), second.isEmpty() ? QByteArray("{") : planBytes(second));
+        addShoot(QStringLiteral("Wedding"));
+        addShoot(QStringLiteral("Gala"));
+        QVERIFY(context()->save());
+
+        PlanTransfer transfer(context());
+        transfer.importPath(first);
+        transfer.importPath(next);
+        QVERIFY(idle(transfer));
+        QTest::qWait(50); // the second stays in line while the question is open
+        QVERIFY(transfer.hasPending());
+        QCOMPARE(transfer.pendingMessage(),
+                 QStringLiteral("You already have a shoot called “Wedding”. Replace it, or keep both?"));
+        QCOMPARE(transfer.error(), QString());
+        QCOMPARE(context()->fetchCount<Shoot>(), 2);
+
+        transfer.cancel();
+        QTRY_VERIFY(!transfer.isBusy() &&
+                    (transfer.hasPending() || transfer.error() != QString() || context()->fetchCount<Shoot>() == 3));
+        QCOMPARE(transfer.error(), error);
+        QCOMPARE(transfer.pendingMessage(), question);
+        QStringList titles = this->titles();
+        titles.sort();
+        QCOMPARE(titles, titlesAfter);
+    }
+
+    // A new profile may have no documents folder: the export then suggests a
+    // name in the home folder, where it can be saved.
+    void exportSuggestsAFolderThatExists()
+    {
+        const QByteArray home = qgetenv("HOME");
+        QTemporaryDir fresh;
+        qputenv("HOME", fresh.path().toUtf8());
+        auto restore = qScopeGuard([&] { qputenv("HOME", home); });
+        Shoot *shoot = richShoot(QStringLiteral("Ana & Rui"));
+        PlanTransfer transfer(context());
+
+        QUrl url = transfer.suggestedExportUrl(shoot);
+        QCOMPARE(url.toLocalFile(), fresh.filePath(QStringLiteral("ana-rui.lomvu.json")));
+        QVERIFY(transfer.exportTo(shoot, url));
+        QVERIFY(QFileInfo::exists(url.toLocalFile()));
+
+        QVERIFY(QDir(fresh.path()).mkdir(QStringLiteral("Documents")));
+        url = transfer.suggestedExportUrl(shoot);
+        QCOMPARE(url.toLocalFile(), fresh.filePath(QStringLiteral("Documents/ana-rui.lomvu.json")));
+
+        // The storyboard picker likewise opens in the pictures folder once there is one.
+        QCOMPARE(FilePickers::picturesFolderPath(), fresh.path());
+        QVERIFY(QDir(fresh.path()).mkdir(QStringLiteral("Pictures")));
+        QCOMPARE(FilePickers::picturesFolderPath(), fresh.filePath(QStringLiteral("Pictures")));
     }
 
     void unreadableFiles_data()
@@ -433,6 +652,7 @@ private slots:
             transfer.importFile(QUrl(QStringLiteral("https://example.invalid/a.lomvu.json")));
         else
             transfer.importFile(QUrl::fromLocalFile(m_files.filePath(name)));
+        QVERIFY(idle(transfer));
         QCOMPARE(transfer.error(), en);
         QCOMPARE(context()->fetchCount<Shoot>(), 0);
     }

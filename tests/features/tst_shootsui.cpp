@@ -50,6 +50,14 @@ class TestShootsUi : public QObject {
             })",
                            size, {{QStringLiteral("shoot"), QVariant::fromValue<QObject *>(shoot)}});
     }
+    // The list row showing `shot`: rows are made and reused in any order.
+    static QQuickItem *rowOf(QQuickItem *detail, const Shot *shot)
+    {
+        for (QQuickItem *row : QmlTestEnv::findAll(detail, QStringLiteral("shotDelegate"), true))
+            if (row->property("contentItem").value<QQuickItem *>()->property("shot").value<QObject *>() == shot)
+                return row;
+        return nullptr;
+    }
     static QRectF sceneRect(QQuickItem *item) { return item->mapRectToScene(item->boundingRect()); }
     void removeAllShoots()
     {
@@ -144,6 +152,10 @@ private slots:
                          .toString(),
                      QStringLiteral("Do these before the shoot day."));
         QVERIFY(click(QmlTestEnv::find(detail, QStringLiteral("tab_shots"))));
+        // Coming back to the shots leaves the header and the picker where they were.
+        QTest::qWait(100);
+        QVERIFY(
+            window->contentItem()->contains(sceneRect(QmlTestEnv::find(detail, QStringLiteral("tabPicker"))).center()));
         Shoot *shoot = m_env->app().mainContext()->fetch<Shoot>().first();
         const qsizetype before = shoot->shots().size();
         QVERIFY(click(QmlTestEnv::find(detail, QStringLiteral("addShotButton"))));
@@ -173,7 +185,10 @@ private slots:
 
         // A tap on a shot's mark ticks it off; a tap on its text opens the editor.
         QTest::qWait(400); // the sheet's closing transition
-        QQuickItem *firstShot = QmlTestEnv::find(detail, QStringLiteral("shotDelegate"));
+        // Back at the top of the list (the add button sits below the last shot).
+        QVERIFY(QmlTestEnv::reveal(QmlTestEnv::find(detail, QStringLiteral("tabPicker"))));
+        QQuickItem *firstShot = nullptr;
+        QTRY_VERIFY((firstShot = rowOf(detail, shoot->orderedShots().first())));
         QQuickItem *mark = QmlTestEnv::find(firstShot, QStringLiteral("shotDoneToggle"));
         QVERIFY(click(mark));
         QTRY_VERIFY(shoot->orderedShots().first()->done());

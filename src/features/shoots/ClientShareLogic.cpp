@@ -2,6 +2,7 @@
 
 #include "AppLanguage.h"
 #include "ClientShare.h"
+#include "FilePickers.h"
 #include "PDFMaker.h"
 #include "PlanFile.h"
 #include "PlanTransfer.h"
@@ -158,8 +159,7 @@ bool ClientShareLogic::saveAs(const QVariant &target)
 
 QUrl ClientShareLogic::suggestedSaveUrl() const
 {
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return QUrl::fromLocalFile(QDir(documents).filePath(fileName()));
+    return QUrl::fromLocalFile(QDir(FilePickers::saveFolderPath()).filePath(fileName()));
 }
 
 void ClientShareLogic::openFile() const

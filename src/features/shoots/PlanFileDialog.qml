@@ -16,6 +16,8 @@ FileDialog {
          : purpose === "export" ? Lang.t("Export plan", "Exportar plano")
          : Lang.t("Save PDF", "Guardar PDF")
     fileMode: purpose === "import" ? FileDialog.OpenFile : FileDialog.SaveFile
+    // Qt Quick's own dialog labels its button Open in every mode.
+    acceptLabel: purpose === "import" ? Lang.t("Open", "Abrir") : Lang.t("Save", "Guardar")
     nameFilters: purpose === "pdf" ? ["PDF (*.pdf)"] : [planFilter]
     onAccepted: chosen(selectedFile)
 }

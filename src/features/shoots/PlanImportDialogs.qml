@@ -33,11 +33,21 @@ Item {
 
     Connections {
         target: transfer
-        function onPendingChanged() {
-            if (transfer.pending)
-                duplicate.open()
+        function onBusyChanged() {
+            if (transfer.busy)
+                progress.open()
             else
+                progress.close()
+        }
+        function onPendingChanged() {
+            if (transfer.pending) {
+                // Opening over a closing dialog ends its close first; only then
+                // does the dialog stand for the new plan.
+                duplicate.open()
+                duplicate.shownFor = transfer.pendingId
+            } else {
                 duplicate.close()
+            }
         }
         function onErrorChanged() {
             if (transfer.error !== "")
@@ -67,7 +77,8 @@ Item {
         padding: Theme.margin
         title: Lang.t("Import plan", "Importar plano")
         // Any way of closing it without a choice leaves the store as it is.
-        onClosed: transfer.cancel()
+        property int shownFor: -1
+        onClosed: transfer.dismiss(shownFor)
 
         background: Rectangle {
             color: Theme.cardBackground
@@ -129,6 +140,42 @@ Item {
                 font.bold: true
                 flat: true
                 onClicked: transfer.cancel()
+            }
+        }
+    }
+
+    // A long plan takes a moment to read and store: the window stays live and
+    // shows how far it is.
+    Popup {
+        id: progress
+        objectName: "importProgress"
+        modal: true
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        width: parent ? Math.min(360, parent.width - 4 * Theme.margin) : 320
+        closePolicy: Popup.NoAutoClose
+        padding: Theme.margin
+        background: Rectangle {
+            color: Theme.cardBackground
+            radius: Theme.radius
+        }
+        contentItem: ColumnLayout {
+            spacing: Theme.spacing
+            Label {
+                Layout.fillWidth: true
+                text: Lang.t("Importing the plan…", "A importar o plano…")
+                font: Theme.headline
+                color: Theme.label
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+            }
+            ProgressBar {
+                objectName: "importProgressBar"
+                Layout.fillWidth: true
+                from: 0
+                to: 1
+                value: transfer.progress
+                Accessible.name: Lang.t("Import progress", "Progresso da importação")
             }
         }
     }

@@ -1,13 +1,17 @@
 #include "PlanTransfer.h"
 
+#include "FilePickers.h"
 #include "Shoot.h"
 #include "store/ModelContext.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPromise>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace {
 
@@ -22,6 +26,13 @@ bool isEdgeSpace(QChar c) { return c == u'\t' || c.category() == QChar::Separato
 PlanTransfer::PlanTransfer(QObject *parent) : PlanTransfer(ModelContext::main(), parent) {}
 
 PlanTransfer::PlanTransfer(ModelContext *context, QObject *parent) : QObject(parent), m_context(context) {}
+
+PlanTransfer::~PlanTransfer()
+{
+    // A read still running finishes on its own; its result goes nowhere.
+    if (m_watcher)
+        m_watcher->future().cancel();
+}
 
 QString PlanTransfer::pendingMessage() const
 {
@@ -48,39 +59,123 @@ void PlanTransfer::importFile(const QVariant &file)
 {
     const QString path = localPath(file);
     if (path.isEmpty()) {
-        setError(openFailure);
+        enqueue({QString(), openFailure});
         return;
     }
     importPath(path);
 }
 
-void PlanTransfer::importPath(const QString &path)
+void PlanTransfer::importPath(const QString &path) { enqueue({path, std::nullopt}); }
+
+void PlanTransfer::pickerFailed() { enqueue({QString(), openFailure}); }
+
+void PlanTransfer::enqueue(const Request &request)
+{
+    m_queue.append(request);
+    startNext();
+}
+
+void PlanTransfer::scheduleNext()
+{
+    // After the dialog or alert that asked for it has finished closing.
+    QTimer::singleShot(0, this, &PlanTransfer::startNext);
+}
+
+void PlanTransfer::startNext()
+{
+    if (m_reading || m_pending || m_error || m_queue.isEmpty())
+        return;
+    const Request request = m_queue.takeFirst();
+    if (request.failure) {
+        setError(request.failure);
+        return;
+    }
+    setProgress(0);
+    setReading(true);
+    if (!m_watcher) {
+        m_watcher = new QFutureWatcher<ReadOutcome>(this);
+        connect(m_watcher, &QFutureWatcherBase::progressValueChanged, this,
+                [this](int value) { setProgress(value / 1000.0); });
+        connect(m_watcher, &QFutureWatcherBase::finished, this, [this] {
+            const QFuture<ReadOutcome> future = m_watcher->future();
+            finishRead(future.resultCount() > 0 ? future.result() : ReadOutcome{std::nullopt, readFailure});
+        });
+    }
+    const QString path = request.path;
+    m_watcher->setFuture(QtConcurrent::run([path](QPromise<ReadOutcome> &promise) {
+        promise.setProgressRange(0, 1000);
+        promise.addResult(readPlan(path, [&promise](double share) {
+            promise.setProgressValue(int(share * 900)); // the rest is storing
+        }));
+    }));
+}
+
+PlanTransfer::ReadOutcome PlanTransfer::readPlan(const QString &path, const std::function<void(double)> &progress)
 {
     QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
-        setError(readFailure);
-        return;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        setError(readFailure);
-        return;
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        return {std::nullopt, readFailure};
+    // Refused before a byte is read: the size is all it takes.
+    if (const auto tooLarge = PlanFile::checkFileSize(file.size()))
+        return {std::nullopt, tooLarge->message};
+    const qint64 size = file.size();
+    QByteArray bytes;
+    bytes.reserve(size);
+    constexpr qint64 chunk = 1 << 20;
+    while (!file.atEnd()) {
+        const QByteArray part = file.read(chunk);
+        if (part.isEmpty() || file.error() != QFileDevice::NoError)
+            return {std::nullopt, readFailure};
+        bytes.append(part);
+        // A file that grows while it is read is held to the same limit.
+        if (const auto tooLarge = PlanFile::checkFileSize(bytes.size()))
+            return {std::nullopt, tooLarge->message};
+        if (progress && size > 0)
+            progress(0.5 * double(bytes.size()) / double(size));
     }
     PlanFile::Failure failure;
-    const std::optional<PlanFile::Plan> plan = PlanFile::parse(bytes, &failure);
-    if (!plan) {
-        setError(failure.message);
+    std::optional<PlanFile::Plan> plan = PlanFile::parse(bytes, &failure, [&progress](double share) {
+        if (progress)
+            progress(0.5 + 0.5 * share);
+    });
+    if (!plan)
+        return {std::nullopt, failure.message};
+    return {std::move(plan), std::nullopt};
+}
+
+void PlanTransfer::finishRead(const ReadOutcome &outcome)
+{
+    if (outcome.error) {
+        setReading(false);
+        setError(outcome.error);
         return;
     }
-    if (existing(plan->title)) {
-        setPending(plan);
+    if (existing(outcome.plan->title)) {
+        setReading(false);
+        setPending(outcome.plan);
         return;
     }
     setPending(std::nullopt);
-    insert(*plan, std::nullopt, nullptr);
+    insert(*outcome.plan, std::nullopt, nullptr);
+    setReading(false);
+    scheduleNext();
 }
 
-void PlanTransfer::pickerFailed() { setError(openFailure); }
+void PlanTransfer::setProgress(double progress)
+{
+    if (qFuzzyCompare(progress + 1, m_progress + 1))
+        return;
+    m_progress = progress;
+    emit progressChanged();
+}
+
+void PlanTransfer::setReading(bool reading)
+{
+    if (reading == m_reading)
+        return;
+    m_reading = reading;
+    emit busyChanged();
+}
 
 void PlanTransfer::replace()
 {
@@ -90,6 +185,7 @@ void PlanTransfer::replace()
     setPending(std::nullopt);
     // Looked up again: the store may have changed while the question was open.
     insert(plan, std::nullopt, existing(plan.title));
+    scheduleNext();
 }
 
 void PlanTransfer::keepBoth()
@@ -99,11 +195,26 @@ void PlanTransfer::keepBoth()
     const PlanFile::Plan plan = *m_pending;
     setPending(std::nullopt);
     insert(plan, plan.title + u' ' + L("(copy)", "(cópia)").text(), nullptr);
+    scheduleNext();
 }
 
-void PlanTransfer::cancel() { setPending(std::nullopt); }
+void PlanTransfer::cancel()
+{
+    setPending(std::nullopt);
+    scheduleNext();
+}
 
-void PlanTransfer::clearError() { setError(std::nullopt); }
+void PlanTransfer::dismiss(int id)
+{
+    if (m_pending && id == m_pendingId)
+        cancel();
+}
+
+void PlanTransfer::clearError()
+{
+    setError(std::nullopt);
+    scheduleNext();
+}
 
 QString PlanTransfer::titleKey(const QString &title)
 {
@@ -133,9 +244,11 @@ void PlanTransfer::insert(const PlanFile::Plan &plan, const std::optional<QStrin
         return;
     if (replacing)
         m_context->remove(replacing); // its shots and checklist go with it
+    setProgress(0.95);
     Shoot *shoot = plan.insert(m_context, title);
     // A failed save keeps the new shoot as a pending change; the store retries on its own.
     m_context->save();
+    setProgress(1);
     emit imported(shoot);
 }
 
@@ -149,6 +262,8 @@ void PlanTransfer::setPending(const std::optional<PlanFile::Plan> &plan)
 {
     const bool was = m_pending.has_value();
     m_pending = plan;
+    if (plan)
+        ++m_pendingId;
     if (was || plan)
         emit pendingChanged();
 }
@@ -161,8 +276,14 @@ QString PlanTransfer::suggestedFileName(QObject *shoot) const
 
 QUrl PlanTransfer::suggestedExportUrl(QObject *shoot) const
 {
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return QUrl::fromLocalFile(QDir(documents).filePath(suggestedFileName(shoot)));
+    return QUrl::fromLocalFile(QDir(exportFolder()).filePath(suggestedFileName(shoot)));
+}
+
+QString PlanTransfer::exportFolder()
+{
+    // A new profile may have no documents folder yet: a name suggested inside
+    // a missing folder cannot be saved.
+    return FilePickers::saveFolderPath();
 }
 
 QString PlanTransfer::exportPath(const QString &chosen)

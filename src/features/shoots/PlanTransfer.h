@@ -3,44 +3,62 @@
 #include "L.h"
 #include "PlanFile.h"
 
+#include <QFutureWatcher>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
+#include <functional>
 #include <optional>
 
 class ModelContext;
 class Shoot;
 
 // Plan files in and out of the store. Export writes the whole file or nothing;
-// import reads and checks a file, asks before a shoot of the same title is
-// replaced, inserts the plan and saves. Main thread only.
+// import reads and checks a file on a worker thread (progress shown), asks
+// before a shoot of the same title is replaced, inserts the plan and saves.
+// Files asked for while one is read, questioned or its error shown wait in
+// line, so each gets its own question or error. The object lives on the main
+// thread; only the reading leaves it.
 class PlanTransfer : public QObject {
     Q_OBJECT
     QML_ELEMENT
     // A read plan waits for the duplicate-title choice exactly while this is true.
     Q_PROPERTY(bool pending READ hasPending NOTIFY pendingChanged)
+    // Which plan waits: a new number for each, so a dialog closing late for an
+    // earlier plan cannot dismiss the next one.
+    Q_PROPERTY(int pendingId READ pendingId NOTIFY pendingChanged)
     // The choice's question, with the plan's title between typographic quotes.
     Q_PROPERTY(QString pendingMessage READ pendingMessage NOTIFY pendingChanged)
     // Why the last import failed; empty when none did.
     Q_PROPERTY(QString error READ error NOTIFY errorChanged)
+    // A file is being read or stored.
+    Q_PROPERTY(bool busy READ isBusy NOTIFY busyChanged)
+    // How far the current file is, 0 to 1.
+    Q_PROPERTY(double progress READ progress NOTIFY progressChanged)
     // Why the last export failed; empty when none did.
     Q_PROPERTY(QString exportError READ exportError NOTIFY exportErrorChanged)
 
 public:
     explicit PlanTransfer(QObject *parent = nullptr);
     explicit PlanTransfer(ModelContext *context, QObject *parent = nullptr);
+    ~PlanTransfer() override;
 
     bool hasPending() const { return m_pending.has_value(); }
+    int pendingId() const { return m_pendingId; }
     QString pendingMessage() const;
     QString error() const { return m_error ? m_error->text() : QString(); }
     QString exportError() const { return m_exportError ? m_exportError->text() : QString(); }
+    bool isBusy() const { return m_reading; }
+    double progress() const { return m_progress; }
 
     // --- import ---
 
     // Reads the file at `file` (a local URL or a plain path) and imports it, or
-    // holds it for the duplicate choice, or sets `error`.
+    // holds it for the duplicate choice, or sets `error`; after the files
+    // already in line.
     Q_INVOKABLE void importFile(const QVariant &file);
     void importPath(const QString &path);
     // The file picker could not hand over a file.
@@ -50,6 +68,8 @@ public:
     Q_INVOKABLE void replace();
     Q_INVOKABLE void keepBoth();
     Q_INVOKABLE void cancel();
+    // The question for plan `id` went away without a choice: cancel, if that plan still waits.
+    Q_INVOKABLE void dismiss(int id);
     Q_INVOKABLE void clearError();
 
     // The first stored shoot (store order) whose title matches `title`: equal
@@ -62,8 +82,10 @@ public:
 
     // The suggested file name for the shoot's title.
     Q_INVOKABLE QString suggestedFileName(QObject *shoot) const;
-    // Where the export dialog starts: that name in the user's documents.
+    // Where the export dialog starts: that name in the user's documents
+    // folder when it exists, else in the home folder.
     Q_INVOKABLE QUrl suggestedExportUrl(QObject *shoot) const;
+    static QString exportFolder();
     // Writes the shoot's plan file to `target` (a local URL or a plain path),
     // whole or not at all; a name without ".json" gets ".lomvu.json". False, with
     // `exportError` set, on failure.
@@ -75,13 +97,35 @@ public:
 
 signals:
     void pendingChanged();
+    void busyChanged();
+    void progressChanged();
     void errorChanged();
     void exportErrorChanged();
     // Once for each shoot this flow inserted, after the save attempt.
     void imported(QObject *shoot);
     void exported(const QString &path);
 
+public:
+    // What the worker hands back: a plan or the reason there is none.
+    struct ReadOutcome {
+        std::optional<PlanFile::Plan> plan;
+        std::optional<L> error;
+    };
+    // Reads and checks one file; safe on any thread. `progress` hears 0 to 1.
+    static ReadOutcome readPlan(const QString &path, const std::function<void(double)> &progress = {});
+
 private:
+    struct Request {
+        QString path;
+        std::optional<L> failure; // the picker's failure, shown in its turn
+    };
+    void enqueue(const Request &request);
+    // Starts the next file when nothing is read, questioned or shown.
+    void startNext();
+    void scheduleNext();
+    void finishRead(const ReadOutcome &outcome);
+    void setProgress(double progress);
+    void setReading(bool reading);
     void setError(const std::optional<L> &error);
     void setPending(const std::optional<PlanFile::Plan> &plan);
     void insert(const PlanFile::Plan &plan, const std::optional<QString> &title, Shoot *replacing);
@@ -90,4 +134,9 @@ private:
     std::optional<PlanFile::Plan> m_pending;
     std::optional<L> m_error;
     std::optional<L> m_exportError;
+    QList<Request> m_queue;
+    QFutureWatcher<ReadOutcome> *m_watcher = nullptr;
+    int m_pendingId = 0;
+    bool m_reading = false;
+    double m_progress = 0;
 };

@@ -15,6 +15,7 @@
 #include "TechniqueLibrary.h"
 #include "store/ModelContext.h"
 
+#include <QHash>
 #include <QLocale>
 #include <QTimeZone>
 #include <QTimer>
@@ -49,16 +50,20 @@ ShootDetailLogic::ShootDetailLogic(QObject *parent) : QObject(parent)
 
 QList<ShotSegment> ShootDetailLogic::segments(const QList<Shot *> &orderedShots)
 {
+    // Each text composed once and looked up by hash: a shoot of thousands of
+    // shots is regrouped on every edit.
     QList<ShotSegment> out;
+    QHash<QString, qsizetype> byKey;
     for (Shot *shot : orderedShots) {
-        const QString key = shot->segment().normalized(QString::NormalizationForm_C);
-        auto it = std::find_if(out.begin(), out.end(), [&key](const ShotSegment &s) {
-            return s.title.normalized(QString::NormalizationForm_C) == key;
-        });
-        if (it == out.end())
-            out.append({shot->segment(), {shot}});
-        else
-            it->shots.append(shot);
+        const QString &segment = shot->segment();
+        const QString key = segment.normalized(QString::NormalizationForm_C);
+        const auto it = byKey.constFind(key);
+        if (it == byKey.cend()) {
+            byKey.insert(key, out.size());
+            out.append({segment, {shot}});
+        } else {
+            out[*it].shots.append(shot);
+        }
     }
     return out;
 }

@@ -33,8 +33,10 @@ Page {
     // The shot the keyboard is on: the list's one Tab stop, moved with the arrows.
     property QtObject cursorShot: null
     function focusShot(from, step) {
-        for (let i = from + step; i >= 0 && i < shotRepeater.count; i += step) {
-            const entry = shotRepeater.itemAt(i)
+        for (let i = from + step; i >= 0 && i < flick.count; i += step) {
+            // Only the rows near the view exist: bring the next one in first.
+            flick.positionViewAtIndex(i, ListView.Contain)
+            const entry = flick.itemAtIndex(i)
             if (entry && !entry.header) {
                 entry.row.forceActiveFocus(Qt.TabFocusReason)
                 return true
@@ -209,23 +211,30 @@ Page {
         objectName: "clientShareSheet"
     }
 
-    Flickable {
+    // One virtualised list: the header and the tab picker above the shots,
+    // the other tabs' content below them. Only the rows on screen exist, so a
+    // shoot of thousands of shots opens as fast as a short one.
+    ListView {
         id: flick
         objectName: "detailList"
         anchors.fill: parent
-        contentWidth: width
-        contentHeight: content.implicitHeight + 2 * Theme.margin
         boundsBehavior: Flickable.StopAtBounds
         clip: true
-        ScrollBar.vertical: ScrollBar {}
+        reuseItems: true
+        topMargin: Theme.margin
+        bottomMargin: Theme.margin
+        ScrollBar.vertical: ScrollBar { objectName: "detailScrollBar" }
+        readonly property real contentColumnWidth: Math.min(width - 2 * Theme.margin, 760)
+        readonly property real contentColumnX: (width - contentColumnWidth) / 2
 
         FocusInView { flickable: flick }
 
-        ColumnLayout {
+        model: page.tab === "shots" ? logic.shotRows : null
+
+        header: ColumnLayout {
             id: content
-            width: Math.min(flick.width - 2 * Theme.margin, 760)
-            x: (flick.width - width) / 2
-            y: Theme.margin
+            width: flick.contentColumnWidth
+            x: flick.contentColumnX
             spacing: 20
 
             ShootSection {
@@ -280,110 +289,117 @@ Page {
                 }
             }
 
-            // Shots, by segment, as one flat repeater of headers and rows.
-            ColumnLayout {
-                objectName: "shotList"
-                visible: page.tab === "shots" && logic.shotRows.count > 0
-                Layout.fillWidth: true
-                spacing: 0
+            // The gap under the picker.
+            Item { implicitHeight: 0 }
+        }
 
-                Repeater {
-                    id: shotRepeater
-                    model: logic.shotRows
-                    delegate: ColumnLayout {
-                        id: entry
-                        required property bool header
-                        required property string title
-                        required property QtObject shot
-                        required property bool first
-                        required property int index
-                        property alias row: shotDelegate
-                        Layout.fillWidth: true
-                        spacing: 0
+        // Shots, by segment: a header row per segment, then its shots.
+        delegate: Item {
+            id: entry
+            required property bool header
+            required property string title
+            required property QtObject shot
+            required property bool first
+            required property int index
+            property alias row: shotDelegate
+            width: flick.contentColumnWidth
+            x: flick.contentColumnX
+            height: header ? segmentLabel.y + segmentLabel.implicitHeight + 6 : shotDelegate.implicitHeight
 
-                        Label {
-                            objectName: entry.header ? "segmentHeader" : ""
-                            visible: entry.header
-                            Layout.fillWidth: true
-                            Layout.leftMargin: Theme.margin
-                            Layout.topMargin: entry.index > 0 ? 20 : 0
-                            Layout.bottomMargin: 6
-                            text: entry.title
-                            textFormat: Text.PlainText
-                            font: Theme.subheadline
-                            color: Theme.secondaryLabel
-                            elide: Text.ElideRight
-                        }
+            ListView.onPooled: shotDelegate.swipe.close()
 
-                        SwipeDelegate {
-                            id: shotDelegate
-                            objectName: entry.header ? "" : "shotDelegate"
-                            Accessible.name: entry.shot ? entry.shot.title : ""
-                            Accessible.onPressAction: clicked()
-                            visible: !entry.header
-                            focusPolicy: !entry.header && (entry.shot === page.cursorShot || activeFocus
-                                         || (!page.cursorShot && entry.first && entry.index <= 1))
-                                         ? Qt.StrongFocus : Qt.ClickFocus
-                            onActiveFocusChanged: if (activeFocus) page.cursorShot = entry.shot
-                            Keys.onUpPressed: page.focusShot(entry.index, -1)
-                            Keys.onDownPressed: page.focusShot(entry.index, 1)
-                            Keys.onReturnPressed: clicked()
-                            Keys.onEnterPressed: clicked()
-                            Keys.onSpacePressed: clicked()
-                            Keys.onDeletePressed: page.deleteShot(entry.shot, entry.index)
-                            Keys.onMenuPressed: page.showShotMenu(entry.shot, entry.index, shotDelegate)
-                            onPressAndHold: page.showShotMenu(entry.shot, entry.index, shotDelegate)
-                            TapHandler {
-                                acceptedButtons: Qt.RightButton
-                                onTapped: page.showShotMenu(entry.shot, entry.index, shotDelegate)
-                            }
-                            Layout.fillWidth: true
-                            leftPadding: Theme.margin
-                            rightPadding: Theme.margin
-                            topPadding: 8
-                            bottomPadding: 8
-                            contentItem: ShotRow {
-                                shot: entry.shot
-                                large: false
-                                tapToEdit: false
-                                tabStops: shotDelegate.focusPolicy === Qt.StrongFocus
-                                onOpenMove: id => page.openMove(id)
-                            }
-                            onClicked: page.editShot(entry.shot)
-                            background: Rectangle {
-                                color: Theme.cardBackground
-                                // The keyboard's row.
-                                border.width: shotDelegate.activeFocus ? 2 : 0
-                                border.color: Theme.accent
-                                Rectangle {
-                                    visible: !entry.first
-                                    anchors.top: parent.top
-                                    anchors.left: parent.left
-                                    anchors.right: parent.right
-                                    anchors.leftMargin: Theme.margin + 36
-                                    height: 1
-                                    color: Theme.separator
-                                }
-                            }
-                            swipe.right: Label {
-                                id: deleteShot
-                                objectName: "deleteShotAction"
-                                anchors.right: parent.right
-                                height: parent.height
-                                text: Lang.t("Delete", "Apagar")
-                                font: Theme.headline
-                                color: Theme.background
-                                verticalAlignment: Text.AlignVCenter
-                                leftPadding: 20
-                                rightPadding: 20
-                                background: Rectangle {
-                                    color: deleteShot.SwipeDelegate.pressed ? Qt.darker(Theme.fail, 1.1) : Theme.fail
-                                }
-                                SwipeDelegate.onClicked: page.deleteShot(entry.shot, -1)
-                            }
-                        }
+            Label {
+                id: segmentLabel
+                objectName: entry.header ? "segmentHeader" : ""
+                visible: entry.header
+                x: Theme.margin
+                y: entry.index > 0 ? 20 : 0
+                width: parent.width - Theme.margin
+                text: entry.header ? entry.title : ""
+                textFormat: Text.PlainText
+                font: Theme.subheadline
+                color: Theme.secondaryLabel
+                elide: Text.ElideRight
+            }
+
+            SwipeDelegate {
+                id: shotDelegate
+                objectName: entry.header ? "" : "shotDelegate"
+                Accessible.name: entry.shot ? entry.shot.title : ""
+                Accessible.onPressAction: clicked()
+                visible: !entry.header
+                focusPolicy: !entry.header && (entry.shot === page.cursorShot || activeFocus
+                             || (!page.cursorShot && entry.first && entry.index <= 1))
+                             ? Qt.StrongFocus : Qt.ClickFocus
+                onActiveFocusChanged: if (activeFocus) page.cursorShot = entry.shot
+                Keys.onUpPressed: page.focusShot(entry.index, -1)
+                Keys.onDownPressed: page.focusShot(entry.index, 1)
+                Keys.onReturnPressed: clicked()
+                Keys.onEnterPressed: clicked()
+                Keys.onSpacePressed: clicked()
+                Keys.onDeletePressed: page.deleteShot(entry.shot, entry.index)
+                Keys.onMenuPressed: page.showShotMenu(entry.shot, entry.index, shotDelegate)
+                onPressAndHold: page.showShotMenu(entry.shot, entry.index, shotDelegate)
+                TapHandler {
+                    acceptedButtons: Qt.RightButton
+                    onTapped: page.showShotMenu(entry.shot, entry.index, shotDelegate)
+                }
+                width: parent.width
+                leftPadding: Theme.margin
+                rightPadding: Theme.margin
+                topPadding: 8
+                bottomPadding: 8
+                contentItem: ShotRow {
+                    shot: entry.header ? null : entry.shot
+                    large: false
+                    tapToEdit: false
+                    tabStops: shotDelegate.focusPolicy === Qt.StrongFocus
+                    onOpenMove: id => page.openMove(id)
+                }
+                onClicked: page.editShot(entry.shot)
+                background: Rectangle {
+                    color: Theme.cardBackground
+                    // The keyboard's row.
+                    border.width: shotDelegate.activeFocus ? 2 : 0
+                    border.color: Theme.accent
+                    Rectangle {
+                        visible: !entry.first
+                        anchors.top: parent.top
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        anchors.leftMargin: Theme.margin + 36
+                        height: 1
+                        color: Theme.separator
                     }
                 }
+                swipe.right: Label {
+                    id: deleteShot
+                    objectName: "deleteShotAction"
+                    anchors.right: parent.right
+                    height: parent.height
+                    text: Lang.t("Delete", "Apagar")
+                    font: Theme.headline
+                    color: Theme.background
+                    verticalAlignment: Text.AlignVCenter
+                    leftPadding: 20
+                    rightPadding: 20
+                    background: Rectangle {
+                        color: deleteShot.SwipeDelegate.pressed ? Qt.darker(Theme.fail, 1.1) : Theme.fail
+                    }
+                    SwipeDelegate.onClicked: page.deleteShot(entry.shot, -1)
+                }
+            }
+        }
+
+        footer: ColumnLayout {
+            width: flick.contentColumnWidth
+            x: flick.contentColumnX
+            spacing: 20
+
+            // The gap between the last shot and the add button.
+            Item {
+                visible: page.tab === "shots" && flick.count > 0
+                implicitHeight: 0
             }
 
             ShootSection {

@@ -104,6 +104,7 @@ ShootSection {
 
     FileDialog {
         id: fileDialog
+        currentFolder: FilePickers.picturesFolder()
         nameFilters: [Lang.t("Images", "Imagens") + " (*.png *.jpg *.jpeg *.heic *.heif *.webp *.gif *.tif *.tiff *.bmp)"]
         onAccepted: section.message = StoryboardLogic.setFromFile(section.shot, selectedFile)
     }

@@ -1,0 +1,210 @@
+// Shoots through the whole window, as a person uses them: a shoot of
+// thousands of shots opened and scrolled, plan files opened from outside one
+// after another, and a plan exported on a profile without a documents folder.
+#include "Journey.h"
+#include "PlanOpenRequests.h"
+#include "Preferences.h"
+#include "Shoot.h"
+#include "Shot.h"
+#include "store/ModelContext.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QQuickWindow>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(LomvuPlugin)
+
+class TestShootsJourney : public QObject {
+    Q_OBJECT
+
+    // A stored shoot of `shots` shots in segments of 200, as a long festival plan.
+    static Shoot *longShoot(ModelContext *ctx, int shots)
+    {
+        auto *shoot =
+            new Shoot(QStringLiteral("Festival"), QString(), ShootType::event, QDateTime::currentDateTime().addDays(3),
+                      QStringLiteral("Porto"), false, false, {}, {}, {});
+        for (int i = 0; i < shots; ++i)
+            shoot->addShot(new Shot(i, QStringLiteral("Day %1").arg(i / 200 + 1), QStringLiteral("Shot %1").arg(i + 1),
+                                    ShotSize::wide, ShotAngle::eye, QStringLiteral("pushIn"), QStringLiteral("24mm"),
+                                    ShotPriority::niceToHave, 4, false));
+        ctx->insert(shoot);
+        ctx->save();
+        return shoot;
+    }
+    static QString writePlan(const QString &folder, const QString &name, const QByteArray &bytes)
+    {
+        QFile file(QDir(folder).filePath(name));
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            return {};
+        return file.fileName();
+    }
+
+private slots:
+    // A shoot of 2,000 shots opens with only the rows on screen made, scrolls
+    // by dragging and to its end by the scroll bar, and its last shot answers a click.
+    void longShootOpensAndScrolls_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("desktop") << QSize(1280, 800);
+        QTest::newRow("phone") << QSize(390, 844);
+    }
+    void longShootOpensAndScrolls()
+    {
+        QFETCH(QSize, size);
+        Journey j;
+        QVERIFY(j.start(size));
+        Shoot *shoot = longShoot(j.context(), 2000);
+        QVERIFY(j.openTab(QStringLiteral("Shoots")));
+        QVERIFY(j.click(QStringLiteral("shootRow")));
+        QQuickItem *detail = j.waitFor(QStringLiteral("shootDetailView"));
+        QVERIFY(detail);
+        QQuickItem *list = j.waitFor(QStringLiteral("detailList"), detail);
+        QVERIFY(list);
+        QTRY_VERIFY(!j.findAll(QStringLiteral("shotDelegate"), detail).isEmpty());
+        QVERIFY2(j.findAll(QStringLiteral("shotDelegate"), detail).size() < 60,
+                 qPrintable(QString::number(j.findAll(QStringLiteral("shotDelegate"), detail).size())));
+        QCOMPARE(j.find(QStringLiteral("segmentHeader"), detail)->property("text").toString(), QStringLiteral("Day 1"));
+
+        // A drag up the list moves it on by rows.
+        const qreal top = list->property("contentY").toReal();
+        const QRectF listRect = list->mapRectToScene(list->boundingRect());
+        const QPoint from(int(listRect.center().x()), int(listRect.bottom()) - 40);
+        QTest::mousePress(j.window(), Qt::LeftButton, {}, from);
+        for (int dy = 10; dy <= 400; dy += 10)
+            QTest::mouseMove(j.window(), from - QPoint(0, dy));
+        QTest::mouseRelease(j.window(), Qt::LeftButton, {}, from - QPoint(0, 400));
+        QTRY_VERIFY(list->property("contentY").toReal() > top + 300);
+        QTRY_VERIFY(!list->property("moving").toBool());
+
+        // Then the scroll bar's handle dragged to the bottom: the end of the list.
+        auto *bar = j.find(QStringLiteral("detailScrollBar"), detail);
+        QVERIFY(bar);
+        const QRectF barRect = bar->mapRectToScene(bar->boundingRect());
+        const qreal handleY = barRect.top() + bar->property("position").toReal() * barRect.height() + 4;
+        QPoint at(int(barRect.center().x()), int(handleY));
+        QTest::mousePress(j.window(), Qt::LeftButton, {}, at);
+        const int end = j.window()->height() - 1;
+        for (int y = at.y(); y < end; y += 40)
+            QTest::mouseMove(j.window(), QPoint(at.x(), y));
+        QTest::mouseMove(j.window(), QPoint(at.x(), end));
+        QTest::mouseRelease(j.window(), Qt::LeftButton, {}, QPoint(at.x(), end));
+        QTRY_VERIFY(list->property("atYEnd").toBool());
+        QTest::qWait(100);
+        QVERIFY(j.findAll(QStringLiteral("shotDelegate"), detail).size() < 60);
+
+        // The last shot, drawn at the end of the list, toggled by a click.
+        QQuickItem *last = nullptr;
+        for (QQuickItem *row : j.findAll(QStringLiteral("shotDelegate"), detail))
+            if (row->property("Accessible.name").toString() == QLatin1String("Shot 2000") ||
+                j.findText(QStringLiteral("Shot 2000"), row))
+                last = row;
+        QVERIFY(last);
+        QVERIFY(j.click(j.find(QStringLiteral("shotDoneToggle"), last)));
+        QTRY_VERIFY(shoot->orderedShots().last()->done());
+        QVERIFY(!shoot->orderedShots().first()->done());
+        QVERIFY(j.find(QStringLiteral("addShotButton"), detail));
+    }
+
+    // Two plan files opened from outside while the first one's question is
+    // open: the second waits for its turn and shows its own error.
+    void twoOpenedPlansEachGetTheirTurn()
+    {
+        Journey j;
+        QVERIFY(j.start({390, 844}));
+        j.context()->insert(new Shoot(QStringLiteral("Wedding"), QString(), ShootType::wedding,
+                                      QDateTime::currentDateTime().addDays(2), QStringLiteral("Porto"), true, false, {},
+                                      {}, {}));
+        j.context()->save();
+        const QString first = writePlan(j.folder(), QStringLiteral("wedding.lomvu.json"),
+                                        R"({"format":"lomvu.shoot","version":1,"shoot":{"title":"Wedding"}})");
+        const QString second = writePlan(j.folder(), QStringLiteral("broken.lomvu.json"), "{");
+        QVERIFY(!first.isEmpty() && !second.isEmpty());
+        PlanOpenRequests::shared().request(QUrl::fromLocalFile(first));
+        PlanOpenRequests::shared().request(QUrl::fromLocalFile(second));
+
+        QQuickItem *question = j.waitFor(QStringLiteral("duplicateMessage"));
+        QVERIFY(question);
+        QCOMPARE(question->property("text").toString(),
+                 QStringLiteral("You already have a shoot called “Wedding”. Replace it, or keep both?"));
+        QTest::qWait(100);
+        QVERIFY(!j.find(QStringLiteral("importErrorAlert")));
+        QVERIFY(j.click(QStringLiteral("keepBothButton")));
+
+        QQuickItem *message = j.waitFor(QStringLiteral("alertMessage"));
+        QVERIFY(message);
+        QCOMPARE(message->property("text").toString(),
+                 QStringLiteral("The file couldn't be read: it isn't valid JSON."));
+        QVERIFY(j.click(QStringLiteral("alertOkButton")));
+        QTRY_VERIFY(!j.find(QStringLiteral("alertMessage")));
+        QStringList titles;
+        for (Shoot *s : j.context()->fetch<Shoot>())
+            titles << s->title();
+        titles.sort();
+        QCOMPARE(titles, (QStringList{QStringLiteral("Wedding"), QStringLiteral("Wedding (copy)")}));
+        QCOMPARE(PlanOpenRequests::shared().take(), QString());
+    }
+
+    // Export on a profile without a documents folder: a save dialog, in the
+    // app's language, whose suggested file lands in the home folder.
+    void exportWithoutDocumentsFolder_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("save");
+        QTest::addColumn<QString>("cancel");
+        QTest::addColumn<QString>("filter");
+        QTest::newRow("en") << "en"
+                            << "Save"
+                            << "Cancel"
+                            << "Filter";
+        QTest::newRow("pt") << "pt"
+                            << "Guardar"
+                            << "Cancelar"
+                            << "Filtro";
+    }
+    void exportWithoutDocumentsFolder()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, save);
+        QFETCH(QString, cancel);
+        QFETCH(QString, filter);
+        const QByteArray home = qgetenv("HOME");
+        QTemporaryDir fresh;
+        qputenv("HOME", fresh.path().toUtf8());
+        auto restore = qScopeGuard([&] { qputenv("HOME", home); });
+        Journey j;
+        Preferences::instance().setAppLanguage(language);
+        QVERIFY(j.start({1280, 800}));
+        j.context()->insert(new Shoot(QStringLiteral("Ana & Rui"), QString(), ShootType::wedding,
+                                      QDateTime::currentDateTime().addDays(2), QStringLiteral("Porto"), true, false, {},
+                                      {}, {}));
+        j.context()->save();
+        QVERIFY(j.openTab(language == QLatin1String("pt") ? QStringLiteral("Filmagens") : QStringLiteral("Shoots")));
+        QVERIFY(j.click(QStringLiteral("shootRow")));
+        QVERIFY(j.click(j.waitFor(QStringLiteral("shootMenuButton"))));
+        QVERIFY(j.click(j.waitFor(QStringLiteral("exportPlanItem"))));
+
+        QQuickItem *saveButton = nullptr;
+        QTRY_VERIFY((saveButton = j.findText(save)));
+        QVERIFY(j.findText(cancel));
+        QVERIFY(j.findText(filter));
+        QVERIFY(j.click(saveButton));
+        const QString written = fresh.filePath(QStringLiteral("ana-rui.lomvu.json"));
+        QTRY_VERIFY(QFileInfo::exists(written));
+        QVERIFY(!j.find(QStringLiteral("exportErrorAlert")));
+    }
+};
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    TestShootsJourney test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_shootsjourney.moc"
