@@ -85,5 +85,8 @@ signals:
 private:
     friend class ModelContext;
     friend class Shoot;
+    Record *owner() const override;
+    void linkOwner(Record *owner) override;
+    void unlinkOwner() override;
     Shoot *m_shoot = nullptr;
 };

@@ -1,9 +1,7 @@
 #include "ChecklistItem.h"
 
-#include "ChecklistItem.h"
 #include "Clock.h"
 #include "Shoot.h"
-#include "Shot.h"
 #include "store/ModelContext.h"
 
 const RecordSchema &ChecklistItem::staticSchema()
@@ -17,7 +15,9 @@ const RecordSchema &ChecklistItem::staticSchema()
                                          {"done", ColumnKind::boolean},
                                          {"order", ColumnKind::integer},
                                      },
-                                     true};
+                                     &Shoot::staticSchema(),
+                                     nullptr,
+                                     []() -> Record * { return new ChecklistItem(); }};
     return schema;
 }
 
@@ -41,4 +41,20 @@ void ChecklistItem::setShoot(Shoot *shoot)
         shoot->context()->insert(this);
     markRelationshipChanged();
     emit shootChanged();
+}
+
+Record *ChecklistItem::owner() const { return m_shoot; }
+
+void ChecklistItem::linkOwner(Record *owner)
+{
+    m_shoot = static_cast<Shoot *>(owner);
+    m_shoot->m_checklist.append(this);
+}
+
+void ChecklistItem::unlinkOwner()
+{
+    if (!m_shoot)
+        return;
+    m_shoot->m_checklist.removeOne(this);
+    emit m_shoot->checklistChanged();
 }

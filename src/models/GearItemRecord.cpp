@@ -15,7 +15,9 @@ const RecordSchema &GearItem::staticSchema()
                                          {"isPrimary", ColumnKind::boolean},
                                          {"syncID", ColumnKind::optionalText},
                                      },
-                                     false};
+                                     nullptr,
+                                     nullptr,
+                                     []() -> Record * { return new GearItem(); }};
     return schema;
 }
 

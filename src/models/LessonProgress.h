@@ -78,4 +78,8 @@ signals:
     void quizTotalChanged();
     void drillDoneChanged();
     void updatedAtChanged();
+
+private:
+    friend class ModelContext;
+    void copyFieldsFrom(const Record &other) override;
 };

@@ -14,7 +14,9 @@ const RecordSchema &LessonProgress::staticSchema()
                                          {"drillDone", ColumnKind::boolean},
                                          {"updatedAt", ColumnKind::date},
                                      },
-                                     false};
+                                     nullptr,
+                                     "lessonID",
+                                     []() -> Record * { return new LessonProgress(); }};
     return schema;
 }
 
@@ -26,4 +28,14 @@ void LessonProgress::setUpdatedAt(const QDateTime &v)
 {
     if (setAt(5, Clock::toMicros(v)))
         emit updatedAtChanged();
+}
+
+void LessonProgress::copyFieldsFrom(const Record &other)
+{
+    const auto &o = static_cast<const LessonProgress &>(other);
+    setCardsRead(o.cardsRead());
+    setBestScore(o.bestScore());
+    setQuizTotal(o.quizTotal());
+    setDrillDone(o.drillDone());
+    setUpdatedAtMicros(o.updatedAtMicros());
 }

@@ -19,7 +19,9 @@ const RecordSchema &ReviewRecord::staticSchema()
                                          {"adviceNoteData", ColumnKind::optionalBlob},
                                          {"adviceCameraName", ColumnKind::optionalText},
                                      },
-                                     false};
+                                     nullptr,
+                                     nullptr,
+                                     []() -> Record * { return new ReviewRecord(); }};
     return schema;
 }
 

@@ -139,7 +139,7 @@ public:
     const QList<Shot *> &shots() const { return m_shots; }
     const QList<ChecklistItem *> &checklist() const { return m_checklist; }
     void addShot(Shot *shot);
-    void addChecklistItem(ChecklistItem *item);
+    void addChecklistItem(ChecklistItem *checklistItem);
 
     // --- initializers and derived views: hand-written below this line ---
     // Designated initializer: does not insert the record.
@@ -180,6 +180,7 @@ private:
     friend class ModelContext;
     friend class Shot;
     friend class ChecklistItem;
+    QList<Record *> ownedRecords() const override;
     QList<Shot *> m_shots;
     QList<ChecklistItem *> m_checklist;
 };

@@ -2,7 +2,6 @@
 
 #include "ChecklistItem.h"
 #include "Clock.h"
-#include "Shoot.h"
 #include "Shot.h"
 #include "store/ModelContext.h"
 
@@ -26,7 +25,9 @@ const RecordSchema &Shoot::staticSchema()
                                          {"syncID", ColumnKind::optionalText},
                                          {"mediumRaw", ColumnKind::text},
                                      },
-                                     false};
+                                     nullptr,
+                                     nullptr,
+                                     []() -> Record * { return new Shoot(); }};
     return schema;
 }
 
@@ -62,4 +63,14 @@ QVariantList Shoot::deliverablesForQml() const
 
 void Shoot::addShot(Shot *shot) { shot->setShoot(this); }
 
-void Shoot::addChecklistItem(ChecklistItem *item) { item->setShoot(this); }
+void Shoot::addChecklistItem(ChecklistItem *checklistItem) { checklistItem->setShoot(this); }
+
+QList<Record *> Shoot::ownedRecords() const
+{
+    QList<Record *> out;
+    for (Shot *r : m_shots)
+        out.append(r);
+    for (ChecklistItem *r : m_checklist)
+        out.append(r);
+    return out;
+}

@@ -1,9 +1,7 @@
 #include "Shot.h"
 
-#include "ChecklistItem.h"
 #include "Clock.h"
 #include "Shoot.h"
-#include "Shot.h"
 #include "store/ModelContext.h"
 
 const RecordSchema &Shot::staticSchema()
@@ -26,7 +24,9 @@ const RecordSchema &Shot::staticSchema()
                                          {"syncID", ColumnKind::optionalText},
                                          {"storyboard", ColumnKind::external},
                                      },
-                                     true};
+                                     &Shoot::staticSchema(),
+                                     nullptr,
+                                     []() -> Record * { return new Shot(); }};
     return schema;
 }
 
@@ -50,4 +50,20 @@ void Shot::setShoot(Shoot *shoot)
         shoot->context()->insert(this);
     markRelationshipChanged();
     emit shootChanged();
+}
+
+Record *Shot::owner() const { return m_shoot; }
+
+void Shot::linkOwner(Record *owner)
+{
+    m_shoot = static_cast<Shoot *>(owner);
+    m_shoot->m_shots.append(this);
+}
+
+void Shot::unlinkOwner()
+{
+    if (!m_shoot)
+        return;
+    m_shoot->m_shots.removeOne(this);
+    emit m_shoot->shotsChanged();
 }

@@ -160,7 +160,7 @@ void TestSyncSlices::editDuringThePassIsKept()
     bool edited = false;
     bool editedBeforeItsTurn = false;
     QObject receiver;
-    QObject::connect(b.context(), &ModelContext::didChange, &receiver, [&](const QString &) {
+    QObject::connect(b.context(), &ModelContext::didChange, &receiver, [&](const RecordSchema *) {
         if (edited)
             return;
         edited = true;

@@ -117,22 +117,22 @@ private slots:
         QFile file(source + QStringLiteral("/tools/codegen/records.py"));
         QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
         const QString text = QString::fromUtf8(file.readAll());
-        // ('Shot', 'shot', True, [('order', I), ...]),
+        // ('Shot', 'shot', ('Shoot', 'shots'), None, [('order', I), ...]),
         static const QRegularExpression record(
-            QStringLiteral(R"(\(\s*'(\w+)',\s*'(\w+)',\s*(True|False),\s*\[(.*?)\]\s*\))"),
+            QStringLiteral(R"(\(\s*'(\w+)',\s*'(\w+)',\s*(None|\(\s*'(\w+)',\s*'\w+'\s*\)),\s*(None|'(\w+)'),\s*\[(.*?)\]\s*\))"),
             QRegularExpression::DotMatchesEverythingOption);
         static const QRegularExpression field(QStringLiteral(R"(\(\s*'(\w+)',\s*(\w+)\s*\))"));
         for (auto it = record.globalMatch(text); it.hasNext();) {
             const auto m = it.next();
             QStringList fields;
-            for (auto f = field.globalMatch(m.captured(4)); f.hasNext();) {
+            for (auto f = field.globalMatch(m.captured(7)); f.hasNext();) {
                 const auto fm = f.next();
                 bool ok = false;
                 const ColumnKind kind = generatorKind(fm.captured(2), &ok);
                 QVERIFY2(ok, qPrintable(QStringLiteral("unknown kind %1 of %2").arg(fm.captured(2), fm.captured(1))));
                 fields << fm.captured(1) + u' ' + kindName(kind);
             }
-            m_generator.insert(m.captured(1), {m.captured(2) + u'|' + m.captured(3), fields});
+            m_generator.insert(m.captured(1), {m.captured(2) + u'|' + m.captured(4) + u'|' + m.captured(6), fields});
         }
         QCOMPARE(m_generator.size(), 6);
     }
@@ -160,8 +160,10 @@ private slots:
 
         QVERIFY2(m_generator.contains(type), "the generator has no table for it");
         const auto &[where, fields] = m_generator.value(type);
-        QCOMPARE(where,
-                 QStringLiteral("%1|%2").arg(QLatin1String(schema->table), schema->hasShootParent ? "True" : "False"));
+        QCOMPARE(where, QStringLiteral("%1|%2|%3")
+                            .arg(QLatin1String(schema->table),
+                                 schema->parent ? QLatin1String(schema->parent->typeName) : QLatin1String(),
+                                 schema->uniqueKey ? QLatin1String(schema->uniqueKey) : QLatin1String()));
         QStringList compiled;
         for (const ColumnDef &c : schema->columns)
             compiled << QLatin1String(c.name) + u' ' + kindName(c.kind);
@@ -170,8 +172,8 @@ private slots:
         QStringList expected{QStringLiteral("id INTEGER notnull")};
         for (const ColumnDef &c : schema->columns)
             expected << QLatin1String(c.name) + u' ' + storedAs(c.kind);
-        if (schema->hasShootParent)
-            expected << QStringLiteral("shoot_id INTEGER null");
+        if (schema->parent)
+            expected << schema->parentColumn() + QStringLiteral(" INTEGER null");
         expected.sort();
         QCOMPARE(tableColumns(QLatin1String(schema->table)), expected);
     }

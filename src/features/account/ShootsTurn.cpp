@@ -8,6 +8,7 @@
 #include "sync/SyncCache.h"
 #include "sync/SyncLog.h"
 #include "sync/SyncStep.h"
+#include "store/RefreshAfterChanges.h"
 
 #include <QElapsedTimer>
 #include <QLoggingCategory>
@@ -24,10 +25,8 @@ class ChangeWatch : public QObject {
 public:
     explicit ChangeWatch(ModelContext *context)
     {
-        connect(context, &ModelContext::didChange, this, [this](const QString &type) {
-            if (!m_own && (type == QLatin1String(Shoot::staticSchema().typeName) ||
-                           type == QLatin1String(Shot::staticSchema().typeName) ||
-                           type == QLatin1String(ChecklistItem::staticSchema().typeName)))
+        whenChanged<Shoot, Shot, ChecklistItem>(context, this, [this] {
+            if (!m_own)
                 ++m_count;
         });
     }

@@ -4,6 +4,7 @@
 #include "NumberFormat.h"
 #include "Preferences.h"
 #include "store/ModelContext.h"
+#include "store/RefreshAfterChanges.h"
 
 #include <QVariantMap>
 #include <algorithm>
@@ -24,10 +25,7 @@ template <class Logic> void followKit(Logic *logic, ModelContext *context)
 {
     if (!context)
         return;
-    QObject::connect(context, &ModelContext::didChange, logic, [logic](const QString &type) {
-        if (type == QLatin1String("GearItem"))
-            emit logic->changed();
-    });
+    whenChanged<GearItem>(context, logic, [logic] { emit logic->changed(); });
 }
 
 template <class E> E caseAt(int index, E fallback)

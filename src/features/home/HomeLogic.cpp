@@ -13,6 +13,7 @@
 #include "Shoot.h"
 #include "TechniqueLibrary.h"
 #include "store/ModelContext.h"
+#include "store/RefreshAfterChanges.h"
 
 HomeLogic::HomeLogic(QObject *parent) : HomeLogic(ModelContext::main(), parent) {}
 
@@ -24,10 +25,10 @@ HomeLogic::HomeLogic(ModelContext *context, QObject *parent)
     // Only the shoots, the kit and lesson progress show here: a shot ticked off
     // or a checklist item costs the dashboard nothing.
     if (m_context)
-        connect(m_context, &ModelContext::didChange, this, [this](const QString &type) {
-            if (type == QLatin1String("Shoot"))
+        connect(m_context, &ModelContext::didChange, this, [this](const RecordSchema *type) {
+            if (isRecordType<Shoot>(type))
                 m_upcomingKnown = false;
-            else if (type != QLatin1String("GearItem") && type != QLatin1String("LessonProgress"))
+            else if (!isRecordType<GearItem, LessonProgress>(type))
                 return;
             emit changed();
         });

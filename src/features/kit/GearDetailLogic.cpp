@@ -5,6 +5,7 @@
 #include "KitViewLogic.h"
 #include "NumberFormat.h"
 #include "store/ModelContext.h"
+#include "store/RefreshAfterChanges.h"
 
 #include <cmath>
 
@@ -113,10 +114,7 @@ void GearDetailLogic::setItem(GearItem *item)
     if (m_item) {
         // Deleting shows as a change of the context, not of the record.
         if (ModelContext *context = m_item->context())
-            m_contextConnection = connect(context, &ModelContext::didChange, this, [this](const QString &type) {
-                if (type == QLatin1String("GearItem"))
-                    emit changed();
-            });
+            m_contextConnection = whenChanged<GearItem>(context, this, [this] { emit changed(); });
     }
     emit itemChanged();
     emit changed();

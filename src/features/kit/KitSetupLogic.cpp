@@ -3,16 +3,13 @@
 #include "ExposureCalculator.h"
 #include "GearItem.h"
 #include "store/ModelContext.h"
+#include "store/RefreshAfterChanges.h"
 
 KitSetupLogic::KitSetupLogic(QObject *parent) : KitSetupLogic(ModelContext::main(), parent) {}
 
 KitSetupLogic::KitSetupLogic(ModelContext *context, QObject *parent) : QObject(parent), m_context(context)
 {
-    if (m_context)
-        connect(m_context, &ModelContext::didChange, this, [this](const QString &type) {
-            if (type == QLatin1String("GearItem"))
-                refresh();
-        });
+    whenChanged<GearItem>(m_context, this, [this] { refresh(); });
     refresh();
 }
 

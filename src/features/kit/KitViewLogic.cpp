@@ -2,6 +2,7 @@
 
 #include "GearItem.h"
 #include "store/ModelContext.h"
+#include "store/RefreshAfterChanges.h"
 
 #include <algorithm>
 
@@ -14,8 +15,6 @@ const std::set<GearKind> &lensGroup()
     static const std::set<GearKind> group{GearKind::zoomLens, GearKind::primeLens};
     return group;
 }
-
-const QString gearType = QStringLiteral("GearItem");
 
 } // namespace
 
@@ -93,11 +92,7 @@ KitViewLogic::KitViewLogic(QObject *parent) : KitViewLogic(ModelContext::main(),
 KitViewLogic::KitViewLogic(ModelContext *context, QObject *parent)
     : QObject(parent), m_context(context), m_suggestions(new KitSuggestionList(this))
 {
-    if (m_context)
-        connect(m_context, &ModelContext::didChange, this, [this](const QString &type) {
-            if (type == gearType)
-                refresh();
-        });
+    whenChanged<GearItem>(m_context, this, [this] { refresh(); });
     refresh();
 }
 

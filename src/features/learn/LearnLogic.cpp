@@ -12,13 +12,11 @@
 #include "Preferences.h"
 #include "TechniqueLibrary.h"
 #include "store/ModelContext.h"
+#include "store/RefreshAfterChanges.h"
 
 #include <algorithm>
 
 namespace {
-
-const QString progressType = QStringLiteral("LessonProgress");
-const QString gearType = QStringLiteral("GearItem");
 
 QString num(qsizetype n) { return NumberFormat::integer(n); }
 
@@ -78,10 +76,7 @@ LearnHomeLogic::LearnHomeLogic(QObject *parent) : LearnHomeLogic(ModelContext::m
 LearnHomeLogic::LearnHomeLogic(ModelContext *context, QObject *parent) : QObject(parent), m_context(context)
 {
     if (m_context) {
-        connect(m_context, &ModelContext::didChange, this, [this](const QString &type) {
-            if (type == progressType || type == gearType)
-                emit changed();
-        });
+        whenChanged<LessonProgress, GearItem>(m_context, this, [this] { emit changed(); });
     }
     connect(&Preferences::instance(), &Preferences::appModeChanged, this, &LearnHomeLogic::changed);
 }
@@ -169,12 +164,8 @@ LessonViewLogic::LessonViewLogic(QObject *parent) : LessonViewLogic(ModelContext
 LessonViewLogic::LessonViewLogic(ModelContext *context, QObject *parent) : QObject(parent), m_context(context)
 {
     if (m_context) {
-        connect(m_context, &ModelContext::didChange, this, [this](const QString &type) {
-            if (type == progressType)
-                emit progressChanged();
-            else if (type == gearType)
-                emit cardsChanged();
-        });
+        whenChanged<LessonProgress>(m_context, this, [this] { emit progressChanged(); });
+        whenChanged<GearItem>(m_context, this, [this] { emit cardsChanged(); });
     }
 }
 

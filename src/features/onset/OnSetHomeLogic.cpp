@@ -12,7 +12,7 @@ OnSetHomeLogic::OnSetHomeLogic(QObject *parent) : OnSetHomeLogic(ModelContext::m
 
 OnSetHomeLogic::OnSetHomeLogic(ModelContext *context, QObject *parent) : QObject(parent), m_context(context)
 {
-    refreshAfterChanges(m_context, QStringLiteral("Shoot"), this, [this] { refresh(); });
+    refreshAfterChanges<Shoot>(m_context, this, [this] { refresh(); });
     refresh();
 }
 

@@ -14,6 +14,7 @@
 #include "Technique.h"
 #include "TechniqueLibrary.h"
 #include "store/ModelContext.h"
+#include "store/RefreshAfterChanges.h"
 
 #include <QTimer>
 #include <QVariantMap>
@@ -77,7 +78,7 @@ OnSetLogic::OnSetLogic(QObject *parent) : OnSetLogic(ModelContext::main(), paren
 OnSetLogic::OnSetLogic(ModelContext *context, QObject *parent) : QObject(parent), m_context(context)
 {
     if (m_context)
-        connect(m_context, &ModelContext::didChange, this, &OnSetLogic::recordsChanged);
+        whenChanged<Shoot, Shot, ChecklistItem, GearItem>(m_context, this, [this] { recordsChanged(); });
     connect(&Preferences::instance(), &Preferences::regionChanged, this, &OnSetLogic::changed);
 }
 
@@ -275,11 +276,8 @@ void OnSetLogic::appear()
     emit phaseChanged();
 }
 
-void OnSetLogic::recordsChanged(const QString &type)
+void OnSetLogic::recordsChanged()
 {
-    if (type != QLatin1String("Shot") && type != QLatin1String("ChecklistItem") && type != QLatin1String("Shoot") &&
-        type != QLatin1String("GearItem"))
-        return;
     emit changed();
     // Rows are rebuilt after the current event, so a row that changed the
     // list is never torn down inside its own handler.

@@ -110,7 +110,7 @@ signals:
     void listsChanged();
 
 private:
-    void recordsChanged(const QString &type);
+    void recordsChanged();
     void refreshLists();
 
     QPointer<ModelContext> m_context;

@@ -57,7 +57,7 @@ ReviewListModel::ReviewListModel(QObject *parent) : ReviewListModel(ModelContext
 
 ReviewListModel::ReviewListModel(ModelContext *context, QObject *parent) : QAbstractListModel(parent), m_context(context)
 {
-    refreshAfterChanges(m_context, QStringLiteral("ReviewRecord"), this, [this] { refresh(); });
+    refreshAfterChanges<ReviewRecord>(m_context, this, [this] { refresh(); });
     if (m_context)
         m_records = m_context->fetch<ReviewRecord>(QStringLiteral("createdAt"), false);
 }
@@ -207,11 +207,7 @@ ReviewReportLogic::ReviewReportLogic(QObject *parent) : ReviewReportLogic(ModelC
 
 ReviewReportLogic::ReviewReportLogic(ModelContext *context, QObject *parent) : QObject(parent), m_context(context)
 {
-    if (m_context)
-        connect(m_context, &ModelContext::didChange, this, [this](const QString &type) {
-            if (type == QLatin1String("LessonProgress"))
-                emit drillDoneChanged();
-        });
+    whenChanged<LessonProgress>(m_context, this, [this] { emit drillDoneChanged(); });
 }
 
 QObject *ReviewReportLogic::record() const { return m_record; }

@@ -14,6 +14,7 @@
 #include "SunCalculator.h"
 #include "TechniqueLibrary.h"
 #include "store/ModelContext.h"
+#include "store/RefreshAfterChanges.h"
 
 #include <QHash>
 #include <QLocale>
@@ -23,11 +24,6 @@
 namespace {
 
 const QString dot = QStringLiteral(" · ");
-
-bool isShootPart(const QString &type)
-{
-    return type == QLatin1String("Shoot") || type == QLatin1String("Shot") || type == QLatin1String("ChecklistItem");
-}
 
 QVariantList objects(const auto &list)
 {
@@ -42,10 +38,7 @@ QVariantList objects(const auto &list)
 ShootDetailLogic::ShootDetailLogic(QObject *parent) : QObject(parent)
 {
     if (ModelContext *context = ModelContext::main())
-        connect(context, &ModelContext::didChange, this, [this](const QString &type) {
-            if (isShootPart(type))
-                scheduleRefresh();
-        });
+        whenChanged<Shoot, Shot, ChecklistItem>(context, this, [this] { scheduleRefresh(); });
 }
 
 QList<ShotSegment> ShootDetailLogic::segments(const QList<Shot *> &orderedShots)

@@ -21,7 +21,7 @@ ShootsListLogic::ShootsListLogic(QObject *parent) : ShootsListLogic(ModelContext
 
 ShootsListLogic::ShootsListLogic(ModelContext *context, QObject *parent) : QObject(parent), m_context(context)
 {
-    refreshAfterChanges(m_context, QStringLiteral("Shoot"), this, [this] { refresh(); });
+    refreshAfterChanges<Shoot>(m_context, this, [this] { refresh(); });
     refresh();
 }
 

@@ -5,6 +5,7 @@
 #include "content/TechniqueLibrary.h"
 #include "models/GearItem.h"
 #include "models/store/ModelContext.h"
+#include "store/RefreshAfterChanges.h"
 
 #include <algorithm>
 
@@ -123,10 +124,7 @@ void TechniqueDetailLogic::setContext(ModelContext *context)
     disconnect(m_connection);
     m_context = context;
     if (context)
-        m_connection = connect(context, &ModelContext::didChange, this, [this](const QString &type) {
-            if (type == QLatin1String("GearItem"))
-                refreshOwned();
-        });
+        m_connection = whenChanged<GearItem>(context, this, [this] { refreshOwned(); });
     refreshOwned();
 }
 

@@ -1,13 +1,6 @@
 #include "ModelContext.h"
 #include "StoreLog.h"
 
-#include "ChecklistItem.h"
-#include "GearItem.h"
-#include "LessonProgress.h"
-#include "ReviewRecord.h"
-#include "Shoot.h"
-#include "Shot.h"
-
 #include <QFile>
 #include <QSaveFile>
 #include <QSqlError>
@@ -27,44 +20,12 @@ ModelContext *&mainSlot()
     return context;
 }
 
-Record *makeRecord(const RecordSchema *schema)
-{
-    if (schema == &GearItem::staticSchema())
-        return new GearItem();
-    if (schema == &Shoot::staticSchema())
-        return new Shoot();
-    if (schema == &Shot::staticSchema())
-        return new Shot();
-    if (schema == &ChecklistItem::staticSchema())
-        return new ChecklistItem();
-    if (schema == &LessonProgress::staticSchema())
-        return new LessonProgress();
-    return new ReviewRecord();
-}
-
 QString quoted(const char *identifier) { return QLatin1Char('"') + QLatin1String(identifier) + QLatin1Char('"'); }
 
-Shoot *parentOf(Record *r)
-{
-    if (auto *shot = qobject_cast<Shot *>(r))
-        return shot->shoot();
-    if (auto *item = qobject_cast<ChecklistItem *>(r))
-        return item->shoot();
-    return nullptr;
-}
 } // namespace
 
 ModelContext *ModelContext::main() { return mainSlot(); }
 void ModelContext::setMain(ModelContext *context) { mainSlot() = context; }
-
-const QList<const RecordSchema *> &ModelContext::schemas()
-{
-    // Parents before children: the order rows are inserted in.
-    static const QList<const RecordSchema *> list{&GearItem::staticSchema(),       &Shoot::staticSchema(),
-                                                  &Shot::staticSchema(),           &ChecklistItem::staticSchema(),
-                                                  &LessonProgress::staticSchema(), &ReviewRecord::staticSchema()};
-    return list;
-}
 
 const RecordSchema *ModelContext::schemaNamed(const QString &typeName)
 {
@@ -101,13 +62,20 @@ const QList<Record *> &ModelContext::live(const RecordSchema &schema) const
 
 bool ModelContext::load(QString *error)
 {
-    QHash<qint64, Shoot *> shootsByRow;
+    // Rows of the types that have children, by row id: parents load first.
+    QHash<const RecordSchema *, QHash<qint64, Record *>> parentsByRow;
+    for (const RecordSchema *schema : schemas())
+        if (schema->parent)
+            parentsByRow[schema->parent];
     for (const RecordSchema *schema : schemas()) {
         QStringList cols{QStringLiteral("id")};
         for (const ColumnDef &c : schema->columns)
             cols << quoted(c.name);
-        if (schema->hasShootParent)
-            cols << QStringLiteral("shoot_id");
+        if (schema->parent)
+            cols << schema->parentColumn();
+        const auto byRow = parentsByRow.find(schema);
+        const auto parentRows = schema->parent ? parentsByRow.constFind(schema->parent) : parentsByRow.cend();
+        const QHash<qint64, Record *> *parents = parentRows == parentsByRow.cend() ? nullptr : &*parentRows;
         QSqlQuery q(m_db);
         q.setForwardOnly(true);
         if (!q.exec(QStringLiteral("SELECT %1 FROM %2 ORDER BY id").arg(cols.join(u','), quoted(schema->table)))) {
@@ -117,7 +85,7 @@ bool ModelContext::load(QString *error)
         }
         QList<Record *> &list = live(*schema);
         while (q.next()) {
-            Record *r = makeRecord(schema);
+            Record *r = schema->make();
             r->m_rowId = q.value(0).toLongLong();
             for (int i = 0; i < schema->columns.size(); ++i) {
                 const QVariant v = q.value(i + 1);
@@ -151,19 +119,12 @@ bool ModelContext::load(QString *error)
             }
             r->m_context = this;
             r->setParent(this);
-            if (auto *shoot = qobject_cast<Shoot *>(r))
-                shootsByRow.insert(r->m_rowId, shoot);
-            if (schema->hasShootParent) {
+            if (byRow != parentsByRow.end())
+                byRow->insert(r->m_rowId, r);
+            if (parents) {
                 const QVariant parentRow = q.value(schema->columns.size() + 1);
-                if (Shoot *shoot = parentRow.isNull() ? nullptr : shootsByRow.value(parentRow.toLongLong())) {
-                    if (auto *shot = qobject_cast<Shot *>(r)) {
-                        shot->m_shoot = shoot;
-                        shoot->m_shots.append(shot);
-                    } else if (auto *item = qobject_cast<ChecklistItem *>(r)) {
-                        item->m_shoot = shoot;
-                        shoot->m_checklist.append(item);
-                    }
-                }
+                if (Record *parent = parentRow.isNull() ? nullptr : parents->value(parentRow.toLongLong()))
+                    r->linkOwner(parent);
             }
             list.append(r);
         }
@@ -175,28 +136,24 @@ Record *ModelContext::insert(Record *record)
 {
     if (!record || record->m_context == this)
         return record;
-    if (auto *progress = qobject_cast<LessonProgress *>(record)) {
-        // lessonID is unique: a second record for a lesson updates the stored one.
-        for (Record *r : live(LessonProgress::staticSchema())) {
-            auto *existing = static_cast<LessonProgress *>(r);
-            if (existing->lessonID() == progress->lessonID()) {
-                existing->setCardsRead(progress->cardsRead());
-                existing->setBestScore(progress->bestScore());
-                existing->setQuizTotal(progress->quizTotal());
-                existing->setDrillDone(progress->drillDone());
-                existing->setUpdatedAtMicros(progress->updatedAtMicros());
-                delete progress;
+    const RecordSchema &schema = record->schema();
+    if (schema.uniqueKey) {
+        // A second record with a stored key updates the stored one.
+        const int key = schema.indexOf(schema.uniqueKey);
+        for (Record *existing : live(schema)) {
+            if (existing->m_values.at(key) == record->m_values.at(key)) {
+                existing->copyFieldsFrom(*record);
+                delete record;
                 return existing;
             }
         }
     }
     QList<Record *> added;
     insertOne(record, added);
-    QSet<QString> types;
-    for (Record *r : added)
-        types.insert(QLatin1String(r->schema().typeName));
-    for (const QString &t : types)
-        emit didChange(t);
+    // One notice per type, in the order of the types.
+    for (const RecordSchema *s : schemas())
+        if (std::any_of(added.cbegin(), added.cend(), [s](Record *r) { return &r->schema() == s; }))
+            emit didChange(s);
     return record;
 }
 
@@ -212,13 +169,9 @@ void ModelContext::insertOne(Record *record, QList<Record *> &added)
     m_pending.insert(record);
     added.append(record);
     touch(record->schema());
-    if (auto *shoot = qobject_cast<Shoot *>(record)) {
-        for (Shot *s : shoot->shots())
-            insertOne(s, added);
-        for (ChecklistItem *c : shoot->checklist())
-            insertOne(c, added);
-    }
-    if (Shoot *parent = parentOf(record))
+    for (Record *child : record->ownedRecords())
+        insertOne(child, added);
+    if (Record *parent = record->owner())
         insertOne(parent, added);
 }
 
@@ -230,24 +183,11 @@ void ModelContext::remove(Record *record)
     live(record->schema()).removeOne(record);
     m_pending.remove(record);
     m_deleted.append(record);
-    if (auto *shoot = qobject_cast<Shoot *>(record)) {
-        for (Shot *s : QList<Shot *>(shoot->shots()))
-            remove(s);
-        for (ChecklistItem *c : QList<ChecklistItem *>(shoot->checklist()))
-            remove(c);
-    }
-    if (auto *shot = qobject_cast<Shot *>(record); shot && shot->shoot()) {
-        Shoot *parent = shot->shoot();
-        parent->m_shots.removeOne(shot);
-        emit parent->shotsChanged();
-    }
-    if (auto *item = qobject_cast<ChecklistItem *>(record); item && item->shoot()) {
-        Shoot *parent = item->shoot();
-        parent->m_checklist.removeOne(item);
-        emit parent->checklistChanged();
-    }
+    for (Record *child : record->ownedRecords())
+        remove(child);
+    record->unlinkOwner();
     touch(record->schema());
-    emit didChange(QLatin1String(record->schema().typeName));
+    emit didChange(&record->schema());
 }
 
 void ModelContext::recordChanged(Record *record)
@@ -256,7 +196,7 @@ void ModelContext::recordChanged(Record *record)
         return;
     m_pending.insert(record);
     touch(record->schema());
-    emit didChange(QLatin1String(record->schema().typeName));
+    emit didChange(&record->schema());
 }
 
 void ModelContext::touch(const RecordSchema &)
@@ -362,8 +302,8 @@ QSqlQuery *ModelContext::Statements::of(const QSqlDatabase &db, const RecordSche
     QStringList cols;
     for (const ColumnDef &c : schema.columns)
         cols << quoted(c.name);
-    if (schema.hasShootParent)
-        cols << QStringLiteral("shoot_id");
+    if (schema.parent)
+        cols << schema.parentColumn();
     QString text;
     if (isNew) {
         QStringList marks;
@@ -425,8 +365,8 @@ bool ModelContext::writeRow(Record *r, Statements &statements, QString *error)
             break;
         }
     }
-    if (schema.hasShootParent) {
-        Shoot *parent = parentOf(r);
+    if (schema.parent) {
+        const Record *parent = r->owner();
         bind(parent && parent->m_rowId ? QVariant(parent->m_rowId) : QVariant(QMetaType::fromType<qint64>()));
     }
     if (!isNew)
@@ -523,7 +463,7 @@ bool ModelContext::save(QString *error)
     // Children before parents, so the cascade has nothing left to do.
     QList<Record *> deletions = m_deleted;
     std::stable_sort(deletions.begin(), deletions.end(),
-                     [](Record *a, Record *b) { return a->schema().hasShootParent && !b->schema().hasShootParent; });
+                     [](Record *a, Record *b) { return a->schema().parent && !b->schema().parent; });
     std::map<const RecordSchema *, QSqlQuery> deleteStatements;
     for (Record *r : deletions) {
         if (r->m_rowId == 0)

@@ -18,7 +18,7 @@ class ModelContainer;
 
 // The single main context of the store, on the GUI thread. Every change marks
 // it dirty and schedules one coalesced automatic save on the event loop;
-// save() writes everything at once in one transaction.
+// save() writes all rows at once in one transaction.
 class ModelContext : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool hasChanges READ hasChanges NOTIFY hasChangesChanged)
@@ -39,8 +39,11 @@ public:
     // Deleting a shoot deletes its shots and checklist items.
     void remove(Record *record);
 
-    // Writes all pending changes in one transaction. On failure nothing is
-    // written, the changes stay pending and saveFailed() is emitted.
+    // Writes all pending rows in one transaction: when a row cannot be written,
+    // no row is, the changes stay pending and saveFailed() is emitted. Stored
+    // files (storyboards, thumbnails) go first; one that cannot be written keeps
+    // its bytes pending (its row still names the previous file) while the rest
+    // of the save goes through, and saveFailed() is emitted as well.
     Q_INVOKABLE bool save(QString *error = nullptr);
 
     // Live records of one type, stable-sorted by a field (empty: insertion order).
@@ -60,13 +63,15 @@ public:
     void setAutosaveDelay(int ms) { m_autosave.setInterval(ms); }
     QString lastError() const { return m_lastError; }
 
-    // Record type names: GearItem, Shoot, Shot, ChecklistItem, LessonProgress, ReviewRecord.
+    // Every record type, parents before children (written by the record generator).
     static const QList<const RecordSchema *> &schemas();
+    // For names that come from QML (a Query's type).
     static const RecordSchema *schemaNamed(const QString &typeName);
 
 signals:
-    // Records of this type were inserted, removed or edited.
-    void didChange(const QString &typeName);
+    // Records of this type were inserted, removed or edited. Compare it with
+    // T::staticSchema(), or use the helpers of RefreshAfterChanges.h.
+    void didChange(const RecordSchema *schema);
     void hasChangesChanged();
     void saved();
     void saveFailed(const QString &error);

@@ -39,8 +39,8 @@ void Query::attach()
 {
     disconnect(m_connection);
     if (m_context)
-        m_connection = connect(m_context, &ModelContext::didChange, this, [this](const QString &type) {
-            if (type == m_type)
+        m_connection = connect(m_context, &ModelContext::didChange, this, [this](const RecordSchema *changed) {
+            if (changed == ModelContext::schemaNamed(m_type))
                 refresh();
         });
     refresh();

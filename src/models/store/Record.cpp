@@ -12,6 +12,11 @@ int RecordSchema::indexOf(const char *name) const
     return -1;
 }
 
+QString RecordSchema::parentColumn() const
+{
+    return parent ? QLatin1String(parent->table) + QLatin1String("_id") : QString();
+}
+
 Record::Record(const RecordSchema &schema)
 {
     const int n = schema.columns.size();

@@ -25,12 +25,26 @@ struct ColumnDef {
     ColumnKind kind;
 };
 
+class Record;
+
+// What the store knows of one record type. It is written by the record code
+// generator from its table, so the store itself names no particular record.
 struct RecordSchema {
     const char *typeName; // "GearItem"
     const char *table;    // "gear_item"
     QList<ColumnDef> columns;
-    bool hasShootParent = false; // Shot and ChecklistItem belong to a Shoot
+    // The type these records belong to (a shot to its shoot), or none. The link
+    // is the column parentColumn(); a record is deleted with its parent.
+    const RecordSchema *parent = nullptr;
+    // A field no two stored records share (a lesson's progress by lessonID), or
+    // none: inserting a record whose key is stored updates the stored one.
+    const char *uniqueKey = nullptr;
+    // A new record of this type with its field defaults.
+    Record *(*make)() = nullptr;
+
     int indexOf(const char *name) const;
+    // "shoot_id" for a shot.
+    QString parentColumn() const;
 };
 
 // Base of the six record classes. Values live in one slot per column; the
@@ -77,6 +91,17 @@ protected:
 
 private:
     friend class ModelContext;
+
+    // Relationship hooks for the store, written by the generator for the types
+    // that have a parent, children or a unique key.
+    virtual Record *owner() const { return nullptr; }
+    // Links a loaded record under its loaded parent, without change notices.
+    virtual void linkOwner(Record *) {}
+    // Takes a removed record out of its parent's list.
+    virtual void unlinkOwner() {}
+    virtual QList<Record *> ownedRecords() const { return {}; }
+    // Takes every field but the unique key from another record of this type.
+    virtual void copyFieldsFrom(const Record &) {}
 
     QList<QVariant> m_values;
     QList<bool> m_dirty;
