@@ -1,6 +1,7 @@
 // What the window has open, driven as a person drives it: width changes that
 // keep lists, details and covers, and Escape taking one step back at a time.
 #include "Journey.h"
+#include "QmlTestEnv.h"
 #include "ReviewRecord.h"
 #include "Shoot.h"
 #include "Shot.h"
@@ -241,9 +242,11 @@ private slots:
             resize(j, size);
             QTest::qWait(50);
             QVERIFY2(onSet && onScreen(onSet), qPrintable(QStringLiteral("%1 px").arg(size.width())));
-            // Widening from the phone: the shoot under the cover is open beside the list.
+            // Widening from the phone: the shoot under the cover is open beside
+            // the list. (While the cover shows, the screens under it are hidden
+            // from a screen reader, so the page is looked for hidden or not.)
             if (from == QLatin1String("shoot") && first == phone && &size == &sizes.first())
-                QVERIFY(j.find(QStringLiteral("shootDetailView")));
+                QVERIFY(!QmlTestEnv::findAll(j.window(), QStringLiteral("shootDetailView")).isEmpty());
         }
 
         QVERIFY(j.click(QStringLiteral("onSetClose")));

@@ -327,7 +327,9 @@ Page {
                 objectName: entry.header ? "" : "shotDelegate"
                 Accessible.name: entry.shot ? entry.shot.title : ""
                 Accessible.onPressAction: clicked()
-                visible: !entry.header
+                // A row whose shot is gone can outlive it in the list for a
+                // moment (not drawn): it is not a row for a screen reader.
+                visible: !entry.header && entry.shot !== null
                 focusPolicy: !entry.header && (entry.shot === page.cursorShot || activeFocus
                              || (!page.cursorShot && entry.first && entry.index <= 1))
                              ? Qt.StrongFocus : Qt.ClickFocus
