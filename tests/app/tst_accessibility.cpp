@@ -180,24 +180,6 @@ QStringList faults(QQuickWindow *window, const QString &screen, const QString &r
     return out;
 }
 
-QQuickItem *rootOf(QQuickWindow *window)
-{
-    QQuickItem *content = window->contentItem();
-    return content->parentItem() ? content->parentItem() : content;
-}
-
-// The first visible item whose object name starts with `prefix`.
-QQuickItem *findPrefixed(QQuickItem *item, const QString &prefix)
-{
-    if (!item || !item->isVisible())
-        return nullptr;
-    if (item->objectName().startsWith(prefix))
-        return item;
-    for (QQuickItem *child : item->childItems())
-        if (QQuickItem *found = findPrefixed(child, prefix))
-            return found;
-    return nullptr;
-}
 
 QList<QQuickItem *> allPrefixed(QQuickItem *item, const QString &prefix)
 {
@@ -628,7 +610,7 @@ private slots:
 
         // Learn: a lesson, the technique library and a technique, the calculator.
         QVERIFY(j.openTab(t.learn));
-        QVERIFY(j.click(findPrefixed(rootOf(j.window()), QStringLiteral("lessonRow_"))));
+        QVERIFY(j.click(QmlTestEnv::findPrefixed(QmlTestEnv::rootOf(j.window()), QStringLiteral("lessonRow_"))));
         QVERIFY(j.waitFor(QStringLiteral("lessonView")));
         look(QStringLiteral("lesson"), QStringLiteral("readingButton"));
         if (!size.isEmpty() && size.width() < 700)
@@ -638,7 +620,7 @@ private slots:
         QVERIFY(j.click(libraryRow));
         QVERIFY(j.waitFor(QStringLiteral("techniqueLibraryView")));
         look(QStringLiteral("technique library"), QStringLiteral("techniqueSearch"));
-        QQuickItem *card = findPrefixed(j.find(QStringLiteral("techniqueLibraryView")), QStringLiteral("card_"));
+        QQuickItem *card = QmlTestEnv::findPrefixed(j.find(QStringLiteral("techniqueLibraryView")), QStringLiteral("card_"));
         QVERIFY(j.click(card));
         QVERIFY(j.waitFor(QStringLiteral("techniqueDetailView")));
         look(QStringLiteral("technique"), QStringLiteral("techniqueDetailView"));

@@ -21,24 +21,6 @@ namespace {
 const QSize desktop{1280, 800};
 const QSize phone{390, 844};
 
-QQuickItem *rootOf(QQuickWindow *window)
-{
-    QQuickItem *content = window->contentItem();
-    return content->parentItem() ? content->parentItem() : content;
-}
-
-// The first visible item whose object name starts with `prefix`.
-QQuickItem *findPrefixed(QQuickItem *item, const QString &prefix)
-{
-    if (!item || !item->isVisible())
-        return nullptr;
-    if (item->objectName().startsWith(prefix))
-        return item;
-    for (QQuickItem *child : item->childItems())
-        if (QQuickItem *found = findPrefixed(child, prefix))
-            return found;
-    return nullptr;
-}
 
 // Shown: visible all the way up and inside the window.
 bool onScreen(QQuickItem *item)
@@ -67,7 +49,7 @@ class TestNavigation : public QObject {
     static void resize(Journey &j, QSize size)
     {
         j.window()->resize(size);
-        QTRY_COMPARE(rootOf(j.window())->width(), qreal(size.width()));
+        QTRY_COMPARE(QmlTestEnv::rootOf(j.window())->width(), qreal(size.width()));
     }
 
     // A shoot in the store, its screen open from the Shoots list.
@@ -120,9 +102,9 @@ private slots:
         QVERIFY(j.openTab(tab));
         const QPointer<QQuickItem> list = j.waitFor(listPage);
         QVERIFY(list);
-        QTRY_VERIFY(findPrefixed(list, row));
+        QTRY_VERIFY(QmlTestEnv::findPrefixed(list, row));
         if (openDetail) {
-            QVERIFY(j.click(findPrefixed(list, row)));
+            QVERIFY(j.click(QmlTestEnv::findPrefixed(list, row)));
             QVERIFY(j.waitFor(detail));
         }
 
@@ -130,18 +112,18 @@ private slots:
         // The open detail does not carry over to the phone stack; the list does.
         QTRY_VERIFY(onScreen(list));
         QCOMPARE(j.find(listPage), list.data());
-        QVERIFY(findPrefixed(list, row));
+        QVERIFY(QmlTestEnv::findPrefixed(list, row));
         QVERIFY(!j.find(detail));
         QVERIFY(!j.find(QStringLiteral("splitPlaceholder")));
 
         QPointer<QQuickItem> opened;
         if (openDetail) {
-            QVERIFY(j.click(findPrefixed(list, row)));
+            QVERIFY(j.click(QmlTestEnv::findPrefixed(list, row)));
             QVERIFY((opened = j.waitFor(detail)));
         }
         resize(j, desktop);
         QTRY_VERIFY(onScreen(list));
-        QVERIFY(findPrefixed(list, row));
+        QVERIFY(QmlTestEnv::findPrefixed(list, row));
         if (openDetail) {
             // The very page the phone showed, now beside the list.
             QTRY_VERIFY(onScreen(opened));
@@ -160,7 +142,7 @@ private slots:
         QTRY_VERIFY(onScreen(list));
         resize(j, desktop);
         QTRY_VERIFY(onScreen(list));
-        QVERIFY(findPrefixed(list, row));
+        QVERIFY(QmlTestEnv::findPrefixed(list, row));
     }
 
     // The list scrolled on a phone is where it was after a trip through the
@@ -172,7 +154,7 @@ private slots:
         QVERIFY(j.openTab(QStringLiteral("Kit")));
         QQuickItem *list = j.waitFor(QStringLiteral("kitList"));
         QVERIFY(list);
-        QTRY_VERIFY(findPrefixed(list, QStringLiteral("gearRow_")));
+        QTRY_VERIFY(QmlTestEnv::findPrefixed(list, QStringLiteral("gearRow_")));
         const QPoint middle = list->mapToScene(QPointF(list->width() / 2, list->height() / 2)).toPoint();
         for (int i = 0; i < 3; ++i) {
             QWheelEvent wheel(middle, j.window()->mapToGlobal(middle), QPoint(), QPoint(0, -120 * 4), Qt::NoButton,
@@ -378,7 +360,7 @@ private slots:
         QVERIFY(j.reveal(tile));
         QVERIFY(j.click(tile));
         QVERIFY(j.waitFor(QStringLiteral("fieldGuideView")));
-        QVERIFY(j.click(findPrefixed(j.find(QStringLiteral("fieldGuideView")), QStringLiteral("fieldGuideRow_"))));
+        QVERIFY(j.click(QmlTestEnv::findPrefixed(j.find(QStringLiteral("fieldGuideView")), QStringLiteral("fieldGuideRow_"))));
         QVERIFY(j.waitFor(QStringLiteral("fieldGuideDetail")));
 
         j.key(Qt::Key_Escape);

@@ -183,6 +183,24 @@ void QmlTestEnv::unload()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+QQuickItem *QmlTestEnv::findPrefixed(QQuickItem *item, const QString &prefix)
+{
+    if (!item || !item->isVisible())
+        return nullptr;
+    if (item->objectName().startsWith(prefix))
+        return item;
+    for (QQuickItem *child : item->childItems())
+        if (QQuickItem *found = findPrefixed(child, prefix))
+            return found;
+    return nullptr;
+}
+
+QQuickItem *QmlTestEnv::rootOf(QQuickWindow *window)
+{
+    QQuickItem *content = window->contentItem();
+    return content->parentItem() ? content->parentItem() : content;
+}
+
 QQuickItem *QmlTestEnv::find(QObject *root, const QString &objectName)
 {
     if (!root)

@@ -48,6 +48,10 @@ public:
     static QList<QQuickItem *> findAll(QObject *root, const QString &objectName, bool showingOnly = false);
     // The first showing item whose "text" is `text`.
     static QQuickItem *findText(QObject *root, const QString &text);
+    // The first visible item under `item` whose objectName starts with `prefix`.
+    static QQuickItem *findPrefixed(QQuickItem *item, const QString &prefix);
+    // The item above the window's content item (overlay and popups included).
+    static QQuickItem *rootOf(QQuickWindow *window);
     // Waits for a showing item of that name (and for a sheet's opening transition).
     static QQuickItem *waitFor(QObject *root, const QString &objectName, int timeoutMs = 15000);
     // The "text" of the item of that name, or a note that it is missing.
