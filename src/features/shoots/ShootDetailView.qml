@@ -257,12 +257,14 @@ Page {
                         required property var modelData
                         readonly property bool selected: page.tab === modelData.key
                         objectName: "tab_" + modelData.key
-                        // Each segment as wide as its title asks, the spare width
-                        // shared out; every title keeps the same font size and
-                        // wraps only where the row is too narrow for it.
+                        // Segments share the row evenly where it is wide enough, and
+                        // a long title takes more of a narrow one; every title
+                        // keeps the same font size and wraps only where the row
+                        // is too narrow for it.
                         Layout.fillWidth: true
                         Layout.fillHeight: true
-                        Layout.preferredWidth: segmentLabel.implicitWidth
+                        Layout.preferredWidth: tabPicker.width / Math.max(1, logic.tabs.length) >= 120
+                                               ? 1 : segmentLabel.implicitWidth
                         implicitHeight: Math.max(34, segmentLabel.implicitHeight + 8)
                         Accessible.name: modelData.title
                         onClicked: page.tab = modelData.key
