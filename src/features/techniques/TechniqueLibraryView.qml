@@ -124,7 +124,8 @@ Page {
             spacing: 18
             // The list keeps its first row in place when the header grows
             // (text wrapping, the no-results note); show the header whole.
-            onHeightChanged: Qt.callLater(() => { if (!list.moving) list.positionViewAtBeginning() })
+            // The page may be gone by the time the call runs.
+            onHeightChanged: Qt.callLater(() => { if (list && !list.moving) list.positionViewAtBeginning() })
 
             Label {
                 objectName: "libraryIntro"
