@@ -1,6 +1,6 @@
 #include "MediaReader.h"
 
-#include "MediaModule.h"
+#include "../NeedsMediaModule.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -12,18 +12,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <unistd.h>
-
-// A target that cannot load the media module would fuzz nothing but the
-// failure to load it: it stops at once instead.
-extern "C" int LLVMFuzzerInitialize(int *, char ***)
-{
-    QString error;
-    if (!mediaModuleLoaded(&error)) {
-        std::fprintf(stderr, "%s\n", qPrintable(error));
-        std::exit(1);
-    }
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -1,7 +1,7 @@
 #include "PhotoReader.h"
 #include "core/review/CaptureSource.h"
 
-#include "MediaModule.h"
+#include "../NeedsMediaModule.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -12,18 +12,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <unistd.h>
-
-// A target that cannot load the media module would fuzz nothing but the
-// failure to load it: it stops at once instead.
-extern "C" int LLVMFuzzerInitialize(int *, char ***)
-{
-    QString error;
-    if (!mediaModuleLoaded(&error)) {
-        std::fprintf(stderr, "%s\n", qPrintable(error));
-        std::exit(1);
-    }
-    return 0;
-}
 
 // The first byte picks the reader: the camera XML, or a photo file saved under
 // one of the extensions the review reads (each goes to its own decoder).
