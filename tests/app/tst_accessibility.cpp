@@ -17,6 +17,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QTest>
+#include <QWheelEvent>
 #include <QtGui/private/qguiapplication_p.h>
 #include <QtGui/qpa/qplatformaccessibility.h>
 #include <QtGui/qpa/qplatformintegration.h>
@@ -117,6 +118,46 @@ bool insideCombo(QAccessibleInterface *iface)
            parent->object() && !parent->object()->property("editable").toBool();
 }
 
+// The list row an item belongs to when that row lies wholly outside its
+// view's visible area (rows a view builds ahead of the scroll); null when the
+// item is on screen or in no list. A view's header and footer are not rows.
+QQuickItem *offViewRow(QQuickItem *item)
+{
+    for (QQuickItem *row = item; row && row->parentItem(); row = row->parentItem()) {
+        QQuickItem *content = row->parentItem();
+        QQuickItem *view = content->parentItem();
+        if (!view || !view->inherits("QQuickListView") ||
+            view->property("contentItem").value<QQuickItem *>() != content)
+            continue;
+        if (row == view->property("headerItem").value<QQuickItem *>() ||
+            row == view->property("footerItem").value<QQuickItem *>())
+            continue;
+        const QRectF shown = view->mapRectToScene(QRectF(0, 0, view->width(), view->height()));
+        const QRectF rect = row->mapRectToScene(QRectF(0, 0, row->width(), row->height()));
+        if (!shown.intersects(rect))
+            return row;
+    }
+    return nullptr;
+}
+
+// Every row a screen reader hears while it is off screen, one line each.
+QStringList offScreenRows(QQuickWindow *window, const QString &screen)
+{
+    QStringList out;
+    QSet<QQuickItem *> rows;
+    walk(QAccessible::queryAccessibleInterface(window), [&](QAccessibleInterface *iface) {
+        if (iface->state().invisible)
+            return;
+        QQuickItem *row = offViewRow(qobject_cast<QQuickItem *>(iface->object()));
+        if (!row || rows.contains(row))
+            return;
+        rows.insert(row);
+        out << QStringLiteral("%1: off-screen row heard as \"%2\" at %3")
+                   .arg(screen, iface->text(QAccessible::Name), where(iface->object()));
+    });
+    return out;
+}
+
 ReviewCheck check(CheckID id, CheckStatus status)
 {
     const QString raw = rawValue(id);
@@ -177,9 +218,9 @@ QStringList faults(QQuickWindow *window, const QString &screen, const QString &r
     });
     if (!seen)
         out << QStringLiteral("%1: %2 is not in the accessibility tree").arg(screen, reached);
+    out << offScreenRows(window, screen);
     return out;
 }
-
 
 QList<QQuickItem *> allPrefixed(QQuickItem *item, const QString &prefix)
 {
@@ -427,6 +468,112 @@ private slots:
         QVERIFY2(!left.contains(gone), qPrintable(gone));
     }
 
+    void offScreenRowsAreSilent_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("language");
+        QTest::newRow("desktop en") << QSize(1280, 800) << QStringLiteral("en");
+        QTest::newRow("desktop pt") << QSize(1280, 800) << QStringLiteral("pt");
+        QTest::newRow("phone en") << QSize(390, 844) << QStringLiteral("en");
+        QTest::newRow("phone pt") << QSize(390, 844) << QStringLiteral("pt");
+    }
+
+    // Long lists build rows ahead of the scroll: those are not heard until
+    // they come on screen, at the top, after scrolling, and while the arrows
+    // walk the rows (the row with the focus is always heard).
+    void offScreenRowsAreSilent()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QString, language);
+        Journey j;
+        Preferences::instance().setAppLanguage(language);
+        QVERIFY(j.start(size));
+        const Titles t = titles(language);
+        QStringList found;
+        // Turns the mouse wheel over a list, `notches` down.
+        auto wheel = [&](QQuickItem *view, int notches) {
+            const QPointF at = view->mapToScene(QPointF(view->width() / 2, view->height() / 2));
+            for (int i = 0; i < notches; ++i) {
+                QWheelEvent event(at, j.window()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                                  Qt::NoModifier, Qt::NoScrollPhase, false);
+                QGuiApplication::sendEvent(j.window(), &event);
+                QTest::qWait(30);
+            }
+            QTRY_VERIFY(!view->property("moving").toBool());
+            QTest::qWait(100);
+        };
+        auto heardRows = [&](const QString &prefix) {
+            int count = 0;
+            walk(QAccessible::queryAccessibleInterface(j.window()), [&](QAccessibleInterface *iface) {
+                QObject *object = iface->object();
+                count += !iface->state().invisible && object && object->objectName().startsWith(prefix) ? 1 : 0;
+            });
+            return count;
+        };
+
+        // The catalogue in the add-gear sheet.
+        QVERIFY(j.openTab(t.kit));
+        QVERIFY(j.click(QStringLiteral("addGearButton")));
+        QQuickItem *catalogue = j.waitFor(QStringLiteral("catalogList"));
+        QVERIFY(catalogue);
+        QTest::qWait(400);
+        QVERIFY(heardRows(QStringLiteral("entry_")) > 0);
+        found << offScreenRows(j.window(), QStringLiteral("catalogue"));
+        wheel(catalogue, 8);
+        QVERIFY(catalogue->property("contentY").toReal() > 0);
+        QVERIFY(heardRows(QStringLiteral("entry_")) > 0);
+        found << offScreenRows(j.window(), QStringLiteral("catalogue scrolled"));
+        dismiss(j);
+
+        // A shoot of many shots.
+        auto *shoot =
+            new Shoot(QStringLiteral("Harbour at dawn"), QStringLiteral("Lumen"), ShootType::interview,
+                      QDateTime::currentDateTime().addDays(2), QStringLiteral("Porto"), true, false, {}, {}, {});
+        for (int i = 0; i < 60; ++i)
+            shoot->addShot(new Shot(i, QStringLiteral("Interview"), QStringLiteral("Shot %1").arg(i + 1),
+                                    ShotSize::medium, ShotAngle::eye, std::nullopt, QStringLiteral("35mm"),
+                                    ShotPriority::niceToHave, 10, false));
+        j.context()->insert(shoot);
+        QVERIFY(j.openTab(t.shoots));
+        QVERIFY(j.click(j.waitFor(QStringLiteral("shootRow"))));
+        QQuickItem *detail = j.waitFor(QStringLiteral("shootDetailView"));
+        QVERIFY(detail);
+        QQuickItem *shots = j.waitFor(QStringLiteral("detailList"), detail);
+        QVERIFY(shots);
+        QTest::qWait(400);
+        QVERIFY(heardRows(QStringLiteral("shotDelegate")) > 0);
+        found << offScreenRows(j.window(), QStringLiteral("shots"));
+        wheel(shots, 10);
+        QVERIFY(heardRows(QStringLiteral("shotDelegate")) > 0);
+        found << offScreenRows(j.window(), QStringLiteral("shots scrolled"));
+
+        // The arrows walk down the shots: the focused row is heard and on
+        // screen at every step, and the rows off screen are not.
+        auto focused = [&] { return j.window()->activeFocusItem(); };
+        for (int i = 0; i < 80 && !(focused() && focused()->objectName() == QLatin1String("shotDelegate") &&
+                                    detail->isAncestorOf(focused()));
+             ++i)
+            j.key(Qt::Key_Tab);
+        QQuickItem *row = focused();
+        QVERIFY(row && row->objectName() == QLatin1String("shotDelegate"));
+        for (int step = 0; step < 30; ++step) {
+            j.key(Qt::Key_Down);
+            QTest::qWait(20);
+            row = focused();
+            QVERIFY(row && row->objectName() == QLatin1String("shotDelegate"));
+            QVERIFY2(!QAccessible::queryAccessibleInterface(row)->state().invisible,
+                     qPrintable(QStringLiteral("step %1").arg(step)));
+        }
+        QTRY_VERIFY(!shots->property("moving").toBool());
+        QTest::qWait(300);
+        QVERIFY(!offViewRow(focused()));
+        found << offScreenRows(j.window(), QStringLiteral("shots by keys"));
+
+        for (const QString &fault : std::as_const(found))
+            qWarning().noquote() << fault;
+        QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("%1 faults, listed above").arg(found.size())));
+    }
+
     void reviewBatchIsNamed_data()
     {
         QTest::addColumn<QSize>("size");
@@ -620,7 +767,8 @@ private slots:
         QVERIFY(j.click(libraryRow));
         QVERIFY(j.waitFor(QStringLiteral("techniqueLibraryView")));
         look(QStringLiteral("technique library"), QStringLiteral("techniqueSearch"));
-        QQuickItem *card = QmlTestEnv::findPrefixed(j.find(QStringLiteral("techniqueLibraryView")), QStringLiteral("card_"));
+        QQuickItem *card =
+            QmlTestEnv::findPrefixed(j.find(QStringLiteral("techniqueLibraryView")), QStringLiteral("card_"));
         QVERIFY(j.click(card));
         QVERIFY(j.waitFor(QStringLiteral("techniqueDetailView")));
         look(QStringLiteral("technique"), QStringLiteral("techniqueDetailView"));

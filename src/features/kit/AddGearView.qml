@@ -108,6 +108,8 @@ KitSheet {
         section.property: "section"
         section.delegate: Item {
             id: sectionHeader
+            // Heard by a screen reader only while on screen.
+            RowInView.tracked: true
             required property string section
             width: ListView.view.width
             // The gap above a group, then its title over the card.
@@ -136,10 +138,12 @@ KitSheet {
             readonly property bool lastInGroup: ListView.nextSection !== section
             width: ListView.view.width
             height: entryRow.implicitHeight
-            // A pooled row still holds a result of an earlier search: it
-            // leaves the screen reader's tree until it is reused.
-            ListView.onPooled: visible = false
-            ListView.onReused: visible = true
+            // Heard by a screen reader only while on screen. A pooled row
+            // still holds a result of an earlier search: it stays out of the
+            // tree until it is reused.
+            RowInView.tracked: true
+            ListView.onPooled: RowInView.pooled = true
+            ListView.onReused: RowInView.pooled = false
 
             // The group's card: rounded at its first and last rows.
             Rectangle {

@@ -145,6 +145,8 @@ Page {
         section.property: "section"
         section.delegate: Item {
             id: sectionHeader
+            // Heard by a screen reader only while on screen.
+            RowInView.tracked: true
             required property string section
             width: ListView.view.width
             // The gap above a group, then its title over the card.
@@ -165,6 +167,8 @@ Page {
 
         delegate: FocusScope {
             id: entry
+            // Heard by a screen reader only while on screen (or focused).
+            RowInView.tracked: true
             required property GearItem item
             required property string section
             required property int index

@@ -82,6 +82,8 @@ Page {
         ScrollBar.vertical: ScrollBar {}
 
         delegate: Loader {
+            // Heard by a screen reader only while on screen (or focused).
+            RowInView.tracked: true
             required property var modelData
             required property int index
             width: ListView.view.width

@@ -80,6 +80,8 @@ Page {
         readonly property real rowWidth: Math.min(width - 2 * Theme.margin, 760)
 
         delegate: Loader {
+            // Heard by a screen reader only while on screen (or focused).
+            RowInView.tracked: true
             required property var modelData
             x: (ListView.view.width - width) / 2
             width: ListView.view.rowWidth

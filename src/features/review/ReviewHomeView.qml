@@ -128,8 +128,10 @@ Page {
         section.property: "section"
         section.delegate: Label {
             objectName: "recentHeader"
-            // A section item can outlive the last row for a moment.
-            visible: !logic.isEmpty
+            // Heard by a screen reader only while on screen. A section item
+            // can outlive the last row for a moment: hidden as a pooled row.
+            RowInView.tracked: true
+            RowInView.pooled: logic.isEmpty
             width: ListView.view.width
             leftPadding: 2 * Theme.margin
             topPadding: 24
@@ -141,6 +143,8 @@ Page {
 
         delegate: SwipeDelegate {
             id: row
+            // Heard by a screen reader only while on screen (or focused).
+            RowInView.tracked: true
             required property QtObject record
             required property int index
             objectName: "reviewRow"

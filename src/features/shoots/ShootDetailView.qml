@@ -298,6 +298,8 @@ Page {
         // Shots, by segment: a header row per segment, then its shots.
         delegate: Item {
             id: entry
+            // Heard by a screen reader only while on screen (or focused).
+            RowInView.tracked: true
             required property bool header
             required property string title
             required property QtObject shot
@@ -308,7 +310,11 @@ Page {
             x: flick.contentColumnX
             height: header ? segmentLabel.y + segmentLabel.implicitHeight + 6 : shotDelegate.implicitHeight
 
-            ListView.onPooled: shotDelegate.swipe.close()
+            ListView.onPooled: {
+                shotDelegate.swipe.close()
+                RowInView.pooled = true
+            }
+            ListView.onReused: RowInView.pooled = false
 
             Label {
                 id: segmentLabel

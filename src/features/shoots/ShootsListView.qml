@@ -83,6 +83,8 @@ Page {
         section.property: "section"
         section.delegate: Item {
             id: header
+            // Heard by a screen reader only while on screen.
+            RowInView.tracked: true
             required property string section
             width: ListView.view.width
             height: headerLabel.implicitHeight + headerLabel.y + 6
@@ -101,6 +103,8 @@ Page {
 
         delegate: FocusScope {
             id: entry
+            // Heard by a screen reader only while on screen (or focused).
+            RowInView.tracked: true
             required property QtObject shoot
             required property string section
             required property int index
@@ -168,12 +172,12 @@ Page {
             }
 
             // A reused row starts closed. A pooled row holds a shoot that is
-            // no longer listed: it leaves the screen reader's tree.
+            // no longer listed: it stays out of the screen reader's tree.
             ListView.onReused: {
                 shootDelegate.swipe.close()
-                visible = true
+                RowInView.pooled = false
             }
-            ListView.onPooled: visible = false
+            ListView.onPooled: RowInView.pooled = true
         }
     }
 

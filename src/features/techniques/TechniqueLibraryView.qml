@@ -231,6 +231,8 @@ Page {
         // players and animated previews.
         delegate: Loader {
             id: row
+            // Heard by a screen reader only while on screen (or focused).
+            RowInView.tracked: true
             width: page.innerWidth
             required property var modelData
             required property int index
