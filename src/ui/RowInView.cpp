@@ -12,6 +12,8 @@ RowInView::RowInView(QObject *parent) : QObject(parent), m_row(qobject_cast<QQui
     for (auto signal :
          {&QQuickItem::xChanged, &QQuickItem::yChanged, &QQuickItem::widthChanged, &QQuickItem::heightChanged})
         connect(m_row, signal, this, &RowInView::refresh);
+    // A view shows its section items again as it places them: hide them anew.
+    connect(m_row, &QQuickItem::visibleChanged, this, &RowInView::refresh);
     attachView();
     attachWindow(m_row->window());
 }
