@@ -55,9 +55,9 @@ class TestReviewUi : public QObject {
                                    const std::optional<QString> &lesson = std::nullopt,
                                    const ReviewTimeline &timeline = {})
     {
-        auto *r = new ReviewRecord(title, kind, lesson, QStringLiteral("640×360"), std::nullopt, checks, timeline,
-                                   QStringLiteral("ILCE-7M4"), L("Written for your A7 IV.", "Escrito para a tua A7 IV."),
-                                   QStringLiteral("Sony A7 IV"));
+        auto *r = new ReviewRecord(
+            title, kind, lesson, QStringLiteral("640×360"), std::nullopt, checks, timeline, QStringLiteral("ILCE-7M4"),
+            L("Written for your A7 IV.", "Escrito para a tua A7 IV."), QStringLiteral("Sony A7 IV"));
         context()->insert(r);
         context()->save();
         return r;
@@ -68,8 +68,8 @@ private slots:
     {
         m_env = std::make_unique<QmlTestEnv>();
         QVERIFY(MediaFiles::ffmpeg(m_files.filePath("Beach pan.mp4"),
-                                   {"-f", "lavfi", "-i", "testsrc2=size=320x240:rate=25:duration=2", "-c:v",
-                                    "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p"}));
+                                   {"-f", "lavfi", "-i", "testsrc2=size=320x240:rate=25:duration=2", "-c:v", "libx264",
+                                    "-preset", "ultrafast", "-pix_fmt", "yuv420p"}));
     }
     void init()
     {
@@ -97,10 +97,18 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("header");
         QTest::addColumn<int>("count");
-        QTest::newRow("video") << "video" << "en" << "What gets checked in a clip" << 15;
-        QTest::newRow("unknown mode") << "cinema" << "en" << "What gets checked in a clip" << 15;
-        QTest::newRow("photo") << "photo" << "en" << "What gets checked in a photo" << 7;
-        QTest::newRow("photo pt") << "photo" << "pt" << "O que se verifica numa fotografia" << 7;
+        QTest::newRow("video") << "video"
+                               << "en"
+                               << "What gets checked in a clip" << 15;
+        QTest::newRow("unknown mode") << "cinema"
+                                      << "en"
+                                      << "What gets checked in a clip" << 15;
+        QTest::newRow("photo") << "photo"
+                               << "en"
+                               << "What gets checked in a photo" << 7;
+        QTest::newRow("photo pt") << "photo"
+                                  << "pt"
+                                  << "O que se verifica numa fotografia" << 7;
     }
     void measuredChecksFollowTheMode()
     {
@@ -176,11 +184,10 @@ private slots:
     void reportOpensTheProblems()
     {
         const L fix("Do this.", "Faz isto.");
-        ReviewRecord *r = addRecord(QStringLiteral("Rows"), ReviewKind::photo,
-                                    {check(CheckID::exposure, CheckStatus::fail, fix),
-                                     check(CheckID::highlights, CheckStatus::warn, fix),
-                                     check(CheckID::horizon, CheckStatus::pass, fix),
-                                     check(CheckID::file, CheckStatus::info)});
+        ReviewRecord *r = addRecord(
+            QStringLiteral("Rows"), ReviewKind::photo,
+            {check(CheckID::exposure, CheckStatus::fail, fix), check(CheckID::highlights, CheckStatus::warn, fix),
+             check(CheckID::horizon, CheckStatus::pass, fix), check(CheckID::file, CheckStatus::info)});
         open(QStringLiteral("ReviewReportView {}"), {1280, 800});
         current()->setProperty("record", QVariant::fromValue<QObject *>(r));
         QQuickItem *page = current();
@@ -261,7 +268,8 @@ private slots:
         current()->setProperty("record", QVariant::fromValue<QObject *>(r));
         QQuickItem *page = current();
         QTRY_VERIFY(visible(page, "drillGoalsSection"));
-        QCOMPARE(QmlTestEnv::find(page, "drillHeader")->property("text").toString(), QStringLiteral("Drill · Composition & shot sizes"));
+        QCOMPARE(QmlTestEnv::find(page, "drillHeader")->property("text").toString(),
+                 QStringLiteral("Drill · Composition & shot sizes"));
         QCOMPARE(QmlTestEnv::find(page, "goal_framing")->property("outcome").toString(), QStringLiteral("notMeasured"));
         QCOMPARE(QmlTestEnv::find(page, "goal_horizon")->property("outcome").toString(), QStringLiteral("met"));
         QCOMPARE(QmlTestEnv::find(page, "drillFooter")->property("text").toString(),
@@ -280,10 +288,11 @@ private slots:
 
     void missedGoalKeepsTheButtonDisabled()
     {
-        ReviewRecord *r = addRecord(QStringLiteral("Shaky"), ReviewKind::video,
-                                    {check(CheckID::shake, CheckStatus::pass), check(CheckID::smoothness, CheckStatus::warn),
-                                     check(CheckID::holds, CheckStatus::pass)},
-                                    QStringLiteral("video-movement"));
+        ReviewRecord *r =
+            addRecord(QStringLiteral("Shaky"), ReviewKind::video,
+                      {check(CheckID::shake, CheckStatus::pass), check(CheckID::smoothness, CheckStatus::warn),
+                       check(CheckID::holds, CheckStatus::pass)},
+                      QStringLiteral("video-movement"));
         ReviewReportLogic logic(context());
         logic.setRecord(r);
         QStringList outcomes;
@@ -303,8 +312,8 @@ private slots:
         timeline.exposure = {{0, 40}, {1, 45}, {2, 50}};
         timeline.motion = {{0.5, 4}, {1, 20}, {1.5, 8}};
         timeline.audio = {{0, -20}};
-        ReviewRecord *r = addRecord(QStringLiteral("Charted"), ReviewKind::video, {check(CheckID::file, CheckStatus::info)},
-                                    std::nullopt, timeline);
+        ReviewRecord *r = addRecord(QStringLiteral("Charted"), ReviewKind::video,
+                                    {check(CheckID::file, CheckStatus::info)}, std::nullopt, timeline);
         open(QStringLiteral("ReviewReportView {}"), {1280, 800});
         current()->setProperty("record", QVariant::fromValue<QObject *>(r));
         QQuickItem *charts = nullptr;
@@ -361,8 +370,10 @@ private slots:
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("decimalPoint");
-        QTest::newRow("en") << "en" << ".";
-        QTest::newRow("pt") << "pt" << ",";
+        QTest::newRow("en") << "en"
+                            << ".";
+        QTest::newRow("pt") << "pt"
+                            << ",";
     }
     void chartLabelsAreRoundInBothLanguages()
     {
@@ -372,8 +383,8 @@ private slots:
         ReviewTimeline timeline;
         timeline.exposure = {{0, 40}, {0.7, 45}, {1.5, 50}};
         timeline.motion = {{0.5, 4}, {1.0, 136.34}};
-        ReviewRecord *r = addRecord(QStringLiteral("Short"), ReviewKind::video, {check(CheckID::file, CheckStatus::info)},
-                                    std::nullopt, timeline);
+        ReviewRecord *r = addRecord(QStringLiteral("Short"), ReviewKind::video,
+                                    {check(CheckID::file, CheckStatus::info)}, std::nullopt, timeline);
         open(QStringLiteral("ReviewReportView {}"), {390, 844});
         current()->setProperty("record", QVariant::fromValue<QObject *>(r));
         QQuickItem *charts = nullptr;
@@ -424,10 +435,63 @@ private slots:
         QCOMPARE(current()->property("title").toString(), QStringLiteral("Photo 3"));
     }
 
+    void fixBoxKeepsItsSymbolApart_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("language");
+        QTest::newRow("phone en") << QSize(390, 844) << QStringLiteral("en");
+        QTest::newRow("phone pt") << QSize(390, 844) << QStringLiteral("pt");
+        QTest::newRow("desktop en") << QSize(1280, 800) << QStringLiteral("en");
+        QTest::newRow("desktop pt") << QSize(1280, 800) << QStringLiteral("pt");
+    }
+
+    // Each common fix of a batch shows its camera box: the wrench beside the
+    // box's title, clear of it and of the fix under it.
+    void fixBoxKeepsItsSymbolApart()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QString, language);
+        Preferences::instance().setAppLanguage(language);
+        const L shakeFix("Use a tripod, or turn on stabilisation and keep your elbows in.",
+                         "Usa um tripé, ou liga a estabilização e mantém os cotovelos junto ao corpo.");
+        const L horizonFix("Tilt the camera until the horizon lines up with the level.",
+                           "Inclina a câmara até o horizonte alinhar com o nível.");
+        QList<QObject *> records;
+        for (int i = 0; i < 3; ++i)
+            records << addRecord(QStringLiteral("Photo %1").arg(i + 1), ReviewKind::photo,
+                                 {check(CheckID::shake, CheckStatus::fail, shakeFix),
+                                  check(CheckID::horizon, CheckStatus::warn, horizonFix)});
+        open(QStringLiteral("ReviewBatchView {}"), size);
+        current()->setProperty("records", QVariant::fromValue(records));
+        QQuickItem *page = current();
+        auto rect = [](QQuickItem *item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); };
+        QTRY_VERIFY(QmlTestEnv::find(page, "commonFix1"));
+        QTest::qWait(200);
+        for (const char *name : {"commonFix0", "commonFix1"}) {
+            QQuickItem *fix = QmlTestEnv::find(page, name);
+            QVERIFY(fix);
+            QQuickItem *symbol = QmlTestEnv::find(fix, "cameraBoxSymbol");
+            QQuickItem *title = QmlTestEnv::find(fix, "cameraBoxTitle");
+            QQuickItem *text = QmlTestEnv::find(fix, "cameraBoxText");
+            QVERIFY(symbol && title && text);
+            QVERIFY2(symbol->width() >= 14 && symbol->height() >= 14, name);
+            QVERIFY2(!rect(symbol).intersects(rect(title)), name);
+            QVERIFY2(!rect(symbol).intersects(rect(text)), name);
+            QVERIFY2(rect(symbol).right() <= rect(title).left(), name);
+            QVERIFY2(rect(symbol).bottom() <= rect(text).top(), name);
+            QVERIFY2(text->property("text").toString().startsWith(
+                         language == QLatin1String("pt") ? QStringLiteral("Usa") : QStringLiteral("Use")) ||
+                         text->property("text").toString().startsWith(
+                             language == QLatin1String("pt") ? QStringLiteral("Inclina") : QStringLiteral("Tilt")),
+                     qPrintable(text->property("text").toString()));
+        }
+    }
+
     void batchWithoutProblems()
     {
-        QList<ReviewRecord *> records{addRecord(QStringLiteral("A"), ReviewKind::photo, {check(CheckID::horizon, CheckStatus::pass)}),
-                                      addRecord(QStringLiteral("B"), ReviewKind::photo, {check(CheckID::file, CheckStatus::info)})};
+        QList<ReviewRecord *> records{
+            addRecord(QStringLiteral("A"), ReviewKind::photo, {check(CheckID::horizon, CheckStatus::pass)}),
+            addRecord(QStringLiteral("B"), ReviewKind::photo, {check(CheckID::file, CheckStatus::info)})};
         records.last()->setChecksData("not json");
         Preferences::instance().setAppLanguage(QStringLiteral("pt"));
         ReviewBatchLogic logic;
@@ -443,7 +507,8 @@ private slots:
         QQuickItem *text = nullptr;
         QTRY_VERIFY((text = visible(m_window, "drillReviewText")));
         QCOMPARE(text->property("text").toString(),
-                 QStringLiteral("Import the clip or photo from this drill. Review measures: Headroom & eye line, Level horizon."));
+                 QStringLiteral(
+                     "Import the clip or photo from this drill. Review measures: Headroom & eye line, Level horizon."));
         QVERIFY(visible(m_window, "drillImport"));
     }
 };

@@ -25,17 +25,28 @@ Rectangle {
         anchors.margins: 12
         spacing: 6
 
+        FontMetrics {
+            id: titleMetrics
+            font: titleLabel.font
+        }
+
         RowLayout {
             Layout.fillWidth: true
             spacing: 6
             SymbolIcon {
+                objectName: "cameraBoxSymbol"
+                Layout.alignment: Qt.AlignTop
+                // Level with the title's first line.
+                Layout.topMargin: Math.max(0, (titleMetrics.height - size) / 2)
                 symbol: box.symbol
                 size: 14
                 color: Theme.accent
             }
             Label {
+                id: titleLabel
                 objectName: "cameraBoxTitle"
                 Layout.fillWidth: true
+                Layout.alignment: Qt.AlignTop
                 text: box.title + " · " + box.cameraName
                 textFormat: Text.PlainText
                 font.pixelSize: Theme.caption.pixelSize
