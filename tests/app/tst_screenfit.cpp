@@ -110,7 +110,8 @@ private slots:
         QTRY_VERIFY(showsWhole(sizeBox));
     }
 
-    // Every segment of a shoot's page is as wide as its title at full size.
+    // Every segment of a shoot's page is as wide as its title at full size,
+    // and its advice lines stand apart.
     void segmentsAndAdviceLinesFit_data()
     {
         QTest::addColumn<QString>("language");
@@ -133,7 +134,27 @@ private slots:
             QCOMPARE(t->property("lineCount").toInt(), 1);
         }
 
+        // The advice lines, laid out for the first time with their tab chosen:
+        // each wraps to its full height, and no two overlap.
         QVERIFY(j.click(QStringLiteral("tab_lightSound")));
+        QQuickItem *lighting = j.waitFor(QStringLiteral("lightingSection"));
+        QVERIFY(lighting);
+        QTest::qWait(200);
+        QList<QQuickItem *> lines = j.findAll(QStringLiteral("bulletText"));
+        QVERIFY(lines.size() >= 2);
+        for (int i = 0; i < lines.size(); ++i) {
+            QQuickItem *line = lines.at(i);
+            const QString text = line->property("text").toString();
+            QVERIFY2(line->width() > 100, qPrintable(text));
+            QVERIFY2(line->height() + 0.5 >= line->implicitHeight(), qPrintable(text));
+            QVERIFY2(line->parentItem()->height() + 0.5 >= line->height(), qPrintable(text));
+            for (int k = i + 1; k < lines.size(); ++k)
+                QVERIFY2(!sceneRect(line).intersects(sceneRect(lines.at(k))),
+                         qPrintable(text + u'\n' + lines.at(k)->property("text").toString()));
+        }
+        // Some line wraps on a phone: the case that overlapped.
+        QVERIFY(std::any_of(lines.cbegin(), lines.cend(),
+                            [](QQuickItem *line) { return line->property("lineCount").toInt() > 1; }));
     }
 
     // The empty Shoots list offers "Import plan", which opens the same file
