@@ -10,7 +10,7 @@
 //   bench_screens idle <folder>            CPU (% of one core) of each idle tab, the technique library
 //                                          and a move's technique page
 //   bench_screens library <folder> <w> <h> CPU (% of one core) of the technique library left alone in a
-//                                          window of that size, over 10 s from 6 s after its opening
+//                                          window of that size, over its first 10 s and the 10 s after
 #include "AppShell.h"
 #include "EngineSetup.h"
 #include "LomvuApp.h"
@@ -440,8 +440,9 @@ int idle(const QString &folder)
     return 0;
 }
 
-// The library as a user opens it and leaves it, once its previews have been
-// round their loop (5.5 s) and play back the frames they drew.
+// The library as a user opens it and leaves it: its first ten seconds, while
+// the previews go round their loop (5.5 s) and draw their frames, and the ten
+// after, while they play back the frames they drew.
 int library(const QString &folder, QSize size)
 {
     Profile profile(folder);
@@ -461,10 +462,11 @@ int library(const QString &folder, QSize size)
     for (QQuickItem *media : findAll(window->contentItem(), QStringLiteral("cardMedia")))
         if (media->isVisible() && window->contentItem()->contains(media->mapToScene(media->boundingRect().center())))
             ++cards;
-    // Past the first pass through the previews' loop, which draws their frames.
-    wait(6000);
-    const double cpu = cpuPercentOver(10000);
-    std::printf("%.1f %d\n", cpu, cards);
+    // The first ten seconds, the previews' first pass through their loop
+    // included (it draws their frames), then ten seconds of playing back.
+    const double first = cpuPercentOver(10000);
+    const double later = cpuPercentOver(10000);
+    std::printf("%.1f %.1f %d\n", first, later, cards);
     return 0;
 }
 

@@ -62,11 +62,13 @@ line "technique library previews running (% of one core)" "$previews" 25
 line "technique page with its previews running (% of one core)" "$page" 25
 
 for size in 1280x800 1920x1080; do
-    cpu=() cards=0
+    first=() later=() cards=0
     for ((i = 0; i < runs; i++)); do
-        read -r c n < <("$bin" library "$work/small" "${size%x*}" "${size#*x}")
-        cpu+=("$c") cards=$n
+        read -r f l n < <("$bin" library "$work/small" "${size%x*}" "${size#*x}")
+        first+=("$f") later+=("$l") cards=$n
     done
+    line "technique library opened at $size, $cards cards showing, first 10 s (% of one core)" \
+        "$(printf '%s\n' "${first[@]}" | median)" 10
     line "technique library left open at $size, $cards cards showing, after their first loop (% of one core)" \
-        "$(printf '%s\n' "${cpu[@]}" | median)" 10
+        "$(printf '%s\n' "${later[@]}" | median)" 10
 done
