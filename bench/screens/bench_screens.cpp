@@ -11,7 +11,6 @@
 //                                          and a move's technique page
 //   bench_screens library <folder> <w> <h> CPU (% of one core) of the technique library left alone in a
 //                                          window of that size, over its first 10 s and the 10 s after
-#include "AppShell.h"
 #include "EngineSetup.h"
 #include "LomvuApp.h"
 #include "Preferences.h"
@@ -156,7 +155,7 @@ int seed(const QString &folder, int shoots)
     if (!ctx)
         return 1;
     Preferences::instance().setAppLanguage(QStringLiteral("en"));
-    AppShell::rootAppeared(ctx);
+    LomvuApp::startServices(ctx);
     const QDateTime start = QDateTime::currentDateTimeUtc().addDays(-shoots / 2);
     for (int i = 0; i < shoots; ++i) {
         auto *shoot =
@@ -180,7 +179,7 @@ int seedShoot(const QString &folder, int shots)
     if (!ctx)
         return 1;
     Preferences::instance().setAppLanguage(QStringLiteral("en"));
-    AppShell::rootAppeared(ctx);
+    LomvuApp::startServices(ctx);
     auto *shoot = new Shoot(QStringLiteral("Festival"), QStringLiteral("Client"), ShootType::event,
                             QDateTime::currentDateTimeUtc().addDays(3), QStringLiteral("Porto"), false, false,
                             QStringLiteral("Goal"), QStringLiteral("Audience"), {});

@@ -1,5 +1,8 @@
 #include "LomvuApp.h"
 
+#include "AccountService.h"
+#include "GearSeed.h"
+
 LomvuApp::LomvuApp(const QString &storePath)
 {
     m_container = ModelContainer::open(storePath.isEmpty() ? ModelContainer::defaultPath() : storePath, &m_error);
@@ -14,3 +17,13 @@ LomvuApp::~LomvuApp()
 }
 
 QString LomvuApp::failureMessage() const { return QStringLiteral("Could not create the data store: ") + m_error; }
+
+void LomvuApp::startServices() { startServices(mainContext()); }
+
+void LomvuApp::startServices(ModelContext *context)
+{
+    if (!context)
+        return;
+    GearSeed::seedIfNeeded(context);
+    AccountService::shared().start(context);
+}

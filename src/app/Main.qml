@@ -28,6 +28,4 @@ ApplicationWindow {
 
     // One more try to save; a failure keeps the window open once to say why.
     onClosing: close => close.accepted = SaveStatus.saveBeforeClose()
-
-    Component.onCompleted: AppShell.rootAppeared()
 }

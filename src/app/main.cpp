@@ -6,7 +6,7 @@
 #include "PlanOpenRequests.h"
 #include "PrivateFiles.h"
 #include "QuitSignals.h"
-#include "ReviewRunner.h"
+#include "services/review/ReviewRunner.h"
 #include "SingleInstance.h"
 
 #include <QApplication>
@@ -114,6 +114,7 @@ int main(int argc, char *argv[])
     engine.load(mainQml);
     if (engine.rootObjects().isEmpty())
         return 2;
+    lomvu->startServices();
     FirstFrameProbe::install(engine);
     QObject::connect(&instance, &SingleInstance::activationRequested, &app, [&engine] {
         if (auto *w = qobject_cast<QWindow *>(engine.rootObjects().constFirst())) {

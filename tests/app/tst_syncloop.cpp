@@ -1,4 +1,4 @@
-#include "SyncLoop.h"
+#include "services/sync/SyncLoop.h"
 #include "SyncTrigger.h"
 
 #include <QTest>

@@ -7,7 +7,7 @@
 #include "Preferences.h"
 #include "QmlTestEnv.h"
 #include "ReviewRecord.h"
-#include "ReviewRunner.h"
+#include "services/review/ReviewRunner.h"
 #include "store/ModelContext.h"
 
 #include <QApplication>

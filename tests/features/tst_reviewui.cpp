@@ -8,7 +8,7 @@
 #include "QmlTestEnv.h"
 #include "ReviewLogic.h"
 #include "ReviewRecord.h"
-#include "ReviewRunner.h"
+#include "services/review/ReviewRunner.h"
 #include "store/ModelContext.h"
 
 #include <QApplication>

@@ -35,6 +35,7 @@ QQuickWindow *Journey::start(QSize size)
     m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().value(0));
     if (!m_window)
         return nullptr;
+    m_app->startServices();
     m_window->resize(size);
     if (!QTest::qWaitForWindowExposed(m_window))
         return nullptr;

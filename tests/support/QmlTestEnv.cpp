@@ -134,6 +134,9 @@ QQuickWindow *QmlTestEnv::loadMain(QSize size)
     unload();
     m_engine = engine();
     m_engine->load(QUrl(QStringLiteral("qrc:/Lomvu/app/Main.qml")));
+    // As the application does once its window is loaded.
+    if (!m_engine->rootObjects().isEmpty())
+        m_app->startServices();
     return shown(*m_engine, size);
 }
 

@@ -9,7 +9,7 @@
 #include "Preferences.h"
 #include "Shoot.h"
 #include "Shot.h"
-#include "SyncPass.h"
+#include "services/sync/SyncPass.h"
 #include "TempProfile.h"
 #include "sync/SyncCache.h"
 #include "sync/SyncDocuments.h"

@@ -17,7 +17,6 @@
 // screen's techniqueId or lessonId. Any other pair is written as it stands.
 
 #include "AccountService.h"
-#include "AppShell.h"
 #include "ChecklistItem.h"
 #include "EngineSetup.h"
 #include "GearItem.h"
@@ -157,7 +156,7 @@ void seedReviews(ModelContext *ctx)
 
 void seed(ModelContext *ctx)
 {
-    AppShell::rootAppeared(ctx); // the starter kit
+    LomvuApp::startServices(ctx); // the starter kit
     auto *shoot = new Shoot(QStringLiteral("Ana & Rui — wedding"), QStringLiteral("Ana Silva"), ShootType::wedding,
                             QDateTime::currentDateTimeUtc().addDays(9), QStringLiteral("Sintra"), false, true,
                             QStringLiteral("A warm, honest film of the day"), QStringLiteral("Family and friends"), {});

@@ -13,8 +13,8 @@
 #include <optional>
 #include <qcoro/qcorotask.h>
 
-#include "BackendSyncAdapter.h"
-#include "SyncPass.h"
+#include "services/sync/BackendSyncAdapter.h"
+#include "services/sync/SyncPass.h"
 #include "store/ModelContext.h"
 class SessionStore;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SyncLoop.h"
+#include "services/sync/SyncLoop.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ExposureCalculator.h"
+#include "Shoot.h"
 #include "ShootVocabulary.h"
 
 #include <QDateTime>
@@ -14,7 +15,6 @@
 
 class GearItem;
 class ModelContext;
-class Shoot;
 class Shot;
 
 // On Set mode for one shoot: progress, the day's phases, the camera settings

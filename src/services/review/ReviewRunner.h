@@ -12,7 +12,6 @@
 #include <QString>
 #include <QStringList>
 #include <QUuid>
-#include <QtQml/qqmlregistration.h>
 #include <functional>
 #include <optional>
 
@@ -51,7 +50,6 @@ struct ReviewItemResult {
 // thread. Its fields drive the import buttons' progress and message rows.
 class ReviewRunner : public QObject {
     Q_OBJECT
-    QML_ELEMENT
     Q_PROPERTY(bool isRunning READ isRunning NOTIFY isRunningChanged)
     Q_PROPERTY(double progress READ progress NOTIFY progressChanged)
     Q_PROPERTY(int batchIndex READ batchIndex NOTIFY batchIndexChanged)

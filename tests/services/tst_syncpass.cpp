@@ -1,6 +1,6 @@
 #include "GearSeed.h"
 #include "LessonProgress.h"
-#include "StoryboardSync.h"
+#include "services/sync/StoryboardSync.h"
 #include "SyncDevice.h"
 
 #include <QBuffer>

@@ -1,0 +1,2 @@
+// On Set uses the calculator, not the other way round.
+#include "OnSetLogic.h"

@@ -1,0 +1,2 @@
+// A feature knows nothing of the application that assembles it.
+#include "LomvuApp.h"

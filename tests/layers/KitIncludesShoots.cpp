@@ -1,0 +1,2 @@
+// Kit does not use Shoots.
+#include "ShootsListLogic.h"

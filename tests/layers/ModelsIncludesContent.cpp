@@ -1,0 +1,2 @@
+// The records know nothing of the built-in tables.
+#include "GearCatalog.h"

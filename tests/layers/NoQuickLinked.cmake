@@ -1,0 +1,17 @@
+# cmake -DFILES=a;b -P NoQuickLinked.cmake: fails when one of the programs
+# loads a QML or Qt Quick library, or cannot be read.
+foreach(_file IN LISTS FILES)
+    execute_process(COMMAND ldd ${_file} OUTPUT_VARIABLE _out ERROR_VARIABLE _err RESULT_VARIABLE _rc)
+    if(NOT _rc EQUAL 0)
+        message(FATAL_ERROR "ldd ${_file} failed: ${_err}")
+    endif()
+    if(NOT _out MATCHES "libQt6Core")
+        message(FATAL_ERROR "ldd ${_file} lists no Qt library:\n${_out}")
+    endif()
+    string(REGEX MATCHALL "libQt6(Quick|Qml)[A-Za-z]*\\.so[.0-9]*" _quick "${_out}")
+    if(_quick)
+        list(REMOVE_DUPLICATES _quick)
+        message(FATAL_ERROR "${_file} loads ${_quick}")
+    endif()
+    message(STATUS "${_file}: no QML or Qt Quick library")
+endforeach()

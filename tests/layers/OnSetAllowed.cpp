@@ -1,0 +1,3 @@
+// On Set uses the calculator, as declared.
+#include "CalculatorLogic.h"
+#include "OnSetLogic.h"

@@ -1,0 +1,2 @@
+// Nor a feature above them.
+#include "AccountService.h"

@@ -1,0 +1,2 @@
+// The services run without screens: no shared UI piece.
+#include "Theme.h"

@@ -1,0 +1,2 @@
+// What every screen shares knows no particular screen.
+#include "ShootsListLogic.h"
