@@ -381,9 +381,12 @@ std::vector<Face> faces(std::span<const float> gray, int width, int height)
             return found;
         (*detector).find.detectMultiScale(equalised, boxes, neighbours, 1.1, 5, 0, cv::Size(minSide, minSide));
         if (!centreBytes.empty()) {
-            // Only the small faces: larger ones are found at their own size.
+            // Only the small faces: from 5% of the width on they are found at
+            // their own size (measured on a portrait composited at 3 to 10%),
+            // and each size step of this search costs as much as one of the
+            // whole picture.
             const int smallest = std::max(24, int(std::lround(0.03 * width * 2)));
-            const int largest = std::max(smallest + 1, int(std::lround(0.1 * width * 2)));
+            const int largest = std::max(smallest + 1, int(std::lround(0.07 * width * 2)));
             (*detector).find.detectMultiScale(centreBytes, centreBoxes, centreNeighbours, 1.1, 5, 0,
                                               cv::Size(smallest, smallest), cv::Size(largest, largest));
         }

@@ -129,8 +129,7 @@ QImage convertFrame(const AVFrame *frame, int maxSide, double turn, ScaledBuffer
 // treated as a reference.
 class ReferenceProbe {
 public:
-    explicit ReferenceProbe(const AVCodecParameters *par)
-        : m_codec(par ? par->codec_id : AV_CODEC_ID_NONE)
+    explicit ReferenceProbe(const AVCodecParameters *par) : m_codec(par ? par->codec_id : AV_CODEC_ID_NONE)
     {
         // A length-prefixed stream says so in its configuration record.
         if (par && par->extradata_size >= 5 && par->extradata[0] == 1) {
@@ -677,7 +676,8 @@ bool MediaReader::decodeAt(const std::vector<std::int64_t> &ascendingMs, double 
         // A picture that no other picture refers to is decoded only near a
         // wanted time, and there only when no reference picture can stand in.
         if (next < ascendingMs.size() && std::isfinite(shown) &&
-            (ascendingMs[next] / 1000.0 - shown > tolerance + 2 * frameSpan || (disposable == true && replaceable(shown))))
+            (ascendingMs[next] / 1000.0 - shown > tolerance + 2 * frameSpan ||
+             (disposable == true && replaceable(shown))))
             ctx->skip_frame = AVDISCARD_NONREF;
         const double t = packetTime(p);
         if (t > sentUpTo)
@@ -722,6 +722,7 @@ bool MediaReader::decodeAt(const std::vector<std::int64_t> &ascendingMs, double 
             resume();
     };
 
+    constexpr double unindexedSeekMargin = 2.0;
     size_t seekedFor = ascendingMs.size();
     while (next < ascendingMs.size() || sound.wantsMore()) {
         // Seek only when decoding can start at a keyframe past what is decoded
@@ -738,11 +739,19 @@ bool MediaReader::decodeAt(const std::vector<std::int64_t> &ascendingMs, double 
                 if (withSound) {
                     startPassing(from, key);
                     decodedUpTo = key ? *key - frameSpan : from - frameSpan;
-                } else if (av_seek_frame(d->fmt, d->video, int64_t(std::floor((from + start) / tb)),
-                                         AVSEEK_FLAG_BACKWARD) >= 0) {
-                    avcodec_flush_buffers(ctx.get());
-                    hasHeld = false;
-                    decodedUpTo = key ? *key - frameSpan : from - frameSpan;
+                } else {
+                    // Without an index (MPEG-TS) the demuxer seeks by its
+                    // clock to a point near the time, and decoding starts at
+                    // the first keyframe after it, which may lie past the
+                    // wanted time: a margin of a camera's longest GOP keeps
+                    // it before.
+                    const double target = key ? from : std::max(from - unindexedSeekMargin, 0.0);
+                    if (av_seek_frame(d->fmt, d->video, int64_t(std::floor((target + start) / tb)),
+                                      AVSEEK_FLAG_BACKWARD) >= 0) {
+                        avcodec_flush_buffers(ctx.get());
+                        hasHeld = false;
+                        decodedUpTo = key ? *key - frameSpan : target - frameSpan;
+                    }
                 }
             }
         }
