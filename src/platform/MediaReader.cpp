@@ -668,7 +668,7 @@ bool MediaReader::decodeAt(const std::vector<std::int64_t> &ascendingMs, double 
         ctx->skip_frame = AVDISCARD_DEFAULT;
         const double shown = p->pts != AV_NOPTS_VALUE ? p->pts * tb - start : std::numeric_limits<double>::quiet_NaN();
         const std::optional<bool> disposable = probe.isDisposable(p);
-        if (disposable == false || (!disposable && std::isfinite(shown))) {
+        if (disposable != true && std::isfinite(shown)) {
             references.push_back(shown);
             if (references.size() > 16)
                 references.pop_front();
