@@ -276,24 +276,77 @@ bool faceDetectorReady() { return !(*detectors().borrow()).empty(); }
 
 namespace {
 
-// Whether the second cascade also sees a face in the box: it looks at the
-// box with half its size around it, enlarged so that the face is at least
-// 96 pixels wide, for faces from 0.6 to 1.6 times the box.
-bool confirmed(cv::CascadeClassifier &confirm, const cv::Mat &bytes, const cv::Rect &box)
+// The box around a candidate face, half its size again on every side, and
+// how much to scale that view so the face is about 96 pixels wide: both
+// cascades see every candidate at the same size, whatever its size in the
+// picture.
+struct FaceView {
+    cv::Rect around;
+    cv::Mat view; // equalised
+    double k = 1;
+};
+
+std::optional<FaceView> faceView(const cv::Mat &bytes, const cv::Rect &box)
 {
-    const cv::Rect around = cv::Rect(box.x - box.width / 2, box.y - box.height / 2, box.width * 2, box.height * 2) &
-                            cv::Rect(0, 0, bytes.cols, bytes.rows);
-    if (around.width < 8 || around.height < 8 || box.width <= 0)
-        return false;
-    const double k = std::max(1.0, 96.0 / box.width);
-    cv::Mat view;
-    cv::resize(bytes(around), view, cv::Size(), k, k, cv::INTER_LINEAR);
-    cv::equalizeHist(view, view);
+    FaceView v;
+    v.around = cv::Rect(box.x - box.width / 2, box.y - box.height / 2, box.width * 2, box.height * 2) &
+               cv::Rect(0, 0, bytes.cols, bytes.rows);
+    if (v.around.width < 8 || v.around.height < 8 || box.width <= 0)
+        return std::nullopt;
+    v.k = std::max(1.0, 96.0 / box.width);
+    cv::resize(bytes(v.around), v.view, cv::Size(), v.k, v.k, cv::INTER_LINEAR);
+    cv::equalizeHist(v.view, v.view);
+    return v;
+}
+
+// Whether the second cascade also sees a face in the view, for faces from 0.6
+// to 1.6 times the box.
+bool confirmed(cv::CascadeClassifier &confirm, const FaceView &v, const cv::Rect &box)
+{
     std::vector<cv::Rect> seen;
-    const int smallest = int(box.width * k * 0.6);
-    const int largest = std::max(smallest + 1, int(box.width * k * 1.6));
-    confirm.detectMultiScale(view, seen, 1.1, 3, 0, cv::Size(smallest, smallest), cv::Size(largest, largest));
+    const int smallest = int(box.width * v.k * 0.6);
+    const int largest = std::max(smallest + 1, int(box.width * v.k * 1.6));
+    confirm.detectMultiScale(v.view, seen, 1.1, 3, 0, cv::Size(smallest, smallest), cv::Size(largest, largest));
     return !seen.empty();
+}
+
+double overlap(const cv::Rect &a, const cv::Rect &b)
+{
+    const double common = (a & b).area();
+    return common / std::max(1, std::min(a.area(), b.area()));
+}
+
+// The box of a face measured again, at the view's size and in scale steps of
+// 3% rather than 10%: a search in 10% steps sizes a small face by whichever
+// step it fell between (a face 4.5% of the width came out anywhere from 3.8%
+// to 4.3%), while the finer search agrees with the box found at the face's own
+// size within about 3% (measured on a portrait composited at 3.5 to 10% of the
+// width, at 960 and 1024 wide). The box as it was when the finer search does
+// not find the face again.
+cv::Rect measured(cv::CascadeClassifier &find, const FaceView &v, const cv::Rect &box)
+{
+    std::vector<cv::Rect> seen;
+    std::vector<int> votes;
+    const int smallest = int(box.width * v.k * 0.7);
+    const int largest = std::max(smallest + 1, int(box.width * v.k * 1.4));
+    find.detectMultiScale(v.view, seen, votes, 1.03, 3, 0, cv::Size(smallest, smallest), cv::Size(largest, largest));
+    votes.resize(seen.size(), 0);
+    std::optional<cv::Rect> best;
+    int bestVotes = -1;
+    for (size_t i = 0; i < seen.size(); ++i) {
+        const cv::Rect &s = seen[i];
+        const cv::Rect back(v.around.x + int(std::lround(s.x / v.k)), v.around.y + int(std::lround(s.y / v.k)),
+                            int(std::lround(s.width / v.k)), int(std::lround(s.height / v.k)));
+        // The same face, not a neighbour that the wider view takes in.
+        if (overlap(back, box) <= 0.5)
+            continue;
+        if (votes[i] > bestVotes || (votes[i] == bestVotes && std::tuple(back.y, back.x, back.width) <
+                                                                  std::tuple(best->y, best->x, best->width))) {
+            best = back;
+            bestVotes = votes[i];
+        }
+    }
+    return best ? *best : box;
 }
 
 // The centre of the picture, searched again at twice the size for faces the
@@ -301,12 +354,6 @@ bool confirmed(cv::CascadeClassifier &confirm, const cv::Mat &bytes, const cv::R
 // width): the middle half of the width and the upper three quarters of the
 // height, where framing puts a small person's face.
 cv::Rect centreOf(int width, int height) { return cv::Rect(width / 4, 0, width / 2, height * 3 / 4); }
-
-double overlap(const cv::Rect &a, const cv::Rect &b)
-{
-    const double common = (a & b).area();
-    return common / std::max(1, std::min(a.area(), b.area()));
-}
 
 } // namespace
 
@@ -334,9 +381,12 @@ std::vector<Face> faces(std::span<const float> gray, int width, int height)
             return found;
         (*detector).find.detectMultiScale(equalised, boxes, neighbours, 1.1, 5, 0, cv::Size(minSide, minSide));
         if (!centreBytes.empty()) {
-            // Only the small faces: larger ones are found at their own size.
+            // Only the small faces: from 5% of the width on they are found at
+            // their own size (measured on a portrait composited at 3 to 10%),
+            // and each size step of this search costs as much as one of the
+            // whole picture.
             const int smallest = std::max(24, int(std::lround(0.03 * width * 2)));
-            const int largest = std::max(smallest + 1, int(std::lround(0.1 * width * 2)));
+            const int largest = std::max(smallest + 1, int(std::lround(0.07 * width * 2)));
             (*detector).find.detectMultiScale(centreBytes, centreBoxes, centreNeighbours, 1.1, 5, 0,
                                               cv::Size(smallest, smallest), cv::Size(largest, largest));
         }
@@ -359,13 +409,15 @@ std::vector<Face> faces(std::span<const float> gray, int width, int height)
                 neighbours.push_back(centreNeighbours[i]);
             }
         }
-        for (size_t i = 0; i < boxes.size(); ++i)
-            if (confirmed((*detector).confirm, bytes, boxes[i])) {
-                const cv::Rect &r = boxes[i];
+        for (size_t i = 0; i < boxes.size(); ++i) {
+            const std::optional<FaceView> view = faceView(bytes, boxes[i]);
+            if (view && confirmed((*detector).confirm, *view, boxes[i])) {
+                const cv::Rect r = measured((*detector).find, *view, boxes[i]);
                 found.push_back({QRectF(double(r.x) / width, double(r.y) / height, double(r.width) / width,
                                         double(r.height) / height),
                                  neighbours[i]});
             }
+        }
     }
     // The detector's threads may report in any order: a fixed one, so that the
     // same picture always gives the same list.

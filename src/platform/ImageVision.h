@@ -50,7 +50,9 @@ bool faceDetectorReady();
 // Frontal faces of about 0.04 of the picture's width and more (the centre of
 // the picture is searched a second time, enlarged, for the small ones), in a
 // fixed order that does not say which is largest: callers pick. A face the
-// second, independent detector does not confirm is left out.
+// second, independent detector does not confirm is left out. Each box is
+// sized again in fine steps, so that a small face's width is right to a few
+// per cent, whichever search found it.
 std::vector<Face> faces(std::span<const float> gray, int width, int height);
 
 // Our stand-in for a capture quality of the face in `area` (pixels of the

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <deque>
 #include <limits>
 
 extern "C" {
@@ -120,6 +121,87 @@ QImage convertFrame(const AVFrame *frame, int maxSide, double turn, ScaledBuffer
         image = image.transformed(QTransform().rotate(turn));
     return image;
 }
+
+// Whether a packet holds a picture that no other picture refers to, read
+// from the first picture slice's header: H.264 and HEVC only, in either the
+// length-prefixed form of MP4 and Matroska or the start codes of MPEG-TS.
+// Nothing for other codecs or a packet that cannot be read: such a picture is
+// treated as a reference.
+class ReferenceProbe {
+public:
+    explicit ReferenceProbe(const AVCodecParameters *par) : m_codec(par ? par->codec_id : AV_CODEC_ID_NONE)
+    {
+        // A length-prefixed stream says so in its configuration record.
+        if (par && par->extradata_size >= 5 && par->extradata[0] == 1) {
+            if (m_codec == AV_CODEC_ID_H264)
+                m_lengthSize = (par->extradata[4] & 3) + 1;
+            else if (m_codec == AV_CODEC_ID_HEVC && par->extradata_size >= 23)
+                m_lengthSize = (par->extradata[21] & 3) + 1;
+        }
+    }
+
+    std::optional<bool> isDisposable(const AVPacket *p) const
+    {
+        if ((m_codec != AV_CODEC_ID_H264 && m_codec != AV_CODEC_ID_HEVC) || !p || !p->data)
+            return std::nullopt;
+        const uint8_t *data = p->data;
+        const size_t size = size_t(std::max(p->size, 0));
+        size_t at = 0;
+        while (at < size) {
+            size_t start = 0, end = 0;
+            if (m_lengthSize > 0) {
+                if (at + size_t(m_lengthSize) > size)
+                    return std::nullopt;
+                size_t length = 0;
+                for (int i = 0; i < m_lengthSize; ++i)
+                    length = (length << 8) | data[at + size_t(i)];
+                start = at + size_t(m_lengthSize);
+                end = start + length;
+                if (length == 0 || end > size)
+                    return std::nullopt;
+            } else {
+                // Annex B: the unit starts after 00 00 01 and ends at the next one.
+                while (at + 3 <= size && !(data[at] == 0 && data[at + 1] == 0 && data[at + 2] == 1))
+                    ++at;
+                if (at + 3 > size)
+                    return std::nullopt;
+                start = at + 3;
+                end = start;
+                while (end + 3 <= size && !(data[end] == 0 && data[end + 1] == 0 && data[end + 2] <= 1))
+                    ++end;
+                if (end + 3 > size)
+                    end = size;
+            }
+            if (start < end) {
+                if (const auto verdict = slice(data[start]))
+                    return verdict;
+            }
+            at = end;
+        }
+        return std::nullopt;
+    }
+
+private:
+    // Nothing when the unit is not a picture slice.
+    std::optional<bool> slice(uint8_t header) const
+    {
+        if (m_codec == AV_CODEC_ID_H264) {
+            const int type = header & 0x1f;
+            if (type != 1 && type != 5)
+                return std::nullopt;
+            return ((header >> 5) & 3) == 0;
+        }
+        const int type = (header >> 1) & 0x3f;
+        if (type > 31)
+            return std::nullopt;
+        // Even types up to 14 are the sub-layer non-reference pictures, as
+        // the decoder's own skipping judges them.
+        return type <= 14 && type % 2 == 0;
+    }
+
+    AVCodecID m_codec;
+    int m_lengthSize = 0; // 0: start codes
+};
 
 using SoundChunk = std::function<void(const float *samples, int frames, int channels, int sampleRate)>;
 
@@ -508,10 +590,16 @@ bool MediaReader::decodeAt(const std::vector<std::int64_t> &ascendingMs, double 
             const double r = ascendingMs[next] / 1000.0;
             if (r >= t - 1e-6)
                 break;
-            if (hasHeld && r - heldTime <= tolerance + frameSpan)
+            // The frame shown at the wanted time; else the next one when it
+            // is within the tolerance and the shown one is not (pictures
+            // left undecoded leave gaps); else the shown one if it was on
+            // screen until nearly then.
+            if (hasHeld && r - heldTime <= tolerance)
                 deliverFrame(held.get(), heldTime);
             else if (t - r <= tolerance)
                 deliverFrame(f, t);
+            else if (hasHeld && r - heldTime <= tolerance + frameSpan)
+                deliverFrame(held.get(), heldTime);
             else
                 onResult(ascendingMs[next++], nullptr, 0);
         }
@@ -557,12 +645,39 @@ bool MediaReader::decodeAt(const std::vector<std::int64_t> &ascendingMs, double 
     std::optional<double> passKey;
     double sentUpTo = -1; // time of the last picture handed to the decoder
     std::vector<PacketPtr> sinceKeyframe;
+    // Pictures that no other picture refers to (most B-frames of a camera's
+    // file) are left undecoded wherever a wanted time can take a reference
+    // picture within the tolerance instead: with 12 wanted times a second,
+    // a camera clip's motion frames need none of them.
+    const ReferenceProbe probe(st->codecpar);
+    std::deque<double> references; // recent reference pictures sent to the decoder
+    auto replaceable = [&](double t) {
+        for (size_t i = next; i < ascendingMs.size(); ++i) {
+            const double r = ascendingMs[i] / 1000.0;
+            if (r > t + tolerance)
+                break;
+            if (r < t - tolerance)
+                continue;
+            if (std::none_of(references.begin(), references.end(),
+                             [&](double ref) { return std::abs(ref - r) <= tolerance; }))
+                return false;
+        }
+        return true;
+    };
     auto sendPicture = [&](AVPacket *p) {
-        // A picture that no other picture refers to is decoded only near a
-        // wanted time: the frame shown last before that time is never skipped.
         ctx->skip_frame = AVDISCARD_DEFAULT;
-        if (next < ascendingMs.size() && p->pts != AV_NOPTS_VALUE &&
-            ascendingMs[next] / 1000.0 - (p->pts * tb - start) > tolerance + 2 * frameSpan)
+        const double shown = p->pts != AV_NOPTS_VALUE ? p->pts * tb - start : std::numeric_limits<double>::quiet_NaN();
+        const std::optional<bool> disposable = probe.isDisposable(p);
+        if (disposable != true && std::isfinite(shown)) {
+            references.push_back(shown);
+            if (references.size() > 16)
+                references.pop_front();
+        }
+        // A picture that no other picture refers to is decoded only near a
+        // wanted time, and there only when no reference picture can stand in.
+        if (next < ascendingMs.size() && std::isfinite(shown) &&
+            (ascendingMs[next] / 1000.0 - shown > tolerance + 2 * frameSpan ||
+             (disposable == true && replaceable(shown))))
             ctx->skip_frame = AVDISCARD_NONREF;
         const double t = packetTime(p);
         if (t > sentUpTo)
@@ -607,6 +722,7 @@ bool MediaReader::decodeAt(const std::vector<std::int64_t> &ascendingMs, double 
             resume();
     };
 
+    constexpr double unindexedSeekMargin = 2.0;
     size_t seekedFor = ascendingMs.size();
     while (next < ascendingMs.size() || sound.wantsMore()) {
         // Seek only when decoding can start at a keyframe past what is decoded
@@ -623,11 +739,19 @@ bool MediaReader::decodeAt(const std::vector<std::int64_t> &ascendingMs, double 
                 if (withSound) {
                     startPassing(from, key);
                     decodedUpTo = key ? *key - frameSpan : from - frameSpan;
-                } else if (av_seek_frame(d->fmt, d->video, int64_t(std::floor((from + start) / tb)),
-                                         AVSEEK_FLAG_BACKWARD) >= 0) {
-                    avcodec_flush_buffers(ctx.get());
-                    hasHeld = false;
-                    decodedUpTo = key ? *key - frameSpan : from - frameSpan;
+                } else {
+                    // Without an index (MPEG-TS) the demuxer seeks by its
+                    // clock to a point near the time, and decoding starts at
+                    // the first keyframe after it, which may lie past the
+                    // wanted time: a margin of a camera's longest GOP keeps
+                    // it before.
+                    const double target = key ? from : std::max(from - unindexedSeekMargin, 0.0);
+                    if (av_seek_frame(d->fmt, d->video, int64_t(std::floor((target + start) / tb)),
+                                      AVSEEK_FLAG_BACKWARD) >= 0) {
+                        avcodec_flush_buffers(ctx.get());
+                        hasHeld = false;
+                        decodedUpTo = key ? *key - frameSpan : target - frameSpan;
+                    }
                 }
             }
         }

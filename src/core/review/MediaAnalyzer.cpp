@@ -242,8 +242,8 @@ public:
         // As many threads as the application's pool allows (one per core unless
         // it was told otherwise); the results never depend on the count.
         m_pool.setMaxThreadCount(std::max(1, QThreadPool::globalInstance()->maxThreadCount()));
-        // Decoded pictures waiting for a thread: enough to keep every thread
-        // busy, but within a budget (a 4K picture is 12 MB).
+        // Decoded pictures waiting for a thread to scale them: enough to keep
+        // every thread busy, but within a budget (a 4K picture is 12 MB).
         const qint64 byBudget = pendingBudget / std::max<qint64>(frameBytes, 1);
         m_slots.release(int(std::clamp<qint64>(byBudget, 2, m_pool.maxThreadCount() + 2)));
     }
@@ -258,11 +258,9 @@ public:
         // A frame waiting for a thread holds a decoded picture: enough of them
         // to keep every thread busy, few enough to bound memory.
         m_slots.acquire();
-        m_pending.push_back(
-            QtConcurrent::run(&m_pool, [frame = std::move(frame), isStill, previous, promise, d, gate = &m_slots] {
-                FrameResult r = measure(frame, isStill, previous, *promise, d);
-                gate->release();
-                return r;
+        m_pending.push_back(QtConcurrent::run(
+            &m_pool, [frame = std::move(frame), isStill, previous, promise, d, gate = &m_slots]() mutable {
+                return measure(std::move(frame), isStill, previous, *promise, d, *gate);
             }));
         // Results are gathered in frame order as they come, without making the
         // decoder wait for a slow frame (a still with its horizon and faces)
@@ -279,9 +277,9 @@ public:
     }
 
 private:
-    static FrameResult measure(const MediaReader::PendingFrame &frame, bool isStill,
+    static FrameResult measure(MediaReader::PendingFrame frame, bool isStill,
                                const std::optional<std::shared_future<LatestFrame>> &previous,
-                               std::promise<LatestFrame> &promise, double duration)
+                               std::promise<LatestFrame> &promise, double duration, QSemaphore &gate)
     {
         FrameResult r;
         r.isStill = isStill;
@@ -311,14 +309,19 @@ private:
                 buffer = std::make_shared<const FrameBuffer>(std::move(*fb));
         } catch (const std::exception &) {
         }
+        // Once scaled, the decoded picture (12 MB at 4K) is given back at once
+        // rather than when the frame's horizon and faces are done, and the
+        // decoder may go on.
+        frame = MediaReader::PendingFrame();
+        gate.release();
         if (buffer)
-            promise.set_value({buffer, frame.time});
+            promise.set_value({buffer, r.time});
         const LatestFrame before = previous ? previous->get() : LatestFrame();
         if (!buffer) {
             promise.set_value(before);
             return r;
         }
-        const double t = frame.time;
+        const double t = r.time;
         r.stats = statsOf(*buffer, t);
         if (before.buffer) {
             const double dt = t - before.time;

@@ -36,9 +36,11 @@ private:
 namespace {
 
 const QString dataDir = QStringLiteral("/usr/lib/python3/dist-packages/skimage/data/");
-// The head in the astronaut portrait; the detected face is about 0.7 of its width.
+// The head in the astronaut portrait; the detected face is 0.64 of its width
+// (a 102 px box in the 160 px head, found in the portrait at its own size), so
+// a face drawn at a share of the width is detected at that share.
 constexpr int headX = 145, headY = 10, headW = 160, headH = 190;
-constexpr double faceOfHead = 0.7;
+constexpr double faceOfHead = 0.64;
 
 } // namespace
 
@@ -143,8 +145,13 @@ void TestMediaFaces::faceSizeAndEvidence_data()
     QTest::addColumn<double>("sigma");
     QTest::addColumn<bool>("found");
     // Framing judges faces from 4% of the width: a small person in a wide shot.
+    // Faces under about 6% are found by the enlarged second look at the
+    // centre; their size must still come out right to pass the 4% limit.
+    QTest::newRow("4.2% of the width") << 0.042 << 0.0 << true;
+    QTest::newRow("4.5% of the width") << 0.045 << 0.0 << true;
     QTest::newRow("5% of the width") << 0.05 << 0.0 << true;
     QTest::newRow("6% of the width") << 0.06 << 0.0 << true;
+    QTest::newRow("3.5% of the width, too small to judge") << 0.035 << 0.0 << false;
     QTest::newRow("3% of the width, too small to judge") << 0.03 << 0.0 << false;
     // Blurred past recognition, the detector answers with boxes on soft shapes
     // elsewhere in the picture: none of them may come out as a face (the face
@@ -174,7 +181,10 @@ void TestMediaFaces::faceSizeAndEvidence()
     // Where the head was put: centred, its top at 12% of the height.
     QVERIFY2(std::abs(face.center().x() - 0.5) < 0.05 && face.y() > 0.1 && face.y() < 0.3,
              qPrintable(QString("a face %1 wide at %2, %3").arg(face.width()).arg(face.x()).arg(face.y())));
-    QVERIFY2(std::abs(face.width() - share) < 0.35 * share, qPrintable(QString::number(face.width())));
+    // A sharp face is sized within a tenth: near the 4% limit a coarser size
+    // decides whether it counts at all.
+    const double slack = sigma > 0 ? 0.35 : 0.1;
+    QVERIFY2(std::abs(face.width() - share) < slack * share, qPrintable(QString::number(face.width())));
 }
 
 void TestMediaFaces::clipWithFace_data()
@@ -182,6 +192,7 @@ void TestMediaFaces::clipWithFace_data()
     QTest::addColumn<double>("share");
     QTest::addColumn<double>("sigma");
     QTest::addColumn<bool>("sharp");
+    QTest::newRow("4.5% of the width") << 0.045 << 0.0 << true;
     QTest::newRow("10% of the width") << 0.10 << 0.0 << true;
     QTest::newRow("25% of the width") << 0.25 << 0.0 << true;
     QTest::newRow("25%, out of focus") << 0.25 << 4.0 << false;
@@ -207,6 +218,11 @@ void TestMediaFaces::clipWithFace()
     const QList<ReviewCheck> checks = ReviewGrader::grade(m, CameraContext(), Region::pal50Hz);
     QVERIFY(checkOf(checks, CheckID::framing));
     const auto focus = checkOf(checks, CheckID::faceFocus);
+    // Focus is judged on faces from 8% of the width only.
+    if (share < 0.08) {
+        QVERIFY(!focus);
+        return;
+    }
     QVERIFY(focus);
     QCOMPARE(focus->status == CheckStatus::pass, sharp);
 }

@@ -23,6 +23,7 @@ private slots:
     void panning_data();
     void panning();
     void rotated();
+    void longClipFramesMatchTheirTimes_data();
     void longClipFramesMatchTheirTimes();
     void truncatedTail();
     void cutFile_data();
@@ -315,14 +316,36 @@ void TestMediaVideo::cutFile()
     QCOMPARE(length->status == CheckStatus::pass, m.media.duration >= 5);
 }
 
+void TestMediaVideo::longClipFramesMatchTheirTimes_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("rate");
+    QTest::addColumn<QStringList>("codec");
+    // B-frames that no picture refers to are left undecoded where a reference
+    // picture can serve: their slice headers are read from length-prefixed
+    // units (MP4) and from start codes (MPEG-TS), for H.264 and HEVC.
+    QTest::newRow("H.264 in MP4, 25 fps, 3 B-frames") << "long.mp4" << 25 << QStringList{"-c:v", "libx264"};
+    QTest::newRow("H.264 in MPEG-TS, 30 fps, 2 B-frames")
+        << "long.ts" << 30 << QStringList{"-c:v", "libx264", "-bf", "2"};
+    QTest::newRow("HEVC in MP4, 30 fps") << "long-hevc.mp4" << 30
+                                         << QStringList{"-c:v", "libx265", "-x265-params", "log-level=none"};
+    QTest::newRow("no B-frames, 30 fps") << "long-p.mp4" << 30 << QStringList{"-c:v", "libx264", "-bf", "0"};
+}
+
 void TestMediaVideo::longClipFramesMatchTheirTimes()
 {
+    QFETCH(QString, name);
+    QFETCH(int, rate);
+    QFETCH(QStringList, codec);
     // Each frame's brightness tells its number (N mod 50), so a frame delivered for the
-    // wrong time, after a seek or a forward decode, shows up. Stills 5.5 s apart are
-    // reached by seeking; keyframes every second.
+    // wrong time, after a seek, a forward decode or a skipped picture, shows up.
+    // Stills 5.5 s apart are reached by seeking; keyframes every second.
     const QString path =
-        make("long.mp4", {"-f", "lavfi", "-i", "nullsrc=size=64x48:rate=25,geq=lum='16+mod(N\\,50)*4':cb=128:cr=128",
-                          "-t", "200", "-c:v", "libx264", "-g", "25", "-pix_fmt", "yuv420p"});
+        make(name, QStringList{"-f", "lavfi", "-i",
+                               QString("nullsrc=size=64x48:rate=%1,geq=lum='16+mod(N\\,50)*4':cb=128:cr=128").arg(rate),
+                               "-t", "200"} +
+                       codec + QStringList{"-g", QString::number(rate), "-pix_fmt", "yuv420p"});
+    QVERIFY(QFile::exists(path));
     const AnalysisOutput out = MediaAnalyzer::analyzeVideo(path, {});
     const MediaAnalyzer::SamplingPlan plan = MediaAnalyzer::samplingPlan(out.metrics.media.duration);
     QCOMPARE(out.metrics.frames.size(), qsizetype(plan.requestedMs.size()));
@@ -330,7 +353,7 @@ void TestMediaVideo::longClipFramesMatchTheirTimes()
         const FrameStats &f = out.metrics.frames[i];
         QVERIFY2(std::abs(f.time - plan.requestedMs[size_t(i)] / 1000.0) <= 1.0 / 24 + 1e-6,
                  qPrintable(QString::number(f.time)));
-        const int n = int(std::lround(f.time * 25)) % 50;
+        const int n = int(std::lround(f.time * rate)) % 50;
         QVERIFY2(std::abs(f.meanLuma - n * 4 / 219.0) < 0.006,
                  qPrintable(QString("t %1 luma %2").arg(f.time).arg(f.meanLuma)));
     }
