@@ -429,10 +429,10 @@ Page {
                 Repeater {
                     model: logic.gearItems
                     delegate: ChecklistRow {
-                        required property var modelData
+                        required property QtObject checklistItem
                         required property int index
                         Layout.fillWidth: true
-                        item: modelData
+                        item: checklistItem
                         large: false
                         separator: index > 0
                     }
@@ -445,10 +445,10 @@ Page {
                 Repeater {
                     model: logic.clientItems
                     delegate: ChecklistRow {
-                        required property var modelData
+                        required property QtObject checklistItem
                         required property int index
                         Layout.fillWidth: true
-                        item: modelData
+                        item: checklistItem
                         large: false
                         separator: index > 0
                     }
