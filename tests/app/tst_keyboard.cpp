@@ -228,7 +228,7 @@ private slots:
         QVERIFY(library);
         QObject *logic = library->property("logic").value<QObject *>();
         QVERIFY(j.click(QStringLiteral("techniqueSearch")));
-        j.type(QStringLiteral("p"));
+        j.type(QStringLiteral("pu"));
         QTRY_VERIFY(!j.find(QStringLiteral("card_lockedOff"), library));
 
         QVERIFY(tabToName(j, QStringLiteral("card_")));
