@@ -29,7 +29,13 @@ public:
         // other values here is reported as changed data.
         QString text;
         int flags = 0;
-        bool operator==(const Row &other) const { return key == other.key && section == other.section; }
+        // Equal only when nothing shown differs, so a new list that changes
+        // only what rows show still reaches the views.
+        bool operator==(const Row &other) const
+        {
+            return key == other.key && section == other.section && object == other.object && text == other.text &&
+                   flags == other.flags;
+        }
     };
 
     explicit RowListModel(QObject *parent = nullptr);

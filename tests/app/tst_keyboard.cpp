@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 #include <functional>
+#include <tuple>
 
 Q_IMPORT_QML_PLUGIN(LomvuPlugin)
 
@@ -211,6 +212,48 @@ private slots:
         QQuickItem *technique = j.waitFor(QStringLiteral("techniqueDetailView"));
         QVERIFY(technique);
         QTRY_COMPARE(technique->property("techniqueId").toString(), techniqueId);
+    }
+
+    // After a search the arrows walk the grid as it now stands: the cards
+    // that stayed moved to new places, and Down lands on the card below.
+    void libraryArrowsAfterSearch()
+    {
+        Journey j;
+        QVERIFY(j.start({390, 844}));
+        QVERIFY(j.openTab(QStringLiteral("Learn")));
+        QQuickItem *link = j.waitFor(QStringLiteral("techniqueLibraryRow"));
+        QVERIFY(j.reveal(link));
+        QVERIFY(j.click(link));
+        QQuickItem *library = j.waitFor(QStringLiteral("techniqueLibraryView"));
+        QVERIFY(library);
+        QObject *logic = library->property("logic").value<QObject *>();
+        QVERIFY(j.click(QStringLiteral("techniqueSearch")));
+        j.type(QStringLiteral("pu"));
+        QTRY_VERIFY(!j.find(QStringLiteral("card_lockedOff"), library));
+
+        QVERIFY(tabToName(j, QStringLiteral("card_")));
+        QString at = focused(j)->objectName().mid(5);
+        auto step = [logic](const QString &from, int dx, int dy) {
+            QVariantMap to;
+            QMetaObject::invokeMethod(logic, "step", Q_RETURN_ARG(QVariantMap, to), Q_ARG(QString, from),
+                                      Q_ARG(int, dx), Q_ARG(int, dy));
+            return to.value(QStringLiteral("id")).toString();
+        };
+        QCOMPARE(at, step(QString(), 0, 0)); // the first card shown
+        for (const auto &[key, dx, dy] : {std::tuple{Qt::Key_Down, 0, 1}, std::tuple{Qt::Key_Right, 1, 0},
+                                          std::tuple{Qt::Key_Down, 0, 1}, std::tuple{Qt::Key_Left, -1, 0},
+                                          std::tuple{Qt::Key_Up, 0, -1}}) {
+            const QString expected = step(at, dx, dy);
+            QVERIFY(!expected.isEmpty());
+            j.key(key);
+            QTRY_COMPARE(focused(j)->objectName(), QStringLiteral("card_") + expected);
+            // The card with the focus shows whole in the list.
+            QQuickItem *card = focused(j);
+            QQuickItem *list = j.find(QStringLiteral("techniqueList"), library);
+            const QRectF shown = list->mapRectToScene(list->boundingRect());
+            QTRY_VERIFY(shown.contains(card->mapRectToScene(card->boundingRect())));
+            at = expected;
+        }
     }
 
     void tabLeavesEveryList_data()

@@ -50,8 +50,6 @@ QStringList ids(const QList<Technique> &list)
         out.append(t.id);
     return out;
 }
-
-bool catalogueLoaded() { return TechniqueLibrary::all().size() == 63; }
 } // namespace
 
 void TestTechniqueLibrary::libraryOrder()
@@ -66,8 +64,6 @@ void TestTechniqueLibrary::libraryOrder()
     QCOMPARE(all.first().id, QString("lockedOff"));
     QCOMPARE(all[14].id, QString("dollyZoom"));
 
-    if (!catalogueLoaded())
-        QSKIP("catalogue techniques are not all in yet");
     QCOMPARE(MovementCatalogA::all().size(), 17);
     QCOMPARE(MovementCatalogB::all().size(), 16);
     QCOMPARE(MovementCatalogC::all().size(), 15);
@@ -348,8 +344,6 @@ void TestTechniqueLibrary::noGearWithEmptyKit()
                                  "handheld"}));
     // whipPan and handheld list the no-gear option first.
     QCOMPARE(TechniqueLibrary::technique("whipPan")->bestOption({}), TechniqueLibrary::technique("whipPan")->tools[0]);
-    if (!catalogueLoaded())
-        QSKIP("catalogue techniques are not all in yet");
     QCOMPARE(catalogue, (QStringList{"crashZoom", "whipTilt", "crane", "craneOverHead", "steadicam", "gimbal",
                                      "dutchRoll", "walkAndTalk", "choreo", "wandering", "buckleUp", "wiggle"}));
 }

@@ -22,6 +22,15 @@ public:
         return out;
     }
     void set(const QString &letters) { setRows(rowsOf(letters)); }
+    // The same rows with `flags` on the row of `letter` (and none elsewhere).
+    void mark(const QString &letters, QChar letter, int flags)
+    {
+        QList<Row> rows = rowsOf(letters);
+        for (Row &r : rows)
+            if (r.key == key(letter))
+                r.flags = flags;
+        setRows(rows);
+    }
     QString letters() const
     {
         QString out;
@@ -94,6 +103,27 @@ private slots:
         QCOMPARE(count.size(), from.size() == to.size() ? 0 : 1);
         QCOMPARE(model.count(), to.size());
         QCOMPARE(model.rowCount(), int(to.size()));
+    }
+
+    // A row that stays but shows something else reports changed data for
+    // itself alone, even when no row comes or goes.
+    void changedRowAlone()
+    {
+        LetterModel model;
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        model.set(QStringLiteral("abcd"));
+        QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+        QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+        QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+        model.mark(QStringLiteral("abcd"), u'c', 1);
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(changed.first().at(0).value<QModelIndex>().row(), 2);
+        QCOMPARE(changed.first().at(1).value<QModelIndex>().row(), 2);
+        model.mark(QStringLiteral("abcd"), u'c', 1); // nothing new
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(model.rowAt(2).flags, 1);
+        QVERIFY(inserted.isEmpty());
+        QVERIFY(reset.isEmpty());
     }
 
     void firstSectionFollowsTheRows()

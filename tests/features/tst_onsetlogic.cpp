@@ -14,9 +14,20 @@
 #include "TempProfile.h"
 #include "store/ModelContext.h"
 
+#include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
 #include <memory>
+
+namespace {
+// One role of the phase tile at `row`, by the role's name.
+QVariant tile(OnSetLogic &logic, int row, const QByteArray &role)
+{
+    const PhaseRowModel *model = logic.phases();
+    return model->data(model->index(row, 0), model->roleNames().key(role));
+}
+} // namespace
 
 class TestOnSetLogic : public QObject {
     Q_OBJECT
@@ -126,8 +137,8 @@ private slots:
         QCOMPARE(logic.shotCount(), QStringLiteral("0/0"));
         QCOMPARE(logic.mustHaveCount(), QStringLiteral("★ 0/0"));
         QVERIFY(logic.mustHavesDone());
-        for (const QVariant &p : logic.phases()) // no items at all: every badge is a tick
-            QCOMPARE(p.toMap().value(QStringLiteral("remaining")).toString(), QStringLiteral("✓"));
+        for (int row = 0; row < logic.phases()->rowCount(); ++row) // no items at all: every badge is a tick
+            QCOMPARE(tile(logic, row, "remaining").toString(), QStringLiteral("✓"));
 
         addShots(shoot, QStringLiteral("mmn"));
         shoot->addChecklistItem(new ChecklistItem(ChecklistPhase::rolling, QStringLiteral("Room tone"), 10));
@@ -138,14 +149,9 @@ private slots:
         QCOMPARE(logic.shotCount(), QStringLiteral("0/3"));
         QCOMPARE(logic.mustHaveCount(), QStringLiteral("★ 0/2"));
         QVERIFY(!logic.mustHavesDone());
-        QCOMPARE(logic.phases().at(3).toMap().value(QStringLiteral("remaining")).toString(), QStringLiteral("2"));
+        QCOMPARE(tile(logic, 3, "remaining").toString(), QStringLiteral("2"));
         // A screen reader hears the count in words, not the tick.
-        QVERIFY(logic.phases()
-                    .at(3)
-                    .toMap()
-                    .value(QStringLiteral("spoken"))
-                    .toString()
-                    .endsWith(QStringLiteral(", 2 left")));
+        QVERIFY(tile(logic, 3, "spoken").toString().endsWith(QStringLiteral(", 2 left")));
 
         const QList<Shot *> shots = shoot->orderedShots();
         changed.clear();
@@ -163,16 +169,55 @@ private slots:
         QCOMPARE(logic.nextTitle(), QString());
         shoot->items(ChecklistPhase::rolling).at(0)->setDone(true);
         shoot->items(ChecklistPhase::rolling).at(1)->setDone(true);
-        QCOMPARE(logic.phases().at(3).toMap().value(QStringLiteral("allDone")).toBool(), true);
-        QVERIFY(logic.phases()
-                    .at(3)
-                    .toMap()
-                    .value(QStringLiteral("spoken"))
-                    .toString()
-                    .endsWith(QStringLiteral(", all done")));
+        QCOMPARE(tile(logic, 3, "allDone").toBool(), true);
+        QVERIFY(tile(logic, 3, "spoken").toString().endsWith(QStringLiteral(", all done")));
         QTest::qWait(0);
         QCoreApplication::processEvents();
         QCOMPARE(lists.count(), 0); // ticks rebuild no rows
+    }
+
+    // Choosing a phase changes the two tiles involved and no other; a tick
+    // changes its own phase's tile. The tiles are never rebuilt.
+    void phaseTilesChangeOneByOne()
+    {
+        Shoot *shoot = addShoot(QStringLiteral("S"), m_now);
+        shoot->addChecklistItem(new ChecklistItem(ChecklistPhase::wrap, QStringLiteral("Backups"), 0));
+        OnSetLogic logic(context());
+        logic.setShoot(shoot);
+        logic.setPhaseRaw(QStringLiteral("setup"));
+        PhaseRowModel *model = logic.phases();
+        QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QCOMPARE(model->rowCount(), 5);
+        QCOMPARE(tile(logic, 2, "key").toString(), QStringLiteral("setup"));
+        QVERIFY(tile(logic, 2, "selected").toBool());
+
+        QSignalSpy changed(model, &QAbstractItemModel::dataChanged);
+        QSignalSpy reset(model, &QAbstractItemModel::modelReset);
+        QSignalSpy inserted(model, &QAbstractItemModel::rowsInserted);
+        auto changedRows = [&changed] {
+            QList<int> rows;
+            for (const auto &args : changed)
+                for (int r = args.at(0).value<QModelIndex>().row(); r <= args.at(1).value<QModelIndex>().row(); ++r)
+                    rows << r;
+            std::sort(rows.begin(), rows.end());
+            return rows;
+        };
+
+        logic.setPhaseRaw(QStringLiteral("rolling"));
+        QCOMPARE(changedRows(), QList<int>({2, 3}));
+        QVERIFY(!tile(logic, 2, "selected").toBool());
+        QVERIFY(tile(logic, 3, "selected").toBool());
+
+        changed.clear();
+        logic.setPhaseRaw(QStringLiteral("rolling")); // the chosen one again: nothing
+        QCOMPARE(changed.size(), 0);
+
+        // The wrap line ticked: only the wrap tile says so, at once.
+        shoot->items(ChecklistPhase::wrap).first()->setDone(true);
+        QCOMPARE(changedRows(), QList<int>({4}));
+        QCOMPARE(tile(logic, 4, "remaining").toString(), QStringLiteral("✓"));
+        QCOMPARE(reset.size(), 0);
+        QCOMPARE(inserted.size(), 0);
     }
 
     void nextLineNamesTheTechnique()

@@ -118,28 +118,26 @@ private slots:
         QCOMPARE(titles(ShootsListLogic::past(shoots, now)), QStringList({"yesterday 23:59", "-1d", "-5d", "-9d"}));
     }
 
-    void sectionsAndDeletionBySection()
+    // An empty section is left out: the first section shown is the one with shoots.
+    void sectionsLeaveOutTheEmptyOne()
     {
         const QDateTime now = Clock::now();
         ShootsListLogic empty(context());
         QVERIFY(empty.isEmpty());
-        QVERIFY(empty.sectionList().isEmpty());
+        QCOMPARE(empty.firstSection(), QString());
+        QCOMPARE(empty.model()->rowCount(), 0);
 
         for (int days : {-1, -5, -9})
             addShoot(QStringLiteral("past%1").arg(-days), now.addDays(days));
         ShootsListLogic logic(context());
-        QCOMPARE(logic.sectionList().size(), 1); // "Past" alone
-        QCOMPARE(logic.sectionList().first().toMap().value("title").toString(), QStringLiteral("Past"));
+        QCOMPARE(logic.firstSection(), QStringLiteral("past"));
+        QCOMPARE(logic.model()->firstSection(), QStringLiteral("past"));
+        QCOMPARE(titles(logic.currentPast()), QStringList({"past1", "past5", "past9"}));
 
         addShoot(QStringLiteral("next"), now.addDays(3));
         logic.refresh();
-        QCOMPARE(logic.sectionList().size(), 2);
-        QCOMPARE(logic.sectionList().first().toMap().value("key").toString(), QStringLiteral("upcoming"));
-
-        // The second row of "Past" is the shoot five days ago, not the second of the whole query.
-        logic.deleteAt(QStringLiteral("past"), 1);
-        QCOMPARE(titles(context()->fetch<Shoot>(QStringLiteral("date"))), QStringList({"past9", "past1", "next"}));
-        QTRY_COMPARE(titles(logic.currentPast()), QStringList({"past1", "past9"}));
+        QCOMPARE(logic.firstSection(), QStringLiteral("upcoming"));
+        QCOMPARE(logic.count(), 4);
     }
 
     // The list model follows the sections row by row: a new shoot is one
@@ -628,11 +626,12 @@ private slots:
         QVERIFY(shoot->deliverables().first().delivered);
         QVERIFY(logic.deliverableList().first().toMap().value("delivered").toBool());
         logic.setDelivered(99, true); // out of range: ignored
-        for (const QVariant &v : logic.gearItems())
-            QCOMPARE(qobject_cast<ChecklistItem *>(v.value<QObject *>())->phaseRaw(), QStringLiteral("gear"));
-        for (const QVariant &v : logic.clientItems())
-            QCOMPARE(qobject_cast<ChecklistItem *>(v.value<QObject *>())->phaseRaw(), QStringLiteral("client"));
-        QVERIFY(!logic.clientItems().isEmpty());
+        QCOMPARE(logic.gearItems()->rowCount(), shoot->items(ChecklistPhase::gear).size());
+        for (int row = 0; row < logic.gearItems()->rowCount(); ++row)
+            QCOMPARE(logic.gearItems()->itemAt(row)->phaseRaw(), QStringLiteral("gear"));
+        for (int row = 0; row < logic.clientItems()->rowCount(); ++row)
+            QCOMPARE(logic.clientItems()->itemAt(row)->phaseRaw(), QStringLiteral("client"));
+        QVERIFY(logic.clientItems()->rowCount() > 0);
     }
 
     void shotRow()

@@ -1,5 +1,6 @@
 // The Shoots tab on screen: the empty state, planning a shoot through the form
 // and opening it, the detail tabs, adding a shot into the editor, in both languages.
+#include "ChecklistItem.h"
 #include "LomvuApp.h"
 #include "Preferences.h"
 #include "QmlTestEnv.h"
@@ -8,7 +9,10 @@
 #include "Storyboard.h"
 #include "store/ModelContext.h"
 
+#include <QAbstractItemModel>
 #include <QApplication>
+#include <QPointer>
+#include <QSignalSpy>
 #include <QBuffer>
 #include <QImage>
 #include <QQuickWindow>
@@ -358,6 +362,62 @@ private slots:
         const qreal left = box.center().x() - words / 2, right = box.center().x() + words / 2;
         QVERIFY2(right + 8 <= sceneRect(create).left(), qPrintable(QString::number(sceneRect(create).left() - right)));
         QVERIFY2(left - 8 >= sceneRect(cancel).right(), qPrintable(QString::number(left - sceneRect(cancel).right())));
+    }
+
+    // A tap on a gear line ticks it: that line's row reports new data and
+    // no other; no row of either checklist is built again.
+    void tickChangesOneChecklistRow()
+    {
+        ModelContext *ctx = m_env->app().mainContext();
+        auto *shoot = new Shoot(QStringLiteral("Quinta"), QString(), ShootType::wedding,
+                                QDateTime::currentDateTime().addDays(2), QStringLiteral("Porto"), false, false, {}, {},
+                                {});
+        const QStringList gear{QStringLiteral("Batteries"), QStringLiteral("Cards"), QStringLiteral("Lens cloth")};
+        for (qsizetype i = 0; i < gear.size(); ++i)
+            shoot->addChecklistItem(new ChecklistItem(ChecklistPhase::gear, gear.at(i), i));
+        shoot->addChecklistItem(new ChecklistItem(ChecklistPhase::client, QStringLiteral("Send the call sheet"), 0));
+        ctx->insert(shoot);
+        QQuickWindow *window = openDetail(shoot, {390, 844});
+        QVERIFY(window);
+        QQuickItem *detail = nullptr;
+        QTRY_VERIFY((detail = QmlTestEnv::find(window, QStringLiteral("shootDetailView"))));
+        QVERIFY(click(QmlTestEnv::find(detail, QStringLiteral("tab_gear"))));
+        QQuickItem *section = QmlTestEnv::find(detail, QStringLiteral("gearSection"));
+        QTRY_VERIFY(section->isVisible());
+        QList<QQuickItem *> rows;
+        QTRY_COMPARE((rows = QmlTestEnv::findAll(section, QStringLiteral("checklistRow"), true)).size(), gear.size());
+        QList<QPointer<QQuickItem>> built(rows.cbegin(), rows.cend());
+
+        auto *logic = detail->property("logic").value<QObject *>();
+        auto *gearModel = logic->property("gearItems").value<QAbstractItemModel *>();
+        auto *clientModel = logic->property("clientItems").value<QAbstractItemModel *>();
+        QVERIFY(gearModel && clientModel);
+        QSignalSpy changed(gearModel, &QAbstractItemModel::dataChanged);
+        QSignalSpy reset(gearModel, &QAbstractItemModel::modelReset);
+        QSignalSpy removed(gearModel, &QAbstractItemModel::rowsRemoved);
+        QSignalSpy clientChanged(clientModel, &QAbstractItemModel::dataChanged);
+
+        QQuickItem *cards = nullptr;
+        for (QQuickItem *row : rows)
+            if (row->property("item").value<QObject *>()->property("text").toString() == gear.at(1))
+                cards = row;
+        QVERIFY(cards);
+        QVERIFY(click(cards));
+        QVERIFY(shoot->items(ChecklistPhase::gear).at(1)->done());
+        QTRY_COMPARE(changed.size(), 1);
+        QCOMPARE(changed.first().at(0).value<QModelIndex>().row(), 1);
+        QCOMPARE(changed.first().at(1).value<QModelIndex>().row(), 1);
+        QVERIFY(gearModel->data(gearModel->index(1, 0), gearModel->roleNames().key("done")).toBool());
+        QVERIFY(cards->property("checked").toBool());
+        QTest::qWait(20);
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(reset.size(), 0);
+        QCOMPARE(removed.size(), 0);
+        QCOMPARE(clientChanged.size(), 0);
+        for (const QPointer<QQuickItem> &row : built)
+            QVERIFY(row);
+        ctx->remove(shoot);
+        ctx->save();
     }
 
     void portugueseDetail()

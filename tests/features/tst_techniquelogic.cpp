@@ -11,6 +11,7 @@
 #include "content/TechniqueLibrary.h"
 #include "store/ModelContext.h"
 
+#include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QFile>
 #include <QSignalSpy>
@@ -53,6 +54,26 @@ void touch(const QString &path)
     QVERIFY(f.open(QIODevice::WriteOnly));
 }
 } // namespace
+
+// The library's list rows as text: "#category count" for a header, else
+// "id@column" with a "|" after a card that ends its grid row.
+QStringList rowTexts(const TechniqueRowModel *model)
+{
+    QStringList out;
+    for (int i = 0; i < model->rowCount(); ++i) {
+        const QModelIndex index = model->index(i, 0);
+        auto role = [&](int r) { return model->data(index, r); };
+        if (role(TechniqueRowModel::KindRole) == QLatin1String("header")) {
+            out << u'#' + role(TechniqueRowModel::CategoryRole).toString() + u' ' +
+                       role(TechniqueRowModel::CountRole).toString();
+            continue;
+        }
+        out << role(TechniqueRowModel::TechniqueRole).toString() + u'@' +
+                   role(TechniqueRowModel::ColumnRole).toString() +
+                   (role(TechniqueRowModel::RowEndRole).toBool() ? QStringLiteral("|") : QString());
+    }
+    return out;
+}
 
 class TestTechniqueLogic : public QObject {
     Q_OBJECT
@@ -129,28 +150,86 @@ private slots:
         QCOMPARE(logic.chips().at(1).toMap().value("value").toString(), QStringLiteral("movement"));
 
         logic.setCategory(QStringLiteral("movement"));
-        QCOMPARE(logic.sectionList().size(), 1);
+        QCOMPARE(logic.rows()->rowCount(), 1 + 63);
         QSignalSpy spy(&logic, &TechniqueLibraryLogic::filterChanged);
         logic.setCategory(QStringLiteral("movement")); // choosing it again keeps it
         QCOMPARE(spy.count(), 0);
         logic.setCategory(QString());
-        QCOMPARE(logic.sectionList().size(), 1);
-        QCOMPARE(logic.sectionList().first().toMap().value("count").toString(), QStringLiteral("63"));
+        QCOMPARE(rowTexts(logic.rows()).first(), QStringLiteral("#movement 63"));
 
+        // Three columns: 21 full grid rows, each ended by its third card.
         logic.setColumns(3);
-        const QVariantList rows = logic.rows();
-        QCOMPARE(rows.size(), 1 + 21);
-        QCOMPARE(rows.first().toMap().value("kind").toString(), QStringLiteral("header"));
-        QCOMPARE(rows.last().toMap().value("techniques").toStringList().size(), 3);
+        const QStringList rows = rowTexts(logic.rows());
+        QCOMPARE(rows.size(), 1 + 63);
+        QCOMPARE(rows.at(1), QStringLiteral("lockedOff@0"));
+        QCOMPARE(rows.at(3).right(3), QStringLiteral("@2|"));
+        QCOMPARE(rows.last().right(3), QStringLiteral("@2|"));
+        QCOMPARE(logic.rows()->data(logic.rows()->index(0, 0), TechniqueRowModel::TitleRole).toString(),
+                 QStringLiteral("Camera Movement"));
 
         logic.setQuery(QStringLiteral("50% zz"));
         QVERIFY(logic.empty());
         QCOMPARE(logic.emptyTitle(), QStringLiteral("No Results for “50% zz”"));
-        QVERIFY(logic.rows().isEmpty());
+        QCOMPARE(logic.rows()->rowCount(), 0);
         Preferences::instance().setAppLanguage(QStringLiteral("pt"));
         QCOMPARE(logic.emptyTitle(), QStringLiteral("Sem resultados para “50% zz”"));
         QCOMPARE(logic.chips().at(1).toMap().value("title").toString(), QStringLiteral("Movimento de Câmara"));
         QCOMPARE(logic.searchPrompt(), QStringLiteral("Procurar planos, movimentos, luz…"));
+    }
+
+    // A filter takes away the cards it hides and puts back the ones it shows:
+    // the cards that stay are never removed, so their delegates live on, and
+    // another width only moves cards within the grid.
+    void filterKeepsTheRowsThatStay()
+    {
+        TechniqueLibraryLogic logic;
+        logic.setColumns(2);
+        TechniqueRowModel *model = logic.rows();
+        QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QSignalSpy reset(model, &QAbstractItemModel::modelReset);
+        QSignalSpy removed(model, &QAbstractItemModel::rowsAboutToBeRemoved);
+        QSignalSpy inserted(model, &QAbstractItemModel::rowsInserted);
+        QSignalSpy changed(model, &QAbstractItemModel::dataChanged);
+        QSignalSpy grid(&logic, &TechniqueLibraryLogic::gridChanged);
+
+        const QStringList kept = idsOf(TechniqueLibraryLogic::sections(std::nullopt, QStringLiteral("zoom")));
+        QVERIFY(kept.size() > 1 && kept.size() < 63);
+        logic.setQuery(QStringLiteral("zoom"));
+        QCOMPARE(reset.size(), 0);
+        QCOMPARE(inserted.size(), 0);
+        int gone = 0;
+        for (const auto &args : removed) {
+            const int first = args.at(1).toInt();
+            const int last = args.at(2).toInt();
+            gone += last - first + 1;
+        }
+        QCOMPARE(gone, 63 - int(kept.size()));
+        QStringList shown;
+        for (int i = 1; i < model->rowCount(); ++i)
+            shown << model->techniqueAt(i);
+        QCOMPARE(shown, kept);
+        QCOMPARE(grid.size(), 1);
+        // The header's count and the cards that moved to another column say so.
+        QVERIFY(!changed.isEmpty());
+        QCOMPARE(model->data(model->index(0, 0), TechniqueRowModel::CountRole).toString(), QString::number(kept.size()));
+
+        removed.clear();
+        changed.clear();
+        logic.setQuery(QString());
+        QCOMPARE(model->rowCount(), 1 + 63);
+        QCOMPARE(removed.size(), 0);
+        QVERIFY(!inserted.isEmpty());
+        QCOMPARE(reset.size(), 0);
+
+        inserted.clear();
+        changed.clear();
+        logic.setColumns(5);
+        QCOMPARE(inserted.size(), 0);
+        QCOMPARE(removed.size(), 0);
+        QCOMPARE(reset.size(), 0);
+        QVERIFY(!changed.isEmpty());
+        QCOMPARE(model->data(model->index(5, 0), TechniqueRowModel::ColumnRole).toInt(), 4);
+        QVERIFY(model->data(model->index(5, 0), TechniqueRowModel::RowEndRole).toBool());
     }
 
     void gridColumns_data()
@@ -193,24 +272,35 @@ private slots:
         TechniqueLibraryLogic logic;
         logic.setColumns(columns);
         logic.setQuery(query);
+        // The grid as the list lays it out: the cards of each grid row, with their list rows.
         struct Row {
-            int listRow;
+            QList<int> listRows;
             QStringList ids;
         };
         QList<Row> grid;
         QStringList order;
-        const QVariantList rows = logic.rows();
-        for (int i = 0; i < rows.size(); ++i) {
-            const QVariantMap row = rows.at(i).toMap();
-            if (row.value(QStringLiteral("kind")) == QLatin1String("cards")) {
-                grid.append({i, row.value(QStringLiteral("techniques")).toStringList()});
-                order << grid.last().ids;
+        const TechniqueRowModel *model = logic.rows();
+        bool open = false;
+        for (int i = 0; i < model->rowCount(); ++i) {
+            if (model->isHeader(i)) {
+                QVERIFY(!open); // a section's last card ends its grid row
+                continue;
             }
+            if (!open)
+                grid.append(Row{});
+            grid.last().listRows << i;
+            grid.last().ids << model->techniqueAt(i);
+            order << model->techniqueAt(i);
+            QCOMPARE(model->data(model->index(i, 0), TechniqueRowModel::ColumnRole).toInt(),
+                     int(grid.last().ids.size() - 1));
+            open = !model->data(model->index(i, 0), TechniqueRowModel::RowEndRole).toBool();
         }
+        for (const Row &row : grid)
+            QVERIFY(row.ids.size() <= columns);
         QVERIFY(grid.size() > 1);
         auto step = [&](const QString &id, int dx, int dy) { return logic.step(id, dx, dy); };
         QCOMPARE(step(QStringLiteral("no such card"), 0, 0).value(QStringLiteral("id")).toString(), order.first());
-        QCOMPARE(step(QString(), 0, 0).value(QStringLiteral("row")).toInt(), grid.first().listRow);
+        QCOMPARE(step(QString(), 0, 0).value(QStringLiteral("row")).toInt(), grid.first().listRows.first());
         for (int r = 0; r < grid.size(); ++r) {
             for (int c = 0; c < grid.at(r).ids.size(); ++c) {
                 const QString id = grid.at(r).ids.at(c);
@@ -224,9 +314,9 @@ private slots:
                         continue;
                     }
                     const Row &next = grid.at(r + dy);
-                    QCOMPARE(to.value(QStringLiteral("id")).toString(),
-                             next.ids.at(std::min<qsizetype>(c, next.ids.size() - 1)));
-                    QCOMPARE(to.value(QStringLiteral("row")).toInt(), next.listRow);
+                    const qsizetype column = std::min<qsizetype>(c, next.ids.size() - 1);
+                    QCOMPARE(to.value(QStringLiteral("id")).toString(), next.ids.at(column));
+                    QCOMPARE(to.value(QStringLiteral("row")).toInt(), next.listRows.at(column));
                 }
             }
         }

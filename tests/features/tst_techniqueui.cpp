@@ -12,6 +12,7 @@
 #include "models/Clock.h"
 #include "store/ModelContext.h"
 
+#include <QAbstractItemModel>
 #include <QApplication>
 #include <QPointer>
 #include <QQuickItem>
@@ -82,7 +83,7 @@ private slots:
         for (const QChar c : QStringLiteral("ORBIT"))
             QTest::keyClick(m_window, c.toLatin1());
         QTRY_VERIFY(find(QStringLiteral("card_orbit")));
-        QVERIFY(!find(QStringLiteral("card_lockedOff")));
+        QTRY_VERIFY(!find(QStringLiteral("card_lockedOff")));
 
         QVERIFY(QmlTestEnv::typeInto(search, QStringLiteral("zzz")));
         QTRY_VERIFY(find(QStringLiteral("noResults"))->isVisible());
@@ -115,6 +116,57 @@ private slots:
         QCOMPARE(current()->property("techniqueId").toString(), QStringLiteral("truck"));
         click(find(QStringLiteral("backButton")));
         QTRY_COMPARE(stack()->property("depth").toInt(), 2);
+    }
+
+    // Typing a search leaves the cards that still match where they were
+    // built: the same card objects, moved to their new places in the grid,
+    // while the ones it hides go away.
+    void searchKeepsTheCardsThatStay()
+    {
+        open(QStringLiteral("TechniqueLibraryView {}"));
+        QQuickItem *list = find(QStringLiteral("techniqueList"));
+        QVERIFY(list);
+        auto cards = [list] {
+            QHash<QString, QPointer<QQuickItem>> out;
+            QList<QQuickItem *> todo{list};
+            while (!todo.isEmpty()) {
+                QQuickItem *item = todo.takeLast();
+                if (item->objectName().startsWith(QLatin1String("card_")))
+                    out.insert(item->objectName().mid(5), item);
+                todo << item->childItems();
+            }
+            return out;
+        };
+        const auto before = cards();
+        QVERIFY(before.contains(QStringLiteral("lockedOff")));
+        QVERIFY(before.contains(QStringLiteral("pushIn")));
+        QVERIFY(before.contains(QStringLiteral("pullOut")));
+        const qreal firstColumn = before.value(QStringLiteral("lockedOff"))->x();
+
+        // "Push in" and "pull out" stay; "locked off" goes.
+        QVERIFY(QmlTestEnv::typeInto(find(QStringLiteral("techniqueSearch")), QStringLiteral("pu")));
+        QTRY_VERIFY(!find(QStringLiteral("card_lockedOff")));
+        const auto after = cards();
+        int kept = 0;
+        for (auto it = before.cbegin(); it != before.cend(); ++it) {
+            if (!after.contains(it.key()))
+                continue;
+            QVERIFY2(it.value(), qPrintable(it.key() + QStringLiteral(" was built again")));
+            QCOMPARE(after.value(it.key()).data(), it.value().data());
+            ++kept;
+        }
+        QVERIFY(kept >= 2);
+        QVERIFY(before.value(QStringLiteral("lockedOff")).isNull());
+        // "Push in" now leads the grid, in the first column.
+        QTRY_COMPARE(after.value(QStringLiteral("pushIn"))->x(), firstColumn);
+        QCOMPARE(find(QStringLiteral("sectionCount"))->property("text").toString(),
+                 QString::number(current()
+                                     ->property("logic")
+                                     .value<QObject *>()
+                                     ->property("rows")
+                                     .value<QAbstractItemModel *>()
+                                     ->rowCount() -
+                                 1));
     }
 
     // A wide library plays its previews back from frames drawn once per

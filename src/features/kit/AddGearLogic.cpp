@@ -108,21 +108,6 @@ void AddGearLogic::setCustomKindIndex(int index)
     emit customKindIndexChanged();
 }
 
-QVariantList AddGearLogic::sectionList() const
-{
-    QVariantList out;
-    for (const Section &s : sections(m_query)) {
-        QVariantList entries;
-        for (const GearModel *m : s.entries)
-            entries.append(QVariantMap{{QStringLiteral("id"), m->id},
-                                       {QStringLiteral("title"), m->displayName()},
-                                       {QStringLiteral("summary"), m->summary.text()}});
-        out.append(
-            QVariantMap{{QStringLiteral("title"), title(s.category).text()}, {QStringLiteral("entries"), entries}});
-    }
-    return out;
-}
-
 QStringList AddGearLogic::kindChoices() const
 {
     QStringList out;

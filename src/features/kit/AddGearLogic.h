@@ -8,8 +8,6 @@
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
-#include <QVariantList>
-#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 #include <vector>
 
@@ -25,9 +23,7 @@ class AddGearLogic : public QObject {
     Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY queryChanged)
     // Index into GearKind's cases; starts at `other`.
     Q_PROPERTY(int customKindIndex READ customKindIndex WRITE setCustomKindIndex NOTIFY customKindIndexChanged)
-    // Each: {title, entries: [{id, title, summary}]}.
-    Q_PROPERTY(QVariantList sections READ sectionList NOTIFY queryChanged)
-    // The same entries as one list model grouped by "section" (the category title), for a virtualised view.
+    // The entries as one list model grouped by "section" (the category title), for a virtualised view.
     Q_PROPERTY(QAbstractItemModel *model READ model CONSTANT)
     Q_PROPERTY(bool showsCustom READ showsCustom NOTIFY queryChanged)
     Q_PROPERTY(QString customButtonTitle READ customButtonTitle NOTIFY queryChanged)
@@ -61,7 +57,6 @@ public:
     void setQuery(const QString &query);
     int customKindIndex() const { return m_customKind; }
     void setCustomKindIndex(int index);
-    QVariantList sectionList() const;
     CatalogRowModel *model() { return &m_model; }
     bool showsCustom() const { return !trimmed(m_query).isEmpty(); }
     QString customButtonTitle() const { return customTitle(m_query); }

@@ -21,24 +21,6 @@
 
 namespace {
 
-const char *phaseSymbol(ChecklistPhase phase)
-{
-    switch (phase) {
-    case ChecklistPhase::prep:
-        return "moon";
-    case ChecklistPhase::arrival:
-        return "figure.walk.arrival";
-    case ChecklistPhase::setup:
-        return "slider.horizontal.3";
-    case ChecklistPhase::rolling:
-        return "record.circle";
-    case ChecklistPhase::wrap:
-        return "checkmark.seal";
-    default:
-        return "circle";
-    }
-}
-
 bool isOnSetPhase(ChecklistPhase phase)
 {
     for (ChecklistPhase p : ChecklistPhases::onSet)
@@ -80,6 +62,7 @@ OnSetLogic::OnSetLogic(ModelContext *context, QObject *parent) : QObject(parent)
     if (m_context)
         whenChanged<Shoot, Shot, ChecklistItem, GearItem>(m_context, this, [this] { recordsChanged(); });
     connect(&Preferences::instance(), &Preferences::regionChanged, this, &OnSetLogic::changed);
+    refreshPhases();
 }
 
 ChecklistPhase OnSetLogic::defaultPhase(const Shoot *shoot, const QDateTime &now)
@@ -133,6 +116,7 @@ void OnSetLogic::setShoot(QObject *shoot)
         return;
     m_shoot = s;
     refreshLists();
+    refreshPhases();
     emit shootChanged();
     emit lightChanged(); // the default light is the shoot's
     emit changed();
@@ -149,6 +133,7 @@ void OnSetLogic::setPhaseRaw(const QString &raw)
         return;
     m_phase = phase;
     refreshLists();
+    refreshPhases();
     emit phaseChanged();
 }
 
@@ -198,29 +183,6 @@ bool OnSetLogic::mustHavesDone() const
 {
     const QList<Shot *> must = mustHaves(m_shoot);
     return doneCount(must) == must.size();
-}
-
-QVariantList OnSetLogic::phases() const
-{
-    QVariantList out;
-    for (ChecklistPhase phase : ChecklistPhases::onSet) {
-        int remaining = 0;
-        if (m_shoot)
-            for (const ChecklistItem *item : m_shoot->items(phase))
-                remaining += item->done() ? 0 : 1;
-        out << QVariantMap{
-            {QStringLiteral("key"), QString::fromLatin1(EnumTraits<ChecklistPhase>::raw(phase))},
-            {QStringLiteral("title"), label(phase).text()},
-            {QStringLiteral("symbol"), QString::fromLatin1(phaseSymbol(phase))},
-            {QStringLiteral("remaining"), remaining == 0 ? QStringLiteral("✓") : NumberFormat::integer(remaining)},
-            {QStringLiteral("allDone"), remaining == 0},
-            // What a screen reader says for the tile: the tick alone says nothing.
-            {QStringLiteral("spoken"),
-             label(phase).text() + QStringLiteral(", ") +
-                 (remaining == 0 ? L("all done", "tudo feito").text()
-                                 : NumberFormat::integer(remaining) + L(" left", " por fazer").text())}};
-    }
-    return out;
 }
 
 bool OnSetLogic::settingsShown() const
@@ -273,11 +235,14 @@ void OnSetLogic::appear()
         return;
     m_phase = phase;
     refreshLists();
+    refreshPhases();
     emit phaseChanged();
 }
 
 void OnSetLogic::recordsChanged()
 {
+    // The tiles keep their delegates through any change, so their counts follow at once.
+    refreshPhases();
     emit changed();
     // Rows are rebuilt after the current event, so a row that changed the
     // list is never torn down inside its own handler.
@@ -305,4 +270,9 @@ void OnSetLogic::refreshLists()
     m_shots = shots;
     m_items = items;
     emit listsChanged();
+}
+
+void OnSetLogic::refreshPhases()
+{
+    m_phases.update(m_shoot && !m_shoot->isDeleted() ? m_shoot.data() : nullptr, m_phase);
 }

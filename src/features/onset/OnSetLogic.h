@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ExposureCalculator.h"
+#include "PhaseRowModel.h"
 #include "Shoot.h"
 #include "ShootVocabulary.h"
 
@@ -38,8 +39,9 @@ class OnSetLogic : public QObject {
     Q_PROPERTY(QString shotCount READ shotCount NOTIFY changed)
     Q_PROPERTY(QString mustHaveCount READ mustHaveCount NOTIFY changed)
     Q_PROPERTY(bool mustHavesDone READ mustHavesDone NOTIFY changed)
-    // Each: {key, title, symbol, remaining ("✓" when none), allDone}.
-    Q_PROPERTY(QVariantList phases READ phases NOTIFY changed)
+    // The phase tiles as a list model: key, title, symbol, remaining ("✓"
+    // when none), allDone, spoken and selected.
+    Q_PROPERTY(QAbstractItemModel *phases READ phases CONSTANT)
     Q_PROPERTY(bool settingsShown READ settingsShown NOTIFY phaseChanged)
     Q_PROPERTY(QVariantList tiles READ tiles NOTIFY changed)
     Q_PROPERTY(QString recordingMode READ recordingMode NOTIFY changed)
@@ -86,7 +88,7 @@ public:
     QString shotCount() const;
     QString mustHaveCount() const;
     bool mustHavesDone() const;
-    QVariantList phases() const;
+    PhaseRowModel *phases() { return &m_phases; }
     bool settingsShown() const;
     CalculatorResult result() const;
     QVariantList tiles() const;
@@ -112,6 +114,7 @@ signals:
 private:
     void recordsChanged();
     void refreshLists();
+    void refreshPhases();
 
     QPointer<ModelContext> m_context;
     QPointer<Shoot> m_shoot;
@@ -120,5 +123,6 @@ private:
     bool m_showSettings = true;
     QList<QObject *> m_shots;
     QList<QObject *> m_items;
+    PhaseRowModel m_phases;
     bool m_pending = false;
 };

@@ -260,20 +260,25 @@ Dialog {
                                 model: logic.phases
                                 delegate: AbstractButton {
                                     id: tile
-                                    required property var modelData
-                                    readonly property bool selected: logic.phase === modelData.key
-                                    objectName: "phase_" + modelData.key
+                                    required property string key
+                                    required property string title
+                                    required property string symbol
+                                    required property string remaining
+                                    required property bool allDone
+                                    required property string spoken
+                                    required property bool selected
+                                    objectName: "phase_" + key
                                     // Wider than the usual 84 where the label needs it, so no
                                     // phase name is cut short in either language.
                                     width: Math.max(84, phaseLabel.implicitWidth + 12)
                                     height: 76
-                                    Accessible.name: modelData.spoken
+                                    Accessible.name: spoken
                                     Accessible.onPressAction: { toggle(); clicked() }
                                     // Checked while chosen, so that a screen reader hears which is.
                                     checkable: true
                                     checked: tile.selected
                                     onClicked: {
-                                        logic.phase = modelData.key
+                                        logic.phase = key
                                         checked = Qt.binding(() => tile.selected)
                                     }
                                     background: Rectangle {
@@ -289,7 +294,7 @@ Dialog {
                                         topPadding: 8
                                         SymbolIcon {
                                             anchors.horizontalCenter: parent.horizontalCenter
-                                            symbol: tile.modelData.symbol
+                                            symbol: tile.symbol
                                             size: 20
                                             color: Theme.darkLabel
                                         }
@@ -298,7 +303,7 @@ Dialog {
                                             objectName: "phaseTitle"
                                             width: tile.width - 4
                                             horizontalAlignment: Text.AlignHCenter
-                                            text: tile.modelData.title
+                                            text: tile.title
                                             font.family: Theme.caption.family
                                             font.pixelSize: Theme.caption.pixelSize
                                             font.weight: Font.DemiBold
@@ -308,9 +313,9 @@ Dialog {
                                         Label {
                                             objectName: "phaseRemaining"
                                             anchors.horizontalCenter: parent.horizontalCenter
-                                            text: tile.modelData.remaining
+                                            text: tile.remaining
                                             font: Theme.caption2
-                                            color: tile.modelData.allDone ? Theme.darkPass : Theme.darkSecondaryLabel
+                                            color: tile.allDone ? Theme.darkPass : Theme.darkSecondaryLabel
                                         }
                                     }
                                 }

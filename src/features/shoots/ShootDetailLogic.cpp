@@ -177,18 +177,8 @@ void ShootDetailLogic::refresh()
         m_shotRows.setSegments(m_segments);
         emit segmentsChanged();
     }
-    QList<QObject *> checklist;
-    if (m_shoot) {
-        for (ChecklistItem *item : m_shoot->items(ChecklistPhase::gear))
-            checklist.append(item);
-        checklist.append(nullptr); // keeps the two phases apart in the comparison
-        for (ChecklistItem *item : m_shoot->items(ChecklistPhase::client))
-            checklist.append(item);
-    }
-    if (checklist != m_checklist) {
-        m_checklist = checklist;
-        emit checklistChanged();
-    }
+    m_gearItems.setItems(m_shoot ? m_shoot->items(ChecklistPhase::gear) : QList<ChecklistItem *>());
+    m_clientItems.setItems(m_shoot ? m_shoot->items(ChecklistPhase::client) : QList<ChecklistItem *>());
 }
 
 QString ShootDetailLogic::title() const { return m_shoot ? m_shoot->title() : QString(); }
@@ -241,16 +231,6 @@ QVariantList ShootDetailLogic::segmentList() const
     for (const ShotSegment &s : m_segments)
         out.append(QVariantMap{{QStringLiteral("title"), s.title}, {QStringLiteral("shots"), objects(s.shots)}});
     return out;
-}
-
-QVariantList ShootDetailLogic::gearItems() const
-{
-    return m_shoot ? objects(m_shoot->items(ChecklistPhase::gear)) : QVariantList();
-}
-
-QVariantList ShootDetailLogic::clientItems() const
-{
-    return m_shoot ? objects(m_shoot->items(ChecklistPhase::client)) : QVariantList();
 }
 
 QStringList ShootDetailLogic::lighting() const

@@ -3,6 +3,7 @@
 #include "L.h"
 #include "ShootVocabulary.h"
 #include "store/RecordWatch.h"
+#include "ChecklistRowModel.h"
 #include "ShotRowsModel.h"
 
 #include <QList>
@@ -42,8 +43,9 @@ class ShootDetailLogic : public QObject {
     // The same as one flat list for one repeater: {header} rows, then {shot, first, last} rows.
     // The segments as one list model: a header row per segment, then its shots.
     Q_PROPERTY(QAbstractItemModel *shotRows READ shotRows CONSTANT)
-    Q_PROPERTY(QVariantList gearItems READ gearItems NOTIFY checklistChanged)
-    Q_PROPERTY(QVariantList clientItems READ clientItems NOTIFY checklistChanged)
+    // The gear and the client checklists, each as a list model of its items.
+    Q_PROPERTY(QAbstractItemModel *gearItems READ gearItems CONSTANT)
+    Q_PROPERTY(QAbstractItemModel *clientItems READ clientItems CONSTANT)
     Q_PROPERTY(QStringList lighting READ lighting NOTIFY headerChanged)
     Q_PROPERTY(QStringList audio READ audio NOTIFY headerChanged)
     // Each: {title, line, delivered}, in stored order.
@@ -77,8 +79,8 @@ public:
     QVariantList segmentList() const;
     ShotRowsModel *shotRows() { return &m_shotRows; }
     const QList<ShotSegment> &currentSegments() const { return m_segments; }
-    QVariantList gearItems() const;
-    QVariantList clientItems() const;
+    ChecklistRowModel *gearItems() { return &m_gearItems; }
+    ChecklistRowModel *clientItems() { return &m_clientItems; }
     QStringList lighting() const;
     QStringList audio() const;
     QVariantList deliverableList() const;
@@ -92,7 +94,6 @@ signals:
     void shootChanged();
     void headerChanged();
     void segmentsChanged();
-    void checklistChanged();
     // The shoot was deleted (elsewhere, or from the list beside this screen).
     void shootRemoved();
 
@@ -103,7 +104,8 @@ private:
     QPointer<Shoot> m_shoot;
     QList<ShotSegment> m_segments;
     ShotRowsModel m_shotRows;
-    QList<QObject *> m_checklist;
+    ChecklistRowModel m_gearItems;
+    ChecklistRowModel m_clientItems;
     bool m_pending = false;
     bool m_removed = false;
 };

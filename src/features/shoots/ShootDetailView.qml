@@ -435,10 +435,10 @@ Page {
                 Repeater {
                     model: logic.gearItems
                     delegate: ChecklistRow {
-                        required property var modelData
+                        required property QtObject checklistItem
                         required property int index
                         Layout.fillWidth: true
-                        item: modelData
+                        item: checklistItem
                         large: false
                         separator: index > 0
                     }
@@ -451,10 +451,10 @@ Page {
                 Repeater {
                     model: logic.clientItems
                     delegate: ChecklistRow {
-                        required property var modelData
+                        required property QtObject checklistItem
                         required property int index
                         Layout.fillWidth: true
-                        item: modelData
+                        item: checklistItem
                         large: false
                         separator: index > 0
                     }

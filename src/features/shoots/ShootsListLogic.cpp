@@ -60,24 +60,6 @@ void ShootsListLogic::refresh()
     emit sectionsChanged();
 }
 
-QVariantList ShootsListLogic::sectionList() const
-{
-    QVariantList out;
-    auto add = [&out](const char *key, const L &title, const QList<Shoot *> &shoots) {
-        if (shoots.isEmpty())
-            return;
-        QVariantList list;
-        for (Shoot *s : shoots)
-            list.append(QVariant::fromValue<QObject *>(s));
-        out.append(QVariantMap{{QStringLiteral("key"), QString::fromLatin1(key)},
-                               {QStringLiteral("title"), title.text()},
-                               {QStringLiteral("shoots"), list}});
-    };
-    add("upcoming", L("Upcoming", "Próximas"), m_upcoming);
-    add("past", L("Past", "Anteriores"), m_past);
-    return out;
-}
-
 QString ShootsListLogic::firstSection() const
 {
     if (!m_upcoming.isEmpty())
@@ -88,35 +70,6 @@ QString ShootsListLogic::firstSection() const
 QString ShootsListLogic::sectionTitle(const QString &key)
 {
     return key == QLatin1String("past") ? L("Past", "Anteriores").text() : L("Upcoming", "Próximas").text();
-}
-
-QVariantList ShootsListLogic::rowList() const
-{
-    QVariantList out;
-    for (const QVariant &v : sectionList()) {
-        const QVariantMap section = v.toMap();
-        const QString key = section.value(QStringLiteral("key")).toString();
-        out.append(QVariantMap{{QStringLiteral("header"), true},
-                               {QStringLiteral("key"), key},
-                               {QStringLiteral("title"), section.value(QStringLiteral("title"))}});
-        const QVariantList shoots = section.value(QStringLiteral("shoots")).toList();
-        for (qsizetype i = 0; i < shoots.size(); ++i)
-            out.append(QVariantMap{{QStringLiteral("header"), false},
-                                   {QStringLiteral("key"), key},
-                                   {QStringLiteral("shoot"), shoots.at(i)},
-                                   {QStringLiteral("row"), int(i)},
-                                   {QStringLiteral("first"), i == 0},
-                                   {QStringLiteral("last"), i == shoots.size() - 1}});
-    }
-    return out;
-}
-
-void ShootsListLogic::deleteAt(const QString &key, int row)
-{
-    const QList<Shoot *> &list = key == QLatin1String("past") ? m_past : m_upcoming;
-    if (!m_context || row < 0 || row >= list.size())
-        return;
-    m_context->remove(list.at(row));
 }
 
 void ShootsListLogic::deleteShoot(QObject *shoot)

@@ -6,22 +6,16 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
-#include <QVariantList>
-#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 class ModelContext;
 class Shoot;
 
 // The Shoots tab's list: shoots whose day has not passed, then the past ones
-// latest first, and deletion by position within one section.
+// latest first, and their deletion.
 class ShootsListLogic : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    // Each: {key ("upcoming"/"past"), title, shoots (Shoot list)}; empty sections are left out.
-    Q_PROPERTY(QVariantList sections READ sectionList NOTIFY sectionsChanged)
-    // The sections as one flat list: {header, title} rows, then {shoot, key, row, first, last} rows.
-    Q_PROPERTY(QVariantList rows READ rowList NOTIFY sectionsChanged)
     // The shoots as one list model, each row with its section's key; views group by "section".
     Q_PROPERTY(QAbstractItemModel *model READ model CONSTANT)
     // The key of the first section shown ("" when none).
@@ -40,8 +34,6 @@ public:
 
     const QList<Shoot *> &currentUpcoming() const { return m_upcoming; }
     const QList<Shoot *> &currentPast() const { return m_past; }
-    QVariantList sectionList() const;
-    QVariantList rowList() const;
     bool isEmpty() const { return m_upcoming.isEmpty() && m_past.isEmpty(); }
     int count() const { return int(m_upcoming.size() + m_past.size()); }
     ShootListModel *model() { return &m_model; }
@@ -49,8 +41,6 @@ public:
     // A section's heading by its key.
     Q_INVOKABLE static QString sectionTitle(const QString &key);
 
-    // Swipe-to-delete: the shoot at `row` of the section named `key`, as that section was built.
-    Q_INVOKABLE void deleteAt(const QString &key, int row);
     Q_INVOKABLE void deleteShoot(QObject *shoot);
     Q_INVOKABLE void refresh();
 

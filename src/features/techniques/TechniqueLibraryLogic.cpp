@@ -81,8 +81,9 @@ void TechniqueLibraryLogic::setColumns(int columns)
     if (columns == m_columns)
         return;
     m_columns = columns;
+    m_rows.setSections(m_sections, m_columns);
     emit columnsChanged();
-    emit rowsChanged();
+    emit gridChanged();
 }
 
 std::optional<TechniqueCategory> TechniqueLibraryLogic::chosen() const
@@ -97,8 +98,9 @@ void TechniqueLibraryLogic::refilter()
         m_sections.clear();
     else
         m_sections = sections(chosen(), m_query);
+    m_rows.setSections(m_sections, m_columns);
     emit filterChanged();
-    emit rowsChanged();
+    emit gridChanged();
 }
 
 QVariantList TechniqueLibraryLogic::chips() const
@@ -114,74 +116,32 @@ QVariantList TechniqueLibraryLogic::chips() const
     return out;
 }
 
-namespace {
-QStringList ids(const QList<Technique> &techniques, qsizetype from = 0, qsizetype count = -1)
-{
-    QStringList out;
-    for (const Technique &t : techniques.mid(from, count))
-        out.append(t.id);
-    return out;
-}
-
-QVariantMap header(const TechniqueLibraryLogic::Section &s)
-{
-    return {{QStringLiteral("category"), rawValue(s.category)},
-            {QStringLiteral("title"), title(s.category).text()},
-            {QStringLiteral("symbol"), symbol(s.category)},
-            {QStringLiteral("count"), QString::number(s.techniques.size())}};
-}
-} // namespace
-
-QVariantList TechniqueLibraryLogic::sectionList() const
-{
-    QVariantList out;
-    for (const Section &s : m_sections) {
-        QVariantMap m = header(s);
-        m.insert(QStringLiteral("techniques"), ids(s.techniques));
-        out.append(m);
-    }
-    return out;
-}
-
-QVariantList TechniqueLibraryLogic::rows() const
-{
-    QVariantList out;
-    for (const Section &s : m_sections) {
-        QVariantMap h = header(s);
-        h.insert(QStringLiteral("kind"), QStringLiteral("header"));
-        out.append(h);
-        for (qsizetype i = 0; i < s.techniques.size(); i += m_columns)
-            out.append(QVariantMap{{QStringLiteral("kind"), QStringLiteral("cards")},
-                                   {QStringLiteral("category"), rawValue(s.category)},
-                                   {QStringLiteral("techniques"), ids(s.techniques, i, m_columns)}});
-    }
-    return out;
-}
-
 QVariantMap TechniqueLibraryLogic::step(const QString &id, int dx, int dy) const
 {
-    // The grid as the rows lay it out: card rows only, with their list index.
-    struct CardRow {
-        int listRow;
+    // The grid as the rows lay it out: the cards of each grid row, each with its list row.
+    struct GridRow {
         QStringList ids;
+        QList<int> listRows;
     };
-    QList<CardRow> grid;
+    QList<GridRow> grid;
     int listRow = 0;
     for (const Section &s : m_sections) {
         ++listRow; // the section's header
-        for (qsizetype i = 0; i < s.techniques.size(); i += m_columns, ++listRow) {
-            CardRow row{listRow, {}};
-            for (qsizetype j = i; j < std::min(s.techniques.size(), i + m_columns); ++j)
+        for (qsizetype i = 0; i < s.techniques.size(); i += m_columns) {
+            GridRow row;
+            for (qsizetype j = i; j < std::min(s.techniques.size(), i + m_columns); ++j) {
                 row.ids << s.techniques.at(j).id;
+                row.listRows << listRow++;
+            }
             grid.append(row);
         }
     }
     auto at = [&](qsizetype r, qsizetype c) {
         if (r < 0 || r >= grid.size() || grid.at(r).ids.isEmpty())
             return QVariantMap{{QStringLiteral("id"), QString()}, {QStringLiteral("row"), -1}};
-        const CardRow &row = grid.at(r);
-        return QVariantMap{{QStringLiteral("id"), row.ids.at(std::clamp<qsizetype>(c, 0, row.ids.size() - 1))},
-                           {QStringLiteral("row"), row.listRow}};
+        const GridRow &row = grid.at(r);
+        c = std::clamp<qsizetype>(c, 0, row.ids.size() - 1);
+        return QVariantMap{{QStringLiteral("id"), row.ids.at(c)}, {QStringLiteral("row"), row.listRows.at(c)}};
     };
     for (qsizetype r = 0; r < grid.size(); ++r) {
         const qsizetype c = grid.at(r).ids.indexOf(id);

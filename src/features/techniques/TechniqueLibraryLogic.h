@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TechniqueRowModel.h"
 #include "models/Technique.h"
 
 #include <QList>
@@ -21,11 +22,9 @@ class TechniqueLibraryLogic : public QObject {
     Q_PROPERTY(int columns READ columns WRITE setColumns NOTIFY columnsChanged)
     // {value, title, symbol} per chip; a chip is selected when its value is `category`.
     Q_PROPERTY(QVariantList chips READ chips CONSTANT)
-    // {category, title, symbol, count, techniques: [id, ...]} per section.
-    Q_PROPERTY(QVariantList sections READ sectionList NOTIFY filterChanged)
-    // The sections as list rows: {kind: "header", title, symbol, count} and
-    // {kind: "cards", techniques: [id, ...]} with at most `columns` ids.
-    Q_PROPERTY(QVariantList rows READ rows NOTIFY rowsChanged)
+    // The sections as one list model: a header row per section, then a row
+    // per card with its place in a grid of `columns`.
+    Q_PROPERTY(QAbstractItemModel *rows READ rows CONSTANT)
     Q_PROPERTY(bool empty READ empty NOTIFY filterChanged)
     Q_PROPERTY(QString emptyTitle READ emptyTitle NOTIFY filterChanged)
     Q_PROPERTY(QString emptyDetail READ emptyDetail CONSTANT)
@@ -34,10 +33,7 @@ class TechniqueLibraryLogic : public QObject {
     Q_PROPERTY(QString introduction READ introduction CONSTANT)
 
 public:
-    struct Section {
-        TechniqueCategory category;
-        QList<Technique> techniques;
-    };
+    using Section = TechniqueRowModel::Section;
 
     // Grid columns: as many of 160 to 320 points as fit, 10 apart.
     static constexpr double minimumColumn = 160;
@@ -57,7 +53,7 @@ public:
     // Where the arrow keys go from the card `id`: dx -1/+1 is the card before
     // or after it in reading order, dy -1/+1 the card in the same column (or
     // the last one of a shorter row) of the row above or below, across
-    // section headers. Gives {id, row} with `row` the index in `rows`, or an
+    // section headers. Gives {id, row} with `row` the card's row in `rows`, or an
     // empty id when there is no card that way. An unknown id gives the first card.
     Q_INVOKABLE QVariantMap step(const QString &id, int dx, int dy) const;
 
@@ -69,8 +65,7 @@ public:
     void setColumns(int columns);
 
     QVariantList chips() const;
-    QVariantList sectionList() const;
-    QVariantList rows() const;
+    TechniqueRowModel *rows() { return &m_rows; }
     bool empty() const { return m_sections.isEmpty(); }
     QString emptyTitle() const;
     QString emptyDetail() const;
@@ -81,7 +76,8 @@ public:
 signals:
     void filterChanged();
     void columnsChanged();
-    void rowsChanged();
+    // The cards moved: a new filter or another number of columns.
+    void gridChanged();
 
 private:
     std::optional<TechniqueCategory> chosen() const;
@@ -91,4 +87,5 @@ private:
     QString m_query;
     int m_columns = 2;
     QList<Section> m_sections;
+    TechniqueRowModel m_rows;
 };

@@ -30,7 +30,7 @@ Page {
     Connections {
         target: logic
         // A filter that hides the card moves the cursor to the first one shown.
-        function onRowsChanged() { page.cursorId = logic.step(page.cursorId, 0, 0).id }
+        function onGridChanged() { page.cursorId = logic.step(page.cursorId, 0, 0).id }
     }
     function moveCursor(from, dx, dy) {
         const to = logic.step(from, dx, dy)
@@ -228,20 +228,39 @@ Page {
         }
 
         // Rows are built as they scroll into view, and with them the cards'
-        // players and animated previews.
+        // players and animated previews. A card is a row of its own: the
+        // cards of one grid row share its top, and the last of them holds the
+        // grid row's height, so a filter or a new width moves the cards that
+        // stay instead of building them again.
+        readonly property real cardRowHeight: 10 + page.columnWidth / 1.6
+        // The cards before the last one of a grid row sit above the height
+        // that holds them: the view builds them with the rows in sight.
+        displayMarginBeginning: cardRowHeight
+        // Built as they come into sight, never ahead in the background: a
+        // search can take away the row being built ahead, which Qt 6.4's
+        // views then cancel at a position the list no longer has.
+        cacheBuffer: 0
+
         delegate: Loader {
             id: row
             // Heard by a screen reader only while on screen (or focused).
             RowInView.tracked: true
             width: page.innerWidth
-            required property var modelData
             required property int index
-            sourceComponent: modelData.kind === "header" ? sectionHeader : cardRow
+            required property string kind
+            required property string techniqueId
+            required property string category
+            required property string title
+            required property string symbol
+            required property string count
+            required property int column
+            required property bool rowEnd
+            sourceComponent: kind === "header" ? sectionHeader : cardRow
 
             Component {
                 id: sectionHeader
                 Item {
-                    objectName: "sectionHeader_" + row.modelData.category
+                    objectName: "sectionHeader_" + row.category
                     implicitHeight: 18 + headerRow.implicitHeight
 
                     RowLayout {
@@ -252,20 +271,20 @@ Page {
                         spacing: 6
 
                         SymbolIcon {
-                            symbol: row.modelData.symbol
+                            symbol: row.symbol
                             size: 18
                             color: Theme.darkAccent
                         }
                         Label {
                             Layout.fillWidth: true
-                            text: row.modelData.title
+                            text: row.title
                             font: Theme.headline
                             color: TechniqueStyle.libraryText
                             elide: Text.ElideRight
                         }
                         Label {
                             objectName: "sectionCount"
-                            text: row.modelData.count
+                            text: row.count
                             font: Theme.caption
                             color: TechniqueStyle.librarySecondaryText
                         }
@@ -278,34 +297,31 @@ Page {
                 Item {
                     readonly property int columns: logic.columns
                     readonly property real gridWidth: columns * page.columnWidth + (columns - 1) * 10
-                    implicitHeight: 10 + page.columnWidth / 1.6
+                    implicitHeight: row.rowEnd ? list.cardRowHeight : 0
 
-                    Repeater {
-                        model: row.modelData.techniques
-                        delegate: TechniqueCard {
-                            objectName: "card_" + modelData
-                            x: (page.innerWidth - parent.gridWidth) / 2 + index * (page.columnWidth + 10)
-                            y: 10
-                            width: page.columnWidth
-                            height: width / 1.6
-                            techniqueId: modelData
-                            backdrop: TechniqueStyle.libraryBackground
-                            onClicked: page.openTechnique(modelData)
-                            activeFocusOnTab: modelData === page.cursorId || activeFocus
-                            onActiveFocusChanged: {
-                                if (activeFocus) {
-                                    page.cursorId = modelData
-                                    list.currentIndex = row.index
-                                }
+                    TechniqueCard {
+                        objectName: "card_" + row.techniqueId
+                        x: (page.innerWidth - parent.gridWidth) / 2 + row.column * (page.columnWidth + 10)
+                        y: 10
+                        width: page.columnWidth
+                        height: width / 1.6
+                        techniqueId: row.techniqueId
+                        backdrop: TechniqueStyle.libraryBackground
+                        onClicked: page.openTechnique(row.techniqueId)
+                        activeFocusOnTab: row.techniqueId === page.cursorId || activeFocus
+                        onActiveFocusChanged: {
+                            if (activeFocus) {
+                                page.cursorId = row.techniqueId
+                                list.currentIndex = row.index
                             }
-                            Keys.onLeftPressed: page.moveCursor(modelData, -1, 0)
-                            Keys.onRightPressed: page.moveCursor(modelData, 1, 0)
-                            Keys.onUpPressed: page.moveCursor(modelData, 0, -1)
-                            Keys.onDownPressed: page.moveCursor(modelData, 0, 1)
-                            Keys.onReturnPressed: page.openTechnique(modelData)
-                            Keys.onEnterPressed: page.openTechnique(modelData)
-                            Keys.onSpacePressed: page.openTechnique(modelData)
                         }
+                        Keys.onLeftPressed: page.moveCursor(row.techniqueId, -1, 0)
+                        Keys.onRightPressed: page.moveCursor(row.techniqueId, 1, 0)
+                        Keys.onUpPressed: page.moveCursor(row.techniqueId, 0, -1)
+                        Keys.onDownPressed: page.moveCursor(row.techniqueId, 0, 1)
+                        Keys.onReturnPressed: page.openTechnique(row.techniqueId)
+                        Keys.onEnterPressed: page.openTechnique(row.techniqueId)
+                        Keys.onSpacePressed: page.openTechnique(row.techniqueId)
                     }
                 }
             }
