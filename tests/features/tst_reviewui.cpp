@@ -5,6 +5,7 @@
 #include "LessonProgress.h"
 #include "MediaFiles.h"
 #include "Preferences.h"
+#include "StoredPreference.h"
 #include "QmlTestEnv.h"
 #include "ReviewLogic.h"
 #include "ReviewRecord.h"
@@ -74,7 +75,7 @@ private slots:
     void init()
     {
         Preferences::instance().setAppLanguage(QStringLiteral("en"));
-        Preferences::instance().setAppMode(QStringLiteral("video"));
+        Preferences::instance().setAppMode(AppMode::video);
     }
     void cleanup()
     {
@@ -108,7 +109,7 @@ private slots:
         QFETCH(QString, language);
         QFETCH(QString, header);
         QFETCH(int, count);
-        Preferences::instance().setAppMode(mode);
+        storePreferenceText(QStringLiteral("appMode"), mode);
         Preferences::instance().setAppLanguage(language);
         open(QStringLiteral("ReviewHomeView {}"));
         QTRY_VERIFY(visible(current(), "checksHeader"));

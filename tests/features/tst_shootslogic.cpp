@@ -7,6 +7,7 @@
 #include "NewShootLogic.h"
 #include "NumberFormat.h"
 #include "Preferences.h"
+#include "StoredPreference.h"
 #include "Shoot.h"
 #include "ShootDetailLogic.h"
 #include "ShootsListLogic.h"
@@ -288,7 +289,7 @@ private slots:
         if (appMode.isEmpty())
             Preferences::instance().remove(QStringLiteral("appMode"));
         else
-            Preferences::instance().setAppMode(appMode);
+            storePreferenceText(QStringLiteral("appMode"), appMode);
         NewShootLogic form;
         form.appeared();
         QTEST(form.mediumRaw(), "medium");
@@ -361,7 +362,7 @@ private slots:
 
     void createStoresTheAnswers()
     {
-        Preferences::instance().setAppMode(QStringLiteral("photo"));
+        Preferences::instance().setAppMode(AppMode::photo);
         NewShootLogic form;
         form.appeared();
         form.setType(ShootType::wedding);
@@ -617,7 +618,7 @@ private slots:
 
     void deliverablesAndChecklists()
     {
-        Preferences::instance().setAppMode(QStringLiteral("video"));
+        Preferences::instance().setAppMode(AppMode::video);
         NewShootLogic form;
         form.setProperty("title", QStringLiteral("Planned"));
         Shoot *shoot = form.create(context());

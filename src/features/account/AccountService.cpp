@@ -16,8 +16,7 @@ const QString bucket = QStringLiteral("storyboards");
 
 BackendError browserFailed()
 {
-    return BackendError(BackendError::invalidRequest, 0, QString(), QStringLiteral("Could not open the web browser."),
-                        QStringLiteral("Não foi possível abrir o navegador."));
+    return BackendError(BackendError::invalidRequest, 0, QStringLiteral("browser"));
 }
 } // namespace
 

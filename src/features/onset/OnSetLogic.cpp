@@ -113,11 +113,11 @@ LightCondition OnSetLogic::defaultLight(const Shoot *shoot)
 }
 
 CalculatorInput OnSetLogic::settingsInput(const Shoot *shoot, std::optional<LightCondition> light,
-                                          const QString &regionRaw, const ExposureCalculator::Setup &setup)
+                                          Region region, const ExposureCalculator::Setup &setup)
 {
     CalculatorInput input;
     input.light = light.value_or(defaultLight(shoot));
-    input.region = regionFromRaw(regionRaw);
+    input.region = region;
     input.look = shoot && shoot->shootType() == ShootType::social ? Look::standard : Look::cinematic;
     input.profile = PictureProfile::sCinetone;
     input.aperture = setup.lens.maxAperture;

@@ -65,7 +65,7 @@ public:
     // default), the stored region, the shoot type's look, S-Cinetone and the
     // lens's widest aperture.
     static CalculatorInput settingsInput(const Shoot *shoot, std::optional<LightCondition> light,
-                                         const QString &regionRaw, const ExposureCalculator::Setup &setup);
+                                         Region region, const ExposureCalculator::Setup &setup);
     static LightCondition defaultLight(const Shoot *shoot);
 
     QObject *shootObject() const;
