@@ -22,8 +22,8 @@ Shoot *PlanFile::Plan::insert(ModelContext *context, const std::optional<QString
     context->insert(shoot);
 
     for (const ShotData &data : shots) {
-        auto *shot = new Shot(data.order, data.segment.text(), data.title.text(),
-                              shotSizeOrMedium(data.size), shotAngleOrEye(data.angle), data.moveID, data.lens,
+        auto *shot = new Shot(data.order, data.segment.text(), data.title.text(), shotSizeOrMedium(data.size),
+                              shotAngleOrEye(data.angle), data.moveID, data.lens,
                               shotPriorityOrNiceToHave(data.priority), data.minutes, data.isVertical);
         shot->setSizeRaw(data.size);
         shot->setAngleRaw(data.angle);

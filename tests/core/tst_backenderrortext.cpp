@@ -16,26 +16,46 @@ private slots:
         QTest::addColumn<QString>("subject");
         QTest::addColumn<QString>("en");
         QTest::addColumn<QString>("pt");
-        QTest::newRow("timeout") << int(BackendError::network) << 0 << "timeout" << "" << ""
+        QTest::newRow("timeout") << int(BackendError::network) << 0 << "timeout"
+                                 << ""
+                                 << ""
                                  << "The server took too long to answer."
                                  << "O servidor demorou demasiado a responder.";
-        QTest::newRow("unreachable") << int(BackendError::network) << 0 << "network" << "" << ""
-                                     << "Could not reach the server." << "Não foi possível contactar o servidor.";
-        QTest::newRow("server's own words") << int(BackendError::server) << 404 << "not_found" << "Object not found"
-                                            << "" << "Object not found" << "Object not found";
-        QTest::newRow("server without words") << int(BackendError::server) << 503 << "" << "" << ""
+        QTest::newRow("unreachable") << int(BackendError::network) << 0 << "network"
+                                     << ""
+                                     << ""
+                                     << "Could not reach the server."
+                                     << "Não foi possível contactar o servidor.";
+        QTest::newRow("server's own words") << int(BackendError::server) << 404 << "not_found"
+                                            << "Object not found"
+                                            << ""
+                                            << "Object not found"
+                                            << "Object not found";
+        QTest::newRow("server without words") << int(BackendError::server) << 503 << ""
+                                              << ""
+                                              << ""
                                               << "The server refused the request (status 503)."
                                               << "O servidor recusou o pedido (estado 503).";
-        QTest::newRow("unreadable") << int(BackendError::badResponse) << 200 << "" << "" << ""
+        QTest::newRow("unreadable") << int(BackendError::badResponse) << 200 << ""
+                                    << ""
+                                    << ""
                                     << "The server sent an answer Lomvu could not read."
                                     << "O servidor enviou uma resposta que o Lomvu não conseguiu ler.";
-        QTest::newRow("signed out") << int(BackendError::notSignedIn) << 0 << "" << "" << ""
-                                    << "You are not signed in." << "Não tens sessão iniciada.";
-        QTest::newRow("storage path") << int(BackendError::invalidRequest) << 0 << "storagePath" << "" << "a/../b %1"
+        QTest::newRow("signed out") << int(BackendError::notSignedIn) << 0 << ""
+                                    << ""
+                                    << ""
+                                    << "You are not signed in."
+                                    << "Não tens sessão iniciada.";
+        QTest::newRow("storage path") << int(BackendError::invalidRequest) << 0 << "storagePath"
+                                      << ""
+                                      << "a/../b %1"
                                       << "Refused a storage path: a/../b %1"
                                       << "Caminho de armazenamento recusado: a/../b %1";
-        QTest::newRow("browser") << int(BackendError::invalidRequest) << 0 << "browser" << "" << ""
-                                 << "Could not open the web browser." << "Não foi possível abrir o navegador.";
+        QTest::newRow("browser") << int(BackendError::invalidRequest) << 0 << "browser"
+                                 << ""
+                                 << ""
+                                 << "Could not open the web browser."
+                                 << "Não foi possível abrir o navegador.";
     }
     void texts()
     {

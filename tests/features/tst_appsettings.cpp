@@ -83,9 +83,18 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("region") << "regionPicker" << "region" << "secam" << "Europe / PAL (50 Hz)";
-        QTest::newRow("mode") << "modePicker" << "appMode" << "cinema" << "Video";
-        QTest::newRow("mode, other case") << "modePicker" << "appMode" << "Photo" << "Video";
+        QTest::newRow("region") << "regionPicker"
+                                << "region"
+                                << "secam"
+                                << "Europe / PAL (50 Hz)";
+        QTest::newRow("mode") << "modePicker"
+                              << "appMode"
+                              << "cinema"
+                              << "Video";
+        QTest::newRow("mode, other case") << "modePicker"
+                                          << "appMode"
+                                          << "Photo"
+                                          << "Video";
     }
     void unknownStoredValueShowsTheDefault()
     {

@@ -1,8 +1,8 @@
 // The calculator entry on screen: which calculator the mode preference picks,
 // and a changed choice reaching the shown settings.
 #include "Preferences.h"
-#include "StoredPreference.h"
 #include "QmlTestEnv.h"
+#include "StoredPreference.h"
 
 #include <QApplication>
 #include <QFontMetricsF>

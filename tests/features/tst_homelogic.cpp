@@ -8,9 +8,9 @@
 #include "LessonLibrary.h"
 #include "LessonProgress.h"
 #include "Preferences.h"
-#include "StoredPreference.h"
 #include "Shoot.h"
 #include "Shot.h"
+#include "StoredPreference.h"
 #include "TempProfile.h"
 #include "store/ModelContext.h"
 

@@ -6,8 +6,8 @@
 #include "LessonLibrary.h"
 #include "LessonProgress.h"
 #include "Preferences.h"
-#include "StoredPreference.h"
 #include "QmlTestEnv.h"
+#include "StoredPreference.h"
 #include "store/ModelContext.h"
 
 #include <QApplication>

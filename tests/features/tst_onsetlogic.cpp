@@ -9,9 +9,9 @@
 #include "OnSetHomeLogic.h"
 #include "OnSetLogic.h"
 #include "Preferences.h"
-#include "StoredPreference.h"
 #include "Shoot.h"
 #include "Shot.h"
+#include "StoredPreference.h"
 #include "TempProfile.h"
 #include "store/ModelContext.h"
 

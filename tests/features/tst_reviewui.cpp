@@ -5,11 +5,11 @@
 #include "LessonProgress.h"
 #include "MediaFiles.h"
 #include "Preferences.h"
-#include "StoredPreference.h"
 #include "QmlTestEnv.h"
 #include "ReviewLogic.h"
 #include "ReviewRecord.h"
 #include "ReviewRunner.h"
+#include "StoredPreference.h"
 #include "store/ModelContext.h"
 
 #include <QApplication>

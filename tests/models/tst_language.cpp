@@ -70,12 +70,18 @@ private slots:
         QTest::addColumn<qint64>("count");
         QTest::addColumn<QString>("en");
         QTest::addColumn<QString>("pt");
-        QTest::newRow("none is plural") << qint64(0) << "0 clips were skipped" << "foram ignorados 0 clips";
-        QTest::newRow("one") << qint64(1) << "1 clip was skipped" << "foi ignorado 1 clip";
-        QTest::newRow("two") << qint64(2) << "2 clips were skipped" << "foram ignorados 2 clips";
-        QTest::newRow("eleven") << qint64(11) << "11 clips were skipped" << "foram ignorados 11 clips";
-        QTest::newRow("twenty-one") << qint64(21) << "21 clips were skipped" << "foram ignorados 21 clips";
-        QTest::newRow("minus one") << qint64(-1) << "-1 clips were skipped" << "foram ignorados -1 clips";
+        QTest::newRow("none is plural") << qint64(0) << "0 clips were skipped"
+                                        << "foram ignorados 0 clips";
+        QTest::newRow("one") << qint64(1) << "1 clip was skipped"
+                             << "foi ignorado 1 clip";
+        QTest::newRow("two") << qint64(2) << "2 clips were skipped"
+                             << "foram ignorados 2 clips";
+        QTest::newRow("eleven") << qint64(11) << "11 clips were skipped"
+                                << "foram ignorados 11 clips";
+        QTest::newRow("twenty-one") << qint64(21) << "21 clips were skipped"
+                                    << "foram ignorados 21 clips";
+        QTest::newRow("minus one") << qint64(-1) << "-1 clips were skipped"
+                                   << "foram ignorados -1 clips";
     }
 
     void plural()

@@ -32,16 +32,25 @@ private slots:
         const int video = int(AppMode::video), photo = int(AppMode::photo);
         const int pal = int(Region::pal50Hz), ntsc = int(Region::ntsc60Hz);
         QTest::newRow("mode, none") << "appMode" << QString() << video;
-        QTest::newRow("mode, video") << "appMode" << "video" << video;
-        QTest::newRow("mode, photo") << "appMode" << "photo" << photo;
-        QTest::newRow("mode, other case") << "appMode" << "Photo" << video;
-        QTest::newRow("mode, unknown") << "appMode" << "cinema" << video;
-        QTest::newRow("mode, empty") << "appMode" << "" << video;
+        QTest::newRow("mode, video") << "appMode"
+                                     << "video" << video;
+        QTest::newRow("mode, photo") << "appMode"
+                                     << "photo" << photo;
+        QTest::newRow("mode, other case") << "appMode"
+                                          << "Photo" << video;
+        QTest::newRow("mode, unknown") << "appMode"
+                                       << "cinema" << video;
+        QTest::newRow("mode, empty") << "appMode"
+                                     << "" << video;
         QTest::newRow("region, none") << "region" << QString() << pal;
-        QTest::newRow("region, PAL") << "region" << "pal50Hz" << pal;
-        QTest::newRow("region, NTSC") << "region" << "ntsc60Hz" << ntsc;
-        QTest::newRow("region, other case") << "region" << "NTSC60HZ" << pal;
-        QTest::newRow("region, unknown") << "region" << "secam" << pal;
+        QTest::newRow("region, PAL") << "region"
+                                     << "pal50Hz" << pal;
+        QTest::newRow("region, NTSC") << "region"
+                                      << "ntsc60Hz" << ntsc;
+        QTest::newRow("region, other case") << "region"
+                                            << "NTSC60HZ" << pal;
+        QTest::newRow("region, unknown") << "region"
+                                         << "secam" << pal;
     }
     void storedTextReads()
     {

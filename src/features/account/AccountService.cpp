@@ -14,10 +14,7 @@ namespace {
 AccountService *sharedOverride = nullptr;
 const QString bucket = QStringLiteral("storyboards");
 
-BackendError browserFailed()
-{
-    return BackendError(BackendError::invalidRequest, 0, QStringLiteral("browser"));
-}
+BackendError browserFailed() { return BackendError(BackendError::invalidRequest, 0, QStringLiteral("browser")); }
 } // namespace
 
 const QUrl &AccountService::callback()

@@ -7,7 +7,8 @@ QString describe(const BackendError &e) { return BackendErrorText::of(e).text();
 QString gone() { return L("You are not signed in.", "Não tens sessão iniciada.").text(); }
 QString userChanged()
 {
-    return L("The signed-in user changed during the sync.", "A conta com sessão iniciada mudou durante a sincronização.")
+    return L("The signed-in user changed during the sync.",
+             "A conta com sessão iniciada mudou durante a sincronização.")
         .text();
 }
 } // namespace

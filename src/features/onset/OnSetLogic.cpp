@@ -112,8 +112,8 @@ LightCondition OnSetLogic::defaultLight(const Shoot *shoot)
     return shoot && shoot->isIndoor() ? LightCondition::brightInterior : LightCondition::brightSun;
 }
 
-CalculatorInput OnSetLogic::settingsInput(const Shoot *shoot, std::optional<LightCondition> light,
-                                          Region region, const ExposureCalculator::Setup &setup)
+CalculatorInput OnSetLogic::settingsInput(const Shoot *shoot, std::optional<LightCondition> light, Region region,
+                                          const ExposureCalculator::Setup &setup)
 {
     CalculatorInput input;
     input.light = light.value_or(defaultLight(shoot));

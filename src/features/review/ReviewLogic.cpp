@@ -475,10 +475,7 @@ void ReviewBatchLogic::setRecords(const QList<QObject *> &records)
     emit changed();
 }
 
-QString ReviewBatchLogic::title() const
-{
-    return L("%1 photos", "%1 fotografias").text().arg(live().size());
-}
+QString ReviewBatchLogic::title() const { return L("%1 photos", "%1 fotografias").text().arg(live().size()); }
 
 int ReviewBatchLogic::withProblems(const QList<ReviewRecord *> &records)
 {

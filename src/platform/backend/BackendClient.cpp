@@ -34,15 +34,9 @@ QByteArray compact(const QJsonValue &value)
 
 QString encoded(const QString &value) { return QString::fromLatin1(QUrl::toPercentEncoding(value)); }
 
-BackendError notSignedIn()
-{
-    return BackendError(BackendError::notSignedIn, 0, QString());
-}
+BackendError notSignedIn() { return BackendError(BackendError::notSignedIn, 0, QString()); }
 
-BackendError unreadable()
-{
-    return BackendError(BackendError::badResponse, 0, QString());
-}
+BackendError unreadable() { return BackendError(BackendError::badResponse, 0, QString()); }
 
 // A storage path of plain segments, each percent-encoded; none when a segment
 // is empty or climbs ("." or "..").

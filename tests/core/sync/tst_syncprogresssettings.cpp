@@ -215,7 +215,8 @@ void TestSyncProgressSettings::applySettings()
     Preferences &prefs = Preferences::instance();
     prefs.setAppLanguage(QStringLiteral("en"));
     SyncDocuments::applySettings(obj(document));
-    QCOMPARE(QStringList({prefs.appLanguage(), rawValue(prefs.appMode()), rawValue(prefs.region())}).join(' '), expected);
+    QCOMPARE(QStringList({prefs.appLanguage(), rawValue(prefs.appMode()), rawValue(prefs.region())}).join(' '),
+             expected);
     QVERIFY(!prefs.contains(QStringLiteral("onboarded")));
 }
 

@@ -108,7 +108,8 @@ void ExposureTriangleDiagram::draw(DiagramPainter &d, QSizeF size) const
     triangle.closeSubpath();
     d.p().strokePath(triangle, QPen(d.palette().accent, 2.5));
 
-    const Corner top{"camera.aperture", d.pick({"Aperture", "Abertura"}), d.pick({"depth of field", "profundidade de campo"})};
+    const Corner top{"camera.aperture", d.pick({"Aperture", "Abertura"}),
+                     d.pick({"depth of field", "profundidade de campo"})};
     const Corner left{"timer", d.pick({"Shutter", "Obturador"}), d.pick({"motion", "movimento"})};
     const Corner right{"sparkles", QStringLiteral("ISO"), d.pick({"noise", "ruído"})};
     const QSizeF topSize = cornerSize(top);
@@ -148,7 +149,7 @@ void ShutterAngleDiagram::draw(DiagramPainter &d, QSizeF size) const
     const QFont labelFont = DiagramPainter::font(DiagramStyle::caption, QFont::Normal, true);
     const QFont captionFont = DiagramPainter::font(DiagramStyle::caption2);
     const QString caption = d.pick({"Each block = one frame (1/25 s). Blue = time the shutter is open.",
-                                 "Cada bloco = um fotograma (1/25 s). Azul = tempo com o obturador aberto."});
+                                    "Cada bloco = um fotograma (1/25 s). Azul = tempo com o obturador aberto."});
     // The label column is 118 wide, or as wide as the widest label where the
     // monospaced face is wider, so that no label is cut.
     double labelWidth = 118;
@@ -266,7 +267,7 @@ void KelvinDiagram::draw(DiagramPainter &d, QSizeF size) const
     const QFont labelFont = DiagramPainter::font(DiagramStyle::caption2);
     const QFont captionFont = DiagramPainter::font(DiagramStyle::caption2);
     const QString caption = d.pick({"Set WB to the light's number: the camera then makes it neutral.",
-                                 "Põe o WB no número da luz: a câmara torna-a neutra."});
+                                    "Põe o WB no número da luz: a câmara torna-a neutra."});
 
     double widths[4];
     double marksWidth = 0;
@@ -327,7 +328,7 @@ void HistogramDiagram::draw(DiagramPainter &d, QSizeF size) const
     const QFont captionFont = DiagramPainter::font(DiagramStyle::caption2);
     const QString caption =
         d.pick({"Shadows on the left, highlights on the right. Avoid piling up against either wall.",
-             "Sombras à esquerda, altas luzes à direita. Evita encostar a qualquer uma das paredes."});
+                "Sombras à esquerda, altas luzes à direita. Evita encostar a qualquer uma das paredes."});
     const double share = std::max(0.0, (W - 2 * 12) / 3);
     const double labelHeight = QFontMetricsF(labelFont).height();
     const double captionHeight = DiagramPainter::measure(caption, captionFont, W).height();

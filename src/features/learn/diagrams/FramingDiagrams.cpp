@@ -40,7 +40,7 @@ void ShotSizesDiagram::draw(DiagramPainter &d, QSizeF size) const
     const QFont bodyFont = DiagramPainter::font(DiagramStyle::caption2);
     const QString head = d.pick({"Frame bottom edge for each size", "Limite inferior do quadro em cada tamanho"});
     const QString body = d.pick({"WS full body · MS waist · MCU chest · CU shoulders · ECU eyes",
-                              "WS corpo inteiro · MS cintura · MCU peito · CU ombros · ECU olhos"});
+                                 "WS corpo inteiro · MS cintura · MCU peito · CU ombros · ECU olhos"});
     const double width = 0.32 * W;
     const double height = DiagramPainter::measure(head, headFont, width).height() + 3 +
                           DiagramPainter::measure(body, bodyFont, width).height();

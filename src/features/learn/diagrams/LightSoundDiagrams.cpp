@@ -80,8 +80,8 @@ void LavDiagram::draw(DiagramPainter &d, QSizeF size) const
     const QFont bodyFont = DiagramPainter::font(DiagramStyle::caption2);
     const QString head = d.pick({"15–20 cm below the chin", "15–20 cm abaixo do queixo"});
     const QString body = d.pick({"Centred, capsule up, hidden under clothing; tape a loop of cable to stop rustle.",
-                              "Ao centro, cápsula para cima, escondida na roupa; prende um laço de cabo para evitar "
-                              "o roçar."});
+                                 "Ao centro, cápsula para cima, escondida na roupa; prende um laço de cabo para evitar "
+                                 "o roçar."});
     const double width = 0.42 * W;
     const double height = DiagramPainter::measure(head, headFont, width).height() + 4 +
                           DiagramPainter::measure(body, bodyFont, width).height();
@@ -102,8 +102,9 @@ void AudioMeterDiagram::draw(DiagramPainter &d, QSizeF size) const
     const double H = size.height();
     const QFont scaleFont = DiagramPainter::font(DiagramStyle::caption2, QFont::Normal, true);
     const QFont captionFont = DiagramPainter::font(DiagramStyle::caption2);
-    const QString caption = d.pick({"Aim speech peaks inside the green box (−12 to −6 dB). 0 dB = clipping.",
-                                 "Aponta os picos de voz para dentro da caixa verde (−12 a −6 dB). 0 dB = saturação."});
+    const QString caption =
+        d.pick({"Aim speech peaks inside the green box (−12 to −6 dB). 0 dB = clipping.",
+                "Aponta os picos de voz para dentro da caixa verde (−12 a −6 dB). 0 dB = saturação."});
     const double captionHeight = DiagramPainter::measure(caption, captionFont, W).height();
     const double top = (H - (34 + 8 + 12 + 8 + captionHeight)) / 2;
 
