@@ -3,6 +3,7 @@
 #include "GearModel.h"
 #include "L.h"
 #include "RawEnum.h"
+#include "Region.h"
 
 #include <QList>
 #include <QString>
@@ -12,21 +13,6 @@
 #include <optional>
 
 class GearItem;
-
-// The mains frequency and video standard, kept under the preference "region".
-enum class Region { pal50Hz, ntsc60Hz };
-
-template <> struct EnumTraits<Region> {
-    static constexpr std::array<Region, 2> all = sequentialCases<Region, 2>();
-    static const char *raw(Region region) { return region == Region::ntsc60Hz ? "ntsc60Hz" : "pal50Hz"; }
-};
-
-// How every reader turns the stored preference into a region: exactly
-// "ntsc60Hz" is NTSC, anything else (an empty text too) is PAL.
-inline Region regionFromRaw(QStringView raw)
-{
-    return raw == QLatin1String("ntsc60Hz") ? Region::ntsc60Hz : Region::pal50Hz;
-}
 
 // The frame-rate style of a shot.
 enum class Look { cinematic, standard, slowMo2x, slowMo4x, extremeSlowMo };

@@ -1,6 +1,5 @@
 #include "PlanFile.h"
 
-#include "AppLanguage.h"
 #include "ChecklistItem.h"
 #include "Deliverable.h"
 #include "Shoot.h"
@@ -14,7 +13,6 @@ Shoot *PlanFile::Plan::insert(ModelContext *context, const std::optional<QString
     if (!context)
         return nullptr;
     // Records hold one language: the one in use now.
-    const bool portuguese = AppLanguage::isPortuguese();
 
     auto *shoot = new Shoot(replacementTitle.value_or(title), client, enumFromRaw(type, ShootType::event), date,
                             locationName, isIndoor, wantsVertical, goal, audience, notes);
@@ -24,8 +22,8 @@ Shoot *PlanFile::Plan::insert(ModelContext *context, const std::optional<QString
     context->insert(shoot);
 
     for (const ShotData &data : shots) {
-        auto *shot = new Shot(data.order, data.segment.in(portuguese), data.title.in(portuguese),
-                              shotSizeOrMedium(data.size), shotAngleOrEye(data.angle), data.moveID, data.lens,
+        auto *shot = new Shot(data.order, data.segment.text(), data.title.text(), shotSizeOrMedium(data.size),
+                              shotAngleOrEye(data.angle), data.moveID, data.lens,
                               shotPriorityOrNiceToHave(data.priority), data.minutes, data.isVertical);
         shot->setSizeRaw(data.size);
         shot->setAngleRaw(data.angle);
@@ -37,7 +35,7 @@ Shoot *PlanFile::Plan::insert(ModelContext *context, const std::optional<QString
     }
 
     for (const ChecklistData &data : checklist) {
-        auto *item = new ChecklistItem(checklistPhaseOrPrep(data.phase), data.text.in(portuguese), data.order);
+        auto *item = new ChecklistItem(checklistPhaseOrPrep(data.phase), data.text.text(), data.order);
         item->setPhaseRaw(data.phase);
         item->setDone(data.done);
         item->setShoot(shoot);
@@ -47,8 +45,8 @@ Shoot *PlanFile::Plan::insert(ModelContext *context, const std::optional<QString
     list.reserve(deliverables.size());
     for (const DeliverableData &data : deliverables) {
         Deliverable d; // a fresh id: the file's ids are labels only
-        d.title = data.title.in(portuguese);
-        d.length = data.length.in(portuguese);
+        d.title = data.title.text();
+        d.length = data.length.text();
         d.aspect = data.aspect;
         d.delivered = data.delivered;
         list.append(d);

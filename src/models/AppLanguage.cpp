@@ -56,9 +56,11 @@ AppLanguage::Language AppLanguage::resolved()
     return first.startsWith(QLatin1String("pt")) ? pt : en;
 }
 
-QLocale AppLanguage::locale()
+QLocale AppLanguage::locale() { return locale(resolved()); }
+
+QLocale AppLanguage::locale(Language language)
 {
-    if (resolved() == pt)
+    if (language == pt)
         return QLocale(QStringLiteral("pt_PT"));
     const QLocale current = device().current;
     if (current.language() == QLocale::English)

@@ -18,7 +18,8 @@ std::optional<Language> fromRaw(const QString &raw);
 Language resolved();
 // pt_PT for Portuguese; an English device keeps its own locale; otherwise en_GB.
 QLocale locale();
-inline bool isPortuguese() { return resolved() == pt; }
+// The same for a given language (en or pt), whichever is resolved now.
+QLocale locale(Language language);
 
 // What the device says; replaceable so tests can act as another device.
 struct Device {

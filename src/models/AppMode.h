@@ -1,11 +1,9 @@
 #pragma once
 
 #include "RawEnum.h"
+#include "Setting.h"
 
 #include <array>
-
-// The application-wide mode, stored as text under the preference "appMode".
-enum class AppMode { video, photo };
 
 template <> struct EnumTraits<AppMode> {
     static constexpr std::array<AppMode, 2> all = sequentialCases<AppMode, 2>();

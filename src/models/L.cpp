@@ -7,6 +7,14 @@
 
 QString L::text() const { return AppLanguage::resolved() == AppLanguage::pt ? pt : en; }
 
+L L::plural(qint64 n, const L &one, const L &other)
+{
+    const L &chosen = n == 1 ? one : other;
+    const QString count = QString::number(n);
+    return L(QString(chosen.en).replace(QLatin1String("%n"), count),
+             QString(chosen.pt).replace(QLatin1String("%n"), count));
+}
+
 QJsonObject L::toJson() const { return QJsonObject{{QStringLiteral("en"), en}, {QStringLiteral("pt"), pt}}; }
 
 QByteArray L::toJsonBytes() const { return QJsonDocument(toJson()).toJson(QJsonDocument::Compact); }

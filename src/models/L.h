@@ -31,6 +31,17 @@ public:
     // The half of an explicit language: true for Portuguese.
     const QString &in(bool portuguese) const { return portuguese ? pt : en; }
 
+    // The text for a count: `one` for exactly one, `other` for any other count
+    // (none included), in each language, with "%n" replaced by the count.
+    // English and European Portuguese agree on this rule.
+    static L plural(qint64 n, const L &one, const L &other);
+
+    // "%1" replaced in both halves, as QString::arg does.
+    L arg(const QString &a) const { return L(en.arg(a), pt.arg(a)); }
+
+    // Texts joined half by half.
+    friend L operator+(const L &a, const L &b) { return L(a.en + b.en, a.pt + b.pt); }
+
     bool operator==(const L &o) const { return en == o.en && pt == o.pt; }
     bool operator!=(const L &o) const { return !(*this == o); }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "AppMode.h"
+#include "Region.h"
+
 #include <QObject>
 #include <QSettings>
 #include <QVariant>
@@ -7,11 +10,13 @@
 
 // The preference keys of the application over QSettings (native format).
 // Reads come from QSettings' in-memory cache; every write notifies C++ and QML.
+// Mode and region are typed; on disk they stay their case names ("photo",
+// "ntsc60Hz"), and a stored text this version does not know reads as the default.
 class Preferences : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString appLanguage READ appLanguage WRITE setAppLanguage NOTIFY appLanguageChanged)
-    Q_PROPERTY(QString appMode READ appMode WRITE setAppMode NOTIFY appModeChanged)
-    Q_PROPERTY(QString region READ region WRITE setRegion NOTIFY regionChanged)
+    Q_PROPERTY(Setting::AppMode appMode READ appMode WRITE setAppMode NOTIFY appModeChanged)
+    Q_PROPERTY(Setting::Region region READ region WRITE setRegion NOTIFY regionChanged)
 
 public:
     static Preferences &instance();
@@ -19,8 +24,8 @@ public:
     static void useFile(const QString &path);
 
     QString appLanguage() const { return string(QStringLiteral("appLanguage"), QStringLiteral("system")); }
-    QString appMode() const { return string(QStringLiteral("appMode"), QStringLiteral("video")); }
-    QString region() const { return string(QStringLiteral("region"), QStringLiteral("pal50Hz")); }
+    AppMode appMode() const { return enumFromRaw(string(QStringLiteral("appMode"), {}), AppMode::video); }
+    Region region() const { return enumFromRaw(string(QStringLiteral("region"), {}), Region::pal50Hz); }
     bool gearSeeded() const { return boolean(QStringLiteral("gearSeeded"), false); }
     QByteArray syncMeta() const { return m_settings->value(QStringLiteral("syncMeta")).toByteArray(); }
 
@@ -28,12 +33,14 @@ public:
     {
         setString(QStringLiteral("appLanguage"), v, &Preferences::appLanguageChanged);
     }
-    void setAppMode(const QString &v) { setString(QStringLiteral("appMode"), v, &Preferences::appModeChanged); }
-    void setRegion(const QString &v) { setString(QStringLiteral("region"), v, &Preferences::regionChanged); }
+    void setAppMode(AppMode v) { setString(QStringLiteral("appMode"), rawValue(v), &Preferences::appModeChanged); }
+    void setRegion(Region v) { setString(QStringLiteral("region"), rawValue(v), &Preferences::regionChanged); }
     void setGearSeeded(bool v);
     void setSyncMeta(const QByteArray &v);
 
     bool contains(const QString &key) const { return m_settings->contains(key); }
+    // Where the preferences are kept (the ini file given to useFile, or the native store).
+    QString fileName() const { return m_settings->fileName(); }
     void remove(const QString &key);
     void sync() { m_settings->sync(); }
 

@@ -2,11 +2,9 @@
 
 #include "AppLanguage.h"
 
-bool Lang::portuguese() const { return AppLanguage::isPortuguese(); }
-
 QLocale Lang::locale() const { return AppLanguage::locale(); }
 
-QString Lang::t(const QString &en, const QString &pt) { return AppLanguage::isPortuguese() ? pt : en; }
+QString Lang::t(const QString &en, const QString &pt) { return L(en, pt).text(); }
 
 QString Lang::date(const QDateTime &dt, const QString &format) const
 {

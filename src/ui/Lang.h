@@ -19,17 +19,14 @@ class Lang : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_PROPERTY(bool portuguese READ portuguese CONSTANT)
     Q_PROPERTY(QLocale locale READ locale CONSTANT)
 
 public:
     explicit Lang(QObject *parent = nullptr) : QObject(parent) {}
 
-    // The rebuild of the whole tree on a language change re-reads these.
-    bool portuguese() const;
+    // The rebuild of the whole tree on a language change re-reads it.
     QLocale locale() const;
 
     Q_INVOKABLE static QString t(const QString &en, const QString &pt);
-    Q_INVOKABLE static QString text(const L &l) { return l.text(); }
     Q_INVOKABLE QString date(const QDateTime &dt, const QString &format) const;
 };

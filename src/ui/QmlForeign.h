@@ -33,6 +33,12 @@ public:
     }
 };
 
+namespace SettingForeign {
+Q_NAMESPACE
+QML_FOREIGN_NAMESPACE(Setting)
+QML_NAMED_ELEMENT(Setting)
+} // namespace SettingForeign
+
 struct QueryForeign {
     Q_GADGET
     QML_FOREIGN(Query)

@@ -246,7 +246,7 @@ private slots:
         AppLanguage::setDeviceOverride(AppLanguage::Device{locale.uiLanguages(), locale});
         Preferences::instance().setAppLanguage(portuguese ? QStringLiteral("pt") : QStringLiteral("en"));
         const QDateTime at(QDate(2026, 3, 4), QTime(9, 30, 42));
-        const QString shown = AccountViewLogic::statusTextFor({AccountService::idle, {}}, at, portuguese);
+        const QString shown = AccountViewLogic::statusTextFor({AccountService::idle, {}}, at).in(portuguese);
         AppLanguage::setDeviceOverride(std::nullopt);
         Preferences::instance().setAppLanguage(QStringLiteral("en"));
         QCOMPARE(shown, expected);

@@ -1,5 +1,6 @@
 #include "Preferences.h"
 #include "QmlTestEnv.h"
+#include "StoredPreference.h"
 
 #include <QApplication>
 #include <QQmlComponent>
@@ -61,9 +62,9 @@ private slots:
     {
         openSheet();
         QVERIFY(QmlTestEnv::choose(combo("modePicker"), 1));
-        QCOMPARE(Preferences::instance().appMode(), QStringLiteral("photo"));
+        QCOMPARE(Preferences::instance().appMode(), AppMode::photo);
         QVERIFY(QmlTestEnv::choose(combo("regionPicker"), 1));
-        QCOMPARE(Preferences::instance().region(), QStringLiteral("ntsc60Hz"));
+        QCOMPARE(Preferences::instance().region(), Region::ntsc60Hz);
         QVERIFY(QmlTestEnv::choose(combo("languagePicker"), 2));
         QCOMPARE(Preferences::instance().appLanguage(), QStringLiteral("pt"));
         // The sheet reads Portuguese when it is drawn again.
@@ -74,12 +75,49 @@ private slots:
         Preferences::instance().setAppLanguage(QStringLiteral("en"));
     }
 
-    void unknownStoredValueSelectsNothing()
+    // A stored text this version does not know shows as the default, which is
+    // what every screen acts on, and stays on disk until the person picks.
+    void unknownStoredValueShowsTheDefault_data()
     {
-        Preferences::instance().setRegion(QStringLiteral("secam"));
+        QTest::addColumn<QString>("picker");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("region") << "regionPicker"
+                                << "region"
+                                << "secam"
+                                << "Europe / PAL (50 Hz)";
+        QTest::newRow("mode") << "modePicker"
+                              << "appMode"
+                              << "cinema"
+                              << "Video";
+        QTest::newRow("mode, other case") << "modePicker"
+                                          << "appMode"
+                                          << "Photo"
+                                          << "Video";
+    }
+    void unknownStoredValueShowsTheDefault()
+    {
+        QFETCH(QString, picker);
+        QFETCH(QString, key);
+        QFETCH(QString, stored);
+        QFETCH(QString, shown);
+        storePreferenceText(key, stored);
         openSheet();
-        QCOMPARE(combo("regionPicker")->property("currentIndex").toInt(), -1);
-        QCOMPARE(Preferences::instance().region(), QStringLiteral("secam"));
+        QQuickItem *box = combo(qPrintable(picker));
+        QCOMPARE(box->property("currentIndex").toInt(), 0);
+        QCOMPARE(box->property("displayText").toString(), shown);
+        QCOMPARE(storedPreferenceText(key), stored);
+        Preferences::instance().remove(key);
+    }
+
+    void languageUnknownSelectsNothing()
+    {
+        storePreferenceText(QStringLiteral("appLanguage"), QStringLiteral("klingon"));
+        openSheet();
+        QCOMPARE(combo("languagePicker")->property("currentIndex").toInt(), -1);
+        QCOMPARE(storedPreferenceText(QStringLiteral("appLanguage")), QStringLiteral("klingon"));
+        Preferences::instance().setAppLanguage(QStringLiteral("en"));
     }
 };
 

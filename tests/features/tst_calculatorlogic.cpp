@@ -5,6 +5,7 @@
 #include "GearItem.h"
 #include "NumberFormat.h"
 #include "Preferences.h"
+#include "StoredPreference.h"
 #include "store/ModelContainer.h"
 
 #include "TempProfile.h"
@@ -164,7 +165,7 @@ private slots:
         QFETCH(QString, timeline);
         QFETCH(QString, framesLike);
         Preferences::instance().setAppLanguage(language);
-        Preferences::instance().setRegion(region);
+        storePreferenceText(QStringLiteral("region"), region);
         VideoCalculatorLogic logic(context());
         logic.setLookIndex(look);
         const QVariantList t = logic.tiles();
@@ -204,7 +205,7 @@ private slots:
         logic.setLookIndex(99); // out of range: ignored
         QCOMPARE(logic.input().look, Look::slowMo2x);
         QCOMPARE(tileValue(logic.tiles(), 0), QStringLiteral("50p"));
-        Preferences::instance().setRegion(QStringLiteral("ntsc60Hz"));
+        Preferences::instance().setRegion(Region::ntsc60Hz);
         QCOMPARE(tileValue(logic.tiles(), 0), QStringLiteral("60p"));
         QCOMPARE(logic.input().look, Look::slowMo2x);
 

@@ -2,6 +2,7 @@
 // and a changed choice reaching the shown settings.
 #include "Preferences.h"
 #include "QmlTestEnv.h"
+#include "StoredPreference.h"
 
 #include <QApplication>
 #include <QFontMetricsF>
@@ -57,7 +58,7 @@ private slots:
     void cleanup()
     {
         m_env->unload();
-        Preferences::instance().setAppMode(QStringLiteral("video"));
+        Preferences::instance().setAppMode(AppMode::video);
         const QStringList warnings = m_env->takeWarnings();
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(u'\n')));
     }
@@ -98,7 +99,7 @@ private slots:
         QFETCH(QStringList, before);
         QFETCH(QStringList, after);
         Preferences::instance().setAppLanguage(language);
-        Preferences::instance().setAppMode(mode);
+        storePreferenceText(QStringLiteral("appMode"), mode);
         QQuickItem *view = open();
         QVERIFY(view);
         QCOMPARE(QmlTestEnv::find(view, QStringLiteral("calculatorTitle"))->property("text").toString(), title);
@@ -133,7 +134,7 @@ private slots:
         QFETCH(QString, mode);
         QFETCH(int, width);
         Preferences::instance().setAppLanguage(language);
-        Preferences::instance().setAppMode(mode);
+        storePreferenceText(QStringLiteral("appMode"), mode);
         QQuickItem *view = open(width);
         QVERIFY(view);
         QTest::qWait(300);
@@ -167,10 +168,10 @@ private slots:
         QVERIFY(view);
         QVERIFY(QmlTestEnv::choose(
             QmlTestEnv::find(QmlTestEnv::find(view, QStringLiteral("lookPicker")), QStringLiteral("picker")), 2));
-        Preferences::instance().setAppMode(QStringLiteral("photo"));
+        Preferences::instance().setAppMode(AppMode::photo);
         QTRY_VERIFY(QmlTestEnv::find(view, QStringLiteral("photoCalculatorView")));
         QTRY_VERIFY(!QmlTestEnv::find(view, QStringLiteral("videoCalculatorView")));
-        Preferences::instance().setAppMode(QStringLiteral("video"));
+        Preferences::instance().setAppMode(AppMode::video);
         QTRY_VERIFY(QmlTestEnv::find(view, QStringLiteral("videoCalculatorView")));
         QCOMPARE(texts(view, QStringLiteral("tileValue")).value(0), QStringLiteral("25p"));
         QVERIFY(!texts(view, QStringLiteral("noteText")).isEmpty());

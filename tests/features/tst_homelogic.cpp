@@ -10,6 +10,7 @@
 #include "Preferences.h"
 #include "Shoot.h"
 #include "Shot.h"
+#include "StoredPreference.h"
 #include "TempProfile.h"
 #include "store/ModelContext.h"
 
@@ -47,7 +48,7 @@ private slots:
     {
         m_profile = std::make_unique<TempProfile>();
         QVERIFY(m_profile->isOpen());
-        Preferences::instance().setAppMode(QStringLiteral("video"));
+        Preferences::instance().setAppMode(AppMode::video);
         setNow(QDateTime(QDate(2026, 6, 10), QTime(18, 0)));
     }
     void cleanup()
@@ -160,7 +161,7 @@ private slots:
     {
         QFETCH(QString, mode);
         QFETCH(int, total);
-        Preferences::instance().setAppMode(mode);
+        storePreferenceText(QStringLiteral("appMode"), mode);
         HomeLogic logic(context());
         QVariantMap next = logic.nextLesson();
         const QList<Lesson> track = LessonLibrary::lessons(appModeFromRaw(mode));
@@ -199,7 +200,7 @@ private slots:
         QVERIFY(logic.nextLesson().isEmpty());
         QCOMPARE(logic.lessonsDone(), QStringLiteral("9"));
         QSignalSpy spy(&logic, &HomeLogic::changed);
-        Preferences::instance().setAppMode(QStringLiteral("photo"));
+        Preferences::instance().setAppMode(AppMode::photo);
         QVERIFY(spy.count() >= 1);
         QVERIFY(!logic.nextLesson().isEmpty()); // photo-only lessons are not done
     }

@@ -50,7 +50,7 @@ private slots:
     void init()
     {
         Preferences::instance().setAppLanguage(QStringLiteral("en"));
-        Preferences::instance().setAppMode(QStringLiteral("video"));
+        Preferences::instance().setAppMode(AppMode::video);
         for (Shoot *s : context()->fetch<Shoot>())
             context()->remove(s);
         for (LessonProgress *p : context()->fetch<LessonProgress>())
@@ -106,7 +106,7 @@ private slots:
         QTRY_VERIFY(QmlTestEnv::find(page, QStringLiteral("nextShootCard"))->isVisible());
 
         // Photo mode: the photo track.
-        Preferences::instance().setAppMode(QStringLiteral("photo"));
+        Preferences::instance().setAppMode(AppMode::photo);
         QTRY_COMPARE(text(QmlTestEnv::find(page, QStringLiteral("lessonsDone")), "figureSecond"), QStringLiteral("/ 7"));
     }
 

@@ -7,6 +7,7 @@
 #include "LessonLibrary.h"
 #include "LessonProgress.h"
 #include "Preferences.h"
+#include "StoredPreference.h"
 #include "store/ModelContainer.h"
 
 #include "TempProfile.h"
@@ -141,7 +142,7 @@ private slots:
         QFETCH(QString, calculator);
         QFETCH(QString, firstLesson);
 
-        Preferences::instance().setAppMode(mode);
+        storePreferenceText(QStringLiteral("appMode"), mode);
         insertProgress(records);
         LearnHomeLogic logic(context());
         QCOMPARE(logic.completeText(), completeText);
@@ -158,8 +159,8 @@ private slots:
     {
         LearnHomeLogic logic(context());
         QSignalSpy changed(&logic, &LearnHomeLogic::changed);
-        logic.setMode(QStringLiteral("photo"));
-        QCOMPARE(Preferences::instance().appMode(), QStringLiteral("photo"));
+        logic.setMode(AppMode::photo);
+        QCOMPARE(Preferences::instance().appMode(), AppMode::photo);
         QVERIFY(changed.count() >= 1);
         QCOMPARE(logic.lessonRows().size(), 7);
 

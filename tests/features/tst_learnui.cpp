@@ -7,6 +7,7 @@
 #include "LessonProgress.h"
 #include "Preferences.h"
 #include "QmlTestEnv.h"
+#include "StoredPreference.h"
 #include "store/ModelContext.h"
 
 #include <QApplication>
@@ -48,7 +49,7 @@ private slots:
     void init()
     {
         Preferences::instance().setAppLanguage(QStringLiteral("en"));
-        Preferences::instance().setAppMode(QStringLiteral("video"));
+        Preferences::instance().setAppMode(AppMode::video);
     }
     void cleanup()
     {
@@ -83,15 +84,16 @@ private slots:
         QCOMPARE(find(QStringLiteral("modePicker"))->property("current").toInt(), 0);
 
         press(find(QStringLiteral("segment1")));
-        QCOMPARE(Preferences::instance().appMode(), QStringLiteral("photo"));
+        QCOMPARE(Preferences::instance().appMode(), AppMode::photo);
         QCOMPARE(text("completeText"), expected.at(1));
         QVERIFY(!find(QStringLiteral("lessonRow_video-audio")));
         QVERIFY(find(QStringLiteral("lessonRow_photo-storytelling")));
         QVERIFY(!find(QStringLiteral("techniqueLibraryRow"))->isVisible());
         QCOMPARE(text("calculatorRow"), expected.at(2));
 
-        Preferences::instance().setAppMode(QStringLiteral("cinema"));
-        QCOMPARE(find(QStringLiteral("modePicker"))->property("current").toInt(), -1);
+        // A mode this version does not know reads as video.
+        storePreferenceText(QStringLiteral("appMode"), QStringLiteral("cinema"));
+        QCOMPARE(find(QStringLiteral("modePicker"))->property("current").toInt(), 0);
         QCOMPARE(text("completeText"), expected.at(0));
     }
 

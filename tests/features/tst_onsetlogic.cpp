@@ -11,6 +11,7 @@
 #include "Preferences.h"
 #include "Shoot.h"
 #include "Shot.h"
+#include "StoredPreference.h"
 #include "TempProfile.h"
 #include "store/ModelContext.h"
 
@@ -266,8 +267,8 @@ private slots:
         QFETCH(int, light);
         QFETCH(int, look);
         QFETCH(int, expectedRegion);
-        Preferences::instance().setRegion(region);
-        Preferences::instance().setAppMode(QStringLiteral("photo")); // never changes the card
+        storePreferenceText(QStringLiteral("region"), region);
+        Preferences::instance().setAppMode(AppMode::photo); // never changes the card
         Shoot *shoot = addShoot(QStringLiteral("S"), m_now, ShootType(type), indoor);
         shoot->setMediumRaw(QStringLiteral("photo"));
 
@@ -281,15 +282,15 @@ private slots:
         expected.region = Region(expectedRegion);
         expected.profile = PictureProfile::sCinetone;
         expected.aperture = setup.lens.maxAperture;
-        QCOMPARE(OnSetLogic::settingsInput(shoot, std::nullopt, region, setup), expected);
+        QCOMPARE(OnSetLogic::settingsInput(shoot, std::nullopt, Preferences::instance().region(), setup), expected);
         QCOMPARE(logic.result(), ExposureCalculator::calculate(expected, setup));
 
         // A picked light replaces the default and reaches the result.
         logic.setLightIndex(int(LightCondition::streetNight));
         expected.light = LightCondition::streetNight;
         QCOMPARE(logic.result(), ExposureCalculator::calculate(expected, setup));
-        Preferences::instance().setRegion(QStringLiteral("pal50Hz"));
-        Preferences::instance().setAppMode(QStringLiteral("video"));
+        Preferences::instance().setRegion(Region::pal50Hz);
+        Preferences::instance().setAppMode(AppMode::video);
     }
 
     void phaseAndChecklist()

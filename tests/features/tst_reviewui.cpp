@@ -8,6 +8,7 @@
 #include "QmlTestEnv.h"
 #include "ReviewLogic.h"
 #include "ReviewRecord.h"
+#include "StoredPreference.h"
 #include "services/review/ReviewRunner.h"
 #include "store/ModelContext.h"
 
@@ -74,7 +75,7 @@ private slots:
     void init()
     {
         Preferences::instance().setAppLanguage(QStringLiteral("en"));
-        Preferences::instance().setAppMode(QStringLiteral("video"));
+        Preferences::instance().setAppMode(AppMode::video);
     }
     void cleanup()
     {
@@ -116,7 +117,7 @@ private slots:
         QFETCH(QString, language);
         QFETCH(QString, header);
         QFETCH(int, count);
-        Preferences::instance().setAppMode(mode);
+        storePreferenceText(QStringLiteral("appMode"), mode);
         Preferences::instance().setAppLanguage(language);
         open(QStringLiteral("ReviewHomeView {}"));
         QTRY_VERIFY(visible(current(), "checksHeader"));

@@ -12,6 +12,7 @@
 #include "ShootsListLogic.h"
 #include "Shot.h"
 #include "ShotEditorLogic.h"
+#include "StoredPreference.h"
 #include "Storyboard.h"
 #include "store/ModelContainer.h"
 #include "store/ModelContext.h"
@@ -286,7 +287,7 @@ private slots:
         if (appMode.isEmpty())
             Preferences::instance().remove(QStringLiteral("appMode"));
         else
-            Preferences::instance().setAppMode(appMode);
+            storePreferenceText(QStringLiteral("appMode"), appMode);
         NewShootLogic form;
         form.appeared();
         QTEST(form.mediumRaw(), "medium");
@@ -359,7 +360,7 @@ private slots:
 
     void createStoresTheAnswers()
     {
-        Preferences::instance().setAppMode(QStringLiteral("photo"));
+        Preferences::instance().setAppMode(AppMode::photo);
         NewShootLogic form;
         form.appeared();
         form.setType(ShootType::wedding);
@@ -615,7 +616,7 @@ private slots:
 
     void deliverablesAndChecklists()
     {
-        Preferences::instance().setAppMode(QStringLiteral("video"));
+        Preferences::instance().setAppMode(AppMode::video);
         NewShootLogic form;
         form.setProperty("title", QStringLiteral("Planned"));
         Shoot *shoot = form.create(context());

@@ -76,7 +76,7 @@ private slots:
     void init()
     {
         Preferences::instance().setAppLanguage(QStringLiteral("en"));
-        Preferences::instance().setAppMode(QStringLiteral("video"));
+        Preferences::instance().setAppMode(AppMode::video);
         removeAllShoots();
     }
     void cleanup()

@@ -65,6 +65,50 @@ private slots:
         QCOMPARE(L("Kit").text(), QStringLiteral("Kit"));
     }
 
+    void plural_data()
+    {
+        QTest::addColumn<qint64>("count");
+        QTest::addColumn<QString>("en");
+        QTest::addColumn<QString>("pt");
+        QTest::newRow("none is plural") << qint64(0) << "0 clips were skipped"
+                                        << "foram ignorados 0 clips";
+        QTest::newRow("one") << qint64(1) << "1 clip was skipped"
+                             << "foi ignorado 1 clip";
+        QTest::newRow("two") << qint64(2) << "2 clips were skipped"
+                             << "foram ignorados 2 clips";
+        QTest::newRow("eleven") << qint64(11) << "11 clips were skipped"
+                                << "foram ignorados 11 clips";
+        QTest::newRow("twenty-one") << qint64(21) << "21 clips were skipped"
+                                    << "foram ignorados 21 clips";
+        QTest::newRow("minus one") << qint64(-1) << "-1 clips were skipped"
+                                   << "foram ignorados -1 clips";
+    }
+
+    void plural()
+    {
+        QFETCH(qint64, count);
+        QFETCH(QString, en);
+        QFETCH(QString, pt);
+        const L text = L::plural(count, L("%n clip was skipped", "foi ignorado %n clip"),
+                                 L("%n clips were skipped", "foram ignorados %n clips"));
+        QCOMPARE(text.en, en);
+        QCOMPARE(text.pt, pt);
+    }
+
+    void pluralLeavesOtherPlaceholders()
+    {
+        // "%1" stays for the caller's own arg(); only "%n" is the count.
+        const L text = L::plural(3, L("%n of %1"), L("%n of %1 photos", "%n de %1 fotografias"));
+        QCOMPARE(text.en.arg(5), QStringLiteral("3 of 5 photos"));
+        QCOMPARE(text.pt.arg(5), QStringLiteral("3 de 5 fotografias"));
+    }
+
+    void joins()
+    {
+        const L joined = L("Drill · ", "Exercício · ") + L("Focus", "Foco");
+        QCOMPARE(joined, L("Drill · Focus", "Exercício · Foco"));
+    }
+
     void decodes_data()
     {
         QTest::addColumn<QByteArray>("json");

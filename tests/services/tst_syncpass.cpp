@@ -131,8 +131,8 @@ void TestSyncPass::newDeviceKeepsTheAccountsKitAndSettings()
     addGear(a, QStringLiteral("Canon R5"));
     addGear(a, QStringLiteral("DJI RS 4"));
     a.use();
-    Preferences::instance().setAppMode(QStringLiteral("photo"));
-    Preferences::instance().setRegion(QStringLiteral("ntsc60Hz"));
+    Preferences::instance().setAppMode(AppMode::photo);
+    Preferences::instance().setRegion(Region::ntsc60Hz);
     QVERIFY(a.sync());
     const QJsonValue accountKit = m_server->rows.value(QStringLiteral("gear"));
 
@@ -145,8 +145,8 @@ void TestSyncPass::newDeviceKeepsTheAccountsKitAndSettings()
     QCOMPARE(b.document(QStringLiteral("gear")), a.document(QStringLiteral("gear")));
     QVERIFY(!gearNamed(b, QStringLiteral("Sony A7 V")));
     b.use();
-    QCOMPARE(Preferences::instance().appMode(), QStringLiteral("photo"));
-    QCOMPARE(Preferences::instance().region(), QStringLiteral("ntsc60Hz"));
+    QCOMPARE(Preferences::instance().appMode(), AppMode::photo);
+    QCOMPARE(Preferences::instance().region(), Region::ntsc60Hz);
     QCOMPARE(m_server->rows.value(QStringLiteral("settings")).toObject().value(QLatin1String("mode")).toString(),
              QStringLiteral("photo"));
 }
@@ -399,7 +399,7 @@ void TestSyncPass::randomFaultsLoseNothing()
             break;
         }
         default:
-            Preferences::instance().setAppMode(random.bounded(2) ? QStringLiteral("photo") : QStringLiteral("video"));
+            Preferences::instance().setAppMode(random.bounded(2) ? AppMode::photo : AppMode::video);
             break;
         }
         const SyncMeta before = d.meta();

@@ -85,7 +85,10 @@ QList<FieldGuideCard> FieldGuide::cards(const QString &query, bool portuguese)
     return found;
 }
 
-QList<FieldGuideCard> FieldGuide::cards(const QString &query) { return cards(query, AppLanguage::isPortuguese()); }
+QList<FieldGuideCard> FieldGuide::cards(const QString &query)
+{
+    return cards(query, AppLanguage::resolved() == AppLanguage::pt);
+}
 
 QList<FieldGuide::Section> FieldGuide::sections(const QList<FieldGuideCard> &cards)
 {

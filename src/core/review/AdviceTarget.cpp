@@ -1,6 +1,5 @@
 #include "AdviceTarget.h"
 
-#include "AppLanguage.h"
 #include "BrandTerms.h"
 #include "GearCatalog.h"
 #include "GearItem.h"
@@ -8,11 +7,6 @@
 namespace AdviceTarget {
 
 namespace {
-
-QString oneLanguage(const char *english, const char *portuguese)
-{
-    return QString::fromUtf8(AppLanguage::isPortuguese() ? portuguese : english);
-}
 
 bool hasText(const std::optional<QString> &s) { return s && !s->isEmpty(); }
 
@@ -29,7 +23,7 @@ LensSpec genericLens()
     return LensSpec{.focalMin = 24, .focalMax = 70, .maxAperture = 2.8, .hasOIS = false, .filterThread = std::nullopt};
 }
 
-QString genericLensName() { return oneLanguage("lens", "objetiva"); }
+QString genericLensName() { return L("lens", "objetiva").text(); }
 
 // Phones, drones and action cameras: one fixed profile with a stabilised
 // built-in lens, phone-style frame rates and no filter thread.
@@ -38,7 +32,7 @@ CameraContext phoneLike(const CaptureSource &source)
     const bool apple = cameraBrand(brandText(source)) == CameraBrand::apple;
     CameraContext c;
     c.bodyName = source.displayName();
-    c.lensName = hasText(source.lens) ? *source.lens : oneLanguage("built-in lens", "objetiva integrada");
+    c.lensName = hasText(source.lens) ? *source.lens : L("built-in lens", "objetiva integrada").text();
     c.brand = apple ? CameraBrand::apple : CameraBrand::other;
     c.body = BodySpec{.fullWidthFPS = 60,
                       .highFPS = BodySpec::HighFPS{120, 1.0},

@@ -12,8 +12,8 @@ QJsonObject settings(const QJsonObject &base, ModelContext *context)
     QJsonObject out = base;
     const Preferences &prefs = Preferences::instance();
     out.insert(QStringLiteral("language"), prefs.appLanguage());
-    out.insert(QStringLiteral("mode"), prefs.appMode());
-    out.insert(QStringLiteral("region"), prefs.region());
+    out.insert(QStringLiteral("mode"), rawValue(prefs.appMode()));
+    out.insert(QStringLiteral("region"), rawValue(prefs.region()));
     // Never written false: a device with no kit yet must not undo another's onboarding.
     if (context && context->fetchCount<GearItem>() > 0)
         out.insert(QStringLiteral("onboarded"), true);
@@ -35,10 +35,13 @@ void applySettings(const QJsonObject &document)
     };
     if (const auto v = accepted("language", {"system", "en", "pt"}))
         prefs.setAppLanguage(*v);
-    if (const auto v = accepted("mode", {"video", "photo"}))
-        prefs.setAppMode(*v);
-    if (const auto v = accepted("region", {"pal50Hz", "ntsc60Hz"}))
-        prefs.setRegion(*v);
+    // A mode or region this version does not know leaves the stored one as it is.
+    if (const auto v = string(document.value(QLatin1String("mode"))))
+        if (const auto mode = enumFromRaw<AppMode>(*v))
+            prefs.setAppMode(*mode);
+    if (const auto v = string(document.value(QLatin1String("region"))))
+        if (const auto region = enumFromRaw<Region>(*v))
+            prefs.setRegion(*region);
 }
 
 } // namespace SyncDocuments

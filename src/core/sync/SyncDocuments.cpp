@@ -79,7 +79,7 @@ QString text(const QJsonValue &value)
     if (!value.isObject())
         return {};
     const QJsonObject o = value.toObject();
-    const QString own = AppLanguage::isPortuguese() ? QStringLiteral("pt") : QStringLiteral("en");
+    const QString own = AppLanguage::rawValue(AppLanguage::resolved());
     if (const auto s = string(o.value(own)))
         return *s;
     return string(o.value(QStringLiteral("en"))).value_or(QString());

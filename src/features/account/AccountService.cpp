@@ -14,11 +14,7 @@ namespace {
 AccountService *sharedOverride = nullptr;
 const QString bucket = QStringLiteral("storyboards");
 
-BackendError browserFailed()
-{
-    return BackendError(BackendError::invalidRequest, 0, QString(), QStringLiteral("Could not open the web browser."),
-                        QStringLiteral("Não foi possível abrir o navegador."));
-}
+BackendError browserFailed() { return BackendError(BackendError::invalidRequest, 0, QStringLiteral("browser")); }
 } // namespace
 
 const QUrl &AccountService::callback()

@@ -1,13 +1,12 @@
 #include "AccountViewLogic.h"
 
 #include "AppLanguage.h"
+#include "BackendErrorText.h"
 
 #include <QLocale>
 
 namespace {
-QString tr2(const char *en, const char *pt) { return QString::fromUtf8(AppLanguage::isPortuguese() ? pt : en); }
-
-QString describe(const BackendError &e) { return e.message(AppLanguage::isPortuguese()); }
+QString describe(const BackendError &e) { return BackendErrorText::of(e).text(); }
 } // namespace
 
 AccountViewLogic::AccountViewLogic(QObject *parent) : QObject(parent), m_account(&AccountService::shared())
@@ -70,46 +69,45 @@ QString AccountViewLogic::trimmed(const QString &text)
 
 QString AccountViewLogic::sentText() const
 {
-    return AppLanguage::isPortuguese()
-               ? QStringLiteral("Vê o email %1: abre o link neste dispositivo para entrar.").arg(m_email)
-               : QStringLiteral("Check %1: open the link in the email on this device to sign in.").arg(m_email);
+    return L("Check %1: open the link in the email on this device to sign in.",
+             "Vê o email %1: abre o link neste dispositivo para entrar.")
+        .text()
+        .arg(m_email);
 }
 
 QString AccountViewLogic::title() const
 {
     if (m_account && m_account->state() == AccountService::signedIn)
-        return tr2("Account", "Conta");
-    return tr2("Sign in", "Entrar");
+        return L("Account", "Conta").text();
+    return L("Sign in", "Entrar").text();
 }
 
-QString AccountViewLogic::statusTextFor(const AccountService::SyncState &state, const QDateTime &lastSync,
-                                        bool portuguese)
+L AccountViewLogic::statusTextFor(const AccountService::SyncState &state, const QDateTime &lastSync)
 {
     switch (state.kind) {
     case AccountService::syncing:
-        return portuguese ? QStringLiteral("A sincronizar…") : QStringLiteral("Syncing…");
+        return L("Syncing…", "A sincronizar…");
     case AccountService::failed:
-        return portuguese ? QStringLiteral("Não foi possível sincronizar") : QStringLiteral("Couldn't sync");
+        return L("Couldn't sync", "Não foi possível sincronizar");
     case AccountService::idle:
         break;
     }
     if (!lastSync.isValid())
-        return portuguese ? QStringLiteral("Ainda não sincronizado") : QStringLiteral("Not synced yet");
-    // Hours and minutes in the app's language (the device's own style when it
+        return L("Not synced yet", "Ainda não sincronizado");
+    // Hours and minutes in each language (the device's own style when it
     // speaks that language), without the date.
-    const QLocale locale = portuguese == AppLanguage::isPortuguese()
-                               ? AppLanguage::locale()
-                               : QLocale(portuguese ? QStringLiteral("pt_PT") : QStringLiteral("en_GB"));
     const QTime at = lastSync.toLocalTime().time();
-    const QString time = locale.toString(QTime(at.hour(), at.minute()), QLocale::ShortFormat);
-    return (portuguese ? QStringLiteral("Atualizado · ") : QStringLiteral("Up to date · ")) + time;
+    const auto time = [&](AppLanguage::Language language) {
+        return AppLanguage::locale(language).toString(QTime(at.hour(), at.minute()), QLocale::ShortFormat);
+    };
+    return L("Up to date · ", "Atualizado · ") + L(time(AppLanguage::en), time(AppLanguage::pt));
 }
 
 QString AccountViewLogic::statusText() const
 {
     if (!m_account)
         return {};
-    return statusTextFor(m_account->syncState(), m_account->lastSync(), AppLanguage::isPortuguese());
+    return statusTextFor(m_account->syncState(), m_account->lastSync()).text();
 }
 
 QString AccountViewLogic::statusSymbol() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AccountService.h"
+#include "L.h"
 
 #include <QObject>
 #include <QPointer>
@@ -59,8 +60,8 @@ public:
 
     // Removes leading and trailing spaces and tabs; line breaks stay.
     static QString trimmed(const QString &text);
-    // The status line of the sync section for a state and last sync time.
-    static QString statusTextFor(const AccountService::SyncState &state, const QDateTime &lastSync, bool portuguese);
+    // The status line of the sync section for a state and last sync time, in both languages.
+    static L statusTextFor(const AccountService::SyncState &state, const QDateTime &lastSync);
 
 signals:
     void changed();

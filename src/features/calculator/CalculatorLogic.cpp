@@ -162,7 +162,7 @@ ExposureCalculator::Setup VideoCalculatorLogic::setup() const
 CalculatorResult VideoCalculatorLogic::result() const
 {
     CalculatorInput input = m_input;
-    input.region = regionFromRaw(Preferences::instance().region());
+    input.region = Preferences::instance().region();
     return ExposureCalculator::calculate(input, setup());
 }
 

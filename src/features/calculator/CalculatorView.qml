@@ -4,15 +4,15 @@ import QtQuick.Layouts
 import Lomvu
 
 // The settings calculator's entry: the video calculator, or the photo one
-// when the mode preference is exactly "photo". Each calculator starts afresh
+// when the mode preference is photo. Each calculator starts afresh
 // whenever it is chosen.
 Page {
     id: page
     objectName: "calculatorView"
 
     // Follows the preference; a caller (or the screenshot tool) may pin it.
-    property string mode: Preferences.appMode
-    readonly property bool photo: mode === "photo"
+    property int mode: Preferences.appMode
+    readonly property bool photo: mode === Setting.AppMode.photo
 
     title: photo ? Lang.t("Photo exposure", "Exposição em fotografia")
                  : Lang.t("Settings calculator", "Calculadora de definições")

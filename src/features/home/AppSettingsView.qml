@@ -45,8 +45,8 @@ Dialog {
         rowSpacing: 2
         property string title
         property var rows: []
-        property string value
-        signal picked(string value)
+        property var value
+        signal picked(var value)
         Layout.fillWidth: true
         Layout.leftMargin: Theme.margin
         Layout.rightMargin: Theme.margin
@@ -128,8 +128,8 @@ Dialog {
                 objectName: "modePicker"
                 title: Lang.t("I mostly shoot", "Faço sobretudo")
                 rows: [
-                    { label: Lang.t("Video", "Vídeo"), value: "video" },
-                    { label: Lang.t("Photo", "Fotografia"), value: "photo" }
+                    { label: Lang.t("Video", "Vídeo"), value: Setting.AppMode.video },
+                    { label: Lang.t("Photo", "Fotografia"), value: Setting.AppMode.photo }
                 ]
                 value: Preferences.appMode
                 onPicked: v => Preferences.appMode = v
@@ -138,8 +138,8 @@ Dialog {
                 objectName: "regionPicker"
                 title: Lang.t("Region", "Região")
                 rows: [
-                    { label: Lang.t("Europe / PAL (50 Hz)", "Europa / PAL (50 Hz)"), value: "pal50Hz" },
-                    { label: Lang.t("Americas / NTSC (60 Hz)", "Américas / NTSC (60 Hz)"), value: "ntsc60Hz" }
+                    { label: Lang.t("Europe / PAL (50 Hz)", "Europa / PAL (50 Hz)"), value: Setting.Region.pal50Hz },
+                    { label: Lang.t("Americas / NTSC (60 Hz)", "Américas / NTSC (60 Hz)"), value: Setting.Region.ntsc60Hz }
                 ]
                 value: Preferences.region
                 onPicked: v => Preferences.region = v

@@ -83,7 +83,7 @@ int HomeLogic::nextLessonIndex(const QList<Lesson> &lessons, const QList<LessonP
     return -1;
 }
 
-AppMode HomeLogic::mode() const { return appModeFromRaw(Preferences::instance().appMode()); }
+AppMode HomeLogic::mode() const { return Preferences::instance().appMode(); }
 
 QList<LessonProgress *> HomeLogic::progress() const
 {

@@ -89,8 +89,8 @@ Page {
                         { text: Lang.t("Video", "Vídeo"), symbol: "video" },
                         { text: Lang.t("Photo", "Fotografia"), symbol: "camera" }
                     ]
-                    current: Preferences.appMode === "video" ? 0 : Preferences.appMode === "photo" ? 1 : -1
-                    onActivated: index => logic.setMode(index === 1 ? "photo" : "video")
+                    current: Preferences.appMode === Setting.AppMode.photo ? 1 : 0
+                    onActivated: index => logic.setMode(index === 1 ? Setting.AppMode.photo : Setting.AppMode.video)
                 }
                 Label {
                     objectName: "modeFooter"

@@ -1,6 +1,5 @@
 #include "LearnLogic.h"
 
-#include "AppLanguage.h"
 #include "core/review/CheckTitles.h"
 #include "DrillGoals.h"
 #include "CameraContext.h"
@@ -86,9 +85,9 @@ QList<LessonProgress *> LearnHomeLogic::progress() const
     return m_context ? m_context->fetch<LessonProgress>() : QList<LessonProgress *>{};
 }
 
-AppMode LearnHomeLogic::mode() const { return appModeFromRaw(Preferences::instance().appMode()); }
+AppMode LearnHomeLogic::mode() const { return Preferences::instance().appMode(); }
 
-void LearnHomeLogic::setMode(const QString &raw) { Preferences::instance().setAppMode(raw); }
+void LearnHomeLogic::setMode(Setting::AppMode mode) { Preferences::instance().setAppMode(mode); }
 
 QString LearnHomeLogic::modeFooter() const
 {
@@ -432,13 +431,13 @@ bool DrillLogic::hasGoals() const { return !DrillGoals::goals(m_lessonId).isEmpt
 
 QString DrillLogic::reviewText() const
 {
-    const bool pt = AppLanguage::isPortuguese();
     QStringList titles;
     for (CheckID goal : DrillGoals::goals(m_lessonId))
-        titles << title(goal).in(pt);
-    return (pt ? QStringLiteral("Importa o clip ou a fotografia deste exercício. O Rever mede: ")
-               : QStringLiteral("Import the clip or photo from this drill. Review measures: ")) +
-           titles.join(QStringLiteral(", ")) + QStringLiteral(".");
+        titles << title(goal).text();
+    return L("Import the clip or photo from this drill. Review measures: %1.",
+             "Importa o clip ou a fotografia deste exercício. O Rever mede: %1.")
+        .text()
+        .arg(titles.join(QStringLiteral(", ")));
 }
 
 void DrillLogic::toggle(int item)

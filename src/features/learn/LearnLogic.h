@@ -58,7 +58,7 @@ public:
     QString techniqueLibraryTitle() const;
     QString calculatorTitle() const;
 
-    Q_INVOKABLE void setMode(const QString &raw);
+    Q_INVOKABLE void setMode(Setting::AppMode mode);
     // Number of the mode's lessons counted complete.
     int completeCount() const;
 

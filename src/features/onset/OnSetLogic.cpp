@@ -95,12 +95,12 @@ LightCondition OnSetLogic::defaultLight(const Shoot *shoot)
     return shoot && shoot->isIndoor() ? LightCondition::brightInterior : LightCondition::brightSun;
 }
 
-CalculatorInput OnSetLogic::settingsInput(const Shoot *shoot, std::optional<LightCondition> light,
-                                          const QString &regionRaw, const ExposureCalculator::Setup &setup)
+CalculatorInput OnSetLogic::settingsInput(const Shoot *shoot, std::optional<LightCondition> light, Region region,
+                                          const ExposureCalculator::Setup &setup)
 {
     CalculatorInput input;
     input.light = light.value_or(defaultLight(shoot));
-    input.region = regionFromRaw(regionRaw);
+    input.region = region;
     input.look = shoot && shoot->shootType() == ShootType::social ? Look::standard : Look::cinematic;
     input.profile = PictureProfile::sCinetone;
     input.aperture = setup.lens.maxAperture;

@@ -66,8 +66,8 @@ public:
     // What the settings card calculates: the light (chosen or the shoot's
     // default), the stored region, the shoot type's look, S-Cinetone and the
     // lens's widest aperture.
-    static CalculatorInput settingsInput(const Shoot *shoot, std::optional<LightCondition> light,
-                                         const QString &regionRaw, const ExposureCalculator::Setup &setup);
+    static CalculatorInput settingsInput(const Shoot *shoot, std::optional<LightCondition> light, Region region,
+                                         const ExposureCalculator::Setup &setup);
     static LightCondition defaultLight(const Shoot *shoot);
 
     QObject *shootObject() const;

@@ -132,7 +132,7 @@ ReviewHomeLogic::ReviewHomeLogic(ModelContext *context, QObject *parent)
     connect(&Preferences::instance(), &Preferences::appModeChanged, this, &ReviewHomeLogic::modeChanged);
 }
 
-bool ReviewHomeLogic::photoMode() const { return Preferences::instance().appMode() == QLatin1String("photo"); }
+bool ReviewHomeLogic::photoMode() const { return Preferences::instance().appMode() == AppMode::photo; }
 
 QString ReviewHomeLogic::checksHeader() const
 {
@@ -318,8 +318,7 @@ QString ReviewReportLogic::drillHeader() const
     const auto lesson = LessonLibrary::lesson(lessonId());
     if (!lesson)
         return {};
-    return AppLanguage::isPortuguese() ? QStringLiteral("Exercício · ") + lesson->title.pt
-                                       : QStringLiteral("Drill · ") + lesson->title.en;
+    return (L("Drill · ", "Exercício · ") + lesson->title).text();
 }
 
 QVariantList ReviewReportLogic::goals() const
@@ -476,11 +475,7 @@ void ReviewBatchLogic::setRecords(const QList<QObject *> &records)
     emit changed();
 }
 
-QString ReviewBatchLogic::title() const
-{
-    const QString n = QString::number(live().size());
-    return n + (AppLanguage::isPortuguese() ? QStringLiteral(" fotografias") : QStringLiteral(" photos"));
-}
+QString ReviewBatchLogic::title() const { return L("%1 photos", "%1 fotografias").text().arg(live().size()); }
 
 int ReviewBatchLogic::withProblems(const QList<ReviewRecord *> &records)
 {
@@ -497,13 +492,11 @@ QString ReviewBatchLogic::headline() const
     const QList<ReviewRecord *> records = live();
     const QString n = QString::number(records.size());
     const int k = withProblems(records);
-    const bool pt = AppLanguage::isPortuguese();
     if (k == 0)
-        return pt ? QStringLiteral("As ") + n + QStringLiteral(" fotografias estão bem.")
-                  : QStringLiteral("All ") + n + QStringLiteral(" photos look good.");
-    return QString::number(k) +
-           (pt ? QStringLiteral(" de ") + n + QStringLiteral(" fotografias têm algo a corrigir.")
-               : QStringLiteral(" of ") + n + QStringLiteral(" photos have something to fix."));
+        return L("All %1 photos look good.", "As %1 fotografias estão bem.").text().arg(n);
+    return L("%1 of %2 photos have something to fix.", "%1 de %2 fotografias têm algo a corrigir.")
+        .text()
+        .arg(QString::number(k), n);
 }
 
 QList<ReviewBatchLogic::CommonFix> ReviewBatchLogic::rank(const QList<ReviewRecord *> &records)
@@ -536,12 +529,12 @@ QVariantList ReviewBatchLogic::commonFixes() const
 {
     const QList<ReviewRecord *> records = live();
     const QString n = QString::number(records.size());
-    const QString of = AppLanguage::isPortuguese() ? QStringLiteral(" de ") : QStringLiteral(" of ");
+    const QString countOf = L("%1 of %2", "%1 de %2").text();
     QVariantList out;
     for (const CommonFix &f : rank(records))
         out.append(QVariantMap{{QStringLiteral("key"), f.id()},
                                {QStringLiteral("title"), ::title(f.check).text()},
-                               {QStringLiteral("count"), QString::number(f.count) + of + n},
+                               {QStringLiteral("count"), countOf.arg(QString::number(f.count), n)},
                                {QStringLiteral("what"), f.what.text()},
                                {QStringLiteral("fix"), f.fix.text()},
                                {QStringLiteral("cameraName"), f.cameraName}});

@@ -18,7 +18,9 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
-ClientShareLogic::ClientShareLogic(QObject *parent) : QObject(parent), m_portuguese(AppLanguage::isPortuguese()) {}
+ClientShareLogic::ClientShareLogic(QObject *parent)
+    : QObject(parent), m_portuguese(AppLanguage::resolved() == AppLanguage::pt)
+{}
 
 ClientShareLogic::~ClientShareLogic()
 {

@@ -157,7 +157,7 @@ QStringList NewShootLogic::places() const
 
 void NewShootLogic::appeared()
 {
-    setMedium(Preferences::instance().appMode() == QLatin1String("photo") ? ShootMedium::photo : ShootMedium::video);
+    setMedium(Preferences::instance().appMode() == AppMode::photo ? ShootMedium::photo : ShootMedium::video);
 }
 
 QObject *NewShootLogic::create() { return create(ModelContext::main()); }

@@ -69,7 +69,7 @@ public:
     int hour() const { return m_date.toLocalTime().time().hour(); }
     int minute() const { return m_date.toLocalTime().time().minute(); }
 
-    // Reads the medium from the "appMode" preference (exactly "photo" means photo).
+    // Reads the medium from the "appMode" preference.
     Q_INVOKABLE void appeared();
     // Year, month (1-12) and day apart: a script date would cross midnight through UTC.
     Q_INVOKABLE void setDay(int year, int month, int day);

@@ -161,8 +161,7 @@ QVariantMap TechniqueLibraryLogic::step(const QString &id, int dx, int dy) const
 QString TechniqueLibraryLogic::emptyTitle() const
 {
     // Concatenated rather than formatted: the query is the user's own text.
-    return AppLanguage::isPortuguese() ? QStringLiteral("Sem resultados para “") + m_query + QStringLiteral("”")
-                                       : QStringLiteral("No Results for “") + m_query + QStringLiteral("”");
+    return (L("No Results for “", "Sem resultados para “") + L::both(m_query) + L("”")).text();
 }
 
 QString TechniqueLibraryLogic::emptyDetail() const

@@ -34,18 +34,9 @@ QByteArray compact(const QJsonValue &value)
 
 QString encoded(const QString &value) { return QString::fromLatin1(QUrl::toPercentEncoding(value)); }
 
-BackendError notSignedIn()
-{
-    return BackendError(BackendError::notSignedIn, 0, QString(), QStringLiteral("You are not signed in."),
-                        QStringLiteral("Não tens sessão iniciada."));
-}
+BackendError notSignedIn() { return BackendError(BackendError::notSignedIn, 0, QString()); }
 
-BackendError unreadable()
-{
-    return BackendError(BackendError::badResponse, 0, QString(),
-                        QStringLiteral("The server sent an answer Lomvu could not read."),
-                        QStringLiteral("O servidor enviou uma resposta que o Lomvu não conseguiu ler."));
-}
+BackendError unreadable() { return BackendError(BackendError::badResponse, 0, QString()); }
 
 // A storage path of plain segments, each percent-encoded; none when a segment
 // is empty or climbs ("." or "..").
@@ -64,9 +55,7 @@ std::optional<QString> storagePath(const QString &bucket, const QString &path)
 
 BackendError badPath(const QString &path)
 {
-    return BackendError(BackendError::invalidRequest, 0, QString(),
-                        QStringLiteral("Refused a storage path: %1").arg(path),
-                        QStringLiteral("Caminho de armazenamento recusado: %1").arg(path));
+    return BackendError(BackendError::invalidRequest, 0, QStringLiteral("storagePath"), QString(), path);
 }
 } // namespace
 
@@ -144,12 +133,8 @@ QCoro::Task<BackendClient::Reply> BackendClient::send(QByteArray method, QUrl ur
     const QNetworkReply::NetworkError error = reply->error();
     if (out.status == 0 || (error != QNetworkReply::NoError && error < QNetworkReply::ProxyConnectionRefusedError)) {
         if (error == QNetworkReply::OperationCanceledError || error == QNetworkReply::TimeoutError)
-            throw BackendError(BackendError::network, 0, QStringLiteral("timeout"),
-                               QStringLiteral("The server took too long to answer."),
-                               QStringLiteral("O servidor demorou demasiado a responder."));
-        throw BackendError(BackendError::network, 0, QStringLiteral("network"),
-                           QStringLiteral("Could not reach the server."),
-                           QStringLiteral("Não foi possível contactar o servidor."));
+            throw BackendError(BackendError::network, 0, QStringLiteral("timeout"));
+        throw BackendError(BackendError::network, 0, QStringLiteral("network"));
     }
     out.body = reply->readAll();
     out.contentType = reply->header(QNetworkRequest::ContentTypeHeader).toByteArray();
@@ -222,10 +207,6 @@ BackendError BackendClient::errorFrom(Api api, const Reply &reply)
         if (real >= 400 && real < 600)
             status = real;
     }
-    if (message.isEmpty())
-        return BackendError(BackendError::server, status, code,
-                            QStringLiteral("The server refused the request (status %1).").arg(status),
-                            QStringLiteral("O servidor recusou o pedido (estado %1).").arg(status));
     return BackendError(BackendError::server, status, code, message);
 }
 
@@ -238,7 +219,7 @@ bool BackendClient::tokenRejected(Api api, const Reply &reply)
                                    QStringLiteral("bad_jwt")};
     if (codes.contains(e.code()))
         return true;
-    return api == Api::storage && e.message().contains(QLatin1String("\"exp\" claim"));
+    return api == Api::storage && e.serverMessage().contains(QLatin1String("\"exp\" claim"));
 }
 
 // --- session state ---

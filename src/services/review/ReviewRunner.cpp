@@ -1,7 +1,6 @@
 #include "ReviewRunner.h"
 
 #include "core/review/AdviceTarget.h"
-#include "AppLanguage.h"
 #include "Preferences.h"
 #include "core/review/ReviewGrader.h"
 #include "ReviewRecord.h"
@@ -82,24 +81,21 @@ struct RemoveAfter {
 
 QString skipNote(int skipped)
 {
-    const QString k = QString::number(skipped);
-    if (AppLanguage::isPortuguese())
-        return QStringLiteral("Os vídeos são revistos um de cada vez, por isso ") +
-               (skipped == 1 ? QStringLiteral("foi ignorado 1 clip")
-                             : QStringLiteral("foram ignorados ") + k + QStringLiteral(" clips")) +
-               QStringLiteral(".");
-    return QStringLiteral("Videos are reviewed one at a time, so ") + k + QStringLiteral(" clip") +
-           (skipped == 1 ? QStringLiteral(" was") : QStringLiteral("s were")) + QStringLiteral(" skipped.");
+    return L::plural(skipped,
+                     L("Videos are reviewed one at a time, so %n clip was skipped.",
+                       "Os vídeos são revistos um de cada vez, por isso foi ignorado %n clip."),
+                     L("Videos are reviewed one at a time, so %n clips were skipped.",
+                       "Os vídeos são revistos um de cada vez, por isso foram ignorados %n clips."))
+        .text();
 }
 
 QString failureNote(int failed, int count, const QString &first)
 {
     if (count < 2)
         return first;
-    return QString::number(failed) +
-           (AppLanguage::isPortuguese() ? QStringLiteral(" de ") : QStringLiteral(" of ")) + QString::number(count) +
-           (AppLanguage::isPortuguese() ? QStringLiteral(" não foram lidas: ") : QStringLiteral(" couldn't be read: ")) +
-           first;
+    return L("%1 of %2 couldn't be read: %3", "%1 de %2 não foram lidas: %3")
+        .text()
+        .arg(QString::number(failed), QString::number(count), first);
 }
 
 } // namespace
@@ -126,9 +122,9 @@ QString ReviewRunner::progressLabel() const
         return L("Analysing on your device…", "A analisar no teu dispositivo…").text();
     const QString i = QString::number(m_batchIndex);
     const QString n = QString::number(m_batchCount);
-    return AppLanguage::isPortuguese()
-               ? QStringLiteral("A analisar a fotografia %1 de %2 no teu dispositivo…").arg(i, n)
-               : QStringLiteral("Analysing photo %1 of %2 on your device…").arg(i, n);
+    return L("Analysing photo %1 of %2 on your device…", "A analisar a fotografia %1 de %2 no teu dispositivo…")
+        .text()
+        .arg(i, n);
 }
 
 QString ReviewRunner::temporaryFolder()
@@ -266,7 +262,7 @@ ReviewRecord *ReviewRunner::store(const AnalysisOutput &output, bool fromFile, c
     if (!m_context)
         return nullptr;
     const ClipMetrics &metrics = output.metrics;
-    const Region region = regionFromRaw(Preferences::instance().region());
+    const Region region = Preferences::instance().region();
     QList<GearItem *> kit;
     for (const QPointer<GearItem> &item : std::as_const(m_kit))
         if (item)

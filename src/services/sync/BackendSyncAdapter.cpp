@@ -1,18 +1,15 @@
 #include "BackendSyncAdapter.h"
 
-#include "AppLanguage.h"
+#include "BackendErrorText.h"
 
 namespace {
-QString describe(const BackendError &e) { return e.message(AppLanguage::isPortuguese()); }
-QString gone()
-{
-    return AppLanguage::isPortuguese() ? QStringLiteral("Não tens sessão iniciada.")
-                                       : QStringLiteral("You are not signed in.");
-}
+QString describe(const BackendError &e) { return BackendErrorText::of(e).text(); }
+QString gone() { return L("You are not signed in.", "Não tens sessão iniciada.").text(); }
 QString userChanged()
 {
-    return AppLanguage::isPortuguese() ? QStringLiteral("A conta com sessão iniciada mudou durante a sincronização.")
-                                       : QStringLiteral("The signed-in user changed during the sync.");
+    return L("The signed-in user changed during the sync.",
+             "A conta com sessão iniciada mudou durante a sincronização.")
+        .text();
 }
 } // namespace
 

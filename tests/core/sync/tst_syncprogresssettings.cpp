@@ -215,13 +215,14 @@ void TestSyncProgressSettings::applySettings()
     Preferences &prefs = Preferences::instance();
     prefs.setAppLanguage(QStringLiteral("en"));
     SyncDocuments::applySettings(obj(document));
-    QCOMPARE(QStringList({prefs.appLanguage(), prefs.appMode(), prefs.region()}).join(' '), expected);
+    QCOMPARE(QStringList({prefs.appLanguage(), rawValue(prefs.appMode()), rawValue(prefs.region())}).join(' '),
+             expected);
     QVERIFY(!prefs.contains(QStringLiteral("onboarded")));
 }
 
 void TestSyncProgressSettings::dispatchBuildsSettingsOnTheCachedBase()
 {
-    Preferences::instance().setRegion(QStringLiteral("ntsc60Hz"));
+    Preferences::instance().setRegion(Region::ntsc60Hz);
     const QJsonObject fresh = SyncDocuments::document("settings", context(), {}).toObject();
     QCOMPARE(fresh, obj(R"({"language":"system","mode":"video","region":"ntsc60Hz"})"));
     const SyncDocuments::Cache cache{{"settings", obj(R"({"web":"x","region":"pal50Hz"})")}};

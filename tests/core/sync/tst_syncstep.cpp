@@ -110,7 +110,7 @@ void TestSyncStep::newDeviceTakesTheServersKitAndSettings()
     const QList<GearItem *> kit = context()->fetch<GearItem>();
     QCOMPARE(kit.size(), 1);
     QCOMPARE(kit.at(0)->name(), QStringLiteral("FX3"));
-    QCOMPARE(Preferences::instance().appMode(), QStringLiteral("photo"));
+    QCOMPARE(Preferences::instance().appMode(), AppMode::photo);
     QCOMPARE(context()->fetchCount<LessonProgress>(), 2);
     QCOMPARE(server["progress"].value.toObject().keys(), (QStringList{"local-lesson", "server-lesson"}));
     QCOMPARE(context()->fetchCount<Shoot>(), 1);

@@ -18,11 +18,6 @@ DiagramPainter::DiagramPainter(QPainter &painter, const DiagramPalette &palette,
     m_p.setRenderHint(QPainter::TextAntialiasing);
 }
 
-QString DiagramPainter::tr(const char *english, const char *portuguese) const
-{
-    return QString::fromUtf8(m_pt ? portuguese : english);
-}
-
 double DiagramPainter::pixelRatio(const QPainter &p)
 {
     const double device = p.device() ? p.device()->devicePixelRatioF() : 1.0;

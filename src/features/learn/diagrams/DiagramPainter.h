@@ -1,5 +1,7 @@
 #pragma once
 
+#include "L.h"
+
 #include <QColor>
 #include <QFont>
 #include <QList>
@@ -57,8 +59,8 @@ public:
     QPainter &p() { return m_p; }
     const DiagramPalette &palette() const { return m_palette; }
     bool portuguese() const { return m_pt; }
-    // The half of a text pair in the diagram's language.
-    QString tr(const char *english, const char *portuguese) const;
+    // The half of a text in the diagram's language.
+    QString pick(const L &text) const { return text.in(m_pt); }
 
     // Device pixels per point where `p` draws, so that layers drawn apart
     // (a blurred symbol, the masked panel) stay sharp on dense screens.

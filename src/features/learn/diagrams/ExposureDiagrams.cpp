@@ -108,9 +108,10 @@ void ExposureTriangleDiagram::draw(DiagramPainter &d, QSizeF size) const
     triangle.closeSubpath();
     d.p().strokePath(triangle, QPen(d.palette().accent, 2.5));
 
-    const Corner top{"camera.aperture", d.tr("Aperture", "Abertura"), d.tr("depth of field", "profundidade de campo")};
-    const Corner left{"timer", d.tr("Shutter", "Obturador"), d.tr("motion", "movimento")};
-    const Corner right{"sparkles", QStringLiteral("ISO"), d.tr("noise", "ruído")};
+    const Corner top{"camera.aperture", d.pick({"Aperture", "Abertura"}),
+                     d.pick({"depth of field", "profundidade de campo"})};
+    const Corner left{"timer", d.pick({"Shutter", "Obturador"}), d.pick({"motion", "movimento"})};
+    const Corner right{"sparkles", QStringLiteral("ISO"), d.pick({"noise", "ruído"})};
     const QSizeF topSize = cornerSize(top);
     const QSizeF leftSize = cornerSize(left);
     const QSizeF rightSize = cornerSize(right);
@@ -119,7 +120,7 @@ void ExposureTriangleDiagram::draw(DiagramPainter &d, QSizeF size) const
     corner(d, left, QPointF(0, H - rowHeight + (rowHeight - leftSize.height()) / 2));
     corner(d, right, QPointF(W - rightSize.width(), H - rowHeight + (rowHeight - rightSize.height()) / 2));
 
-    d.textCentred(d.tr("EXPOSURE", "EXPOSIÇÃO"), DiagramPainter::font(DiagramStyle::caption, QFont::Black),
+    d.textCentred(d.pick({"EXPOSURE", "EXPOSIÇÃO"}), DiagramPainter::font(DiagramStyle::caption, QFont::Black),
                   d.palette().accent, QPointF(W / 2, H / 2 + 18));
 }
 
@@ -139,16 +140,16 @@ void ShutterAngleDiagram::draw(DiagramPainter &d, QSizeF size) const
         bool good;
     };
     const Row rows[] = {
-        {"25p · 1/50 (180°)", 0.5, d.tr("natural blur", "desfoque natural"), true},
-        {"25p · 1/500", 0.05, d.tr("choppy, staccato", "aos solavancos"), false},
-        {"25p · 1/25 (360°)", 1.0, d.tr("smeared, dreamy", "arrastado, onírico"), false},
+        {"25p · 1/50 (180°)", 0.5, d.pick({"natural blur", "desfoque natural"}), true},
+        {"25p · 1/500", 0.05, d.pick({"choppy, staccato", "aos solavancos"}), false},
+        {"25p · 1/25 (360°)", 1.0, d.pick({"smeared, dreamy", "arrastado, onírico"}), false},
     };
     const double W = size.width();
     const double H = size.height();
     const QFont labelFont = DiagramPainter::font(DiagramStyle::caption, QFont::Normal, true);
     const QFont captionFont = DiagramPainter::font(DiagramStyle::caption2);
-    const QString caption = d.tr("Each block = one frame (1/25 s). Blue = time the shutter is open.",
-                                 "Cada bloco = um fotograma (1/25 s). Azul = tempo com o obturador aberto.");
+    const QString caption = d.pick({"Each block = one frame (1/25 s). Blue = time the shutter is open.",
+                                    "Cada bloco = um fotograma (1/25 s). Azul = tempo com o obturador aberto."});
     // The label column is 118 wide, or as wide as the widest label where the
     // monospaced face is wider, so that no label is cut.
     double labelWidth = 118;
@@ -198,9 +199,9 @@ void MotionBlurDiagram::draw(DiagramPainter &d, QSizeF size) const
         QString caption;
     };
     const Sample samples[] = {
-        {"1/1000", 0, d.tr("frozen", "congelado")},
-        {"1/250", 2, d.tr("sharp walk", "andar nítido")},
-        {"1/30", 9, d.tr("motion blur", "arrastado")},
+        {"1/1000", 0, d.pick({"frozen", "congelado"})},
+        {"1/250", 2, d.pick({"sharp walk", "andar nítido"})},
+        {"1/30", 9, d.pick({"motion blur", "arrastado"})},
     };
     const double W = size.width();
     const double H = size.height();
@@ -255,18 +256,18 @@ void KelvinDiagram::draw(DiagramPainter &d, QSizeF size) const
         QString label;
     };
     const Mark marks[] = {
-        {"2700K", d.tr("candle / bulbs", "vela / lâmpadas")},
-        {"3200K", d.tr("tungsten", "tungsténio")},
-        {"5600K", d.tr("daylight", "luz do dia")},
-        {"7000K+", d.tr("shade", "sombra")},
+        {"2700K", d.pick({"candle / bulbs", "vela / lâmpadas"})},
+        {"3200K", d.pick({"tungsten", "tungsténio"})},
+        {"5600K", d.pick({"daylight", "luz do dia"})},
+        {"7000K+", d.pick({"shade", "sombra"})},
     };
     const double W = size.width();
     const double H = size.height();
     const QFont valueFont = DiagramPainter::font(DiagramStyle::caption, QFont::Bold, true);
     const QFont labelFont = DiagramPainter::font(DiagramStyle::caption2);
     const QFont captionFont = DiagramPainter::font(DiagramStyle::caption2);
-    const QString caption = d.tr("Set WB to the light's number: the camera then makes it neutral.",
-                                 "Põe o WB no número da luz: a câmara torna-a neutra.");
+    const QString caption = d.pick({"Set WB to the light's number: the camera then makes it neutral.",
+                                    "Põe o WB no número da luz: a câmara torna-a neutra."});
 
     double widths[4];
     double marksWidth = 0;
@@ -317,17 +318,17 @@ void HistogramDiagram::draw(DiagramPainter &d, QSizeF size) const
         bool good;
     };
     const Curve curves[] = {
-        {d.tr("Under", "Sub"), 0.15, false},
-        {d.tr("Good", "Bom"), 0.5, true},
-        {d.tr("Clipped", "Queimado"), 0.92, false},
+        {d.pick({"Under", "Sub"}), 0.15, false},
+        {d.pick({"Good", "Bom"}), 0.5, true},
+        {d.pick({"Clipped", "Queimado"}), 0.92, false},
     };
     const double W = size.width();
     const double H = size.height();
     const QFont labelFont = DiagramPainter::font(DiagramStyle::caption, QFont::DemiBold);
     const QFont captionFont = DiagramPainter::font(DiagramStyle::caption2);
     const QString caption =
-        d.tr("Shadows on the left, highlights on the right. Avoid piling up against either wall.",
-             "Sombras à esquerda, altas luzes à direita. Evita encostar a qualquer uma das paredes.");
+        d.pick({"Shadows on the left, highlights on the right. Avoid piling up against either wall.",
+                "Sombras à esquerda, altas luzes à direita. Evita encostar a qualquer uma das paredes."});
     const double share = std::max(0.0, (W - 2 * 12) / 3);
     const double labelHeight = QFontMetricsF(labelFont).height();
     const double captionHeight = DiagramPainter::measure(caption, captionFont, W).height();

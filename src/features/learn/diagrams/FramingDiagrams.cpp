@@ -38,9 +38,9 @@ void ShotSizesDiagram::draw(DiagramPainter &d, QSizeF size) const
 
     const QFont headFont = DiagramPainter::font(DiagramStyle::caption2, QFont::DemiBold);
     const QFont bodyFont = DiagramPainter::font(DiagramStyle::caption2);
-    const QString head = d.tr("Frame bottom edge for each size", "Limite inferior do quadro em cada tamanho");
-    const QString body = d.tr("WS full body · MS waist · MCU chest · CU shoulders · ECU eyes",
-                              "WS corpo inteiro · MS cintura · MCU peito · CU ombros · ECU olhos");
+    const QString head = d.pick({"Frame bottom edge for each size", "Limite inferior do quadro em cada tamanho"});
+    const QString body = d.pick({"WS full body · MS waist · MCU chest · CU shoulders · ECU eyes",
+                                 "WS corpo inteiro · MS cintura · MCU peito · CU ombros · ECU olhos"});
     const double width = 0.32 * W;
     const double height = DiagramPainter::measure(head, headFont, width).height() + 3 +
                           DiagramPainter::measure(body, bodyFont, width).height();
@@ -86,7 +86,7 @@ void ThirdsDiagram::draw(DiagramPainter &d, QSizeF size) const
 
     // The look-room label: an arrow before the words, centred as one.
     const QFont lookFont = DiagramPainter::font(DiagramStyle::caption2, QFont::DemiBold);
-    const QString look = d.tr("look room", "espaço de olhar");
+    const QString look = d.pick({"look room", "espaço de olhar"});
     const double arrow = DiagramPainter::symbolSize(DiagramStyle::caption2);
     const QSizeF lookSize = DiagramPainter::measure(look, lookFont);
     const double labelWidth = arrow + 4 + lookSize.width();
@@ -95,7 +95,7 @@ void ThirdsDiagram::draw(DiagramPainter &d, QSizeF size) const
     d.symbol(QStringLiteral("arrow.right"), QPointF(left + arrow / 2, lookCentre.y()), arrow, d.palette().accent);
     d.text(look, lookFont, d.palette().accent, QPointF(left + arrow + 4, lookCentre.y() - lookSize.height() / 2));
 
-    d.textCentred(d.tr("eyes on the upper third", "olhos no terço superior"),
+    d.textCentred(d.pick({"eyes on the upper third", "olhos no terço superior"}),
                   DiagramPainter::font(DiagramStyle::caption2), d.palette().secondary, at(w / 3, 0.12 * h));
     p.restore();
 }
@@ -159,16 +159,16 @@ void DepthOfFieldDiagram::draw(DiagramPainter &d, QSizeF size) const
         QString note;
     };
     const Row rows[] = {
-        {"f/1.4", 0.08, d.tr("tiny sharp zone, creamy background", "zona nítida mínima, fundo suave")},
-        {"f/2.8", 0.18, d.tr("portraits, interviews", "retratos, entrevistas")},
-        {"f/8", 0.55, d.tr("groups, products, landscapes", "grupos, produtos, paisagens")},
+        {"f/1.4", 0.08, d.pick({"tiny sharp zone, creamy background", "zona nítida mínima, fundo suave"})},
+        {"f/2.8", 0.18, d.pick({"portraits, interviews", "retratos, entrevistas"})},
+        {"f/8", 0.55, d.pick({"groups, products, landscapes", "grupos, produtos, paisagens"})},
     };
     const double W = size.width();
     const double H = size.height();
     const QFont fFont = DiagramPainter::font(DiagramStyle::caption, QFont::Bold, true);
     const QFont noteFont = DiagramPainter::font(DiagramStyle::caption2);
     const QString caption =
-        d.tr("Blue = what's in focus around the subject (●).", "Azul = o que fica focado à volta do sujeito (●).");
+        d.pick({"Blue = what's in focus around the subject (●).", "Azul = o que fica focado à volta do sujeito (●)."});
     const double b = std::max(0.0, W - 42 - 8 - 8 - 110);
     double heights[3];
     double total = 0;

@@ -3,6 +3,11 @@
 #include "LessonDiagrams.h"
 #include "models/AppLanguage.h"
 
+namespace {
+// Drawn in the language resolved at each layout and paint.
+bool portuguese() { return AppLanguage::resolved() == AppLanguage::pt; }
+} // namespace
+
 LessonDiagramCanvas::LessonDiagramCanvas(QQuickItem *parent) : QQuickPaintedItem(parent)
 {
     setAntialiasing(true);
@@ -63,7 +68,7 @@ void LessonDiagramCanvas::relayout()
     m_texts.clear();
     m_marks.clear();
     if (m_diagram && width() > 0) {
-        const auto drawn = LessonDiagrams::layout(*m_diagram, width(), m_palette, AppLanguage::isPortuguese());
+        const auto drawn = LessonDiagrams::layout(*m_diagram, width(), m_palette, portuguese());
         for (const DrawnText &t : drawn.texts)
             m_texts << t.text;
         for (const SpokenMark &m : drawn.marks)
@@ -81,5 +86,5 @@ void LessonDiagramCanvas::paint(QPainter *painter)
 {
     if (!m_diagram || width() <= 0)
         return;
-    LessonDiagrams::paintPanel(*painter, *m_diagram, width(), m_palette, AppLanguage::isPortuguese());
+    LessonDiagrams::paintPanel(*painter, *m_diagram, width(), m_palette, portuguese());
 }

@@ -35,21 +35,21 @@ void ThreePointDiagram::draw(DiagramPainter &d, QSizeF size) const
     const double H = size.height();
     const double cx = 0.5 * W;
     const double cy = 0.42 * H;
-    light(d, d.tr("Key", "Principal"), QPointF(cx - 110, cy + 55), 1.0);
-    light(d, d.tr("Fill ½", "Enchimento ½"), QPointF(cx + 110, cy + 55), 0.5);
-    light(d, d.tr("Back", "Contraluz"), QPointF(cx + 60, cy - 55), 0.7);
+    light(d, d.pick({"Key", "Principal"}), QPointF(cx - 110, cy + 55), 1.0);
+    light(d, d.pick({"Fill ½", "Enchimento ½"}), QPointF(cx + 110, cy + 55), 0.5);
+    light(d, d.pick({"Back", "Contraluz"}), QPointF(cx + 60, cy - 55), 0.7);
 
     QPainterPath subject;
     subject.addEllipse(QPointF(cx, cy), 15, 15);
     d.p().fillPath(subject, DiagramPalette::faded(d.palette().primary, 0.8));
     const QFont small = DiagramPainter::font(DiagramStyle::caption2);
-    d.textCentred(d.tr("subject", "sujeito"), small, d.palette().primary, QPointF(cx, cy - 26));
+    d.textCentred(d.pick({"subject", "sujeito"}), small, d.palette().primary, QPointF(cx, cy - 26));
 
     const double symbol = 18;
     const double height = symbol + 2 + QFontMetricsF(small).height();
     const double top = H - 14 - height / 2;
     d.symbol(QStringLiteral("video.fill"), QPointF(cx, top + symbol / 2), symbol, d.palette().primary);
-    d.textBlock(d.tr("camera", "câmara"), small, d.palette().primary, cx, top + symbol + 2, 0);
+    d.textBlock(d.pick({"camera", "câmara"}), small, d.palette().primary, cx, top + symbol + 2, 0);
 }
 
 L ThreePointDiagram::description() const
@@ -78,10 +78,10 @@ void LavDiagram::draw(DiagramPainter &d, QSizeF size) const
 
     const QFont headFont = DiagramPainter::font(DiagramStyle::caption, QFont::Bold);
     const QFont bodyFont = DiagramPainter::font(DiagramStyle::caption2);
-    const QString head = d.tr("15–20 cm below the chin", "15–20 cm abaixo do queixo");
-    const QString body = d.tr("Centred, capsule up, hidden under clothing; tape a loop of cable to stop rustle.",
-                              "Ao centro, cápsula para cima, escondida na roupa; prende um laço de cabo para evitar "
-                              "o roçar.");
+    const QString head = d.pick({"15–20 cm below the chin", "15–20 cm abaixo do queixo"});
+    const QString body = d.pick({"Centred, capsule up, hidden under clothing; tape a loop of cable to stop rustle.",
+                                 "Ao centro, cápsula para cima, escondida na roupa; prende um laço de cabo para evitar "
+                                 "o roçar."});
     const double width = 0.42 * W;
     const double height = DiagramPainter::measure(head, headFont, width).height() + 4 +
                           DiagramPainter::measure(body, bodyFont, width).height();
@@ -102,8 +102,9 @@ void AudioMeterDiagram::draw(DiagramPainter &d, QSizeF size) const
     const double H = size.height();
     const QFont scaleFont = DiagramPainter::font(DiagramStyle::caption2, QFont::Normal, true);
     const QFont captionFont = DiagramPainter::font(DiagramStyle::caption2);
-    const QString caption = d.tr("Aim speech peaks inside the green box (−12 to −6 dB). 0 dB = clipping.",
-                                 "Aponta os picos de voz para dentro da caixa verde (−12 a −6 dB). 0 dB = saturação.");
+    const QString caption =
+        d.pick({"Aim speech peaks inside the green box (−12 to −6 dB). 0 dB = clipping.",
+                "Aponta os picos de voz para dentro da caixa verde (−12 a −6 dB). 0 dB = saturação."});
     const double captionHeight = DiagramPainter::measure(caption, captionFont, W).height();
     const double top = (H - (34 + 8 + 12 + 8 + captionHeight)) / 2;
 
