@@ -2,6 +2,8 @@
 
 #include <QQuickWindow>
 
+#include <algorithm>
+
 RowInView::RowInView(QObject *parent) : QObject(parent), m_row(qobject_cast<QQuickItem *>(parent))
 {
     if (!m_row)
@@ -38,6 +40,15 @@ void RowInView::setPooled(bool pooled)
     emit pooledChanged();
 }
 
+void RowInView::setExtent(qreal extent)
+{
+    if (extent == m_extent)
+        return;
+    m_extent = extent;
+    refresh();
+    emit extentChanged();
+}
+
 void RowInView::attachView()
 {
     QQuickItem *content = m_row ? m_row->parentItem() : nullptr;
@@ -72,11 +83,12 @@ void RowInView::attachWindow(QQuickWindow *window)
     refresh();
 }
 
-bool RowInView::overlaps(const QQuickItem *view, const QQuickItem *row)
+bool RowInView::overlaps(const QQuickItem *view, const QQuickItem *row, qreal extent)
 {
+    const qreal height = std::max(row->height(), extent);
     const qreal contentX = view->property("contentX").toReal();
     const qreal contentY = view->property("contentY").toReal();
-    return row->y() + row->height() > contentY && row->y() < contentY + view->height() &&
+    return row->y() + height > contentY && row->y() < contentY + view->height() &&
            row->x() + row->width() > contentX && row->x() < contentX + view->width();
 }
 
@@ -90,7 +102,7 @@ void RowInView::refresh()
 {
     if (!m_row)
         return;
-    const bool inView = !m_view || overlaps(m_view, m_row);
+    const bool inView = !m_view || overlaps(m_view, m_row, m_extent);
     if (inView != m_inView) {
         m_inView = inView;
         emit inViewChanged();

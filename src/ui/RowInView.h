@@ -27,6 +27,9 @@ class RowInView : public QObject {
     // Set to start following the view; any use of the attached object does it.
     Q_PROPERTY(bool tracked READ tracked WRITE setTracked NOTIFY trackedChanged)
     Q_PROPERTY(bool pooled READ pooled WRITE setPooled NOTIFY pooledChanged)
+    // How far below its top the row draws, when that is more than its height
+    // (rows of no height whose content hangs below them); negative: the height.
+    Q_PROPERTY(qreal extent READ extent WRITE setExtent NOTIFY extentChanged)
     // Whether the row lies at least partly inside the view's visible area.
     Q_PROPERTY(bool inView READ inView NOTIFY inViewChanged)
 
@@ -39,14 +42,18 @@ public:
     bool pooled() const { return m_pooled; }
     void setPooled(bool pooled);
     bool inView() const { return m_inView; }
+    qreal extent() const { return m_extent; }
+    void setExtent(qreal extent);
 
-    // Whether `row`, a child of `view`'s content, overlaps the view's visible area.
-    static bool overlaps(const QQuickItem *view, const QQuickItem *row);
+    // Whether `row`, a child of `view`'s content, overlaps the view's visible
+    // area; `extent`, when not negative, is how far below its top it draws.
+    static bool overlaps(const QQuickItem *view, const QQuickItem *row, qreal extent = -1);
 
 signals:
     void trackedChanged();
     void pooledChanged();
     void inViewChanged();
+    void extentChanged();
 
 private slots:
     void refresh();
@@ -64,4 +71,5 @@ private:
     bool m_tracked = true;
     bool m_pooled = false;
     bool m_inView = true;
+    qreal m_extent = -1;
 };

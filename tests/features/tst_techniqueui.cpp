@@ -169,6 +169,33 @@ private slots:
                                  1));
     }
 
+    // The cards of one grid row hang from rows of no height: while the grid
+    // row is partly scrolled away at the top, every card of it stays shown
+    // (and heard), not only the one whose row holds the height.
+    void partlyScrolledGridRowStaysShown()
+    {
+        open(QStringLiteral("TechniqueLibraryView {}"), 1280);
+        QQuickItem *list = find(QStringLiteral("techniqueList"));
+        QVERIFY(list);
+        QQuickItem *first = nullptr;
+        QTRY_VERIFY((first = find(QStringLiteral("card_lockedOff"))));
+        const qreal top = first->mapToItem(list->property("contentItem").value<QQuickItem *>(), QPointF()).y();
+        const qreal halfway = qRound(top + first->height() / 2);
+        list->setProperty("contentY", halfway);
+        QTRY_COMPARE(list->property("contentY").toReal(), halfway);
+        const QRectF shownArea(QPointF(), list->size());
+        int shown = 0;
+        for (QQuickItem *card : QmlTestEnv::findAll(list, QStringLiteral("cardMedia"))) {
+            const QRectF r = card->mapRectToItem(list, card->boundingRect());
+            if (!qFuzzyCompare(r.top() + 1, first->mapRectToItem(list, first->boundingRect()).top() + 1))
+                continue;
+            QVERIFY(r.intersects(shownArea));
+            QVERIFY2(card->isVisible(), "a card of the partly shown grid row is hidden");
+            ++shown;
+        }
+        QCOMPARE(shown, current()->property("logic").value<QObject *>()->property("columns").toInt());
+    }
+
     // A wide library plays its previews back from frames drawn once per
     // move: a phase seen before costs no drawing, and the window shows the
     // frame of the phase.

@@ -245,6 +245,9 @@ Page {
             id: row
             // Heard by a screen reader only while on screen (or focused).
             RowInView.tracked: true
+            // A card's row may have no height of its own (see above): it is
+            // in sight while any of its card is.
+            RowInView.extent: kind === "header" ? -1 : list.cardRowHeight
             width: page.innerWidth
             required property int index
             required property string kind
