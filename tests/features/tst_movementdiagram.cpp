@@ -416,6 +416,38 @@ private slots:
                  qPrintable(describe(shown.pixelColor(5, 5))));
     }
 
+    // A card's width is seldom a whole number of pixels. Its frames are drawn
+    // at the size rounded up and shown pixel for pixel, not scaled down by
+    // the fraction, which would resample every frame of every card on each
+    // tick and soften the picture.
+    void loopItemShowsItsFramesUnscaled_data()
+    {
+        QTest::addColumn<QSizeF>("size");
+        QTest::newRow("whole pixels") << QSizeF(200, 125);
+        QTest::newRow("fractional width and height") << QSizeF(170.4, 106.3);
+        QTest::newRow("just over a pixel") << QSizeF(181.02, 113.1);
+    }
+    void loopItemShowsItsFramesUnscaled()
+    {
+        QFETCH(QSizeF, size);
+        QQuickView view;
+        view.resize(220, 140);
+        view.setColor(Qt::white);
+        CameraPreviewLoop loop(view.contentItem());
+        loop.setSize(size);
+        loop.setAccentColor(accent);
+        loop.setMove(QStringLiteral("orbit"));
+        loop.setPhase(0.3);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        const QImage frame = loop.currentImage();
+        QVERIFY(!frame.isNull());
+        const QSize pixels(int(std::ceil(size.width())), int(std::ceil(size.height())));
+        QCOMPARE(frame.size(), pixels);
+        const QImage shown = view.grabWindow().copy(QRect(QPoint(0, 0), pixels));
+        QCOMPARE(shown.convertToFormat(QImage::Format_RGB32), frame.convertToFormat(QImage::Format_RGB32));
+    }
+
     void screenLoadsAndPaints_data()
     {
         QTest::addColumn<QString>("move");

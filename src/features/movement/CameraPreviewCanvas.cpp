@@ -108,7 +108,10 @@ void blur(QImage &image, double sigma)
     if (w == 0 || h == 0 || sigma <= 0)
         return;
     auto *pixels = reinterpret_cast<quint32 *>(image.bits());
-    std::vector<quint32> scratch(size_t(w) * size_t(h));
+    // Kept between pictures: a loop of previews blurs one frame after another
+    // at the same size, and fresh buffers cost more than the passes over them.
+    thread_local std::vector<quint32> scratch;
+    scratch.resize(size_t(w) * size_t(h));
     for (int r : boxRadii(sigma)) {
         if (r <= 0)
             continue;
@@ -192,7 +195,11 @@ void CameraPreviewCanvas::render(QPainter *painter, const MovementFrame &frame, 
     }
 
     // Draw off screen at device resolution, blur, then lay it over the black.
-    QImage image((size * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
+    // The buffer is kept for the next picture of the same size.
+    thread_local QImage image;
+    const QSize pixels = (size * dpr).toSize();
+    if (image.size() != pixels)
+        image = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(dpr);
     image.fill(Qt::transparent);
     {

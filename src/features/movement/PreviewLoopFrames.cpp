@@ -86,7 +86,7 @@ QImage PreviewLoopFrames::draw(int index) const
     ++registry().drawn;
     QImage image(m_key.pixels, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(m_key.dpr);
-    image.fill(Qt::transparent);
+    // No clearing: the picture starts with black over every pixel.
     QPainter painter(&image);
     const MovementFrame frame = MoveAnimations::frame(m_key.move, double(index) / m_key.count);
     CameraPreviewCanvas::render(&painter, frame, QSizeF(m_key.pixels) / m_key.dpr, m_key.dpr,
