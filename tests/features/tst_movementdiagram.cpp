@@ -345,11 +345,12 @@ private slots:
         const qint64 drawn = PreviewLoopFrames::drawnFrames();
         for (int i = 0; i < 55; ++i)
             first->frame(i);
-        QCOMPARE(PreviewLoopFrames::drawnFrames(), drawn + 55);
+        const qint64 once = PreviewLoopFrames::drawnFrames() - drawn;
+        QVERIFY(once > 1 && once <= 55);
         // The second loop and the other preview cost no drawing.
         for (int i = 0; i < 55; ++i)
             QCOMPARE(second->frame(i).cacheKey(), first->frame(i).cacheKey());
-        QCOMPARE(PreviewLoopFrames::drawnFrames(), drawn + 55);
+        QCOMPARE(PreviewLoopFrames::drawnFrames(), drawn + once);
 
         // Another size or colour is another set.
         auto larger = PreviewLoopFrames::acquire({MoveID::orbit, QSize(320, 200), 1.0, accent.rgba(), 55});
@@ -361,6 +362,52 @@ private slots:
         larger.reset();
         blueSet.reset();
         QCOMPARE(PreviewLoopFrames::keptBytes(), before);
+    }
+
+    // Where the camera holds still the loop draws one picture for the whole
+    // stretch and each held frame shows it, as it would have drawn it.
+    void loopFramesDrawStillStretchesOnce_data()
+    {
+        QTest::addColumn<QString>("move");
+        QTest::addColumn<bool>("holds");
+        // The locked-off shot's subject keeps moving.
+        QTest::newRow("locked off") << "lockedOff" << false;
+        QTest::newRow("push in") << "pushIn" << true;
+        QTest::newRow("orbit") << "orbit" << true;
+        QTest::newRow("whip pan") << "whipPan" << true;
+    }
+    void loopFramesDrawStillStretchesOnce()
+    {
+        QFETCH(QString, move);
+        QFETCH(bool, holds);
+        const int frames = 55;
+        const MoveID id = enumFromRaw(move, MoveID::lockedOff);
+        int changes = 1;
+        for (int i = 1; i < frames; ++i)
+            if (!(MoveAnimations::frame(id, double(i) / frames) == MoveAnimations::frame(id, double(i - 1) / frames)))
+                ++changes;
+        auto set = PreviewLoopFrames::acquire({id, QSize(120, 75), 1.0, accent.rgba(), frames});
+        const qint64 drawn = PreviewLoopFrames::drawnFrames();
+        QList<QImage> shown;
+        for (int i = 0; i < frames; ++i)
+            shown.append(set->frame(i));
+        QCOMPARE(PreviewLoopFrames::drawnFrames(), drawn + changes);
+        QCOMPARE(changes < frames, holds);
+        for (int i = 1; i < frames; ++i) {
+            const bool still =
+                MoveAnimations::frame(id, double(i) / frames) == MoveAnimations::frame(id, double(i - 1) / frames);
+            if (still)
+                QCOMPARE(shown[i].cacheKey(), shown[i - 1].cacheKey());
+        }
+        // A held frame is the picture drawn afresh at its own phase.
+        const int last = frames - 1;
+        QImage live(QSize(120, 75), QImage::Format_ARGB32_Premultiplied);
+        live.fill(Qt::transparent);
+        QPainter painter(&live);
+        CameraPreviewCanvas::render(&painter, MoveAnimations::frame(id, double(last) / frames), QSizeF(120, 75), 1.0,
+                                    accent);
+        painter.end();
+        QCOMPARE(shown[last], live);
     }
 
     // Past the memory budget a set keeps nothing and draws the frame asked

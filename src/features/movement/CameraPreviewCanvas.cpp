@@ -179,13 +179,20 @@ void CameraPreviewCanvas::render(QPainter *painter, const MovementFrame &frame, 
 {
     if (size.isEmpty())
         return;
-    painter->setRenderHint(QPainter::Antialiasing);
-    if (cornerRadius > 0) {
+    const QSizeF device = size * dpr;
+    const bool wholePixels =
+        device.width() == std::round(device.width()) && device.height() == std::round(device.height());
+    if (cornerRadius > 0 || !wholePixels) {
+        painter->setRenderHint(QPainter::Antialiasing);
         QPainterPath clip;
         clip.addRoundedRect(QRectF(QPointF(0, 0), size), cornerRadius, cornerRadius);
         painter->setClipPath(clip);
     }
+    // Without rounding, on whole pixels, the black covers every pixel fully,
+    // and a plain fill is many times cheaper than an antialiased one with the
+    // same result.
     painter->fillRect(QRectF(QPointF(0, 0), size), Qt::black);
+    painter->setRenderHint(QPainter::Antialiasing);
 
     const double blurRadius = frame.motionBlur;
     if (blurRadius <= 0) {

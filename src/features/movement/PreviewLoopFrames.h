@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/movement/MovementFrame.h"
 #include "models/CameraMove.h"
 
 #include <QColor>
@@ -48,6 +49,8 @@ public:
 private:
     explicit PreviewLoopFrames(const Key &key);
     QImage draw(int index) const;
+    // What the camera sees at frame `index`.
+    MovementFrame sceneAt(int index) const;
 
     Key m_key;
     std::vector<QImage> m_frames;
