@@ -345,11 +345,12 @@ private slots:
         const qint64 drawn = PreviewLoopFrames::drawnFrames();
         for (int i = 0; i < 55; ++i)
             first->frame(i);
-        QCOMPARE(PreviewLoopFrames::drawnFrames(), drawn + 55);
+        const qint64 once = PreviewLoopFrames::drawnFrames() - drawn;
+        QVERIFY(once > 1 && once <= 55);
         // The second loop and the other preview cost no drawing.
         for (int i = 0; i < 55; ++i)
             QCOMPARE(second->frame(i).cacheKey(), first->frame(i).cacheKey());
-        QCOMPARE(PreviewLoopFrames::drawnFrames(), drawn + 55);
+        QCOMPARE(PreviewLoopFrames::drawnFrames(), drawn + once);
 
         // Another size or colour is another set.
         auto larger = PreviewLoopFrames::acquire({MoveID::orbit, QSize(320, 200), 1.0, accent.rgba(), 55});
@@ -361,6 +362,52 @@ private slots:
         larger.reset();
         blueSet.reset();
         QCOMPARE(PreviewLoopFrames::keptBytes(), before);
+    }
+
+    // Where the camera holds still the loop draws one picture for the whole
+    // stretch and each held frame shows it, as it would have drawn it.
+    void loopFramesDrawStillStretchesOnce_data()
+    {
+        QTest::addColumn<QString>("move");
+        QTest::addColumn<bool>("holds");
+        // The locked-off shot's subject keeps moving.
+        QTest::newRow("locked off") << "lockedOff" << false;
+        QTest::newRow("push in") << "pushIn" << true;
+        QTest::newRow("orbit") << "orbit" << true;
+        QTest::newRow("whip pan") << "whipPan" << true;
+    }
+    void loopFramesDrawStillStretchesOnce()
+    {
+        QFETCH(QString, move);
+        QFETCH(bool, holds);
+        const int frames = 55;
+        const MoveID id = enumFromRaw(move, MoveID::lockedOff);
+        int changes = 1;
+        for (int i = 1; i < frames; ++i)
+            if (!(MoveAnimations::frame(id, double(i) / frames) == MoveAnimations::frame(id, double(i - 1) / frames)))
+                ++changes;
+        auto set = PreviewLoopFrames::acquire({id, QSize(120, 75), 1.0, accent.rgba(), frames});
+        const qint64 drawn = PreviewLoopFrames::drawnFrames();
+        QList<QImage> shown;
+        for (int i = 0; i < frames; ++i)
+            shown.append(set->frame(i));
+        QCOMPARE(PreviewLoopFrames::drawnFrames(), drawn + changes);
+        QCOMPARE(changes < frames, holds);
+        for (int i = 1; i < frames; ++i) {
+            const bool still =
+                MoveAnimations::frame(id, double(i) / frames) == MoveAnimations::frame(id, double(i - 1) / frames);
+            if (still)
+                QCOMPARE(shown[i].cacheKey(), shown[i - 1].cacheKey());
+        }
+        // A held frame is the picture drawn afresh at its own phase.
+        const int last = frames - 1;
+        QImage live(QSize(120, 75), QImage::Format_ARGB32_Premultiplied);
+        live.fill(Qt::transparent);
+        QPainter painter(&live);
+        CameraPreviewCanvas::render(&painter, MoveAnimations::frame(id, double(last) / frames), QSizeF(120, 75), 1.0,
+                                    accent);
+        painter.end();
+        QCOMPARE(shown[last], live);
     }
 
     // Past the memory budget a set keeps nothing and draws the frame asked
@@ -414,6 +461,38 @@ private slots:
         // A pixel of the picture, away from any line.
         QVERIFY2(close(shown.pixelColor(5, 5), set->frame(frame).pixelColor(5, 5), 2),
                  qPrintable(describe(shown.pixelColor(5, 5))));
+    }
+
+    // A card's width is seldom a whole number of pixels. Its frames are drawn
+    // at the size rounded up and shown pixel for pixel, not scaled down by
+    // the fraction, which would resample every frame of every card on each
+    // tick and soften the picture.
+    void loopItemShowsItsFramesUnscaled_data()
+    {
+        QTest::addColumn<QSizeF>("size");
+        QTest::newRow("whole pixels") << QSizeF(200, 125);
+        QTest::newRow("fractional width and height") << QSizeF(170.4, 106.3);
+        QTest::newRow("just over a pixel") << QSizeF(181.02, 113.1);
+    }
+    void loopItemShowsItsFramesUnscaled()
+    {
+        QFETCH(QSizeF, size);
+        QQuickView view;
+        view.resize(220, 140);
+        view.setColor(Qt::white);
+        CameraPreviewLoop loop(view.contentItem());
+        loop.setSize(size);
+        loop.setAccentColor(accent);
+        loop.setMove(QStringLiteral("orbit"));
+        loop.setPhase(0.3);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        const QImage frame = loop.currentImage();
+        QVERIFY(!frame.isNull());
+        const QSize pixels(int(std::ceil(size.width())), int(std::ceil(size.height())));
+        QCOMPARE(frame.size(), pixels);
+        const QImage shown = view.grabWindow().copy(QRect(QPoint(0, 0), pixels));
+        QCOMPARE(shown.convertToFormat(QImage::Format_RGB32), frame.convertToFormat(QImage::Format_RGB32));
     }
 
     void screenLoadsAndPaints_data()

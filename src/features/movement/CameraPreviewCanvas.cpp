@@ -108,7 +108,10 @@ void blur(QImage &image, double sigma)
     if (w == 0 || h == 0 || sigma <= 0)
         return;
     auto *pixels = reinterpret_cast<quint32 *>(image.bits());
-    std::vector<quint32> scratch(size_t(w) * size_t(h));
+    // Kept between pictures: a loop of previews blurs one frame after another
+    // at the same size, and fresh buffers cost more than the passes over them.
+    thread_local std::vector<quint32> scratch;
+    scratch.resize(size_t(w) * size_t(h));
     for (int r : boxRadii(sigma)) {
         if (r <= 0)
             continue;
@@ -176,13 +179,20 @@ void CameraPreviewCanvas::render(QPainter *painter, const MovementFrame &frame, 
 {
     if (size.isEmpty())
         return;
-    painter->setRenderHint(QPainter::Antialiasing);
-    if (cornerRadius > 0) {
+    const QSizeF device = size * dpr;
+    const bool wholePixels =
+        device.width() == std::round(device.width()) && device.height() == std::round(device.height());
+    if (cornerRadius > 0 || !wholePixels) {
+        painter->setRenderHint(QPainter::Antialiasing);
         QPainterPath clip;
         clip.addRoundedRect(QRectF(QPointF(0, 0), size), cornerRadius, cornerRadius);
         painter->setClipPath(clip);
     }
+    // Without rounding, on whole pixels, the black covers every pixel fully,
+    // and a plain fill is many times cheaper than an antialiased one with the
+    // same result.
     painter->fillRect(QRectF(QPointF(0, 0), size), Qt::black);
+    painter->setRenderHint(QPainter::Antialiasing);
 
     const double blurRadius = frame.motionBlur;
     if (blurRadius <= 0) {
@@ -192,7 +202,11 @@ void CameraPreviewCanvas::render(QPainter *painter, const MovementFrame &frame, 
     }
 
     // Draw off screen at device resolution, blur, then lay it over the black.
-    QImage image((size * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
+    // The buffer is kept for the next picture of the same size.
+    thread_local QImage image;
+    const QSize pixels = (size * dpr).toSize();
+    if (image.size() != pixels)
+        image = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(dpr);
     image.fill(Qt::transparent);
     {

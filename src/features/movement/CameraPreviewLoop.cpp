@@ -146,7 +146,13 @@ QSGNode *CameraPreviewLoop::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
         node->image->setSourceRect(QRectF(QPointF(0, 0), node->texture->textureSize()));
         m_imageChanged = false;
     }
-    node->image->setRect(boundingRect());
-    node->image->setFiltering(QSGTexture::Linear);
+    // Drawn at its own pixel size, never scaled: the frames are drawn at the
+    // item's size rounded up to whole pixels, and scaling them down by that
+    // fraction would make the software renderer resample every frame (on a
+    // thread pool) for a difference of less than a pixel, which the item's
+    // clip hides.
+    const qreal dpr = m_image.devicePixelRatio();
+    node->image->setRect(QRectF(QPointF(0, 0), QSizeF(node->texture->textureSize()) / dpr));
+    node->image->setFiltering(QSGTexture::Nearest);
     return node;
 }

@@ -69,14 +69,25 @@ QImage PreviewLoopFrames::frame(int index)
         return m_last;
     }
     QImage &kept = m_frames[size_t(index)];
-    if (kept.isNull()) {
-        kept = draw(index);
-        // Still stretches of a loop (a locked-off shot is still throughout)
-        // share one image with the frame before.
-        if (index > 0 && !m_frames[size_t(index - 1)].isNull() && m_frames[size_t(index - 1)] == kept)
-            kept = m_frames[size_t(index - 1)];
+    if (!kept.isNull())
+        return kept;
+    // Still stretches of a loop (a locked-off shot is still throughout, most
+    // moves hold at their ends) share one image with the frame before, taken
+    // without drawing when the scene is the same.
+    const QImage &before = index > 0 ? m_frames[size_t(index - 1)] : QImage();
+    if (!before.isNull() && sceneAt(index) == sceneAt(index - 1)) {
+        kept = before;
+        return kept;
     }
+    kept = draw(index);
+    if (!before.isNull() && before == kept)
+        kept = before;
     return kept;
+}
+
+MovementFrame PreviewLoopFrames::sceneAt(int index) const
+{
+    return MoveAnimations::frame(m_key.move, double(index) / m_key.count);
 }
 
 QImage PreviewLoopFrames::draw(int index) const
@@ -86,9 +97,9 @@ QImage PreviewLoopFrames::draw(int index) const
     ++registry().drawn;
     QImage image(m_key.pixels, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(m_key.dpr);
-    image.fill(Qt::transparent);
+    // No clearing: the picture starts with black over every pixel.
     QPainter painter(&image);
-    const MovementFrame frame = MoveAnimations::frame(m_key.move, double(index) / m_key.count);
+    const MovementFrame frame = sceneAt(index);
     CameraPreviewCanvas::render(&painter, frame, QSizeF(m_key.pixels) / m_key.dpr, m_key.dpr,
                                 QColor::fromRgba(m_key.accent));
     return image;

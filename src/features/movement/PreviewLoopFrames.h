@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/movement/MovementFrame.h"
 #include "models/CameraMove.h"
 
 #include <QColor>
@@ -11,7 +12,8 @@
 // The frames of one move's looping camera preview at one size, drawn once
 // and played back: a screen full of small previews then costs no drawing
 // after their first loop. Every preview of the same move, size and colour
-// shares one set. Frames are kept while all sets together stay under a
+// shares one set, and a frame whose scene is the one before (the camera
+// holding still) shares that frame's picture. Frames are kept while all sets together stay under a
 // memory budget; a set beyond it draws each frame as it is asked for (still
 // once for all the previews that share it). GUI thread only.
 class PreviewLoopFrames {
@@ -48,6 +50,8 @@ public:
 private:
     explicit PreviewLoopFrames(const Key &key);
     QImage draw(int index) const;
+    // What the camera sees at frame `index`.
+    MovementFrame sceneAt(int index) const;
 
     Key m_key;
     std::vector<QImage> m_frames;
