@@ -233,6 +233,17 @@ Page {
             id: row
             // Heard by a screen reader only while on screen (or focused).
             RowInView.tracked: true
+            // The row of the card with the grid's Tab stop: scrolled away
+            // without the focus, the stop moves to a card on screen, so Tab
+            // still enters the grid where the user can see it.
+            RowInView.keyStop: modelData.kind === "cards" && modelData.techniques.indexOf(page.cursorId) >= 0
+            RowInView.onKeyStopHidden: {
+                const shown = RowInView.indexInView(i => list.itemAtIndex(i).modelData.kind === "cards")
+                if (shown < 0)
+                    return
+                page.cursorId = list.itemAtIndex(shown).modelData.techniques[0]
+                list.currentIndex = shown
+            }
             width: page.innerWidth
             required property var modelData
             required property int index
