@@ -300,17 +300,6 @@ Page {
             id: entry
             // Heard by a screen reader only while on screen (or focused).
             RowInView.tracked: true
-            // The shot with the list's Tab stop: scrolled away without the
-            // focus, the stop moves to a shot on screen, so Tab still enters
-            // the shots where the user can see them.
-            RowInView.keyStop: shotDelegate.focusPolicy === Qt.StrongFocus
-            RowInView.onKeyStopHidden: {
-                const shown = RowInView.indexInView(i => !flick.itemAtIndex(i).header)
-                if (shown < 0)
-                    return
-                page.cursorShot = flick.itemAtIndex(shown).shot
-                flick.currentIndex = shown
-            }
             required property bool header
             required property string title
             required property QtObject shot
@@ -352,14 +341,7 @@ Page {
                 focusPolicy: !entry.header && (entry.shot === page.cursorShot || activeFocus
                              || (!page.cursorShot && entry.first && entry.index <= 1))
                              ? Qt.StrongFocus : Qt.ClickFocus
-                onActiveFocusChanged: {
-                    if (!activeFocus)
-                        return
-                    page.cursorShot = entry.shot
-                    // The view keeps its current row built while it scrolls
-                    // away, so the stop always has a row to move from.
-                    flick.currentIndex = entry.index
-                }
+                onActiveFocusChanged: if (activeFocus) page.cursorShot = entry.shot
                 Keys.onUpPressed: page.focusShot(entry.index, -1)
                 Keys.onDownPressed: page.focusShot(entry.index, 1)
                 Keys.onReturnPressed: clicked()
