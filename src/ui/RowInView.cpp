@@ -1,5 +1,6 @@
 #include "RowInView.h"
 
+#include <QQmlEngine>
 #include <QQuickWindow>
 
 #include <algorithm>
@@ -49,6 +50,15 @@ void RowInView::setExtent(qreal extent)
     emit extentChanged();
 }
 
+void RowInView::setKeyStop(bool keyStop)
+{
+    if (keyStop == m_keyStop)
+        return;
+    m_keyStop = keyStop;
+    refresh();
+    emit keyStopChanged();
+}
+
 void RowInView::attachView()
 {
     QQuickItem *content = m_row ? m_row->parentItem() : nullptr;
@@ -63,7 +73,7 @@ void RowInView::attachView()
     m_viewConnections.clear();
     m_view = view;
     if (m_view) {
-        for (const char *signal : {SIGNAL(contentXChanged()), SIGNAL(contentYChanged())})
+        for (const char *signal : {SIGNAL(contentXChanged()), SIGNAL(contentYChanged()), SIGNAL(movingChanged())})
             m_viewConnections << connect(m_view, signal, this, SLOT(refresh()));
         m_viewConnections << connect(m_view, &QQuickItem::widthChanged, this, &RowInView::refresh);
         m_viewConnections << connect(m_view, &QQuickItem::heightChanged, this, &RowInView::refresh);
@@ -110,5 +120,80 @@ void RowInView::refresh()
     if (!m_tracked)
         return;
     // A row moved into the focus is kept: the view scrolls it in next.
-    m_row->setVisible(!m_pooled && (m_inView || holdsFocus()));
+    const bool shown = !m_pooled && (m_inView || holdsFocus());
+    m_row->setVisible(shown);
+    // Asked once the view has finished moving its rows for this change.
+    if (!m_keyStopCheckQueued && keyStopAway()) {
+        m_keyStopCheckQueued = true;
+        QMetaObject::invokeMethod(this, &RowInView::checkKeyStop, Qt::QueuedConnection);
+    }
+}
+
+void RowInView::checkKeyStop()
+{
+    m_keyStopCheckQueued = false;
+    if (keyStopAway())
+        emit keyStopHidden();
+}
+
+bool RowInView::keyStopAway() const
+{
+    if (!m_row || !m_tracked || !m_keyStop)
+        return false;
+    if (m_pooled)
+        return true;
+    if (holdsFocus())
+        return false;
+    if (!m_inView)
+        return true;
+    // Once the view comes to rest, a row cut by its edge hands the stop on
+    // to a whole one: Tab would otherwise scroll the view to reach it.
+    return m_view && !m_view->property("moving").toBool() && !contains(m_view, m_row, m_extent);
+}
+
+bool RowInView::contains(const QQuickItem *view, const QQuickItem *row, qreal extent)
+{
+    const qreal height = std::max(row->height(), extent);
+    const qreal contentX = view->property("contentX").toReal();
+    const qreal contentY = view->property("contentY").toReal();
+    return height > 0 && row->y() >= contentY && row->y() + height <= contentY + view->height() &&
+           row->x() >= contentX && row->x() + row->width() <= contentX + view->width();
+}
+
+int RowInView::indexInView(const QJSValue &accepts) const
+{
+    if (!m_view || m_view->metaObject()->indexOfMethod("itemAtIndex(int)") < 0)
+        return -1;
+    QQuickItem *content = m_view->property("contentItem").value<QQuickItem *>();
+    if (!content)
+        return -1;
+    const qreal centre = m_view->property("contentY").toReal() + m_view->height() / 2;
+    int best = -1;
+    qreal bestDistance = 0;
+    const auto rows = content->childItems();
+    for (QQuickItem *row : rows) {
+        auto *attached = qobject_cast<RowInView *>(qmlAttachedPropertiesObject<RowInView>(row, false));
+        if (attached && attached->m_pooled)
+            continue;
+        const qreal height = std::max(row->height(), attached ? attached->m_extent : -1);
+        if (!contains(m_view, row, height))
+            continue;
+        int index = -1;
+        QMetaObject::invokeMethod(m_view, "indexAt", Q_RETURN_ARG(int, index),
+                                  Q_ARG(qreal, row->x() + row->width() / 2), Q_ARG(qreal, row->y() + height / 2));
+        QQuickItem *atIndex = nullptr;
+        if (index >= 0)
+            QMetaObject::invokeMethod(m_view, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, atIndex), Q_ARG(int, index));
+        // Section headers and the view's own header are no rows.
+        if (atIndex != row)
+            continue;
+        if (accepts.isCallable() && !accepts.call({index}).toBool())
+            continue;
+        const qreal distance = qAbs(row->y() + height / 2 - centre);
+        if (best < 0 || distance < bestDistance) {
+            best = index;
+            bestDistance = distance;
+        }
+    }
+    return best;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QJSValue>
 #include <QPointer>
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
@@ -19,6 +20,15 @@ class QQuickWindow;
 //         ListView.onPooled: RowInView.pooled = true
 //         ListView.onReused: RowInView.pooled = false
 //     }
+//
+// A list whose rows share one Tab stop marks the row that holds it. A hidden
+// row is skipped by Tab, so when that row leaves the view (or the view pools
+// it, or the view comes to rest with the row cut by its edge) without the
+// focus, the row asks the list to move its stop to a row wholly on screen;
+// otherwise Tab would pass over the whole list:
+//
+//         RowInView.keyStop: ListView.isCurrentItem
+//         RowInView.onKeyStopHidden: list.currentIndex = RowInView.indexInView()
 class RowInView : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -32,6 +42,8 @@ class RowInView : public QObject {
     Q_PROPERTY(qreal extent READ extent WRITE setExtent NOTIFY extentChanged)
     // Whether the row lies at least partly inside the view's visible area.
     Q_PROPERTY(bool inView READ inView NOTIFY inViewChanged)
+    // Whether the row holds its list's one Tab stop.
+    Q_PROPERTY(bool keyStop READ keyStop WRITE setKeyStop NOTIFY keyStopChanged)
 
 public:
     explicit RowInView(QObject *parent = nullptr);
@@ -48,12 +60,26 @@ public:
     // Whether `row`, a child of `view`'s content, overlaps the view's visible
     // area; `extent`, when not negative, is how far below its top it draws.
     static bool overlaps(const QQuickItem *view, const QQuickItem *row, qreal extent = -1);
+    bool keyStop() const { return m_keyStop; }
+    void setKeyStop(bool keyStop);
+
+    // The index of the view's row lying wholly inside its visible area nearest
+    // the area's centre, among those `accepts` (a function of the index, when
+    // given) takes; -1 when there is none. Making that row current does not
+    // scroll the view.
+    Q_INVOKABLE int indexInView(const QJSValue &accepts = QJSValue()) const;
+
+    // Whether `row` lies wholly inside `view`'s visible area.
+    static bool contains(const QQuickItem *view, const QQuickItem *row, qreal extent = -1);
 
 signals:
     void trackedChanged();
     void pooledChanged();
     void inViewChanged();
     void extentChanged();
+    void keyStopChanged();
+    // The row holding the Tab stop left the view: the list moves its stop.
+    void keyStopHidden();
 
 private slots:
     void refresh();
@@ -62,6 +88,8 @@ private:
     void attachView();
     void attachWindow(QQuickWindow *window);
     bool holdsFocus() const;
+    void checkKeyStop();
+    bool keyStopAway() const;
 
     QPointer<QQuickItem> m_row;
     QPointer<QQuickItem> m_view;
@@ -72,4 +100,6 @@ private:
     bool m_pooled = false;
     bool m_inView = true;
     qreal m_extent = -1;
+    bool m_keyStop = false;
+    bool m_keyStopCheckQueued = false;
 };

@@ -10,6 +10,7 @@
 #include "store/ModelContext.h"
 
 #include <QApplication>
+#include <QWheelEvent>
 #include <QPointer>
 #include <QStandardPaths>
 #include <QTest>
@@ -315,6 +316,118 @@ private slots:
         QVERIFY(tabTo(
             j, [&](QQuickItem *item) { return item->objectName().startsWith(row); }, true, 6));
         QVERIFY2(leave(true), qPrintable(nameAt(focused(j))));
+    }
+
+    void tabEntersAScrolledList_data()
+    {
+        QTest::addColumn<QString>("tab");
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("shoots desktop") << QStringLiteral("Shoots") << QStringLiteral("shootRow")
+                                        << QStringLiteral("shootsList") << QSize(1280, 800);
+        QTest::newRow("shoots phone") << QStringLiteral("Shoots") << QStringLiteral("shootRow")
+                                      << QStringLiteral("shootsList") << QSize(390, 844);
+        QTest::newRow("shots") << QStringLiteral("Shoots") << QStringLiteral("shotDelegate")
+                               << QStringLiteral("detailList") << QSize(1280, 800);
+        QTest::newRow("techniques") << QStringLiteral("Learn") << QStringLiteral("card_")
+                                    << QStringLiteral("techniqueList") << QSize(1280, 800);
+    }
+
+    // The row the keyboard left is scrolled away with the wheel while the
+    // focus is elsewhere: Tab still enters the list, on a row the user can
+    // see, without scrolling it, and Enter opens that row.
+    void tabEntersAScrolledList()
+    {
+        QFETCH(QString, tab);
+        QFETCH(QString, row);
+        QFETCH(QString, list);
+        QFETCH(QSize, size);
+        Journey j;
+        QVERIFY(j.start(size));
+        if (row == QLatin1String("shotDelegate")) {
+            QStringList shots;
+            for (int i = 0; i < 60; ++i)
+                shots << QStringLiteral("Shot %1").arg(i + 1);
+            seedShoot(j.context(), QStringLiteral("Harbour at dawn"), 2, shots);
+        } else {
+            for (int i = 0; i < 40; ++i)
+                seedShoot(j.context(), QStringLiteral("Shoot %1").arg(i + 1), i + 1, {});
+        }
+        QVERIFY(j.openTab(tab));
+        if (row == QLatin1String("shotDelegate")) {
+            QVERIFY(j.click(j.waitFor(QStringLiteral("shootRow"))));
+            QVERIFY(j.waitFor(QStringLiteral("shootDetailView")));
+        } else if (row == QLatin1String("card_")) {
+            QQuickItem *link = j.waitFor(QStringLiteral("techniqueLibraryRow"));
+            QVERIFY(j.reveal(link));
+            QVERIFY(j.click(link));
+        }
+        QQuickItem *view = j.waitFor(list);
+        QVERIFY(view);
+        QTest::qWait(300);
+        auto rowOf = [&](QQuickItem *item) -> QQuickItem * {
+            for (; item; item = item->parentItem())
+                if (item->objectName().startsWith(row))
+                    return item;
+            return nullptr;
+        };
+
+        // The keyboard visits the list and leaves it: the row it left is the
+        // list's stop.
+        QVERIFY(tabToName(j, row));
+        QPointer<QQuickItem> left = focused(j);
+        for (int i = 0; i < 3 && rowOf(focused(j)); ++i)
+            j.key(Qt::Key_Tab);
+        QVERIFY(!rowOf(focused(j)));
+
+        // The wheel takes that row out of the view.
+        const QRectF shown = view->mapRectToScene(QRectF(0, 0, view->width(), view->height()));
+        auto sceneRect = [](QQuickItem *item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); };
+        auto wholeInView = [&](QQuickItem *item) { return shown.contains(sceneRect(item)); };
+        const QPointF at = shown.center();
+        static ulong wheelTime = 1000;
+        for (int i = 0; i < 200 && left && sceneRect(left).intersects(shown); ++i) {
+            QWheelEvent event(at, j.window()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            // The window takes a second event of the same time for a repeat.
+            event.setTimestamp(++wheelTime);
+            QGuiApplication::sendEvent(j.window(), &event);
+            QTest::qWait(10);
+        }
+        QTRY_VERIFY(!view->property("moving").toBool());
+        QTest::qWait(200);
+        QVERIFY(!left || !sceneRect(left).intersects(shown));
+        const qreal scrolled = view->property("contentY").toReal();
+        QVERIFY(scrolled > 0);
+
+        QVERIFY2(tabTo(j, [&](QQuickItem *item) { return rowOf(item) != nullptr; }),
+                 "Tab passed over the list");
+        QQuickItem *entered = rowOf(focused(j));
+        QVERIFY(wholeInView(entered));
+        QVERIFY(marked(entered) || row == QLatin1String("card_"));
+        // Tab passes through the controls a list holds above its rows (the
+        // shoot's fields, the library's filters), which scroll it back up.
+        if (row == QLatin1String("shootRow"))
+            QCOMPARE(view->property("contentY").toReal(), scrolled);
+
+        QObject *record = recordOf(entered);
+        QVERIFY(record || row == QLatin1String("card_"));
+        const QString techniqueId = entered->objectName().mid(5);
+        j.key(Qt::Key_Return);
+        if (row == QLatin1String("shootRow")) {
+            QQuickItem *detail = j.waitFor(QStringLiteral("shootDetailView"));
+            QVERIFY(detail);
+            QTRY_COMPARE(detail->property("shoot").value<QObject *>(), record);
+        } else if (row == QLatin1String("shotDelegate")) {
+            QQuickItem *titleField = j.waitFor(QStringLiteral("shotTitleField"));
+            QVERIFY(titleField);
+            QTRY_COMPARE(titleField->property("text").toString(), record->property("title").toString());
+        } else {
+            QQuickItem *technique = j.waitFor(QStringLiteral("techniqueDetailView"));
+            QVERIFY(technique);
+            QTRY_COMPARE(technique->property("techniqueId").toString(), techniqueId);
+        }
     }
 
     void deleteFromTheKeyboard_data()

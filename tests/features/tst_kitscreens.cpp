@@ -162,6 +162,44 @@ private slots:
     }
 
     // Each way of deleting a row, with the row's page open beside the list.
+    // A page that takes its item before it has a size, as a page built
+    // ahead of its window does: laid out at the window's size afterwards,
+    // with the item's rows, in both widths.
+    void itemBeforeSize_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("phone") << QSize(390, 844);
+        QTest::newRow("desktop") << QSize(1280, 800);
+    }
+    void itemBeforeSize()
+    {
+        QFETCH(QSize, size);
+        GearItem *item = gear().value(0);
+        QVERIFY(item);
+        QQuickWindow *window = m_env->load(R"(
+            import QtQuick
+            import QtQuick.Controls
+            import Lomvu
+            ApplicationWindow {
+                visible: true
+                property QtObject item
+                function place() {
+                    page.item = item
+                    page.anchors.fill = contentItem
+                }
+                GearDetailView { id: page }
+            })",
+                                           size, {{QStringLiteral("item"), QVariant::fromValue<QObject *>(item)}});
+        QVERIFY(window);
+        QMetaObject::invokeMethod(window, "place");
+        QTest::qWait(100);
+        QQuickItem *page = QmlTestEnv::find(window, QStringLiteral("gearDetailView"));
+        QVERIFY(page);
+        QCOMPARE(page->width(), qreal(size.width()));
+        QTRY_VERIFY(!findAll(page, QStringLiteral("specValue")).isEmpty());
+        QCOMPARE(QmlTestEnv::text(page, QStringLiteral("itemName")), item->name());
+    }
+
     void deleteOpenItem_data()
     {
         QTest::addColumn<QString>("how");

@@ -474,10 +474,6 @@ struct Renderer {
                     ++failures;
                     continue;
                 }
-                // Laid out at the window's size before the record arrives, as
-                // a page is when it is pushed.
-                QMetaObject::invokeMethod(window, "show", Q_ARG(QVariant, item));
-                spin(50);
                 if (screenItem->metaObject()->indexOfProperty("record") >= 0 &&
                     !settings.contains(QStringLiteral("record")))
                     screenItem->setProperty("record", QVariant::fromValue(shownRecord));
@@ -486,6 +482,7 @@ struct Renderer {
                 for (auto it = settings.cbegin(); it != settings.cend(); ++it)
                     if (!applySetting(screenItem, lomvu.mainContext(), it.key(), it.value().toString()))
                         ++failures;
+                QMetaObject::invokeMethod(window, "show", Q_ARG(QVariant, item));
 
                 // Let it lay out and start its transitions, then wait for them to end.
                 spin(100);

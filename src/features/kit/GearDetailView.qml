@@ -160,37 +160,47 @@ Page {
                 visible: logic.quickSpecs.length > 0
                 header: Lang.t("Quick specs", "Especificações rápidas")
 
-                Repeater {
-                    model: logic.quickSpecs
-                    delegate: Item {
-                        id: specRow
-                        required property var modelData
-                        required property int index
-                        Layout.fillWidth: true
-                        implicitHeight: specLine.implicitHeight + 22
+                // The rows sit in a column, not straight in the card's layout:
+                // the item's record arrives after the page is built, and a
+                // layout resized before it collects its remade rows would lay
+                // out the deleted ones.
+                Column {
+                    id: specColumn
+                    Layout.fillWidth: true
 
-                        KitRowSeparator { visible: specRow.index > 0 }
-                        RowLayout {
-                            id: specLine
-                            anchors.verticalCenter: parent.verticalCenter
-                            x: Theme.margin
-                            width: parent.width - 2 * Theme.margin
-                            spacing: Theme.spacing
-                            Label {
-                                Layout.fillWidth: true
-                                text: specRow.modelData.title
-                                font: Theme.body
-                                color: Theme.label
-                                wrapMode: Text.WordWrap
-                            }
-                            Label {
-                                objectName: "specValue"
-                                Layout.maximumWidth: specLine.width * 0.55
-                                horizontalAlignment: Text.AlignRight
-                                text: specRow.modelData.value
-                                font: Theme.body
-                                color: Theme.secondaryLabel
-                                wrapMode: Text.WordWrap
+                    Repeater {
+                        model: logic.quickSpecs
+                        delegate: Item {
+                            id: specRow
+                            required property var modelData
+                            required property int index
+                            width: specColumn.width
+                            implicitHeight: specLine.implicitHeight + 22
+                            height: implicitHeight
+
+                            KitRowSeparator { visible: specRow.index > 0 }
+                            RowLayout {
+                                id: specLine
+                                anchors.verticalCenter: parent.verticalCenter
+                                x: Theme.margin
+                                width: parent.width - 2 * Theme.margin
+                                spacing: Theme.spacing
+                                Label {
+                                    Layout.fillWidth: true
+                                    text: specRow.modelData.title
+                                    font: Theme.body
+                                    color: Theme.label
+                                    wrapMode: Text.WordWrap
+                                }
+                                Label {
+                                    objectName: "specValue"
+                                    Layout.maximumWidth: specLine.width * 0.55
+                                    horizontalAlignment: Text.AlignRight
+                                    text: specRow.modelData.value
+                                    font: Theme.body
+                                    color: Theme.secondaryLabel
+                                    wrapMode: Text.WordWrap
+                                }
                             }
                         }
                     }
@@ -201,35 +211,45 @@ Page {
                 objectName: "factsSection"
                 header: logic.factsHeader
 
-                Repeater {
-                    model: logic.facts
-                    delegate: Item {
-                        id: factRow
-                        required property var modelData
-                        required property int index
-                        Layout.fillWidth: true
-                        implicitHeight: factText.implicitHeight + 24
+                // The rows sit in a column, not straight in the card's layout:
+                // the item's record arrives after the page is built, and a
+                // layout resized before it collects its remade rows would lay
+                // out the deleted ones.
+                Column {
+                    id: factColumn
+                    Layout.fillWidth: true
 
-                        KitRowSeparator { visible: factRow.index > 0 }
-                        ColumnLayout {
-                            id: factText
-                            anchors.verticalCenter: parent.verticalCenter
-                            x: Theme.margin
-                            width: parent.width - 2 * Theme.margin
-                            spacing: 4
-                            Label {
-                                Layout.fillWidth: true
-                                text: factRow.modelData.title
-                                font: Theme.headline
-                                color: Theme.label
-                                wrapMode: Text.WordWrap
-                            }
-                            Label {
-                                Layout.fillWidth: true
-                                text: factRow.modelData.detail
-                                font: Theme.subheadline
-                                color: Theme.secondaryLabel
-                                wrapMode: Text.WordWrap
+                    Repeater {
+                        model: logic.facts
+                        delegate: Item {
+                            id: factRow
+                            required property var modelData
+                            required property int index
+                            width: factColumn.width
+                            implicitHeight: factText.implicitHeight + 24
+                            height: implicitHeight
+
+                            KitRowSeparator { visible: factRow.index > 0 }
+                            ColumnLayout {
+                                id: factText
+                                anchors.verticalCenter: parent.verticalCenter
+                                x: Theme.margin
+                                width: parent.width - 2 * Theme.margin
+                                spacing: 4
+                                Label {
+                                    Layout.fillWidth: true
+                                    text: factRow.modelData.title
+                                    font: Theme.headline
+                                    color: Theme.label
+                                    wrapMode: Text.WordWrap
+                                }
+                                Label {
+                                    Layout.fillWidth: true
+                                    text: factRow.modelData.detail
+                                    font: Theme.subheadline
+                                    color: Theme.secondaryLabel
+                                    wrapMode: Text.WordWrap
+                                }
                             }
                         }
                     }

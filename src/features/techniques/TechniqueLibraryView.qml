@@ -248,6 +248,17 @@ Page {
             // A card's row may have no height of its own (see above): it is
             // in sight while any of its card is.
             RowInView.extent: kind === "header" ? -1 : list.cardRowHeight
+            // The row of the card with the grid's Tab stop: scrolled away
+            // without the focus, the stop moves to a card on screen, so Tab
+            // still enters the grid where the user can see it.
+            RowInView.keyStop: kind !== "header" && techniqueId === page.cursorId
+            RowInView.onKeyStopHidden: {
+                const shown = RowInView.indexInView(i => list.itemAtIndex(i).kind !== "header")
+                if (shown < 0)
+                    return
+                page.cursorId = list.itemAtIndex(shown).techniqueId
+                list.currentIndex = shown
+            }
             width: page.innerWidth
             required property int index
             required property string kind
