@@ -133,7 +133,16 @@ QQuickItem *offViewRow(QQuickItem *item)
             row == view->property("footerItem").value<QQuickItem *>())
             continue;
         const QRectF shown = view->mapRectToScene(QRectF(0, 0, view->width(), view->height()));
-        const QRectF rect = row->mapRectToScene(QRectF(0, 0, row->width(), row->height()));
+        // A row may draw below its own height (a card hanging from a row of
+        // none): the row is where it and what it holds are drawn.
+        QRectF rect = row->mapRectToScene(QRectF(0, 0, row->width(), row->height()));
+        QList<QQuickItem *> inside = row->childItems();
+        while (!inside.isEmpty()) {
+            QQuickItem *child = inside.takeLast();
+            if (child->width() > 0 && child->height() > 0)
+                rect |= child->mapRectToScene(QRectF(0, 0, child->width(), child->height()));
+            inside << child->childItems();
+        }
         if (!shown.intersects(rect))
             return row;
     }
