@@ -6,8 +6,8 @@
 #include "PlanOpenRequests.h"
 #include "PrivateFiles.h"
 #include "QuitSignals.h"
-#include "services/review/ReviewRunner.h"
 #include "SingleInstance.h"
+#include "services/review/ReviewRunner.h"
 
 #include <QApplication>
 #include <QMessageBox>

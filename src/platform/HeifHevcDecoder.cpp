@@ -36,8 +36,8 @@ heif_error pushData(void *decoder, const void *data, size_t size)
     while (at < size) {
         if (size - at < 4)
             return failed("truncated NAL unit length");
-        const size_t length = (size_t(bytes[at]) << 24) | (size_t(bytes[at + 1]) << 16) |
-                              (size_t(bytes[at + 2]) << 8) | size_t(bytes[at + 3]);
+        const size_t length = (size_t(bytes[at]) << 24) | (size_t(bytes[at + 1]) << 16) | (size_t(bytes[at + 2]) << 8) |
+                              size_t(bytes[at + 3]);
         at += 4;
         if (length > size - at)
             return failed("NAL unit longer than its data");
@@ -154,13 +154,13 @@ heif_error decodeImage(void *decoder, heif_image **out)
         small->format = frame->format;
         small->width = reduction.width;
         small->height = reduction.height;
-        SwsContext *sws = sws_getContext(frame->width, frame->height, AVPixelFormat(frame->format), small->width,
-                                         small->height, AVPixelFormat(small->format), SWS_AREA, nullptr, nullptr,
-                                         nullptr);
+        SwsContext *sws =
+            sws_getContext(frame->width, frame->height, AVPixelFormat(frame->format), small->width, small->height,
+                           AVPixelFormat(small->format), SWS_AREA, nullptr, nullptr, nullptr);
         // FFmpeg's own buffer: aligned and padded for the scaler's vector code.
-        const bool scaled = sws && av_frame_get_buffer(small.get(), 0) >= 0 &&
-                            sws_scale(sws, frame->data, frame->linesize, 0, frame->height, small->data,
-                                      small->linesize) > 0;
+        const bool scaled =
+            sws && av_frame_get_buffer(small.get(), 0) >= 0 &&
+            sws_scale(sws, frame->data, frame->linesize, 0, frame->height, small->data, small->linesize) > 0;
         sws_freeContext(sws);
         if (!scaled)
             return failed("the picture cannot be scaled");

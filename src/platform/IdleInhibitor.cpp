@@ -16,10 +16,9 @@ void sendUnInhibit(uint cookie)
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
         return;
-    QDBusMessage call = QDBusMessage::createMethodCall(QString::fromLatin1(IdleInhibitor::service),
-                                                       QString::fromLatin1(IdleInhibitor::path),
-                                                       QString::fromLatin1(IdleInhibitor::interface),
-                                                       QStringLiteral("UnInhibit"));
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        QString::fromLatin1(IdleInhibitor::service), QString::fromLatin1(IdleInhibitor::path),
+        QString::fromLatin1(IdleInhibitor::interface), QStringLiteral("UnInhibit"));
     call << cookie;
     // No reply is needed; the message is queued on the connection at once.
     call.setAutoStartService(false);
@@ -49,8 +48,8 @@ void IdleInhibitor::inhibit(const QString &reason)
     }
     QDBusMessage call = QDBusMessage::createMethodCall(QString::fromLatin1(service), QString::fromLatin1(path),
                                                        QString::fromLatin1(interface), QStringLiteral("Inhibit"));
-    const QString app = QCoreApplication::applicationName().isEmpty() ? QStringLiteral("Lomvu")
-                                                                       : QCoreApplication::applicationName();
+    const QString app =
+        QCoreApplication::applicationName().isEmpty() ? QStringLiteral("Lomvu") : QCoreApplication::applicationName();
     call << app << reason;
     call.setAutoStartService(false);
     // Asynchronous: the GUI never waits on the desktop.

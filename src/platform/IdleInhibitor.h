@@ -34,6 +34,6 @@ private:
     void replied(QDBusPendingCallWatcher *watcher);
 
     bool m_held = false;
-    std::optional<uint> m_cookie;            // the service's token for our hold
+    std::optional<uint> m_cookie;                 // the service's token for our hold
     QDBusPendingCallWatcher *m_pending = nullptr; // an Inhibit call not yet answered
 };

@@ -15,8 +15,7 @@ public:
     explicit WorkerResult(QFuture<T> future) : m_future(std::move(future)) {}
     WorkerResult(WorkerResult &&other) noexcept
         : m_future(std::move(other.m_future)), m_watcher(std::exchange(other.m_watcher, nullptr))
-    {
-    }
+    {}
     WorkerResult(const WorkerResult &) = delete;
     WorkerResult &operator=(const WorkerResult &) = delete;
     WorkerResult &operator=(WorkerResult &&) = delete;

@@ -1,8 +1,8 @@
 #include "PDFMakerLoader.h"
 
+#include "ModuleFolders.h"
 #include "PDFMaker.h"
 #include "PDFMakerPlugin.h"
-#include "ModuleFolders.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -63,8 +63,8 @@ QImage scaledFromPlanes(const uint8_t *const planes[3], const int strides[3], in
                         bool fullRange, bool bt709, int maxSide)
 {
     const QSize target = fitted(QSize(w, h), maxSide);
-    SwsContext *sws = sws_getContext(w, h, format, target.width(), target.height(), AV_PIX_FMT_RGB0, SWS_AREA,
-                                     nullptr, nullptr, nullptr);
+    SwsContext *sws = sws_getContext(w, h, format, target.width(), target.height(), AV_PIX_FMT_RGB0, SWS_AREA, nullptr,
+                                     nullptr, nullptr);
     if (!sws)
         return {};
     sws_setColorspaceDetails(sws, sws_getCoefficients(bt709 ? SWS_CS_ITU709 : SWS_CS_ITU601), fullRange ? 1 : 0,
@@ -286,9 +286,9 @@ bool readWithRaw(const QString &path, int maxSide, PhotoData &out, PhotoReader::
             if (preview->type == LIBRAW_IMAGE_JPEG)
                 picture = QImage::fromData(preview->data, int(preview->data_size), "JPEG");
             else if (preview->type == LIBRAW_IMAGE_BITMAP && preview->colors == 3 && preview->bits == 8)
-                picture = QImage(preview->data, preview->width, preview->height, preview->width * 3,
-                                 QImage::Format_RGB888)
-                              .copy();
+                picture =
+                    QImage(preview->data, preview->width, preview->height, preview->width * 3, QImage::Format_RGB888)
+                        .copy();
             LibRaw::dcraw_clear_mem(preview);
         }
         picture = turnedUpright(picture, flip);

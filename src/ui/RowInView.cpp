@@ -98,8 +98,8 @@ bool RowInView::overlaps(const QQuickItem *view, const QQuickItem *row, qreal ex
     const qreal height = std::max(row->height(), extent);
     const qreal contentX = view->property("contentX").toReal();
     const qreal contentY = view->property("contentY").toReal();
-    return row->y() + height > contentY && row->y() < contentY + view->height() &&
-           row->x() + row->width() > contentX && row->x() < contentX + view->width();
+    return row->y() + height > contentY && row->y() < contentY + view->height() && row->x() + row->width() > contentX &&
+           row->x() < contentX + view->width();
 }
 
 bool RowInView::holdsFocus() const

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QObject>
 #include <QJSValue>
+#include <QObject>
 #include <QPointer>
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>

@@ -130,8 +130,8 @@ const QHash<QString, QString> &ownIcons()
               "paintpalette",
               // Breeze's bulb is an (i) sign, its lens a camera body, and its status signs,
               // sun and moon coloured discs.
-              "lightbulb", "camera.aperture", "camera.fill", "sun.max", "moon", "wind", "tshirt", "fan",
-              "cross.case", "figure.run", "figure.walk", "questionmark.circle", "exclamationmark.triangle",
+              "lightbulb", "camera.aperture", "camera.fill", "sun.max", "moon", "wind", "tshirt", "fan", "cross.case",
+              "figure.run", "figure.walk", "questionmark.circle", "exclamationmark.triangle",
               "exclamationmark.triangle.fill", "xmark.octagon", "xmark.octagon.fill", "xmark.circle.fill",
               "info.circle.fill", "rectangle.portrait"})
             m.insert(QString::fromLatin1(name), QString::fromLatin1(name));

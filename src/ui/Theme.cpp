@@ -38,8 +38,10 @@ QList<Theme::TextPair> Theme::textPairs()
     const Theme t;
     QList<TextPair> pairs;
     const std::pair<const char *, QColor> lightTexts[] = {
-        {"label", t.label()}, {"secondaryLabel", t.secondaryLabel()}, {"accent", t.accent()}, {"pass", t.pass()},
-        {"warn", t.warn()},   {"fail", t.fail()},                     {"info", t.info()},     {"tealText", t.tealText()}};
+        {"label", t.label()},   {"secondaryLabel", t.secondaryLabel()},
+        {"accent", t.accent()}, {"pass", t.pass()},
+        {"warn", t.warn()},     {"fail", t.fail()},
+        {"info", t.info()},     {"tealText", t.tealText()}};
     const std::pair<const char *, QColor> lightBackgrounds[] = {{"background", t.background()},
                                                                 {"groupedBackground", t.groupedBackground()},
                                                                 {"cardBackground", t.cardBackground()},
@@ -49,16 +51,22 @@ QList<Theme::TextPair> Theme::textPairs()
             pairs.append({textName, backName, text, back});
     }
     // Badges and chips: a tinted word on a capsule of its own colour at 12 % over a card.
-    for (const auto &[name, text] : {std::pair<const char *, QColor>{"accent", t.accent()}, {"pass", t.pass()},
-                                     {"warn", t.warn()}, {"fail", t.fail()}, {"info", t.info()}})
+    for (const auto &[name, text] : {std::pair<const char *, QColor>{"accent", t.accent()},
+                                     {"pass", t.pass()},
+                                     {"warn", t.warn()},
+                                     {"fail", t.fail()},
+                                     {"info", t.info()}})
         pairs.append({name, "capsule", text, over(text, 0.12, t.cardBackground())});
     // Calculator setting tiles: a faint grey over a card.
     for (const auto &[name, text] : {std::pair<const char *, QColor>{"label", t.label()},
-                                     {"secondaryLabel", t.secondaryLabel()}, {"accent", t.accent()}})
+                                     {"secondaryLabel", t.secondaryLabel()},
+                                     {"accent", t.accent()}})
         pairs.append({name, "tile", text, over(t.tertiaryLabel(), 0.18, t.cardBackground())});
     // White words on filled buttons.
-    for (const auto &[name, fill] : {std::pair<const char *, QColor>{"accent", t.accent()}, {"pass", t.pass()},
-                                     {"fail", t.fail()}, {"info", t.info()}})
+    for (const auto &[name, fill] : {std::pair<const char *, QColor>{"accent", t.accent()},
+                                     {"pass", t.pass()},
+                                     {"fail", t.fail()},
+                                     {"info", t.info()}})
         pairs.append({"white", name, QColor(Qt::white), fill});
     const std::pair<const char *, QColor> darkTexts[] = {{"darkLabel", t.darkLabel()},
                                                          {"darkSecondaryLabel", t.darkSecondaryLabel()},

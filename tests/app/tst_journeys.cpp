@@ -11,13 +11,13 @@
 
 #include <QApplication>
 #include <QFileDialog>
-#include <QLineEdit>
-#include <algorithm>
 #include <QImage>
+#include <QLineEdit>
 #include <QProcess>
 #include <QSettings>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
+#include <algorithm>
 
 Q_IMPORT_QML_PLUGIN(LomvuPlugin)
 
@@ -69,9 +69,9 @@ class TestJourneys : public QObject {
     {
         const QString path = j.folder() + u'/' + name;
         QProcess p;
-        p.start(QStringLiteral("ffmpeg"), {"-y", "-v", "error", "-f", "lavfi", "-i",
-                                           "testsrc2=size=320x240:rate=25:duration=2", "-c:v", "libx264", "-preset",
-                                           "ultrafast", "-pix_fmt", "yuv420p", path});
+        p.start(QStringLiteral("ffmpeg"),
+                {"-y", "-v", "error", "-f", "lavfi", "-i", "testsrc2=size=320x240:rate=25:duration=2", "-c:v",
+                 "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p", path});
         return p.waitForFinished(60000) && p.exitCode() == 0 ? path : QString();
     }
 
@@ -98,10 +98,11 @@ private slots:
         QFETCH(QSize, size);
         Journey j;
         QVERIFY(j.start(size));
-        const QList<std::pair<QString, QString>> tiles{{QStringLiteral("toolCalculator"), QStringLiteral("calculatorView")},
-                                                       {QStringLiteral("toolTechniques"), QStringLiteral("techniqueLibraryView")},
-                                                       {QStringLiteral("toolFieldGuide"), QStringLiteral("fieldGuideView")},
-                                                       {QStringLiteral("toolOnSet"), QStringLiteral("onSetHomeView")}};
+        const QList<std::pair<QString, QString>> tiles{
+            {QStringLiteral("toolCalculator"), QStringLiteral("calculatorView")},
+            {QStringLiteral("toolTechniques"), QStringLiteral("techniqueLibraryView")},
+            {QStringLiteral("toolFieldGuide"), QStringLiteral("fieldGuideView")},
+            {QStringLiteral("toolOnSet"), QStringLiteral("onSetHomeView")}};
         for (const auto &[tile, screen] : tiles) {
             QQuickItem *button = j.waitFor(tile, j.waitFor(QStringLiteral("homeView")));
             QVERIFY2(j.reveal(button), qPrintable(tile));

@@ -10,10 +10,10 @@
 #include "store/ModelContext.h"
 
 #include <QApplication>
-#include <QWheelEvent>
 #include <QPointer>
 #include <QStandardPaths>
 #include <QTest>
+#include <QWheelEvent>
 #include <QtQml/qqmlextensionplugin.h>
 #include <functional>
 #include <tuple>
@@ -241,9 +241,9 @@ private slots:
             return to.value(QStringLiteral("id")).toString();
         };
         QCOMPARE(at, step(QString(), 0, 0)); // the first card shown
-        for (const auto &[key, dx, dy] : {std::tuple{Qt::Key_Down, 0, 1}, std::tuple{Qt::Key_Right, 1, 0},
-                                          std::tuple{Qt::Key_Down, 0, 1}, std::tuple{Qt::Key_Left, -1, 0},
-                                          std::tuple{Qt::Key_Up, 0, -1}}) {
+        for (const auto &[key, dx, dy] :
+             {std::tuple{Qt::Key_Down, 0, 1}, std::tuple{Qt::Key_Right, 1, 0}, std::tuple{Qt::Key_Down, 0, 1},
+              std::tuple{Qt::Key_Left, -1, 0}, std::tuple{Qt::Key_Up, 0, -1}}) {
             const QString expected = step(at, dx, dy);
             QVERIFY(!expected.isEmpty());
             j.key(key);
@@ -383,13 +383,15 @@ private slots:
 
         // The wheel takes that row out of the view.
         const QRectF shown = view->mapRectToScene(QRectF(0, 0, view->width(), view->height()));
-        auto sceneRect = [](QQuickItem *item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); };
+        auto sceneRect = [](QQuickItem *item) {
+            return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        };
         auto wholeInView = [&](QQuickItem *item) { return shown.contains(sceneRect(item)); };
         const QPointF at = shown.center();
         static ulong wheelTime = 1000;
         for (int i = 0; i < 200 && left && sceneRect(left).intersects(shown); ++i) {
-            QWheelEvent event(at, j.window()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
-                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QWheelEvent event(at, j.window()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
             // The window takes a second event of the same time for a repeat.
             event.setTimestamp(++wheelTime);
             QGuiApplication::sendEvent(j.window(), &event);
@@ -401,8 +403,7 @@ private slots:
         const qreal scrolled = view->property("contentY").toReal();
         QVERIFY(scrolled > 0);
 
-        QVERIFY2(tabTo(j, [&](QQuickItem *item) { return rowOf(item) != nullptr; }),
-                 "Tab passed over the list");
+        QVERIFY2(tabTo(j, [&](QQuickItem *item) { return rowOf(item) != nullptr; }), "Tab passed over the list");
         QQuickItem *entered = rowOf(focused(j));
         QVERIFY(wholeInView(entered));
         QVERIFY(marked(entered) || row == QLatin1String("card_"));

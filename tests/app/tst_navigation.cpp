@@ -21,7 +21,6 @@ namespace {
 const QSize desktop{1280, 800};
 const QSize phone{390, 844};
 
-
 // Shown: visible all the way up and inside the window.
 bool onScreen(QQuickItem *item)
 {
@@ -360,7 +359,8 @@ private slots:
         QVERIFY(j.reveal(tile));
         QVERIFY(j.click(tile));
         QVERIFY(j.waitFor(QStringLiteral("fieldGuideView")));
-        QVERIFY(j.click(QmlTestEnv::findPrefixed(j.find(QStringLiteral("fieldGuideView")), QStringLiteral("fieldGuideRow_"))));
+        QVERIFY(j.click(
+            QmlTestEnv::findPrefixed(j.find(QStringLiteral("fieldGuideView")), QStringLiteral("fieldGuideRow_"))));
         QVERIFY(j.waitFor(QStringLiteral("fieldGuideDetail")));
 
         j.key(Qt::Key_Escape);

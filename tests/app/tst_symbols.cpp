@@ -93,8 +93,8 @@ private slots:
     void ownFilledIconsKeepTheirMarkWhenTinted_data()
     {
         QTest::addColumn<QString>("symbol");
-        for (const char *s : {"checkmark.circle.fill", "checkmark.square.fill", "xmark.circle.fill", "xmark.octagon.fill",
-                              "exclamationmark.triangle.fill", "camera.fill", "info.circle.fill"})
+        for (const char *s : {"checkmark.circle.fill", "checkmark.square.fill", "xmark.circle.fill",
+                              "xmark.octagon.fill", "exclamationmark.triangle.fill", "camera.fill", "info.circle.fill"})
             QTest::newRow(s) << QString::fromLatin1(s);
     }
     void ownFilledIconsKeepTheirMarkWhenTinted()

@@ -1,5 +1,5 @@
-#include "services/sync/SyncLoop.h"
 #include "SyncTrigger.h"
+#include "services/sync/SyncLoop.h"
 
 #include <QTest>
 #include <qcoro/qcorotask.h>

@@ -150,8 +150,10 @@ private slots:
             const QStringList options = box->property("model").toStringList();
             QVERIFY(!options.isEmpty());
             for (const QString &option : options)
-                QVERIFY2(metrics.horizontalAdvance(option) <= room + 0.5,
-                         qPrintable(QStringLiteral("%1: %2 > %3").arg(option).arg(metrics.horizontalAdvance(option)).arg(room)));
+                QVERIFY2(
+                    metrics.horizontalAdvance(option) <= room + 0.5,
+                    qPrintable(
+                        QStringLiteral("%1: %2 > %3").arg(option).arg(metrics.horizontalAdvance(option)).arg(room)));
         }
         QList<QQuickItem *> values;
         collectItems(view, QStringLiteral("tileValue"), values);

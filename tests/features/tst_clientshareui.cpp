@@ -58,8 +58,8 @@ class TestClientShareUi : public QObject {
         QStringList out;
         for (const QString &w : m_env->takeWarnings())
             if (!w.contains(QLatin1String("WebEngineContext")) && !w.contains(QLatin1String("GL Type")) &&
-                !w.contains(QLatin1String("initialized from a plugin")) &&
-                !w.contains(QLatin1String("Sandboxing")) && !w.contains(QLatin1String("graphics backend")))
+                !w.contains(QLatin1String("initialized from a plugin")) && !w.contains(QLatin1String("Sandboxing")) &&
+                !w.contains(QLatin1String("graphics backend")))
                 out << w;
         return out;
     }

@@ -30,8 +30,8 @@ class TestHomeLogic : public QObject {
     }
     Shoot *addShoot(const QString &title, const QDateTime &date)
     {
-        return context()->insert(new Shoot(title, QString(), ShootType::event, date, QStringLiteral("Porto"), false,
-                                           false, {}, {}, {}));
+        return context()->insert(
+            new Shoot(title, QString(), ShootType::event, date, QStringLiteral("Porto"), false, false, {}, {}, {}));
     }
     LessonProgress *progress(const QString &id, bool cards, int score, int total, bool drill)
     {
@@ -62,14 +62,22 @@ private slots:
         QTest::addColumn<QTime>("time");
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("greeting");
-        QTest::newRow("00:00") << QTime(0, 0) << "en" << "Good morning";
-        QTest::newRow("11:59") << QTime(11, 59) << "en" << "Good morning";
-        QTest::newRow("12:00") << QTime(12, 0) << "en" << "Good afternoon";
-        QTest::newRow("19:59") << QTime(19, 59) << "en" << "Good afternoon";
-        QTest::newRow("20:00") << QTime(20, 0) << "en" << "Good evening";
-        QTest::newRow("23:59 pt") << QTime(23, 59) << "pt" << "Boa noite";
-        QTest::newRow("12:00 pt") << QTime(12, 0) << "pt" << "Boa tarde";
-        QTest::newRow("06:00 pt") << QTime(6, 0) << "pt" << "Bom dia";
+        QTest::newRow("00:00") << QTime(0, 0) << "en"
+                               << "Good morning";
+        QTest::newRow("11:59") << QTime(11, 59) << "en"
+                               << "Good morning";
+        QTest::newRow("12:00") << QTime(12, 0) << "en"
+                               << "Good afternoon";
+        QTest::newRow("19:59") << QTime(19, 59) << "en"
+                               << "Good afternoon";
+        QTest::newRow("20:00") << QTime(20, 0) << "en"
+                               << "Good evening";
+        QTest::newRow("23:59 pt") << QTime(23, 59) << "pt"
+                                  << "Boa noite";
+        QTest::newRow("12:00 pt") << QTime(12, 0) << "pt"
+                                  << "Boa tarde";
+        QTest::newRow("06:00 pt") << QTime(6, 0) << "pt"
+                                  << "Bom dia";
     }
     void greeting()
     {

@@ -31,7 +31,10 @@ class TestHomeUi : public QObject {
     ModelContext *context() { return m_env->app().mainContext(); }
 
     QQuickItem *home(QQuickWindow *window) { return QmlTestEnv::find(window, QStringLiteral("homeView")); }
-    static QString text(QQuickItem *root, const char *name) { return QmlTestEnv::text(root, QString::fromLatin1(name)); }
+    static QString text(QQuickItem *root, const char *name)
+    {
+        return QmlTestEnv::text(root, QString::fromLatin1(name));
+    }
     static QString figure(QQuickItem *root, const char *cell)
     {
         return text(QmlTestEnv::find(root, QString::fromLatin1(cell)), "figureValue");
@@ -43,10 +46,7 @@ private slots:
         qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + m_nowhere.filePath(QStringLiteral("none")).toUtf8());
         m_env = std::make_unique<QmlTestEnv>();
     }
-    void cleanupTestCase()
-    {
-        m_env.reset();
-    }
+    void cleanupTestCase() { m_env.reset(); }
     void init()
     {
         Preferences::instance().setAppLanguage(QStringLiteral("en"));
@@ -107,7 +107,8 @@ private slots:
 
         // Photo mode: the photo track.
         Preferences::instance().setAppMode(AppMode::photo);
-        QTRY_COMPARE(text(QmlTestEnv::find(page, QStringLiteral("lessonsDone")), "figureSecond"), QStringLiteral("/ 7"));
+        QTRY_COMPARE(text(QmlTestEnv::find(page, QStringLiteral("lessonsDone")), "figureSecond"),
+                     QStringLiteral("/ 7"));
     }
 
     // Each tile pushes its screen on the Home stack, and back returns home.
@@ -115,10 +116,14 @@ private slots:
     {
         QTest::addColumn<QString>("tile");
         QTest::addColumn<QString>("screen");
-        QTest::newRow("calculator") << "toolCalculator" << "calculatorView";
-        QTest::newRow("techniques") << "toolTechniques" << "techniqueLibraryView";
-        QTest::newRow("field guide") << "toolFieldGuide" << "fieldGuideView";
-        QTest::newRow("on set") << "toolOnSet" << "onSetHomeView";
+        QTest::newRow("calculator") << "toolCalculator"
+                                    << "calculatorView";
+        QTest::newRow("techniques") << "toolTechniques"
+                                    << "techniqueLibraryView";
+        QTest::newRow("field guide") << "toolFieldGuide"
+                                     << "fieldGuideView";
+        QTest::newRow("on set") << "toolOnSet"
+                                << "onSetHomeView";
     }
     void toolsOpenTheirScreens()
     {
@@ -151,7 +156,8 @@ private slots:
         QmlTestEnv::reveal(go);
         QVERIFY(QmlTestEnv::click(go));
         QTRY_VERIFY(QmlTestEnv::find(window, QStringLiteral("onSetMain")));
-        QTRY_COMPARE(text(QmlTestEnv::find(window, QStringLiteral("onSetMain")), "onSetTitle"), QStringLiteral("Sooner"));
+        QTRY_COMPARE(text(QmlTestEnv::find(window, QStringLiteral("onSetMain")), "onSetTitle"),
+                     QStringLiteral("Sooner"));
         QTest::qWait(300);
         QVERIFY(QmlTestEnv::click(QmlTestEnv::find(window, QStringLiteral("onSetClose"))));
         QTRY_VERIFY(!QmlTestEnv::find(window, QStringLiteral("onSetMain")));

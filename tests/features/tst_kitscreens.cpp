@@ -7,10 +7,10 @@
 
 #include <QApplication>
 #include <QPointer>
-#include <algorithm>
 #include <QQuickWindow>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
+#include <algorithm>
 
 Q_IMPORT_QML_PLUGIN(LomvuPlugin)
 
@@ -255,8 +255,8 @@ private slots:
         for (GearItem *item : gear())
             QVERIFY(item->name() != name);
         QTRY_VERIFY(QmlTestEnv::find(window, QStringLiteral("splitPlaceholder")));
-        QTRY_VERIFY(!QmlTestEnv::find(window, QStringLiteral("gearDetailView"))
-                    || !QmlTestEnv::find(window, QStringLiteral("gearDetailView"))->isVisible());
+        QTRY_VERIFY(!QmlTestEnv::find(window, QStringLiteral("gearDetailView")) ||
+                    !QmlTestEnv::find(window, QStringLiteral("gearDetailView"))->isVisible());
     }
 
     // "Match to a known model" for an item of a group with no known models

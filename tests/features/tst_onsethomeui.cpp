@@ -31,7 +31,10 @@ class TestOnSetHomeUi : public QObject {
     }
 
     // `screen` in a plain navigation stack, as a tab holds it.
-    QQuickWindow *open(const QString &screen, QSize size) { return m_env->loadInStack(screen + QStringLiteral(" {}"), size); }
+    QQuickWindow *open(const QString &screen, QSize size)
+    {
+        return m_env->loadInStack(screen + QStringLiteral(" {}"), size);
+    }
     static void collect(QQuickItem *item, const QString &prefix, QStringList &out)
     {
         if (item->objectName().startsWith(prefix) && item->isVisible())
@@ -61,10 +64,7 @@ private slots:
         m_env = std::make_unique<QmlTestEnv>();
         QVERIFY(!QDBusConnection::sessionBus().isConnected());
     }
-    void cleanupTestCase()
-    {
-        m_env.reset();
-    }
+    void cleanupTestCase() { m_env.reset(); }
     void init()
     {
         Preferences::instance().setAppLanguage(QStringLiteral("en"));
@@ -137,7 +137,7 @@ private slots:
         QTRY_VERIFY(QmlTestEnv::find(window, QStringLiteral("calculatorView")));
         QTest::qWait(400);
         QVERIFY(QmlTestEnv::click(QmlTestEnv::find(QmlTestEnv::find(window, QStringLiteral("calculatorView")),
-                                            QStringLiteral("backButton"))));
+                                                   QStringLiteral("backButton"))));
         QTRY_VERIFY(!QmlTestEnv::find(window, QStringLiteral("calculatorView")));
         QVERIFY(QmlTestEnv::click(QmlTestEnv::find(window, QStringLiteral("fieldGuideLink"))));
         QTRY_VERIFY(QmlTestEnv::find(window, QStringLiteral("fieldGuideView")));
@@ -150,23 +150,30 @@ private slots:
         QTest::addColumn<QString>("query");
         QTest::addColumn<QStringList>("cards");
         QTest::addColumn<QStringList>("sections");
-        const QStringList all = {"backlit", "mixed", "flicker", "harsh-sun", "wall", "echo", "hvac", "rustle",
-                                 "wind", "overheat", "focus-hunt", "nervous", "no-permission", "battery", "card",
-                                 "running-late"};
+        const QStringList all = {"backlit",       "mixed",   "flicker", "harsh-sun",   "wall",       "echo",
+                                 "hvac",          "rustle",  "wind",    "overheat",    "focus-hunt", "nervous",
+                                 "no-permission", "battery", "card",    "running-late"};
         const QStringList areas = {"light", "sound", "camera", "people", "logistics"};
-        QTest::newRow("empty") << "en" << "" << all << areas;
-        QTest::newRow("wind, English") << "en" << "wind" << QStringList{"backlit", "wind"}
-                                       << QStringList{"light", "sound"};
-        QTest::newRow("WIND in capitals") << "en" << "WIND" << QStringList{"backlit", "wind"}
-                                          << QStringList{"light", "sound"};
-        QTest::newRow("wind, Portuguese") << "pt" << "wind" << QStringList{} << QStringList{};
-        QTest::newRow("only in fixes") << "en" << "reflector" << QStringList{} << QStringList{};
-        QTest::newRow("one space") << "en" << " " << all << areas;
-        QTest::newRow("accent kept") << "pt" << "câmara" << QStringList{"overheat"} << QStringList{"camera"};
-        QTest::newRow("accent missing") << "pt" << "camara" << QStringList{} << QStringList{};
-        QTest::newRow("sound cards only") << "en" << "sound" << QStringList{"echo", "rustle"}
-                                          << QStringList{"sound"};
-        QTest::newRow("voice") << "en" << "voice" << QStringList{"echo"} << QStringList{"sound"};
+        QTest::newRow("empty") << "en"
+                               << "" << all << areas;
+        QTest::newRow("wind, English") << "en"
+                                       << "wind" << QStringList{"backlit", "wind"} << QStringList{"light", "sound"};
+        QTest::newRow("WIND in capitals") << "en"
+                                          << "WIND" << QStringList{"backlit", "wind"} << QStringList{"light", "sound"};
+        QTest::newRow("wind, Portuguese") << "pt"
+                                          << "wind" << QStringList{} << QStringList{};
+        QTest::newRow("only in fixes") << "en"
+                                       << "reflector" << QStringList{} << QStringList{};
+        QTest::newRow("one space") << "en"
+                                   << " " << all << areas;
+        QTest::newRow("accent kept") << "pt"
+                                     << "câmara" << QStringList{"overheat"} << QStringList{"camera"};
+        QTest::newRow("accent missing") << "pt"
+                                        << "camara" << QStringList{} << QStringList{};
+        QTest::newRow("sound cards only") << "en"
+                                          << "sound" << QStringList{"echo", "rustle"} << QStringList{"sound"};
+        QTest::newRow("voice") << "en"
+                               << "voice" << QStringList{"echo"} << QStringList{"sound"};
     }
     void fieldGuideSearch()
     {

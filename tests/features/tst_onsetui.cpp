@@ -56,9 +56,9 @@ class TestOnSetUi : public QObject {
 
     Shoot *interviewToday()
     {
-        auto *shoot = new Shoot(QStringLiteral("Founder interview"), QStringLiteral("Lumen"), ShootType::interview,
-                                QDateTime(QDate::currentDate(), QTime(8, 0)), QStringLiteral("Porto"), true, false,
-                                {}, {}, {});
+        auto *shoot =
+            new Shoot(QStringLiteral("Founder interview"), QStringLiteral("Lumen"), ShootType::interview,
+                      QDateTime(QDate::currentDate(), QTime(8, 0)), QStringLiteral("Porto"), true, false, {}, {}, {});
         const struct {
             const char *title;
             ShotPriority priority;
@@ -68,8 +68,8 @@ class TestOnSetUi : public QObject {
         int order = 0;
         for (const auto &s : shots)
             shoot->addShot(new Shot(order++, QStringLiteral("Interview"), QString::fromLatin1(s.title),
-                                    ShotSize::medium, ShotAngle::eye, std::nullopt, QStringLiteral("35mm"),
-                                    s.priority, 10, false));
+                                    ShotSize::medium, ShotAngle::eye, std::nullopt, QStringLiteral("35mm"), s.priority,
+                                    10, false));
         shoot->addChecklistItem(new ChecklistItem(ChecklistPhase::arrival, QStringLiteral("Find the quiet room"), 0));
         shoot->addChecklistItem(new ChecklistItem(ChecklistPhase::rolling, QStringLiteral("Room tone"), 1));
         return context()->insert(shoot);
@@ -109,7 +109,8 @@ private slots:
         QVERIFY(!address.isEmpty());
         qputenv("DBUS_SESSION_BUS_ADDRESS", address);
 
-        QDBusConnection service = QDBusConnection::connectToBus(QString::fromLatin1(address), QStringLiteral("standin"));
+        QDBusConnection service =
+            QDBusConnection::connectToBus(QString::fromLatin1(address), QStringLiteral("standin"));
         QVERIFY(service.isConnected());
         QVERIFY(service.registerObject(QStringLiteral("/org/freedesktop/ScreenSaver"), &m_standIn,
                                        QDBusConnection::ExportAllSlots));
@@ -147,9 +148,12 @@ private slots:
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("phone") << QSize(390, 844) << "en" << "On Set mode";
-        QTest::newRow("desktop") << QSize(1280, 800) << "en" << "On Set mode";
-        QTest::newRow("phone pt") << QSize(390, 844) << "pt" << "Modo Em rodagem";
+        QTest::newRow("phone") << QSize(390, 844) << "en"
+                               << "On Set mode";
+        QTest::newRow("desktop") << QSize(1280, 800) << "en"
+                                 << "On Set mode";
+        QTest::newRow("phone pt") << QSize(390, 844) << "pt"
+                                  << "Modo Em rodagem";
     }
     void keepsTheDisplayAwakeWhileShown()
     {

@@ -3,10 +3,10 @@
 // picks, and a GUI thread that keeps running while a clip is measured.
 #include "GuiStallMeter.h"
 #include "MediaFiles.h"
-#include "core/review/MediaAnalyzer.h"
 #include "Preferences.h"
 #include "QmlTestEnv.h"
 #include "ReviewRecord.h"
+#include "core/review/MediaAnalyzer.h"
 #include "services/review/ReviewRunner.h"
 #include "store/ModelContext.h"
 
@@ -115,9 +115,11 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("message");
-        QTest::newRow("en") << "en" << "Photo from Photos"
+        QTest::newRow("en") << "en"
+                            << "Photo from Photos"
                             << "Videos are reviewed one at a time, so 1 clip was skipped.";
-        QTest::newRow("pt") << "pt" << "Fotografia das Fotografias"
+        QTest::newRow("pt") << "pt"
+                            << "Fotografia das Fotografias"
                             << "Os vídeos são revistos um de cada vez, por isso foi ignorado 1 clip.";
     }
     void libraryVideoIsSkippedAmongPhotos()
@@ -165,12 +167,11 @@ private slots:
         QTest::newRow("broken jpeg pt") << "pt" << QStringList{"broken.jpg", "one.jpg"} << false
                                         << "1 de 2 não foram lidas: " << int(ReviewError::unreadableImage) << 1;
         QTest::newRow("broken library jpeg") << "en" << QStringList{"one.jpg", "broken.jpg"} << true
-                                             << "1 of 2 couldn't be read: " << int(ReviewError::unreadableImage)
-                                             << 1;
+                                             << "1 of 2 couldn't be read: " << int(ReviewError::unreadableImage) << 1;
         QTest::newRow("not footage") << "en" << QStringList{"notes.txt", "two.jpg"} << false
                                      << "1 of 2 couldn't be read: " << int(ReviewError::unsupported) << 1;
-        QTest::newRow("single failure is told as it is") << "pt" << QStringList{"broken.jpg"} << true << ""
-                                                         << int(ReviewError::unreadableImage) << 0;
+        QTest::newRow("single failure is told as it is")
+            << "pt" << QStringList{"broken.jpg"} << true << "" << int(ReviewError::unreadableImage) << 0;
     }
     void failuresAreReported()
     {

@@ -11,11 +11,11 @@
 
 #include <QAbstractItemModel>
 #include <QApplication>
-#include <QPointer>
-#include <QSignalSpy>
 #include <QBuffer>
 #include <QImage>
+#include <QPointer>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -270,9 +270,9 @@ private slots:
         QFETCH(QString, language);
         Preferences::instance().setAppLanguage(language);
         ModelContext *ctx = m_env->app().mainContext();
-        auto *shoot = new Shoot(QStringLiteral("Quinta"), QString(), ShootType::wedding,
-                                QDateTime::currentDateTime().addDays(2), QStringLiteral("Porto"), false, false, {}, {},
-                                {});
+        auto *shoot =
+            new Shoot(QStringLiteral("Quinta"), QString(), ShootType::wedding, QDateTime::currentDateTime().addDays(2),
+                      QStringLiteral("Porto"), false, false, {}, {}, {});
         auto *shot = new Shot(0, QStringLiteral("Ceremony"),
                               QStringLiteral("Bride and groom walk down the old stone stairs at golden hour"),
                               ShotSize::wide, ShotAngle::eye, QStringLiteral("orbit"), QStringLiteral("24-70mm f/2.8"),
@@ -369,9 +369,9 @@ private slots:
     void tickChangesOneChecklistRow()
     {
         ModelContext *ctx = m_env->app().mainContext();
-        auto *shoot = new Shoot(QStringLiteral("Quinta"), QString(), ShootType::wedding,
-                                QDateTime::currentDateTime().addDays(2), QStringLiteral("Porto"), false, false, {}, {},
-                                {});
+        auto *shoot =
+            new Shoot(QStringLiteral("Quinta"), QString(), ShootType::wedding, QDateTime::currentDateTime().addDays(2),
+                      QStringLiteral("Porto"), false, false, {}, {}, {});
         const QStringList gear{QStringLiteral("Batteries"), QStringLiteral("Cards"), QStringLiteral("Lens cloth")};
         for (qsizetype i = 0; i < gear.size(); ++i)
             shoot->addChecklistItem(new ChecklistItem(ChecklistPhase::gear, gear.at(i), i));

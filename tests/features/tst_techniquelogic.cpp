@@ -211,7 +211,8 @@ private slots:
         QCOMPARE(grid.size(), 1);
         // The header's count and the cards that moved to another column say so.
         QVERIFY(!changed.isEmpty());
-        QCOMPARE(model->data(model->index(0, 0), TechniqueRowModel::CountRole).toString(), QString::number(kept.size()));
+        QCOMPARE(model->data(model->index(0, 0), TechniqueRowModel::CountRole).toString(),
+                 QString::number(kept.size()));
 
         removed.clear();
         changed.clear();

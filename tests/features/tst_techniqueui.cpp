@@ -386,7 +386,7 @@ private slots:
         // Quick switches back and forth, each made while the last clip is
         // still starting, leave one playing player of the chosen clip.
         for (const QString &name : {QStringLiteral("orbit"), QStringLiteral("arc-left"), QStringLiteral("orbit"),
-                                   QStringLiteral("arc-left"), QStringLiteral("orbit")}) {
+                                    QStringLiteral("arc-left"), QStringLiteral("orbit")}) {
             click(find(QStringLiteral("direction_") + name));
             QTRY_COMPARE(QmlTestEnv::findAll(media, QStringLiteral("loopingVideo")).size(), 1);
             QTRY_COMPARE(QmlTestEnv::find(media, QStringLiteral("loopingVideo"))->property("name").toString(), name);

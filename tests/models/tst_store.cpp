@@ -22,8 +22,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
-#include <sys/resource.h>
 #include <cstdio>
+#include <sys/resource.h>
 
 namespace {
 std::unique_ptr<ModelContainer> openAt(const QString &path)

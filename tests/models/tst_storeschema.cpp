@@ -119,7 +119,8 @@ private slots:
         const QString text = QString::fromUtf8(file.readAll());
         // ('Shot', 'shot', ('Shoot', 'shots'), None, [('order', I), ...]),
         static const QRegularExpression record(
-            QStringLiteral(R"(\(\s*'(\w+)',\s*'(\w+)',\s*(None|\(\s*'(\w+)',\s*'\w+'\s*\)),\s*(None|'(\w+)'),\s*\[(.*?)\]\s*\))"),
+            QStringLiteral(
+                R"(\(\s*'(\w+)',\s*'(\w+)',\s*(None|\(\s*'(\w+)',\s*'\w+'\s*\)),\s*(None|'(\w+)'),\s*\[(.*?)\]\s*\))"),
             QRegularExpression::DotMatchesEverythingOption);
         static const QRegularExpression field(QStringLiteral(R"(\(\s*'(\w+)',\s*(\w+)\s*\))"));
         for (auto it = record.globalMatch(text); it.hasNext();) {

@@ -257,8 +257,8 @@ private slots:
         Shoot *shoot = makeShoot(QStringLiteral("Copied boards"), 3, jpeg);
         const Result result = render(*m_maker, ClientShare::html(shoot, {}));
         QCOMPARE(result.failure, QString());
-        const QString images =
-            tool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), save(result.pdf, QStringLiteral("copied.pdf"))});
+        const QString images = tool(QStringLiteral("pdfimages"),
+                                    {QStringLiteral("-list"), save(result.pdf, QStringLiteral("copied.pdf"))});
         static const QRegularExpression imageRow(
             QStringLiteral("^\\s*\\d+\\s+\\d+\\s+image\\s+(\\d+)\\s+(\\d+)\\s+\\S+\\s+\\d+\\s+\\d+\\s+(\\S+)"),
             QRegularExpression::MultilineOption);

@@ -1,7 +1,7 @@
 #include "GearSeed.h"
 #include "LessonProgress.h"
-#include "services/sync/StoryboardSync.h"
 #include "SyncDevice.h"
+#include "services/sync/StoryboardSync.h"
 
 #include <QBuffer>
 #include <QColor>

@@ -115,9 +115,10 @@ void TestSyncSlices::largeAccountKeepsTheEventLoopTurning()
         bool ok = false;
         const qint64 longest = longestStretch(*step.device, &ok);
         QVERIFY2(ok, qPrintable(step.device->pass().failure()));
-        QVERIFY2(longest <= limitMs, qPrintable(QStringLiteral("%1: the GUI thread was held for %2 ms")
-                                                    .arg(QLatin1String(step.what))
-                                                    .arg(longest)));
+        QVERIFY2(
+            longest <= limitMs,
+            qPrintable(
+                QStringLiteral("%1: the GUI thread was held for %2 ms").arg(QLatin1String(step.what)).arg(longest)));
     }
 
     QVERIFY(b.sync());

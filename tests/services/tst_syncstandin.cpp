@@ -1,12 +1,12 @@
 #include "BackendStandIn.h"
-#include "services/sync/BackendSyncAdapter.h"
 #include "LessonProgress.h"
-#include "services/sync/StoryboardSync.h"
 #include "SyncDevice.h"
 #include "TaskRunner.h"
 #include "backend/BackendClient.h"
 #include "backend/BackendConfig.h"
 #include "backend/SessionStore.h"
+#include "services/sync/BackendSyncAdapter.h"
+#include "services/sync/StoryboardSync.h"
 
 #include <QBuffer>
 #include <QImage>

@@ -34,12 +34,12 @@ public:
     QString userID() const { return m_userID; }
 
     // The server's data.
-    QHash<QString, QJsonValue> rows;        // key -> value
-    QHash<QString, QString> rowTimes;        // key -> updated_at as the server writes it
-    QMap<QString, Object> objects;           // "<uid>/<name>" -> object
-    QStringList violations;                  // requests the real backend would refuse
+    QHash<QString, QJsonValue> rows;  // key -> value
+    QHash<QString, QString> rowTimes; // key -> updated_at as the server writes it
+    QMap<QString, Object> objects;    // "<uid>/<name>" -> object
+    QStringList violations;           // requests the real backend would refuse
     int requests = 0;
-    QMap<QString, int> requestsOf;           // by kind: read, upsert, list, upload, download, remove
+    QMap<QString, int> requestsOf; // by kind: read, upsert, list, upload, download, remove
 
     // Faults: `next` decides the fault of each request (none by default).
     std::function<Fault(const QString &kind)> next;

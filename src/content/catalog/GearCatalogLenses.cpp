@@ -29,7 +29,6 @@ std::vector<GearFact> zoomFacts(int filterThread, bool ois)
     return facts;
 }
 
-
 // Own notes first, then the standard ones when a filter screws on.
 std::vector<GearModel> withStandardFacts(std::vector<GearModel> rows)
 {

@@ -123,10 +123,9 @@ QVariantMap HomeLogic::nextLesson() const
     const double completion = LearnProgress::completion(all, lesson.id);
     const QString number = NumberFormat::integer(index + 1);
     const QString total = NumberFormat::integer(lessons.size());
-    const QString overline =
-        L(QStringLiteral("Up next · lesson ") + number + QStringLiteral(" of ") + total,
-          QStringLiteral("A seguir · lição ") + number + QStringLiteral(" de ") + total)
-            .text();
+    const QString overline = L(QStringLiteral("Up next · lesson ") + number + QStringLiteral(" of ") + total,
+                               QStringLiteral("A seguir · lição ") + number + QStringLiteral(" de ") + total)
+                                 .text();
     const auto media = clip(lesson);
     return {{QStringLiteral("id"), lesson.id},
             {QStringLiteral("number"), index + 1},
@@ -164,10 +163,7 @@ QObject *HomeLogic::nextShootObject() const
     return shoots.isEmpty() ? nullptr : shoots.first();
 }
 
-QString HomeLogic::accountState() const
-{
-    return m_account ? m_account->stateName() : QStringLiteral("unavailable");
-}
+QString HomeLogic::accountState() const { return m_account ? m_account->stateName() : QStringLiteral("unavailable"); }
 
 QUrl HomeLogic::avatarURL() const
 {

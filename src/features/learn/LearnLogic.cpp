@@ -1,15 +1,15 @@
 #include "LearnLogic.h"
 
-#include "core/review/CheckTitles.h"
-#include "DrillGoals.h"
 #include "CameraContext.h"
 #include "CameraTips.h"
+#include "DrillGoals.h"
 #include "GearItem.h"
 #include "LessonLibrary.h"
 #include "LessonProgress.h"
 #include "NumberFormat.h"
 #include "Preferences.h"
 #include "TechniqueLibrary.h"
+#include "core/review/CheckTitles.h"
 #include "store/ModelContext.h"
 #include "store/RefreshAfterChanges.h"
 

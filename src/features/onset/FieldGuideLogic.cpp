@@ -16,9 +16,10 @@ QVariantList FieldGuideLogic::rows() const
 {
     QVariantList out;
     for (const FieldGuide::Section &section : FieldGuide::sections(FieldGuide::cards(m_query))) {
-        out << QVariantMap{{QStringLiteral("header"), true},
-                           {QStringLiteral("key"), QString::fromLatin1(EnumTraits<FieldGuideCard::Area>::raw(section.area))},
-                           {QStringLiteral("title"), title(section.area).text()}};
+        out << QVariantMap{
+            {QStringLiteral("header"), true},
+            {QStringLiteral("key"), QString::fromLatin1(EnumTraits<FieldGuideCard::Area>::raw(section.area))},
+            {QStringLiteral("title"), title(section.area).text()}};
         for (const FieldGuideCard &c : section.cards)
             out << QVariantMap{{QStringLiteral("header"), false},
                                {QStringLiteral("id"), c.id},

@@ -14,7 +14,15 @@ class PhaseRowModel : public RowListModel {
     Q_OBJECT
 
 public:
-    enum Roles { KeyRole = Qt::UserRole + 1, TitleRole, SymbolRole, RemainingRole, AllDoneRole, SpokenRole, SelectedRole };
+    enum Roles {
+        KeyRole = Qt::UserRole + 1,
+        TitleRole,
+        SymbolRole,
+        RemainingRole,
+        AllDoneRole,
+        SpokenRole,
+        SelectedRole
+    };
 
     explicit PhaseRowModel(QObject *parent = nullptr);
 

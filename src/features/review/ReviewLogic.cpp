@@ -2,7 +2,6 @@
 
 #include "AppLanguage.h"
 #include "CameraContext.h"
-#include "core/review/CheckTitles.h"
 #include "DrillGoals.h"
 #include "GearItem.h"
 #include "LearnLogic.h"
@@ -10,6 +9,7 @@
 #include "LessonProgress.h"
 #include "Preferences.h"
 #include "ReviewRecord.h"
+#include "core/review/CheckTitles.h"
 #include "store/ModelContext.h"
 #include "store/RefreshAfterChanges.h"
 
@@ -55,7 +55,8 @@ QString ReviewTexts::statusName(CheckStatus status) { return rawValue(status); }
 
 ReviewListModel::ReviewListModel(QObject *parent) : ReviewListModel(ModelContext::main(), parent) {}
 
-ReviewListModel::ReviewListModel(ModelContext *context, QObject *parent) : QAbstractListModel(parent), m_context(context)
+ReviewListModel::ReviewListModel(ModelContext *context, QObject *parent)
+    : QAbstractListModel(parent), m_context(context)
 {
     refreshAfterChanges<ReviewRecord>(m_context, this, [this] { refresh(); });
     if (m_context)
@@ -94,10 +95,7 @@ void ReviewListModel::refresh()
 
 QObject *ReviewListModel::get(int row) const { return m_records.value(row); }
 
-int ReviewListModel::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : int(m_records.size());
-}
+int ReviewListModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : int(m_records.size()); }
 
 QVariant ReviewListModel::data(const QModelIndex &index, int role) const
 {
@@ -110,10 +108,7 @@ QVariant ReviewListModel::data(const QModelIndex &index, int role) const
     return {};
 }
 
-QHash<int, QByteArray> ReviewListModel::roleNames() const
-{
-    return {{RecordRole, "record"}, {SectionRole, "section"}};
-}
+QHash<int, QByteArray> ReviewListModel::roleNames() const { return {{RecordRole, "record"}, {SectionRole, "section"}}; }
 
 void ReviewListModel::remove(int row)
 {
@@ -175,10 +170,7 @@ void ReviewRowLogic::setRecord(QObject *record)
 
 QString ReviewRowLogic::title() const { return m_record ? m_record->title() : QString(); }
 
-QString ReviewRowLogic::dateText() const
-{
-    return m_record ? ReviewTexts::dateText(m_record->createdAt()) : QString();
-}
+QString ReviewRowLogic::dateText() const { return m_record ? ReviewTexts::dateText(m_record->createdAt()) : QString(); }
 
 QString ReviewRowLogic::thumbnail() const { return ReviewTexts::thumbnailUrl(m_record); }
 
@@ -191,9 +183,8 @@ QVariantList ReviewRowLogic::statusCounts(const ReviewRecord *record)
         return out;
     const QList<ReviewCheck> checks = record->checks();
     for (CheckStatus status : {CheckStatus::fail, CheckStatus::warn, CheckStatus::pass}) {
-        const auto n = std::count_if(checks.begin(), checks.end(), [status](const ReviewCheck &c) {
-            return c.status == status;
-        });
+        const auto n =
+            std::count_if(checks.begin(), checks.end(), [status](const ReviewCheck &c) { return c.status == status; });
         if (n >= 1)
             out.append(QVariantMap{{QStringLiteral("status"), ReviewTexts::statusName(status)},
                                    {QStringLiteral("count"), int(n)}});

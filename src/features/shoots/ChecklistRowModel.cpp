@@ -13,7 +13,10 @@ void ChecklistRowModel::setItems(const QList<ChecklistItem *> &items)
     setRows(rows);
 }
 
-ChecklistItem *ChecklistRowModel::itemAt(int row) const { return qobject_cast<ChecklistItem *>(rowAt(row).object.data()); }
+ChecklistItem *ChecklistRowModel::itemAt(int row) const
+{
+    return qobject_cast<ChecklistItem *>(rowAt(row).object.data());
+}
 
 QVariant ChecklistRowModel::data(const QModelIndex &index, int role) const
 {

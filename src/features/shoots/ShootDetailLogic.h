@@ -1,10 +1,10 @@
 #pragma once
 
+#include "ChecklistRowModel.h"
 #include "L.h"
 #include "ShootVocabulary.h"
-#include "store/RecordWatch.h"
-#include "ChecklistRowModel.h"
 #include "ShotRowsModel.h"
+#include "store/RecordWatch.h"
 
 #include <QList>
 #include <QObject>

@@ -252,7 +252,8 @@ bool TechniqueDetailLogic::showsPicker() const
 
 bool TechniqueDetailLogic::mediaIsVideo() const
 {
-    return TechniqueMediaLogic::choose(m_technique, m_variantClip, false).kind == TechniqueMediaLogic::Choice::Kind::video;
+    return TechniqueMediaLogic::choose(m_technique, m_variantClip, false).kind ==
+           TechniqueMediaLogic::Choice::Kind::video;
 }
 
 void TechniqueDetailLogic::mediaAppeared()

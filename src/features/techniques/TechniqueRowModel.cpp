@@ -83,7 +83,6 @@ QVariant TechniqueRowModel::data(const QModelIndex &index, int role) const
 
 QHash<int, QByteArray> TechniqueRowModel::roleNames() const
 {
-    return {{KindRole, "kind"},     {TechniqueRole, "techniqueId"}, {CategoryRole, "category"},
-            {TitleRole, "title"},   {SymbolRole, "symbol"},         {CountRole, "count"},
-            {ColumnRole, "column"}, {RowEndRole, "rowEnd"}};
+    return {{KindRole, "kind"},     {TechniqueRole, "techniqueId"}, {CategoryRole, "category"}, {TitleRole, "title"},
+            {SymbolRole, "symbol"}, {CountRole, "count"},           {ColumnRole, "column"},     {RowEndRole, "rowEnd"}};
 }

@@ -292,8 +292,7 @@ std::optional<QString> writeDurably(const QString &path, const QByteArray &bytes
 }
 } // namespace
 
-QSqlQuery *ModelContext::Statements::of(const QSqlDatabase &db, const RecordSchema &schema, bool isNew,
-                                        QString *error)
+QSqlQuery *ModelContext::Statements::of(const QSqlDatabase &db, const RecordSchema &schema, bool isNew, QString *error)
 {
     const auto key = std::make_pair(&schema, isNew);
     auto it = m_prepared.find(key);
@@ -360,8 +359,7 @@ bool ModelContext::writeRow(Record *r, Statements &statements, QString *error)
             bind(v.isValid() ? QVariant(v.toByteArray()) : QVariant(QMetaType::fromType<QByteArray>()));
             break;
         case ColumnKind::external:
-            bind(r->m_fileIds[i].isNull() ? QVariant(QMetaType::fromType<QString>())
-                                                    : QVariant(r->m_fileIds[i]));
+            bind(r->m_fileIds[i].isNull() ? QVariant(QMetaType::fromType<QString>()) : QVariant(r->m_fileIds[i]));
             break;
         }
     }
@@ -381,7 +379,6 @@ bool ModelContext::writeRow(Record *r, Statements &statements, QString *error)
     q.finish();
     return true;
 }
-
 
 bool ModelContext::save(QString *error)
 {

@@ -1,9 +1,9 @@
 #include "ReviewRunner.h"
 
-#include "core/review/AdviceTarget.h"
 #include "Preferences.h"
-#include "core/review/ReviewGrader.h"
 #include "ReviewRecord.h"
+#include "core/review/AdviceTarget.h"
+#include "core/review/ReviewGrader.h"
 #include "store/ModelContext.h"
 
 #include <QDir>
@@ -271,17 +271,17 @@ ReviewRecord *ReviewRunner::store(const AnalysisOutput &output, bool fromFile, c
     const QList<ReviewCheck> checks = ReviewGrader::grade(metrics, advice.camera, region);
     const bool photo = metrics.media.kind == ReviewKind::photo;
     // A file keeps its own name and never the batch suffix.
-    const QString title =
-        fromFile ? QFileInfo(path).completeBaseName()
-                 : (photo ? L("Photo from Photos", "Fotografia das Fotografias") : L("Clip from Photos", "Clip das Fotografias"))
-                           .text() +
-                       suffix;
+    const QString title = fromFile ? QFileInfo(path).completeBaseName()
+                                   : (photo ? L("Photo from Photos", "Fotografia das Fotografias")
+                                            : L("Clip from Photos", "Clip das Fotografias"))
+                                             .text() +
+                                         suffix;
     std::optional<QString> device;
     if (metrics.media.source)
         device = metrics.media.source->displayName();
-    auto *record = new ReviewRecord(title, metrics.media.kind, m_runLesson, metrics.media.summary(), output.thumbnail,
-                                    checks, ReviewGrader::timeline(metrics), device, advice.note,
-                                    advice.camera.bodyName);
+    auto *record =
+        new ReviewRecord(title, metrics.media.kind, m_runLesson, metrics.media.summary(), output.thumbnail, checks,
+                         ReviewGrader::timeline(metrics), device, advice.note, advice.camera.bodyName);
     m_context->insert(record);
     return record;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "L.h"
 #include "GearItem.h"
+#include "L.h"
 #include "ReviewRecord.h"
 #include "core/review/MediaAnalyzer.h"
 
@@ -40,7 +40,7 @@ struct ReviewBatch {
 struct ReviewItemResult {
     std::optional<AnalysisOutput> output;
     std::optional<AnalysisFailure> failure; // the engine's own error, described on the GUI thread
-    L platformError;                         // a copy or read failure outside the engine
+    L platformError;                        // a copy or read failure outside the engine
     bool failed() const { return !output; }
     QString errorText() const { return failure ? failure->description() : platformError.text(); }
 };

@@ -5,10 +5,10 @@
 #include "Shoot.h"
 #include "Shot.h"
 #include "store/ModelContext.h"
+#include "store/RefreshAfterChanges.h"
 #include "sync/SyncCache.h"
 #include "sync/SyncLog.h"
 #include "sync/SyncStep.h"
-#include "store/RefreshAfterChanges.h"
 
 #include <QElapsedTimer>
 #include <QLoggingCategory>

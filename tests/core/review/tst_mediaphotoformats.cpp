@@ -1,6 +1,6 @@
-#include "core/review/MediaAnalyzer.h"
 #include "MediaFiles.h"
 #include "Preferences.h"
+#include "core/review/MediaAnalyzer.h"
 
 #include <QFile>
 #include <QProcess>
@@ -147,9 +147,9 @@ QString TestMediaPhotoFormats::writeDng(const QString &name, QSize preview, QSiz
     const quint32 sensorAt = quint32(file.size());
     file += sensorPixels;
 
-    const quint32 exifAt = Tiff::writeIfd(
-        file, {Tiff::rationals(33434, {{1, 125}}), Tiff::rationals(33437, {{4, 1}}), Tiff::shorts(34855, {800}),
-               Tiff::rationals(37386, {{50, 1}}), Tiff::shorts(41989, {75})});
+    const quint32 exifAt = Tiff::writeIfd(file, {Tiff::rationals(33434, {{1, 125}}), Tiff::rationals(33437, {{4, 1}}),
+                                                 Tiff::shorts(34855, {800}), Tiff::rationals(37386, {{50, 1}}),
+                                                 Tiff::shorts(41989, {75})});
     const quint32 rawAt = Tiff::writeIfd(
         file, {Tiff::longs(254, {0}), Tiff::longs(256, {quint32(sensor.width())}),
                Tiff::longs(257, {quint32(sensor.height())}), Tiff::shorts(258, {16}), Tiff::shorts(259, {1}),
@@ -159,18 +159,30 @@ QString TestMediaPhotoFormats::writeDng(const QString &name, QSize preview, QSiz
                Tiff::longs(50714, {0}), Tiff::longs(50717, {4095})});
     const quint32 mainAt = Tiff::writeIfd(
         file,
-        {Tiff::longs(254, {1}), Tiff::longs(256, {quint32(preview.width())}),
-         Tiff::longs(257, {quint32(preview.height())}), Tiff::shorts(258, {8, 8, 8}), Tiff::shorts(259, {1}),
-         Tiff::shorts(262, {2}), Tiff::ascii(271, "Lomvu"), Tiff::ascii(272, "Test Body"),
-         Tiff::longs(273, {previewAt}), Tiff::shorts(274, {1}), Tiff::shorts(277, {3}),
-         Tiff::longs(278, {quint32(preview.height())}), Tiff::longs(279, {quint32(previewPixels.size())}),
-         Tiff::shorts(284, {1}), Tiff::longs(330, {rawAt}), Tiff::longs(34665, {exifAt}),
-         Tiff::bytes(50706, QByteArray("\1\4\0\0", 4)), Tiff::bytes(50707, QByteArray("\1\1\0\0", 4)),
+        {Tiff::longs(254, {1}),
+         Tiff::longs(256, {quint32(preview.width())}),
+         Tiff::longs(257, {quint32(preview.height())}),
+         Tiff::shorts(258, {8, 8, 8}),
+         Tiff::shorts(259, {1}),
+         Tiff::shorts(262, {2}),
+         Tiff::ascii(271, "Lomvu"),
+         Tiff::ascii(272, "Test Body"),
+         Tiff::longs(273, {previewAt}),
+         Tiff::shorts(274, {1}),
+         Tiff::shorts(277, {3}),
+         Tiff::longs(278, {quint32(preview.height())}),
+         Tiff::longs(279, {quint32(previewPixels.size())}),
+         Tiff::shorts(284, {1}),
+         Tiff::longs(330, {rawAt}),
+         Tiff::longs(34665, {exifAt}),
+         Tiff::bytes(50706, QByteArray("\1\4\0\0", 4)),
+         Tiff::bytes(50707, QByteArray("\1\1\0\0", 4)),
          Tiff::ascii(50708, "Lomvu Test Body"),
-         Tiff::rationals(50721, {{10000, 10000}, {0, 1}, {0, 1}, {0, 1}, {10000, 10000}, {0, 1}, {0, 1}, {0, 1},
-                                 {10000, 10000}},
-                         true),
-         Tiff::rationals(50728, {{1, 1}, {1, 1}, {1, 1}}), Tiff::shorts(50778, {21})});
+         Tiff::rationals(
+             50721, {{10000, 10000}, {0, 1}, {0, 1}, {0, 1}, {10000, 10000}, {0, 1}, {0, 1}, {0, 1}, {10000, 10000}},
+             true),
+         Tiff::rationals(50728, {{1, 1}, {1, 1}, {1, 1}}),
+         Tiff::shorts(50778, {21})});
     qToLittleEndian(mainAt, file.data() + 4);
 
     const QString path = m_dir.filePath(name);
@@ -284,8 +296,8 @@ void TestMediaPhotoFormats::heicMatchesItsSource()
     const QString tag = QString(QTest::currentDataTag()).replace(':', '-').replace(' ', '-');
     const QString png = m_dir.filePath(QString("source-%1.png").arg(tag));
     QVERIFY(MediaFiles::ffmpeg(png, {"-f", "lavfi", "-i",
-                                     QString("testsrc2=size=%1x%2").arg(size.width()).arg(size.height()),
-                                     "-frames:v", "1", "-pix_fmt", pixelFormat}));
+                                     QString("testsrc2=size=%1x%2").arg(size.width()).arg(size.height()), "-frames:v",
+                                     "1", "-pix_fmt", pixelFormat}));
     const QString heic = m_dir.filePath(QString("photo-%1.heic").arg(tag));
     QProcess enc;
     enc.start("heif-enc", encoderOptions + QStringList{png, "-o", heic});

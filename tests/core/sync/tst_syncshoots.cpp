@@ -4,8 +4,8 @@
 #include "Preferences.h"
 #include "Shoot.h"
 #include "Shot.h"
-#include "sync/SyncDocuments.h"
 #include "TempProfile.h"
+#include "sync/SyncDocuments.h"
 
 #include <QJsonDocument>
 #include <QTest>
@@ -406,10 +406,10 @@ void TestSyncShoots::applyMovesChildrenAndSkipsBadIds()
     addShoot(QStringLiteral("named by a bad element only"), QStringLiteral("7"));
     Shot *moving = addShot(a, 0, QStringLiteral("m"));
     addShot(a, 1); // no sync id: unnamed, so deleted
-    SyncDocuments::apply(QStringLiteral("shoots"),
-                         QJsonDocument::fromJson(R"([{"id":"a","shots":[]},{"id":"b","shots":[{"id":"m"}]},{"id":7}])")
-                             .array(),
-                         context());
+    SyncDocuments::apply(
+        QStringLiteral("shoots"),
+        QJsonDocument::fromJson(R"([{"id":"a","shots":[]},{"id":"b","shots":[{"id":"m"}]},{"id":7}])").array(),
+        context());
     // The element with a bad id could be the third shoot: it stays.
     QCOMPARE(context()->fetchCount<Shoot>(), 3);
     QCOMPARE(a->shots().size(), 0);
