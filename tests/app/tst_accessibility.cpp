@@ -17,7 +17,6 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QTest>
-#include <QWheelEvent>
 #include <QtGui/private/qguiapplication_p.h>
 #include <QtGui/qpa/qplatformaccessibility.h>
 #include <QtGui/qpa/qplatformintegration.h>
@@ -477,15 +476,7 @@ private slots:
         QVERIFY2(!left.contains(gone), qPrintable(gone));
     }
 
-    void offScreenRowsAreSilent_data()
-    {
-        QTest::addColumn<QSize>("size");
-        QTest::addColumn<QString>("language");
-        QTest::newRow("desktop en") << QSize(1280, 800) << QStringLiteral("en");
-        QTest::newRow("desktop pt") << QSize(1280, 800) << QStringLiteral("pt");
-        QTest::newRow("phone en") << QSize(390, 844) << QStringLiteral("en");
-        QTest::newRow("phone pt") << QSize(390, 844) << QStringLiteral("pt");
-    }
+    void offScreenRowsAreSilent_data() { everyControlIsNamed_data(); }
 
     // Long lists build rows ahead of the scroll: those are not heard until
     // they come on screen, at the top, after scrolling, and while the arrows
@@ -501,13 +492,7 @@ private slots:
         QStringList found;
         // Turns the mouse wheel over a list, `notches` down.
         auto wheel = [&](QQuickItem *view, int notches) {
-            const QPointF at = view->mapToScene(QPointF(view->width() / 2, view->height() / 2));
-            for (int i = 0; i < notches; ++i) {
-                QWheelEvent event(at, j.window()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
-                                  Qt::NoModifier, Qt::NoScrollPhase, false);
-                QGuiApplication::sendEvent(j.window(), &event);
-                QTest::qWait(30);
-            }
+            j.wheel(view, notches);
             QTRY_VERIFY(!view->property("moving").toBool());
             QTest::qWait(100);
         };

@@ -13,7 +13,6 @@
 #include <QPointer>
 #include <QStandardPaths>
 #include <QTest>
-#include <QWheelEvent>
 #include <QtQml/qqmlextensionplugin.h>
 #include <functional>
 #include <tuple>
@@ -387,16 +386,8 @@ private slots:
             return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
         };
         auto wholeInView = [&](QQuickItem *item) { return shown.contains(sceneRect(item)); };
-        const QPointF at = shown.center();
-        static ulong wheelTime = 1000;
-        for (int i = 0; i < 200 && left && sceneRect(left).intersects(shown); ++i) {
-            QWheelEvent event(at, j.window()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
-                              Qt::NoScrollPhase, false);
-            // The window takes a second event of the same time for a repeat.
-            event.setTimestamp(++wheelTime);
-            QGuiApplication::sendEvent(j.window(), &event);
-            QTest::qWait(10);
-        }
+        for (int i = 0; i < 200 && left && sceneRect(left).intersects(shown); ++i)
+            j.wheel(view, 1);
         QTRY_VERIFY(!view->property("moving").toBool());
         QTest::qWait(200);
         QVERIFY(!left || !sceneRect(left).intersects(shown));

@@ -86,6 +86,8 @@ bool Journey::click(QQuickItem *item, QPointF at) { return m_window && QmlTestEn
 
 bool Journey::reveal(QQuickItem *item) { return m_window && QmlTestEnv::reveal(item); }
 
+void Journey::wheel(QQuickItem *over, int notches) { QmlTestEnv::wheel(over, notches); }
+
 bool Journey::openTab(const QString &title)
 {
     for (const QString &prefix : {QStringLiteral("sidebarTab"), QStringLiteral("tabButton")})

@@ -52,6 +52,8 @@ public:
     // Scrolls with the mouse wheel (over the item's list) until the item is
     // inside the window.
     bool reveal(QQuickItem *item);
+    // Turns the mouse wheel `notches` notches down over the middle of the item.
+    void wheel(QQuickItem *over, int notches);
     // Clicks the tab whose title is `title` (sidebar or tab bar).
     bool openTab(const QString &title);
     void type(const QString &text);

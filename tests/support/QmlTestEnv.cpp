@@ -10,6 +10,8 @@
 #include <QMutex>
 #include <QStandardPaths>
 #include <QTest>
+#include <QWheelEvent>
+#include <cstdlib>
 #include <functional>
 
 namespace {
@@ -302,6 +304,23 @@ bool QmlTestEnv::click(QQuickItem *item, QPointF at, Qt::MouseButton button)
     QTest::mouseClick(window, button, {}, point);
     QTest::qWait(20);
     return true;
+}
+
+void QmlTestEnv::wheel(QQuickItem *over, int notches)
+{
+    QQuickWindow *window = over ? over->window() : nullptr;
+    if (!window)
+        return;
+    // The window takes a second event of the same time for a repeat and drops it.
+    static ulong wheelTime = 1000;
+    const QPointF at = over->mapToScene(QPointF(over->width() / 2, over->height() / 2));
+    for (int i = 0; i < std::abs(notches); ++i) {
+        QWheelEvent event(at, window->mapToGlobal(at), QPoint(), QPoint(0, notches > 0 ? -120 : 120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        event.setTimestamp(++wheelTime);
+        QGuiApplication::sendEvent(window, &event);
+        QTest::qWait(10);
+    }
 }
 
 bool QmlTestEnv::reveal(QQuickItem *item)

@@ -67,6 +67,9 @@ public:
     // Scrolls the view the item sits in with the mouse wheel until the item is
     // inside that view.
     static bool reveal(QQuickItem *item);
+    // Turns the mouse wheel `notches` notches down (up when negative) over the
+    // middle of the item, one event a notch.
+    static void wheel(QQuickItem *over, int notches);
     // Types the text into the focused field of the window, one key a character.
     static void type(QQuickWindow *window, const QString &text);
     static void key(QQuickWindow *window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
