@@ -501,6 +501,73 @@ private slots:
         QVERIFY(logic.commonFixes().isEmpty());
     }
 
+    void batchCountsItsPhotos_data()
+    {
+        QTest::addColumn<int>("photos");
+        QTest::addColumn<int>("toFix");
+        QTest::addColumn<int>("deleted");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("headline");
+        QTest::newRow("two good") << 2 << 0 << 0 << "en"
+                                  << "2 photos"
+                                  << "All 2 photos look good.";
+        QTest::newRow("two, one to fix") << 2 << 1 << 0 << "en"
+                                         << "2 photos"
+                                         << "1 of 2 photos have something to fix.";
+        QTest::newRow("two good pt") << 2 << 0 << 0 << "pt"
+                                     << "2 fotografias"
+                                     << "As 2 fotografias estão bem.";
+        QTest::newRow("two, both to fix pt") << 2 << 2 << 0 << "pt"
+                                             << "2 fotografias"
+                                             << "2 de 2 fotografias têm algo a corrigir.";
+        // One photo left after the other was deleted from the Review tab.
+        QTest::newRow("one left, good") << 2 << 0 << 1 << "en"
+                                        << "1 photo"
+                                        << "1 photo looks good.";
+        QTest::newRow("one left, to fix") << 2 << 1 << 1 << "en"
+                                          << "1 photo"
+                                          << "1 of 1 photo has something to fix.";
+        QTest::newRow("one left, good pt") << 2 << 0 << 1 << "pt"
+                                           << "1 fotografia"
+                                           << "1 fotografia está bem.";
+        QTest::newRow("one left, to fix pt") << 2 << 1 << 1 << "pt"
+                                             << "1 fotografia"
+                                             << "1 de 1 fotografia tem algo a corrigir.";
+        QTest::newRow("one") << 1 << 0 << 0 << "en"
+                             << "1 photo"
+                             << "1 photo looks good.";
+    }
+
+    // The summary's title and headline agree with the number of photos it
+    // still holds, in the singular for one.
+    void batchCountsItsPhotos()
+    {
+        QFETCH(int, photos);
+        QFETCH(int, toFix);
+        QFETCH(int, deleted);
+        QFETCH(QString, language);
+        QFETCH(QString, title);
+        QFETCH(QString, headline);
+        Preferences::instance().setAppLanguage(language);
+        QList<QObject *> records;
+        // The photos to fix come first, and the deleted ones are taken from the end.
+        for (int i = 0; i < photos; ++i)
+            records << addRecord(QStringLiteral("Photo %1").arg(i + 1), ReviewKind::photo,
+                                 {i < toFix ? check(CheckID::exposure, CheckStatus::fail, L("Open up.", "Abre."))
+                                            : check(CheckID::horizon, CheckStatus::pass)});
+        open(QStringLiteral("ReviewBatchView {}"));
+        current()->setProperty("records", QVariant::fromValue(records));
+        QQuickItem *page = current();
+        for (int i = 0; i < deleted; ++i)
+            context()->remove(qobject_cast<ReviewRecord *>(records.at(photos - 1 - i)));
+        context()->save();
+        QTRY_COMPARE(QmlTestEnv::find(page, "batchHeadline")->property("text").toString(), headline);
+        QCOMPARE(QmlTestEnv::find(page, "batchTitle")->property("text").toString(), title);
+        QTRY_VERIFY(visible(page, QStringLiteral("batchPhoto%1").arg(photos - deleted - 1)));
+        QVERIFY(!QmlTestEnv::find(page, QStringLiteral("batchPhoto%1").arg(photos - deleted)));
+    }
+
     // The drill's review part names what the review measures for the lesson.
     void drillNamesItsGoals()
     {

@@ -196,6 +196,54 @@ private slots:
         QCOMPARE(shown, current()->property("logic").value<QObject *>()->property("columns").toInt());
     }
 
+    void introSitsUnderTheSearch_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<qreal>("gap");
+        // From the search field's bottom to the introduction's top: the
+        // toolbar's own spacing, and on a wide window the page margin too.
+        QTest::newRow("phone en") << 390 << "en" << 8.0;
+        QTest::newRow("phone pt") << 390 << "pt" << 8.0;
+        QTest::newRow("desktop en") << 1280 << "en" << 24.0;
+        QTest::newRow("desktop pt") << 1280 << "pt" << 24.0;
+    }
+
+    // The library opens with the introduction at its place under the search
+    // field, and comes back to it after a search that changed the header and
+    // after scrolling down and back up.
+    void introSitsUnderTheSearch()
+    {
+        QFETCH(int, width);
+        QFETCH(QString, language);
+        QFETCH(qreal, gap);
+        Preferences::instance().setAppLanguage(language);
+        open(QStringLiteral("TechniqueLibraryView {}"), width);
+        QQuickItem *list = find(QStringLiteral("techniqueList"));
+        QQuickItem *intro = find(QStringLiteral("libraryIntro"));
+        QQuickItem *search = find(QStringLiteral("techniqueSearch"));
+        QVERIFY(list && intro && search);
+        auto shownGap = [&] {
+            return intro->mapToScene(QPointF()).y() - search->mapToScene(QPointF(0, search->height())).y();
+        };
+        QTRY_VERIFY(!list->property("moving").toBool());
+        QTRY_COMPARE(shownGap(), gap);
+
+        // The no-results note grows the header, and clearing the search shrinks it.
+        QVERIFY(QmlTestEnv::typeInto(search, QStringLiteral("zzz")));
+        QTRY_VERIFY(find(QStringLiteral("noResults"))->isVisible());
+        QTRY_COMPARE(shownGap(), gap);
+        QVERIFY(QmlTestEnv::typeInto(search, QString()));
+        QTRY_VERIFY(!find(QStringLiteral("noResults"))->isVisible());
+        QTRY_COMPARE(shownGap(), gap);
+
+        QmlTestEnv::wheel(list, 5);
+        QTRY_VERIFY(shownGap() < 0);
+        QmlTestEnv::wheel(list, -20);
+        QTRY_VERIFY(!list->property("moving").toBool());
+        QTRY_COMPARE(shownGap(), gap);
+    }
+
     // A wide library plays its previews back from frames drawn once per
     // move: a phase seen before costs no drawing, and the window shows the
     // frame of the phase.

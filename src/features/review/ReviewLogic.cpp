@@ -466,7 +466,10 @@ void ReviewBatchLogic::setRecords(const QList<QObject *> &records)
     emit changed();
 }
 
-QString ReviewBatchLogic::title() const { return L("%1 photos", "%1 fotografias").text().arg(live().size()); }
+QString ReviewBatchLogic::title() const
+{
+    return L::plural(live().size(), L("%n photo", "%n fotografia"), L("%n photos", "%n fotografias")).text();
+}
 
 int ReviewBatchLogic::withProblems(const QList<ReviewRecord *> &records)
 {
@@ -481,13 +484,18 @@ int ReviewBatchLogic::withProblems(const QList<ReviewRecord *> &records)
 QString ReviewBatchLogic::headline() const
 {
     const QList<ReviewRecord *> records = live();
-    const QString n = QString::number(records.size());
+    const qsizetype n = records.size();
     const int k = withProblems(records);
+    // A batch left with one photo (the others deleted meanwhile) speaks of it
+    // in the singular.
     if (k == 0)
-        return L("All %1 photos look good.", "As %1 fotografias estão bem.").text().arg(n);
-    return L("%1 of %2 photos have something to fix.", "%1 de %2 fotografias têm algo a corrigir.")
+        return L::plural(n, L("%n photo looks good.", "%n fotografia está bem."),
+                         L("All %n photos look good.", "As %n fotografias estão bem."))
+            .text();
+    return L::plural(n, L("%1 of %n photo has something to fix.", "%1 de %n fotografia tem algo a corrigir."),
+                     L("%1 of %n photos have something to fix.", "%1 de %n fotografias têm algo a corrigir."))
         .text()
-        .arg(QString::number(k), n);
+        .arg(QString::number(k));
 }
 
 QList<ReviewBatchLogic::CommonFix> ReviewBatchLogic::rank(const QList<ReviewRecord *> &records)

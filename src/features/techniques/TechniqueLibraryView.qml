@@ -107,8 +107,15 @@ Page {
         anchors.fill: parent
         leftMargin: Theme.margin
         rightMargin: Theme.margin
-        topMargin: Theme.margin
+        // Under the search field a phone keeps the introduction close; a
+        // wide window gives it the page margin as well.
+        topMargin: Theme.isRegular(width) ? Theme.margin : 0
         bottomMargin: Theme.margin
+        // The whole header and the margin above it (the view's own
+        // "beginning" puts the header flush with the top, without the margin).
+        function showHeader() { contentY = originY - topMargin }
+        // A view at its top stays there as the window crosses the width.
+        onTopMarginChanged: if (contentY <= originY) showHeader()
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         model: logic.rows
@@ -125,7 +132,7 @@ Page {
             // The list keeps its first row in place when the header grows
             // (text wrapping, the no-results note); show the header whole.
             // The page may be gone by the time the call runs.
-            onHeightChanged: Qt.callLater(() => { if (list && !list.moving) list.positionViewAtBeginning() })
+            onHeightChanged: Qt.callLater(() => { if (list && !list.moving) list.showHeader() })
 
             Label {
                 objectName: "libraryIntro"
