@@ -590,6 +590,58 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("settled: ") + faults.join(QStringLiteral("; "))));
     }
 
+    // The same, as a user gets there: two dark photos picked in the real
+    // file dialog, reviewed, and their summary opened in the window.
+    void fixBoxFromAnImportKeepsItsSymbolApart_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("language");
+        QTest::newRow("phone pt") << QSize(390, 844) << QStringLiteral("pt");
+        QTest::newRow("desktop en") << QSize(1280, 800) << QStringLiteral("en");
+    }
+    void fixBoxFromAnImportKeepsItsSymbolApart()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QString, language);
+        Preferences::instance().setAppLanguage(language);
+        QStringList photos;
+        for (const char *name : {"Night one.jpg", "Night two.jpg"}) {
+            photos << m_files.filePath(QString::fromLatin1(name));
+            if (!QFile::exists(photos.last()))
+                QVERIFY(MediaFiles::ffmpeg(photos.last(),
+                                           {"-f", "lavfi", "-i", "color=c=0x101010:size=640x480", "-frames:v", "1"}));
+        }
+        open(QStringLiteral("ReviewHomeView {}"), size);
+        QVERIFY(click(visible(current(), "filesButton")));
+        QFileDialog *dialog = nullptr;
+        QTRY_VERIFY([&] {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if ((dialog = qobject_cast<QFileDialog *>(w)) && dialog->isVisible())
+                    return true;
+            return false;
+        }());
+        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        QVERIFY(name);
+        QTest::keyClicks(name, QStringLiteral("\"%1\" \"%2\"").arg(photos.at(0), photos.at(1)));
+        QTest::keyClick(name, Qt::Key_Return);
+        QTRY_VERIFY(!dialog->isVisible());
+
+        QQuickItem *summary = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((summary = visible(m_window, "reviewBatchView")), 60000);
+        QTRY_VERIFY(!QmlTestEnv::findAll(summary, QStringLiteral("commonFixBox"), true).isEmpty());
+        QVERIFY(nextFrame(m_window));
+        const int boxes = QmlTestEnv::findAll(summary, QStringLiteral("commonFixBox"), true).size();
+        QStringList faults = symbolFaults(summary, QStringLiteral("commonFixBox"), boxes);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+        m_window->resize(size.width() < 700 ? QSize(1280, 800) : QSize(390, 844));
+        QTest::qWait(300);
+        summary = visible(m_window, "reviewBatchView");
+        QVERIFY(summary);
+        faults = symbolFaults(summary, QStringLiteral("commonFixBox"), boxes);
+        QVERIFY2(faults.isEmpty(),
+                 qPrintable(QStringLiteral("after the width change: ") + faults.join(QStringLiteral("; "))));
+    }
+
     void batchWithoutProblems()
     {
         QList<ReviewRecord *> records{
