@@ -46,6 +46,7 @@ done
 m10=$(printf '%s\n' "${short[@]}" | median)
 m2000=$(printf '%s\n' "${long[@]}" | median)
 line "shoot page first frame, 2000 shots vs 10 (${m2000} ms / ${m10} ms)" "$(awk -v a="$m2000" -v b="$m10" 'BEGIN{printf "%.2f", a / b}')" 1.30
+line "shoot page first frame with 2000 shots (ms)" "$m2000" 500
 line "shoot page with 2000 shots, slowest scroll frame (ms of GUI thread)" "$(printf '%s\n' "${scroll[@]}" | median)" 16
 
 ready=() key=()

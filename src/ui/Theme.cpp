@@ -78,6 +78,9 @@ QList<Theme::TextPair> Theme::textPairs()
         // Tiles and chips on the dark screens: white at 10 % over black.
         pairs.append({name, "darkTile", text, over(Qt::white, 0.10, t.darkBackground())});
     }
+    // A picker on the dark screens: its choice, and the chosen line of its list in the cover's accent.
+    pairs.append({"darkLabel", "darkSurface", t.darkLabel(), t.darkSurface()});
+    pairs.append({"teal", "darkSurface", t.teal(), t.darkSurface()});
     // A selected chip of the dark library: the accent on the accent at 25 % over black.
     pairs.append({"darkAccent", "darkSelectedChip", t.darkAccent(), over(t.darkAccent(), 0.25, t.darkBackground())});
     return pairs;

@@ -43,6 +43,8 @@ class Theme : public QObject {
     Q_PROPERTY(QColor darkLabel READ darkLabel CONSTANT)
     Q_PROPERTY(QColor darkSecondaryLabel READ darkSecondaryLabel CONSTANT)
     Q_PROPERTY(QColor darkPass READ darkPass CONSTANT)
+    // Raised controls on the dark screens: a picker's box and the list it drops.
+    Q_PROPERTY(QColor darkSurface READ darkSurface CONSTANT)
     // The accent as text and marks on the dark screens (the light one is too dim on black).
     Q_PROPERTY(QColor darkAccent READ darkAccent CONSTANT)
     Q_PROPERTY(int spacing READ spacing CONSTANT)
@@ -82,6 +84,7 @@ public:
     QColor darkLabel() const { return QColor(0xFF, 0xFF, 0xFF); }
     QColor darkSecondaryLabel() const { return QColor(0x98, 0x98, 0x9F); }
     QColor darkPass() const { return QColor(0x30, 0xD1, 0x58); }
+    QColor darkSurface() const { return QColor(0x2C, 0x2C, 0x2E); }
     QColor darkAccent() const { return QColor(0xE0, 0x6A, 0x1B); }
     int spacing() const { return 8; }
     int margin() const { return 16; }

@@ -5,6 +5,7 @@
 #include "Preferences.h"
 #include "Shoot.h"
 #include "Shot.h"
+#include "Theme.h"
 #include "store/ModelContext.h"
 
 #include <QAbstractItemView>
@@ -17,6 +18,7 @@
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 #include <algorithm>
+#include <functional>
 
 Q_IMPORT_QML_PLUGIN(LomvuPlugin)
 
@@ -54,6 +56,45 @@ class TestScreenFit : public QObject {
     }
 
     static bool isDark(const QVariant &color) { return color.value<QColor>().lightnessF() < 0.5; }
+
+    static QColor colorOf(const QQuickItem *item, const char *part)
+    {
+        auto *p = item ? item->property(part).value<QQuickItem *>() : nullptr;
+        return p ? p->property("color").value<QColor>() : QColor();
+    }
+
+    // A closed combo box, and the list it drops, draw their text legibly on their own fill.
+    static QString illegibleChoices(Journey &j, QQuickItem *combo)
+    {
+        QStringList faults;
+        auto check = [&](const QString &what, const QColor &text, const QColor &fill) {
+            if (!text.isValid() || !fill.isValid() || Theme::contrast(text, fill) < 4.5)
+                faults << QStringLiteral("%1: %2 on %3").arg(what, text.name(), fill.name());
+        };
+        check(combo->property("displayText").toString(), colorOf(combo, "contentItem"), colorOf(combo, "background"));
+        auto *popup = combo->property("popup").value<QObject *>();
+        if (!popup || !j.click(combo))
+            return QStringLiteral("cannot open the list");
+        if (!QTest::qWaitFor([popup] { return popup->property("opened").toBool(); }))
+            return QStringLiteral("the list did not open");
+        const QColor fill = popup->property("background").value<QQuickItem *>()->property("color").value<QColor>();
+        int shown = 0;
+        std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+            if (item->inherits("QQuickAbstractButton") && item->isVisible()) {
+                ++shown;
+                check(item->property("text").toString(), colorOf(item, "contentItem"), fill);
+            }
+            for (QQuickItem *child : item->childItems())
+                walk(child);
+        };
+        walk(popup->property("contentItem").value<QQuickItem *>());
+        if (shown == 0)
+            faults << QStringLiteral("no choices in the list");
+        j.key(Qt::Key_Escape);
+        if (!QTest::qWaitFor([popup] { return !popup->property("visible").toBool(); }))
+            faults << QStringLiteral("the list stayed open");
+        return faults.join(QStringLiteral("; "));
+    }
 
     static void resize(Journey &j, QSize size)
     {
@@ -261,6 +302,10 @@ private slots:
         QVERIFY(light);
         QVERIFY2(light->width() + 0.5 >= light->implicitWidth(), qPrintable(QString::number(light->width())));
         QVERIFY(showsWhole(light));
+        // The cover is dark: the picker's box and its list are too, under light words.
+        QVERIFY(isDark(colorOf(light, "background")));
+        const QString faults = illegibleChoices(j, light);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults));
 
         QQuickItem *open = j.find(QStringLiteral("openCalculator"), cover);
         QVERIFY(j.reveal(open));

@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFontMetricsF>
 #include <QLineEdit>
 #include <QTest>
 
@@ -436,56 +437,209 @@ private slots:
         QCOMPARE(current()->property("title").toString(), QStringLiteral("Photo 3"));
     }
 
+    // Where an icon's picture is drawn (it may be smaller or larger than the
+    // item), in scene coordinates.
+    static QRectF paintedRect(QQuickItem *icon)
+    {
+        const qreal w = icon->property("paintedWidth").toReal();
+        const qreal h = icon->property("paintedHeight").toReal();
+        const int hAlign = icon->property("horizontalAlignment").toInt();
+        const int vAlign = icon->property("verticalAlignment").toInt();
+        const qreal x = hAlign & Qt::AlignLeft    ? 0
+                        : hAlign & Qt::AlignRight ? icon->width() - w
+                                                  : (icon->width() - w) / 2;
+        const qreal y = vAlign & Qt::AlignTop      ? 0
+                        : vAlign & Qt::AlignBottom ? icon->height() - h
+                                                   : (icon->height() - h) / 2;
+        return icon->mapRectToScene(QRectF(x, y, w, h));
+    }
+    // The box a left-aligned text's first letter is drawn in, in scene
+    // coordinates: the first line starts at the text's padding.
+    static QRectF firstGlyph(QQuickItem *text)
+    {
+        const QString t = text->property("text").toString();
+        if (t.isEmpty() || text->property("effectiveHorizontalAlignment").toInt() != Qt::AlignLeft)
+            return {};
+        const QFontMetricsF metrics(text->property("font").value<QFont>());
+        return text->mapRectToScene(QRectF(text->property("leftPadding").toReal(),
+                                           text->property("topPadding").toReal(), metrics.horizontalAdvance(t.left(1)),
+                                           metrics.height()));
+    }
+
+    // What is wrong with the camera box's symbol, as drawn: empty when its
+    // picture is drawn whole inside the box, left of the title's first letter
+    // and above the fix's.
+    static QString symbolFault(QQuickItem *box)
+    {
+        QQuickItem *symbol = QmlTestEnv::find(box, "cameraBoxSymbol");
+        QQuickItem *title = QmlTestEnv::find(box, "cameraBoxTitle");
+        QQuickItem *text = QmlTestEnv::find(box, "cameraBoxText");
+        if (!symbol || !title || !text)
+            return QStringLiteral("parts missing");
+        const QString fix = text->property("text").toString().left(12);
+        if (symbol->property("status").toInt() != 1 || symbol->property("paintedWidth").toReal() < 10)
+            return fix + QStringLiteral(": symbol not drawn");
+        const QRectF painted = paintedRect(symbol);
+        const QRectF titleGlyph = firstGlyph(title);
+        const QRectF fixGlyph = firstGlyph(text);
+        const QRectF whole = box->mapRectToScene(QRectF(0, 0, box->width(), box->height()));
+        auto describe = [](const QRectF &r) {
+            return QStringLiteral("(%1,%2 %3x%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+        };
+        if (!whole.contains(painted))
+            return fix + QStringLiteral(": symbol %1 outside its box %2").arg(describe(painted), describe(whole));
+        if (titleGlyph.width() <= 0 || fixGlyph.width() <= 0)
+            return fix + QStringLiteral(": no letters laid out");
+        if (painted.right() > titleGlyph.left() || painted.intersects(titleGlyph))
+            return fix + QStringLiteral(": symbol %1 over the title's first letter %2")
+                             .arg(describe(painted), describe(titleGlyph));
+        if (painted.bottom() > fixGlyph.top() || painted.intersects(fixGlyph))
+            return fix + QStringLiteral(": symbol %1 over the fix's first letter %2")
+                             .arg(describe(painted), describe(fixGlyph));
+        return {};
+    }
+
+    // The shown camera boxes of the page, each with its symbol fault, if any.
+    static QStringList symbolFaults(QQuickItem *page, const QString &boxName, int expected)
+    {
+        QStringList faults;
+        const QList<QQuickItem *> boxes = QmlTestEnv::findAll(page, boxName, true);
+        if (boxes.size() != expected)
+            faults << QStringLiteral("%1 boxes instead of %2").arg(boxes.size()).arg(expected);
+        for (QQuickItem *box : boxes)
+            if (const QString fault = symbolFault(box); !fault.isEmpty())
+                faults << fault;
+        return faults;
+    }
+
+    // Runs the event loop until the window has drawn its next frame, so that
+    // what is checked is what the user is shown.
+    static bool nextFrame(QQuickWindow *window)
+    {
+        bool drawn = false;
+        const auto c = connect(window, &QQuickWindow::frameSwapped, window, [&drawn] { drawn = true; });
+        window->update();
+        const bool ok = QTest::qWaitFor([&drawn] { return drawn; }, 5000);
+        disconnect(c);
+        return ok;
+    }
+
     void fixBoxKeepsItsSymbolApart_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("language");
+        for (const char *screen : {"batch", "report"})
+            for (const auto &[name, size] :
+                 {std::pair("phone", QSize(390, 844)), std::pair("desktop", QSize(1280, 800))})
+                for (const char *language : {"en", "pt"})
+                    QTest::addRow("%s %s %s", screen, name, language) << screen << size << language;
+    }
+
+    // The camera boxes under the fixes, in a batch summary ("How to fix it"
+    // under each common fix) and a single report (under each problem): the
+    // wrench is drawn beside the title and above the fix, never over their
+    // first letters, in the first frame, after the window changes width and
+    // after it changes back; for a short fix and one that wraps on every width.
+    void fixBoxKeepsItsSymbolApart()
+    {
+        QFETCH(QString, screen);
+        QFETCH(QSize, size);
+        QFETCH(QString, language);
+        Preferences::instance().setAppLanguage(language);
+        const L shakeFix("Use a tripod.", "Usa um tripé.");
+        const L horizonFix(
+            "Tilt the camera until the horizon lines up with the level, then lock the head; on a gimbal, recalibrate "
+            "it on a flat surface before the next take and check the roll axis again after each battery change.",
+            "Inclina a câmara até o horizonte alinhar com o nível e trava a cabeça; num estabilizador, recalibra-o "
+            "numa "
+            "superfície plana antes do próximo take e volta a verificar o eixo de rotação a cada troca de bateria.");
+        const QList<ReviewCheck> checks{check(CheckID::shake, CheckStatus::fail, shakeFix),
+                                        check(CheckID::horizon, CheckStatus::warn, horizonFix)};
+        const bool batch = screen == QLatin1String("batch");
+        QList<QObject *> records;
+        for (int i = 0; i < (batch ? 3 : 1); ++i)
+            records << addRecord(QStringLiteral("Photo %1").arg(i + 1), ReviewKind::photo, checks);
+        open(batch ? QStringLiteral("ReviewBatchView {}") : QStringLiteral("ReviewReportView {}"), size);
+        QQuickItem *page = current();
+        if (batch)
+            page->setProperty("records", QVariant::fromValue(records));
+        else
+            page->setProperty("record", QVariant::fromValue(records.first()));
+        const QString boxName = batch ? QStringLiteral("commonFixBox") : QStringLiteral("fixBelow");
+
+        // The first frame that shows them.
+        QTRY_COMPARE(QmlTestEnv::findAll(page, boxName, true).size(), 2);
+        QVERIFY(nextFrame(m_window));
+        QStringList faults = symbolFaults(page, boxName, 2);
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("first frame: ") + faults.join(QStringLiteral("; "))));
+
+        // The other width, then back.
+        const QSize other = size.width() < 700 ? QSize(1280, 800) : QSize(390, 844);
+        for (const QSize &s : {other, size}) {
+            m_window->resize(s);
+            QTRY_COMPARE(page->width(), qreal(s.width()));
+            QVERIFY(nextFrame(m_window));
+            faults = symbolFaults(page, boxName, 2);
+            QVERIFY2(faults.isEmpty(),
+                     qPrintable(QStringLiteral("at %1 wide: ").arg(s.width()) + faults.join(QStringLiteral("; "))));
+        }
+        // And once everything has settled.
+        QTest::qWait(200);
+        faults = symbolFaults(page, boxName, 2);
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("settled: ") + faults.join(QStringLiteral("; "))));
+    }
+
+    // The same, as a user gets there: two dark photos picked in the real
+    // file dialog, reviewed, and their summary opened in the window.
+    void fixBoxFromAnImportKeepsItsSymbolApart_data()
     {
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QString>("language");
-        QTest::newRow("phone en") << QSize(390, 844) << QStringLiteral("en");
         QTest::newRow("phone pt") << QSize(390, 844) << QStringLiteral("pt");
         QTest::newRow("desktop en") << QSize(1280, 800) << QStringLiteral("en");
-        QTest::newRow("desktop pt") << QSize(1280, 800) << QStringLiteral("pt");
     }
-
-    // Each common fix of a batch shows its camera box: the wrench beside the
-    // box's title, clear of it and of the fix under it.
-    void fixBoxKeepsItsSymbolApart()
+    void fixBoxFromAnImportKeepsItsSymbolApart()
     {
         QFETCH(QSize, size);
         QFETCH(QString, language);
         Preferences::instance().setAppLanguage(language);
-        const L shakeFix("Use a tripod, or turn on stabilisation and keep your elbows in.",
-                         "Usa um tripé, ou liga a estabilização e mantém os cotovelos junto ao corpo.");
-        const L horizonFix("Tilt the camera until the horizon lines up with the level.",
-                           "Inclina a câmara até o horizonte alinhar com o nível.");
-        QList<QObject *> records;
-        for (int i = 0; i < 3; ++i)
-            records << addRecord(QStringLiteral("Photo %1").arg(i + 1), ReviewKind::photo,
-                                 {check(CheckID::shake, CheckStatus::fail, shakeFix),
-                                  check(CheckID::horizon, CheckStatus::warn, horizonFix)});
-        open(QStringLiteral("ReviewBatchView {}"), size);
-        current()->setProperty("records", QVariant::fromValue(records));
-        QQuickItem *page = current();
-        auto rect = [](QQuickItem *item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); };
-        QTRY_VERIFY(QmlTestEnv::find(page, "commonFix1"));
-        QTest::qWait(200);
-        for (const char *name : {"commonFix0", "commonFix1"}) {
-            QQuickItem *fix = QmlTestEnv::find(page, name);
-            QVERIFY(fix);
-            QQuickItem *symbol = QmlTestEnv::find(fix, "cameraBoxSymbol");
-            QQuickItem *title = QmlTestEnv::find(fix, "cameraBoxTitle");
-            QQuickItem *text = QmlTestEnv::find(fix, "cameraBoxText");
-            QVERIFY(symbol && title && text);
-            QVERIFY2(symbol->width() >= 14 && symbol->height() >= 14, name);
-            QVERIFY2(!rect(symbol).intersects(rect(title)), name);
-            QVERIFY2(!rect(symbol).intersects(rect(text)), name);
-            QVERIFY2(rect(symbol).right() <= rect(title).left(), name);
-            QVERIFY2(rect(symbol).bottom() <= rect(text).top(), name);
-            QVERIFY2(text->property("text").toString().startsWith(
-                         language == QLatin1String("pt") ? QStringLiteral("Usa") : QStringLiteral("Use")) ||
-                         text->property("text").toString().startsWith(
-                             language == QLatin1String("pt") ? QStringLiteral("Inclina") : QStringLiteral("Tilt")),
-                     qPrintable(text->property("text").toString()));
+        QStringList photos;
+        for (const char *name : {"Night one.jpg", "Night two.jpg"}) {
+            photos << m_files.filePath(QString::fromLatin1(name));
+            if (!QFile::exists(photos.last()))
+                QVERIFY(MediaFiles::ffmpeg(photos.last(),
+                                           {"-f", "lavfi", "-i", "color=c=0x101010:size=640x480", "-frames:v", "1"}));
         }
+        open(QStringLiteral("ReviewHomeView {}"), size);
+        QVERIFY(click(visible(current(), "filesButton")));
+        QFileDialog *dialog = nullptr;
+        QTRY_VERIFY([&] {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if ((dialog = qobject_cast<QFileDialog *>(w)) && dialog->isVisible())
+                    return true;
+            return false;
+        }());
+        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        QVERIFY(name);
+        QTest::keyClicks(name, QStringLiteral("\"%1\" \"%2\"").arg(photos.at(0), photos.at(1)));
+        QTest::keyClick(name, Qt::Key_Return);
+        QTRY_VERIFY(!dialog->isVisible());
+
+        QQuickItem *summary = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((summary = visible(m_window, "reviewBatchView")), 60000);
+        QTRY_VERIFY(!QmlTestEnv::findAll(summary, QStringLiteral("commonFixBox"), true).isEmpty());
+        QVERIFY(nextFrame(m_window));
+        const int boxes = QmlTestEnv::findAll(summary, QStringLiteral("commonFixBox"), true).size();
+        QStringList faults = symbolFaults(summary, QStringLiteral("commonFixBox"), boxes);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+        m_window->resize(size.width() < 700 ? QSize(1280, 800) : QSize(390, 844));
+        QTest::qWait(300);
+        summary = visible(m_window, "reviewBatchView");
+        QVERIFY(summary);
+        faults = symbolFaults(summary, QStringLiteral("commonFixBox"), boxes);
+        QVERIFY2(faults.isEmpty(),
+                 qPrintable(QStringLiteral("after the width change: ") + faults.join(QStringLiteral("; "))));
     }
 
     void batchWithoutProblems()

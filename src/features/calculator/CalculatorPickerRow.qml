@@ -1,5 +1,7 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Controls.Material.impl
 import QtQuick.Layouts
 import Lomvu
 
@@ -52,6 +54,26 @@ Item {
         y: row.stacked ? label.height + 4 : (row.height - height) / 2
         width: row.boxWidth
         popup.width: Math.max(width, implicitWidth)
+        // The list it drops takes its colours from the box, as the box takes
+        // them from its screen: the style's own list reads them from the
+        // window, so on a dark screen it came up white (a light screen gets
+        // the same white list either way).
+        popup.background: Rectangle {
+            radius: 2
+            color: box.Material.dialogColor
+            layer.enabled: box.enabled
+            layer.effect: ElevationEffect { elevation: 8 }
+        }
+        delegate: MenuItem {
+            required property int index
+            required property string modelData
+            width: ListView.view.width
+            text: modelData
+            Material.theme: box.Material.theme
+            Material.foreground: box.currentIndex === index ? box.Material.accent : box.Material.foreground
+            highlighted: box.highlightedIndex === index
+            hoverEnabled: box.hoverEnabled
+        }
         popup.leftMargin: Theme.spacing
         popup.rightMargin: Theme.spacing
         model: row.options

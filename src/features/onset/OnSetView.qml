@@ -126,6 +126,10 @@ Dialog {
             title: logic.title
             Material.theme: Material.Dark
             Material.accent: Theme.teal
+            // The app's style names a white background for every control,
+            // and a raised control (the light picker's box and the list it
+            // drops) fills with it whatever the theme: white under white text.
+            Material.background: Theme.darkSurface
             background: Rectangle { color: Theme.darkBackground }
 
             header: ToolBar {

@@ -140,6 +140,7 @@ Page {
                                     wrapMode: Text.WordWrap
                                 }
                                 YourCameraBox {
+                                    objectName: "commonFixBox"
                                     text: fix.modelData.fix
                                     cameraName: fix.modelData.cameraName
                                     title: Lang.t("How to fix it", "Como corrigir")
