@@ -372,7 +372,7 @@ private slots:
         } else if (row == QLatin1String("gearRow_")) {
             // More gear than the starter kit: rows stay in sight once the
             // first is scrolled away.
-            for (int i = 0; i < 30; ++i)
+            for (int i = 0; i < 80; ++i)
                 j.context()->insert(
                     new GearItem(QStringLiteral("Prime %1").arg(i + 1), GearKind::primeLens, {}, std::nullopt, false));
         } else {
@@ -412,8 +412,9 @@ private slots:
             return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
         };
         auto wholeInView = [&](QQuickItem *item) { return item && shown.contains(sceneRect(item)); };
-        for (int i = 0; i < 200 && left && sceneRect(left).intersects(shown); ++i)
+        for (int i = 0; i < 200 && left && sceneRect(left).intersects(shown); ++i) {
             j.wheel(view, 1);
+        }
         QTRY_VERIFY(!view->property("moving").toBool());
         QTest::qWait(200);
         QVERIFY(!left || !sceneRect(left).intersects(shown));
