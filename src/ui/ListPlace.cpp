@@ -7,6 +7,7 @@
 namespace {
 
 constexpr int positionAtBeginning = 0; // ListView.Beginning
+constexpr int maxFrames = 30;
 
 QQuickItem *itemAtIndex(QQuickItem *view, int index)
 {
@@ -32,6 +33,8 @@ ListPlace::ListPlace(QObject *parent) : QObject(parent), m_view(qobject_cast<QQu
     }
     connect(m_view, SIGNAL(contentYChanged()), this, SLOT(moved()));
     connect(m_view, SIGNAL(movingChanged()), this, SLOT(moved()));
+    // Rows that arrive (or go) under a still view change what its top shows.
+    connect(m_view, SIGNAL(countChanged()), this, SLOT(moved()));
     connect(m_view, &QQuickItem::widthChanged, this, &ListPlace::sizeChanged);
     connect(m_view, &QQuickItem::heightChanged, this, &ListPlace::sizeChanged);
     connect(m_view, &QQuickItem::windowChanged, this, &ListPlace::attachWindow);
@@ -139,6 +142,7 @@ bool ListPlace::sizeChanging()
         return false;
     m_restoring = true;
     m_settleFrames = 0;
+    m_frames = 0;
     attachWindow(m_view->window());
     if (m_window)
         m_window->update();
@@ -169,7 +173,9 @@ void ListPlace::frame()
     restore();
     const bool calm = qAbs(m_view->property("contentY").toReal() - before) < 0.5;
     m_settleFrames = calm ? m_settleFrames + 1 : 0;
-    if (m_settleFrames >= 2) {
+    // Rows that never settle (a delegate that keeps changing its height)
+    // get no more frames than a transition takes.
+    if (m_settleFrames >= 2 || ++m_frames > maxFrames) {
         m_restoring = false;
         m_size = m_view->size();
         return;
@@ -179,6 +185,12 @@ void ListPlace::frame()
 
 void ListPlace::restore()
 {
+    if (m_atTop) {
+        m_applying = true;
+        QMetaObject::invokeMethod(m_view, "positionViewAtBeginning");
+        m_applying = false;
+        return;
+    }
     const int count = m_view->property("count").toInt();
     if (m_index > count)
         return;
@@ -197,7 +209,7 @@ void ListPlace::restore()
         const qreal top = originY - m_view->property("topMargin").toReal();
         const qreal bottom = originY + m_view->property("contentHeight").toReal() +
                              m_view->property("bottomMargin").toReal() - m_view->height();
-        const qreal y = m_atTop ? top : std::clamp(anchor->y() + m_offset, top, std::max(top, bottom));
+        const qreal y = std::clamp(anchor->y() + m_offset, top, std::max(top, bottom));
         if (qAbs(m_view->property("contentY").toReal() - y) >= 0.01)
             m_view->setProperty("contentY", y);
     }

@@ -8,13 +8,17 @@
 class QQuickWindow;
 
 // Attached to a ListView: keeps the list's place across a change of its
-// width. The place is the top row (its model index) and how far into that row
-// the view starts; it is taken whenever the view scrolls at a steady width and
-// put back once the rows have been laid out at the new width. Rows wrap their
-// texts anew at another width, so the same contentY would show other rows,
-// and the view itself only keeps the position of the first row it has built.
-// A width change that is undone (a phone window widened and narrowed again)
-// shows exactly what it showed before.
+// size, such as a window moving between phone and desktop widths, where the
+// list's page passes from one layout to the other (and through no size at all
+// on the way). The place is the top row (its model index) and how far into
+// that row the view starts, or the footer and how far into it, or the list's
+// top. It is taken whenever the view scrolls at a steady size and put back,
+// frame after frame, once the rows have been laid out at the new size, until
+// a frame leaves it where it is. Rows wrap their texts anew at another width,
+// so the same contentY would show other rows; the view itself only keeps the
+// position of the first row it has built, and follows its current row (a
+// list's Tab stop) when that row moves. A change that is undone shows exactly
+// what the list showed before.
 //
 //     ListView {
 //         ListPlace.kept: true
@@ -26,8 +30,8 @@ class ListPlace : public QObject {
     QML_ATTACHED(ListPlace)
     Q_PROPERTY(bool kept READ kept WRITE setKept NOTIFY keptChanged)
     // The place: the model index of the row at the top of the view (-1 for
-    // none) and how far below that row's top the view starts (negative while
-    // a header or a section title above the row shows).
+    // none, `count` for the footer) and how far below that row's top the view
+    // starts (negative while a header or a section title above the row shows).
     Q_PROPERTY(int topIndex READ topIndex NOTIFY placeChanged)
     Q_PROPERTY(qreal topOffset READ topOffset NOTIFY placeChanged)
 
@@ -73,4 +77,5 @@ private:
     bool m_restoring = false;
     bool m_applying = false;
     int m_settleFrames = 0;
+    int m_frames = 0;
 };
