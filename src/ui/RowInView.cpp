@@ -4,6 +4,7 @@
 #include <QQuickWindow>
 
 #include <algorithm>
+#include <utility>
 
 RowInView::RowInView(QObject *parent) : QObject(parent), m_row(qobject_cast<QQuickItem *>(parent))
 {
@@ -37,6 +38,10 @@ void RowInView::setPooled(bool pooled)
     if (pooled == m_pooled)
         return;
     m_pooled = pooled;
+    // The view may hand this row to another model row before the check
+    // runs, and the stop would go with the old one unnoticed.
+    if (m_pooled && m_keyStop && m_tracked)
+        m_keyStopLeft = true;
     refresh();
     emit pooledChanged();
 }
@@ -123,7 +128,7 @@ void RowInView::refresh()
     const bool shown = !m_pooled && (m_inView || holdsFocus());
     m_row->setVisible(shown);
     // Asked once the view has finished moving its rows for this change.
-    if (!m_keyStopCheckQueued && keyStopAway()) {
+    if (!m_keyStopCheckQueued && (m_keyStopLeft || keyStopAway())) {
         m_keyStopCheckQueued = true;
         QMetaObject::invokeMethod(this, &RowInView::checkKeyStop, Qt::QueuedConnection);
     }
@@ -132,7 +137,8 @@ void RowInView::refresh()
 void RowInView::checkKeyStop()
 {
     m_keyStopCheckQueued = false;
-    if (keyStopAway())
+    const bool left = std::exchange(m_keyStopLeft, false);
+    if (left || keyStopAway())
         emit keyStopHidden();
 }
 

@@ -29,6 +29,10 @@ class QQuickWindow;
 //
 //         RowInView.keyStop: ListView.isCurrentItem
 //         RowInView.onKeyStopHidden: list.currentIndex = RowInView.indexInView()
+//
+// A row pooled with the stop reports it even when the view has reused it for
+// another model row before the report: a list whose stop is a model row (not
+// the view's current item) checks first whether that row is on screen again.
 class RowInView : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -102,4 +106,7 @@ private:
     qreal m_extent = -1;
     bool m_keyStop = false;
     bool m_keyStopCheckQueued = false;
+    // The row went to the view's pool holding the stop: the list is told
+    // even if the row shows another model row by then.
+    bool m_keyStopLeft = false;
 };

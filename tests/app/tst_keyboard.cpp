@@ -2,6 +2,7 @@
 // moved through with the arrows, opened with Enter or Space and left with Tab;
 // a shot or a shoot is deleted with the Delete key or the row's menu; the
 // new-shoot form is walked with Tab without typing tabs into its fields.
+#include "GearItem.h"
 #include "Journey.h"
 #include "Preferences.h"
 #include "QmlTestEnv.h"
@@ -323,41 +324,66 @@ private slots:
         QTest::addColumn<QString>("row");
         QTest::addColumn<QString>("list");
         QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("backwards");
+        const QSize desktop(1280, 800);
+        const QSize phone(390, 844);
         QTest::newRow("shoots desktop") << QStringLiteral("Shoots") << QStringLiteral("shootRow")
-                                        << QStringLiteral("shootsList") << QSize(1280, 800);
+                                        << QStringLiteral("shootsList") << desktop << false;
         QTest::newRow("shoots phone") << QStringLiteral("Shoots") << QStringLiteral("shootRow")
-                                      << QStringLiteral("shootsList") << QSize(390, 844);
+                                      << QStringLiteral("shootsList") << phone << false;
+        QTest::newRow("kit desktop") << QStringLiteral("Kit") << QStringLiteral("gearRow_") << QStringLiteral("kitList")
+                                     << desktop << false;
+        QTest::newRow("kit phone") << QStringLiteral("Kit") << QStringLiteral("gearRow_") << QStringLiteral("kitList")
+                                   << phone << false;
+        QTest::newRow("kit phone, backwards")
+            << QStringLiteral("Kit") << QStringLiteral("gearRow_") << QStringLiteral("kitList") << phone << true;
         QTest::newRow("shots") << QStringLiteral("Shoots") << QStringLiteral("shotDelegate")
-                               << QStringLiteral("detailList") << QSize(1280, 800);
+                               << QStringLiteral("detailList") << desktop << false;
+        // Backwards from below the shots, Tab reaches the rows before the
+        // shoot's fields above them, which would scroll the list back up.
+        QTest::newRow("shots, backwards") << QStringLiteral("Shoots") << QStringLiteral("shotDelegate")
+                                          << QStringLiteral("detailList") << desktop << true;
+        QTest::newRow("shots phone, backwards") << QStringLiteral("Shoots") << QStringLiteral("shotDelegate")
+                                                << QStringLiteral("detailList") << phone << true;
         QTest::newRow("techniques") << QStringLiteral("Learn") << QStringLiteral("card_")
-                                    << QStringLiteral("techniqueList") << QSize(1280, 800);
+                                    << QStringLiteral("techniqueList") << desktop << false;
     }
 
     // The row the keyboard left is scrolled away with the wheel while the
     // focus is elsewhere: Tab still enters the list, on a row the user can
-    // see, without scrolling it, and Enter opens that row.
+    // see, without scrolling it; the arrows move from there and Enter opens
+    // the row.
     void tabEntersAScrolledList()
     {
         QFETCH(QString, tab);
         QFETCH(QString, row);
         QFETCH(QString, list);
         QFETCH(QSize, size);
+        QFETCH(bool, backwards);
         Journey j;
         QVERIFY(j.start(size));
-        if (row == QLatin1String("shotDelegate")) {
-            QStringList shots;
+        const bool shots = row == QLatin1String("shotDelegate");
+        const bool cards = row == QLatin1String("card_");
+        if (shots) {
+            QStringList titles;
             for (int i = 0; i < 60; ++i)
-                shots << QStringLiteral("Shot %1").arg(i + 1);
-            seedShoot(j.context(), QStringLiteral("Harbour at dawn"), 2, shots);
+                titles << QStringLiteral("Shot %1").arg(i + 1);
+            seedShoot(j.context(), QStringLiteral("Harbour at dawn"), 2, titles);
+        } else if (row == QLatin1String("gearRow_")) {
+            // More gear than the starter kit: rows stay in sight once the
+            // first is scrolled away.
+            for (int i = 0; i < 80; ++i)
+                j.context()->insert(
+                    new GearItem(QStringLiteral("Prime %1").arg(i + 1), GearKind::primeLens, {}, std::nullopt, false));
         } else {
             for (int i = 0; i < 40; ++i)
                 seedShoot(j.context(), QStringLiteral("Shoot %1").arg(i + 1), i + 1, {});
         }
         QVERIFY(j.openTab(tab));
-        if (row == QLatin1String("shotDelegate")) {
+        if (shots) {
             QVERIFY(j.click(j.waitFor(QStringLiteral("shootRow"))));
             QVERIFY(j.waitFor(QStringLiteral("shootDetailView")));
-        } else if (row == QLatin1String("card_")) {
+        } else if (cards) {
             QQuickItem *link = j.waitFor(QStringLiteral("techniqueLibraryRow"));
             QVERIFY(j.reveal(link));
             QVERIFY(j.click(link));
@@ -385,33 +411,49 @@ private slots:
         auto sceneRect = [](QQuickItem *item) {
             return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
         };
-        auto wholeInView = [&](QQuickItem *item) { return shown.contains(sceneRect(item)); };
-        for (int i = 0; i < 200 && left && sceneRect(left).intersects(shown); ++i)
+        auto wholeInView = [&](QQuickItem *item) { return item && shown.contains(sceneRect(item)); };
+        for (int i = 0; i < 200 && left && sceneRect(left).intersects(shown); ++i) {
             j.wheel(view, 1);
+        }
         QTRY_VERIFY(!view->property("moving").toBool());
         QTest::qWait(200);
         QVERIFY(!left || !sceneRect(left).intersects(shown));
         const qreal scrolled = view->property("contentY").toReal();
-        QVERIFY(scrolled > 0);
+        QVERIFY(!view->property("atYBeginning").toBool());
 
-        QVERIFY2(tabTo(j, [&](QQuickItem *item) { return rowOf(item) != nullptr; }), "Tab passed over the list");
+        // Backwards, a row's own buttons come before the row.
+        QVERIFY2(tabTo(
+                     j, [&](QQuickItem *item) { return item->objectName().startsWith(row); }, backwards),
+                 "Tab passed over the list");
         QQuickItem *entered = rowOf(focused(j));
         QVERIFY(wholeInView(entered));
-        QVERIFY(marked(entered) || row == QLatin1String("card_"));
-        // Tab passes through the controls a list holds above its rows (the
-        // shoot's fields, the library's filters), which scroll it back up.
-        if (row == QLatin1String("shootRow"))
+        QVERIFY(marked(entered) || cards);
+        // Forward, Tab passes through the controls the shots and the library
+        // hold above their rows (the shoot's fields, the library's filters),
+        // which scroll the list back up.
+        if (backwards || !(shots || cards))
             QCOMPARE(view->property("contentY").toReal(), scrolled);
 
+        // The arrows move on from the row entered, and back to it.
+        j.key(Qt::Key_Down);
+        QTRY_VERIFY(rowOf(focused(j)) && rowOf(focused(j)) != entered);
+        QTRY_VERIFY(wholeInView(rowOf(focused(j))));
+        j.key(Qt::Key_Up);
+        QTRY_COMPARE(rowOf(focused(j)), entered);
+
         QObject *record = recordOf(entered);
-        QVERIFY(record || row == QLatin1String("card_"));
+        QVERIFY(record || cards);
         const QString techniqueId = entered->objectName().mid(5);
         j.key(Qt::Key_Return);
         if (row == QLatin1String("shootRow")) {
             QQuickItem *detail = j.waitFor(QStringLiteral("shootDetailView"));
             QVERIFY(detail);
             QTRY_COMPARE(detail->property("shoot").value<QObject *>(), record);
-        } else if (row == QLatin1String("shotDelegate")) {
+        } else if (row == QLatin1String("gearRow_")) {
+            QQuickItem *gear = j.waitFor(QStringLiteral("gearDetailView"));
+            QVERIFY(gear);
+            QTRY_COMPARE(gear->property("item").value<QObject *>(), record);
+        } else if (shots) {
             QQuickItem *titleField = j.waitFor(QStringLiteral("shotTitleField"));
             QVERIFY(titleField);
             QTRY_COMPARE(titleField->property("text").toString(), record->property("title").toString());

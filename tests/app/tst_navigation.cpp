@@ -11,8 +11,9 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QTest>
-#include <QWheelEvent>
 #include <QtQml/qqmlextensionplugin.h>
+#include <functional>
+#include <tuple>
 
 Q_IMPORT_QML_PLUGIN(LomvuPlugin)
 
@@ -38,6 +39,76 @@ Shoot *addShoot(ModelContext *context, const QString &title, const QDateTime &da
                             ShotAngle::eye, std::nullopt, QStringLiteral("24mm"), ShotPriority::mustHave, 10, false));
     context->insert(shoot);
     return shoot;
+}
+
+// Waits for a view to come to rest: a wheel turn glides on after its last
+// notch, and a width change lays the rows out over a few frames.
+bool settled(QQuickItem *view)
+{
+    qreal last = view->property("contentY").toReal();
+    for (int calm = 0, i = 0; i < 100; ++i) {
+        QTest::qWait(50);
+        const qreal now = view->property("contentY").toReal();
+        const bool still = now == last && !view->property("moving").toBool();
+        calm = still ? calm + 1 : 0;
+        if (calm >= 4)
+            return true;
+        last = now;
+    }
+    return false;
+}
+
+// Whether some of `item` shows inside `view`'s visible area.
+bool inView(QQuickItem *view, QQuickItem *item)
+{
+    const QRectF shown = view->mapRectToScene(QRectF(0, 0, view->width(), view->height()));
+    return shown.intersects(item->mapRectToScene(QRectF(0, 0, item->width(), item->height())));
+}
+
+// The row at the top of a list's visible area: the highest row (a shoot, a
+// gear item, a suggestion) that shows, what it shows, and how far above the
+// view's top it starts.
+struct TopRow {
+    QPointer<QQuickItem> row;
+    QString identity;
+    qreal offset = 0;
+};
+
+TopRow topRow(QQuickItem *view)
+{
+    TopRow top;
+    const qreal viewTop = view->mapToScene(QPointF(0, 0)).y();
+    qreal best = 0;
+    QList<QQuickItem *> rows;
+    const std::function<void(QQuickItem *)> collect = [&](QQuickItem *item) {
+        rows.append(item);
+        for (QQuickItem *child : item->childItems())
+            collect(child);
+    };
+    collect(view);
+    for (QQuickItem *item : std::as_const(rows)) {
+        const QString name = item->objectName();
+        if (!name.startsWith(QLatin1String("shootRow")) && !name.startsWith(QLatin1String("gearRow_")) &&
+            !name.startsWith(QLatin1String("suggestion_")))
+            continue;
+        if (!item->isVisible() || !inView(view, item))
+            continue;
+        const qreal y = item->mapToScene(QPointF(0, 0)).y();
+        if (top.row && y >= best)
+            continue;
+        best = y;
+        top.row = item;
+        top.offset = viewTop - y;
+        // Rows are told apart by what they show: views reuse them.
+        auto *content = item->property("contentItem").value<QObject *>();
+        QObject *record = nullptr;
+        for (const char *field : {"shoot", "item"})
+            if (!record && content)
+                record = content->property(field).value<QObject *>();
+        top.identity =
+            record ? record->property(record->property("title").isValid() ? "title" : "name").toString() : name;
+    }
+    return top;
 }
 
 } // namespace
@@ -146,29 +217,69 @@ private slots:
 
     // The list scrolled on a phone is where it was after a trip through the
     // desktop width.
+    void widthChangeKeepsTheScroll_data()
+    {
+        QTest::addColumn<QString>("tab");
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QSize>("first");
+        QTest::addColumn<int>("notches");
+        // One notch stays among the gear; twelve reach the suggestions below it.
+        const QList<std::tuple<const char *, QString, QString, QSize, int>> rows{
+            {"kit phone, rows", "Kit", "kitList", phone, 1},
+            {"kit phone, suggestions", "Kit", "kitList", phone, 12},
+            {"kit desktop, rows", "Kit", "kitList", desktop, 1},
+            {"kit desktop, suggestions", "Kit", "kitList", desktop, 12},
+            {"shoots phone", "Shoots", "shootsList", phone, 3},
+            {"shoots phone, at the end", "Shoots", "shootsList", phone, 12},
+            {"shoots desktop", "Shoots", "shootsList", desktop, 3},
+            {"shoots desktop, at the end", "Shoots", "shootsList", desktop, 12},
+        };
+        for (const auto &[name, tab, list, first, notches] : rows)
+            QTest::newRow(name) << tab << list << first << notches;
+    }
+
+    // A list scrolled with the wheel to somewhere between its rows, then the
+    // window to the other width and back: the list shows the same row at the
+    // top, at the same offset, as before; at the other width that row is
+    // still in sight.
     void widthChangeKeepsTheScroll()
     {
+        QFETCH(QString, tab);
+        QFETCH(QString, list);
+        QFETCH(QSize, first);
+        QFETCH(int, notches);
+        const QSize second = first == desktop ? phone : desktop;
         Journey j;
-        QVERIFY(j.start(phone));
-        QVERIFY(j.openTab(QStringLiteral("Kit")));
-        QQuickItem *list = j.waitFor(QStringLiteral("kitList"));
-        QVERIFY(list);
-        QTRY_VERIFY(QmlTestEnv::findPrefixed(list, QStringLiteral("gearRow_")));
-        const QPoint middle = list->mapToScene(QPointF(list->width() / 2, list->height() / 2)).toPoint();
-        for (int i = 0; i < 3; ++i) {
-            QWheelEvent wheel(middle, j.window()->mapToGlobal(middle), QPoint(), QPoint(0, -120 * 4), Qt::NoButton,
-                              Qt::NoModifier, Qt::NoScrollPhase, false);
-            QGuiApplication::sendEvent(j.window(), &wheel);
-        }
-        QTRY_VERIFY(list->property("contentY").toReal() > 0);
-        QTRY_VERIFY(!list->property("moving").toBool());
-        const qreal scrolled = list->property("contentY").toReal();
+        QVERIFY(j.start(first));
+        for (int i = 0; i < 40; ++i)
+            addShoot(j.context(), QStringLiteral("Shoot %1").arg(i + 1), QDateTime::currentDateTime().addDays(i + 1));
+        QVERIFY(j.openTab(tab));
+        QQuickItem *view = j.waitFor(list);
+        QVERIFY(view);
+        QTest::qWait(300);
+        j.wheel(view, notches);
+        QVERIFY(settled(view));
+        const qreal scrolled = view->property("contentY").toReal();
+        QVERIFY(!view->property("atYBeginning").toBool());
+        const TopRow before = topRow(view);
+        QVERIFY(before.row);
 
-        resize(j, desktop);
-        QTRY_VERIFY(onScreen(list));
-        resize(j, phone);
-        QTRY_VERIFY(onScreen(list));
-        QCOMPARE(list->property("contentY").toReal(), scrolled);
+        resize(j, second);
+        QTRY_VERIFY(onScreen(view));
+        QVERIFY(settled(view));
+        QVERIFY2(before.row && onScreen(before.row) && inView(view, before.row),
+                 qPrintable(QStringLiteral("%1 px").arg(second.width())));
+
+        resize(j, first);
+        QTRY_VERIFY(onScreen(view));
+        QVERIFY(settled(view));
+        const TopRow after = topRow(view);
+        QCOMPARE(after.identity, before.identity);
+        QVERIFY2(qAbs(after.offset - before.offset) <= 1,
+                 qPrintable(QStringLiteral("%1 px into the row, was %2").arg(after.offset).arg(before.offset)));
+        QVERIFY2(
+            qAbs(view->property("contentY").toReal() - scrolled) <= 1,
+            qPrintable(QStringLiteral("contentY %1, was %2").arg(view->property("contentY").toReal()).arg(scrolled)));
     }
 
     // Start wide on Home, narrow, visit Shoots, go Home, widen, visit Shoots.

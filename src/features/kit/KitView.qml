@@ -68,6 +68,9 @@ Page {
         // The arrows move between rows; Tab enters at the current row and leaves the list.
         keyNavigationEnabled: true
         Accessible.name: "Kit"
+        // A width change (the window between phone and desktop widths) keeps
+        // the rows the list showed.
+        ListPlace.kept: true
 
         // The header grows once its texts wrap: a list still at its top shows it whole.
         property bool keepTop: true
@@ -169,6 +172,15 @@ Page {
             id: entry
             // Heard by a screen reader only while on screen (or focused).
             RowInView.tracked: true
+            // The current row is the list's Tab stop: scrolled away without
+            // the focus, the stop moves to a row on screen, so Tab still
+            // enters the list where the user can see it.
+            RowInView.keyStop: entry.ListView.isCurrentItem
+            RowInView.onKeyStopHidden: {
+                const shown = RowInView.indexInView()
+                if (shown >= 0)
+                    list.currentIndex = shown
+            }
             required property GearItem item
             required property string section
             required property int index

@@ -31,7 +31,25 @@ Page {
     }
 
     // The shot the keyboard is on: the list's one Tab stop, moved with the arrows.
+    // The stop is the shot, not the row showing it: the view builds rows only
+    // near the screen and reuses them for other shots.
     property QtObject cursorShot: null
+    // Whether a row of the list is the one holding the stop: the cursor's
+    // shot, or the first shot while the keyboard has not been in the list.
+    function holdsStop(entry) {
+        return entry !== null && !entry.header && entry.shot !== null
+                && (entry.shot === page.cursorShot || (!page.cursorShot && entry.first && entry.index <= 1))
+    }
+    // The stop's shot went out of sight without the focus: unless another
+    // row shows it whole by now, the stop moves to the shot on screen nearest
+    // the view's middle, so Tab still enters the shots where the user sees them.
+    function moveStopInView(rows) {
+        if (rows.indexInView(i => page.holdsStop(flick.itemAtIndex(i))) >= 0)
+            return
+        const shown = rows.indexInView(i => !flick.itemAtIndex(i).header && flick.itemAtIndex(i).shot !== null)
+        if (shown >= 0)
+            page.cursorShot = flick.itemAtIndex(shown).shot
+    }
     function focusShot(from, step) {
         for (let i = from + step; i >= 0 && i < flick.count; i += step) {
             // Only the rows near the view exist: bring the next one in first.
@@ -300,6 +318,8 @@ Page {
             id: entry
             // Heard by a screen reader only while on screen (or focused).
             RowInView.tracked: true
+            RowInView.keyStop: page.holdsStop(entry)
+            RowInView.onKeyStopHidden: page.moveStopInView(RowInView)
             required property bool header
             required property string title
             required property QtObject shot
@@ -338,9 +358,7 @@ Page {
                 // A row whose shot is gone can outlive it in the list for a
                 // moment (not drawn): it is not a row for a screen reader.
                 visible: !entry.header && entry.shot !== null
-                focusPolicy: !entry.header && (entry.shot === page.cursorShot || activeFocus
-                             || (!page.cursorShot && entry.first && entry.index <= 1))
-                             ? Qt.StrongFocus : Qt.ClickFocus
+                focusPolicy: activeFocus || page.holdsStop(entry) ? Qt.StrongFocus : Qt.ClickFocus
                 onActiveFocusChanged: if (activeFocus) page.cursorShot = entry.shot
                 Keys.onUpPressed: page.focusShot(entry.index, -1)
                 Keys.onDownPressed: page.focusShot(entry.index, 1)

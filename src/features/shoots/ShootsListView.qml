@@ -79,6 +79,9 @@ Page {
         // The arrows move between rows; Tab enters at the current row and leaves the list.
         keyNavigationEnabled: true
         Accessible.name: Lang.t("Shoots", "Filmagens")
+        // A width change (the window between phone and desktop widths) keeps
+        // the rows the list showed.
+        ListPlace.kept: true
 
         section.property: "section"
         section.delegate: Item {

@@ -1,0 +1,217 @@
+#include "ListPlace.h"
+
+#include <QQuickWindow>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int positionAtBeginning = 0; // ListView.Beginning
+constexpr int maxFrames = 30;
+
+QQuickItem *itemAtIndex(QQuickItem *view, int index)
+{
+    QQuickItem *item = nullptr;
+    QMetaObject::invokeMethod(view, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, item), Q_ARG(int, index));
+    return item;
+}
+
+int indexAt(QQuickItem *view, qreal x, qreal y)
+{
+    int index = -1;
+    QMetaObject::invokeMethod(view, "indexAt", Q_RETURN_ARG(int, index), Q_ARG(qreal, x), Q_ARG(qreal, y));
+    return index;
+}
+
+} // namespace
+
+ListPlace::ListPlace(QObject *parent) : QObject(parent), m_view(qobject_cast<QQuickItem *>(parent))
+{
+    if (!m_view || m_view->metaObject()->indexOfMethod("itemAtIndex(int)") < 0) {
+        m_view = nullptr;
+        return;
+    }
+    connect(m_view, SIGNAL(contentYChanged()), this, SLOT(moved()));
+    connect(m_view, SIGNAL(movingChanged()), this, SLOT(moved()));
+    // Rows that arrive (or go) under a still view change what its top shows.
+    connect(m_view, SIGNAL(countChanged()), this, SLOT(moved()));
+    connect(m_view, &QQuickItem::widthChanged, this, &ListPlace::sizeChanged);
+    connect(m_view, &QQuickItem::heightChanged, this, &ListPlace::sizeChanged);
+    connect(m_view, &QQuickItem::windowChanged, this, &ListPlace::attachWindow);
+    connect(m_view, &QQuickItem::visibleChanged, this, [this] {
+        if (m_restoring && m_window && m_view->isVisible())
+            m_window->update();
+    });
+}
+
+ListPlace *ListPlace::qmlAttachedProperties(QObject *object) { return new ListPlace(object); }
+
+void ListPlace::setKept(bool kept)
+{
+    if (kept == m_kept)
+        return;
+    m_kept = kept;
+    m_restoring = false;
+    if (m_kept)
+        take();
+    emit keptChanged();
+}
+
+std::pair<int, qreal> ListPlace::topRow(QQuickItem *view)
+{
+    auto *content = view ? view->property("contentItem").value<QQuickItem *>() : nullptr;
+    if (!content)
+        return {-1, 0};
+    const qreal top = view->property("contentY").toReal();
+    int best = -1;
+    qreal bestY = 0;
+    const auto rows = content->childItems();
+    for (QQuickItem *row : rows) {
+        if (row->height() <= 0 || row->y() + row->height() <= top)
+            continue;
+        if (best >= 0 && row->y() >= bestY)
+            continue;
+        // Section titles, the header and the footer are no rows; nor is a
+        // row the view keeps for reuse.
+        const int index = indexAt(view, row->x() + row->width() / 2, row->y() + row->height() / 2);
+        if (index < 0 || itemAtIndex(view, index) != row)
+            continue;
+        best = index;
+        bestY = row->y();
+    }
+    if (best >= 0)
+        return {best, top - bestY};
+    // Scrolled past the last row, into what the list shows below its rows.
+    auto *footer = view->property("footerItem").value<QQuickItem *>();
+    const int count = view->property("count").toInt();
+    if (footer && count > 0 && footer->y() + footer->height() > top)
+        return {count, top - footer->y()};
+    return {-1, 0};
+}
+
+void ListPlace::take()
+{
+    if (!m_view || m_view->width() <= 0 || m_view->height() <= 0)
+        return;
+    const auto [index, offset] = topRow(m_view);
+    m_size = m_view->size();
+    // A list at its top stays there, whatever the height its header takes.
+    m_atTop = m_view->property("atYBeginning").toBool();
+    if (index == m_index && qFuzzyCompare(offset + 1, m_offset + 1))
+        return;
+    m_index = index;
+    m_offset = offset;
+    emit placeChanged();
+}
+
+void ListPlace::moved()
+{
+    if (!m_kept || !m_view || m_applying)
+        return;
+    // The user takes over: the place is where they scroll to.
+    if (m_view->property("moving").toBool())
+        m_restoring = false;
+    else if (sizeChanging())
+        return;
+    if (!m_restoring)
+        take();
+}
+
+void ListPlace::sizeChanged()
+{
+    if (!m_kept || !m_view)
+        return;
+    if (!sizeChanging()) {
+        take();
+        return;
+    }
+    // A width on the way (the view passes through several as its page
+    // moves between layouts): the frames go on until the last one settles.
+    m_settleFrames = 0;
+    if (m_window)
+        m_window->update();
+}
+
+bool ListPlace::sizeChanging()
+{
+    if (m_restoring)
+        return true;
+    // The view moves its content for a new width (clamping it to the new
+    // extent) before it reports the width: either way, the place stays.
+    if (m_index < 0 || m_view->width() <= 0 || m_view->height() <= 0 || m_view->size() == m_size)
+        return false;
+    m_restoring = true;
+    m_settleFrames = 0;
+    m_frames = 0;
+    attachWindow(m_view->window());
+    if (m_window)
+        m_window->update();
+    return true;
+}
+
+void ListPlace::attachWindow(QQuickWindow *window)
+{
+    if (window == m_window)
+        return;
+    disconnect(m_frameConnection);
+    m_window = window;
+    // Once the view has laid its rows out for the frame: the place goes back
+    // over them, frame after frame, until a frame leaves it where it is.
+    if (m_window)
+        m_frameConnection = connect(m_window, &QQuickWindow::afterAnimating, this, &ListPlace::frame);
+}
+
+void ListPlace::frame()
+{
+    if (!m_restoring || !m_view)
+        return;
+    // A hidden view (another tab open) lays nothing out: it is put back when
+    // it shows again.
+    if (m_view->width() <= 0 || m_view->height() <= 0 || !m_view->isVisible())
+        return;
+    const qreal before = m_view->property("contentY").toReal();
+    restore();
+    const bool calm = qAbs(m_view->property("contentY").toReal() - before) < 0.5;
+    m_settleFrames = calm ? m_settleFrames + 1 : 0;
+    // Rows that never settle (a delegate that keeps changing its height)
+    // get no more frames than a transition takes.
+    if (m_settleFrames >= 2 || ++m_frames > maxFrames) {
+        m_restoring = false;
+        m_size = m_view->size();
+        return;
+    }
+    m_window->update();
+}
+
+void ListPlace::restore()
+{
+    if (m_atTop) {
+        m_applying = true;
+        QMetaObject::invokeMethod(m_view, "positionViewAtBeginning");
+        m_applying = false;
+        return;
+    }
+    const int count = m_view->property("count").toInt();
+    if (m_index > count)
+        return;
+    // The footer follows the last row: with that row built it sits where
+    // the rows above it put it, not where the view estimates them to end.
+    const int rowIndex = std::min(m_index, count - 1);
+    QQuickItem *row = itemAtIndex(m_view, rowIndex);
+    m_applying = true;
+    if (!row) {
+        QMetaObject::invokeMethod(m_view, "positionViewAtIndex", Q_ARG(int, rowIndex), Q_ARG(int, positionAtBeginning));
+        row = itemAtIndex(m_view, rowIndex);
+    }
+    QQuickItem *anchor = m_index == count ? m_view->property("footerItem").value<QQuickItem *>() : row;
+    if (row && anchor) {
+        const qreal originY = m_view->property("originY").toReal();
+        const qreal top = originY - m_view->property("topMargin").toReal();
+        const qreal bottom = originY + m_view->property("contentHeight").toReal() +
+                             m_view->property("bottomMargin").toReal() - m_view->height();
+        const qreal y = std::clamp(anchor->y() + m_offset, top, std::max(top, bottom));
+        if (qAbs(m_view->property("contentY").toReal() - y) >= 0.01)
+            m_view->setProperty("contentY", y);
+    }
+    m_applying = false;
+}

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QQuickItem>
+#include <QtQml/qqmlregistration.h>
+
+class QQuickWindow;
+
+// Attached to a ListView: keeps the list's place across a change of its
+// size, such as a window moving between phone and desktop widths, where the
+// list's page passes from one layout to the other (and through no size at all
+// on the way). The place is the top row (its model index) and how far into
+// that row the view starts, or the footer and how far into it, or the list's
+// top. It is taken whenever the view scrolls at a steady size and put back,
+// frame after frame, once the rows have been laid out at the new size, until
+// a frame leaves it where it is. Rows wrap their texts anew at another width,
+// so the same contentY would show other rows; the view itself only keeps the
+// position of the first row it has built, and follows its current row (a
+// list's Tab stop) when that row moves. A change that is undone shows exactly
+// what the list showed before.
+//
+//     ListView {
+//         ListPlace.kept: true
+//     }
+class ListPlace : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("ListPlace is an attached object")
+    QML_ATTACHED(ListPlace)
+    Q_PROPERTY(bool kept READ kept WRITE setKept NOTIFY keptChanged)
+    // The place: the model index of the row at the top of the view (-1 for
+    // none, `count` for the footer) and how far below that row's top the view
+    // starts (negative while a header or a section title above the row shows).
+    Q_PROPERTY(int topIndex READ topIndex NOTIFY placeChanged)
+    Q_PROPERTY(qreal topOffset READ topOffset NOTIFY placeChanged)
+
+public:
+    explicit ListPlace(QObject *parent = nullptr);
+    static ListPlace *qmlAttachedProperties(QObject *object);
+
+    bool kept() const { return m_kept; }
+    void setKept(bool kept);
+    int topIndex() const { return m_index; }
+    qreal topOffset() const { return m_offset; }
+
+    // The row at the top of `view`'s visible area: the first built row whose
+    // bottom lies below the area's top, with how far the area starts below
+    // that row's top. {-1, 0} when the view shows no row.
+    static std::pair<int, qreal> topRow(QQuickItem *view);
+
+signals:
+    void keptChanged();
+    void placeChanged();
+
+private slots:
+    void moved();
+
+private:
+    void sizeChanged();
+    bool sizeChanging();
+    void restore();
+    void take();
+    void attachWindow(QQuickWindow *window);
+    void frame();
+
+    QPointer<QQuickItem> m_view;
+    QPointer<QQuickWindow> m_window;
+    QMetaObject::Connection m_frameConnection;
+    bool m_kept = false;
+    int m_index = -1;
+    qreal m_offset = 0;
+    bool m_atTop = true;
+    // The width the place was taken at; another width means the rows are
+    // still to be put back where the place says.
+    QSizeF m_size;
+    bool m_restoring = false;
+    bool m_applying = false;
+    int m_settleFrames = 0;
+    int m_frames = 0;
+};
