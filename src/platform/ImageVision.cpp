@@ -18,6 +18,14 @@ namespace ImageVision {
 
 namespace {
 
+// The review measures its frames side by side on threads of its own, one
+// frame each: OpenCV's worker threads inside every call would only contend
+// with them (and with the decoder) for the same cores.
+const bool openCvOnCallingThread = [] {
+    cv::setNumThreads(1);
+    return true;
+}();
+
 // Registration works on a picture at most this wide: the shift between
 // neighbouring frames is a few pixels at most, and a smaller plane correlates
 // many times faster with the same result once scaled back.
