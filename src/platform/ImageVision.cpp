@@ -128,7 +128,11 @@ public:
     }
 
 private:
-    static constexpr int maxDetectors = 2;
+    // Four stills searched at once on a machine with the cores for it
+    // (measured on a busy eight-core machine: a 20 s 1080p review in 1.55 s
+    // rather than 1.66 s with two, median of seven), for a few megabytes more
+    // (none seen in the peak of a 4K review).
+    static constexpr int maxDetectors = 4;
 
     void giveBack(std::unique_ptr<FaceDetector> detector)
     {
