@@ -82,8 +82,7 @@ struct ScaledBuffer {
 
 // The frame scaled to fit `maxSide` as RGBX, unturned, in `buffer`: a view
 // valid until the buffer's next use; empty when it cannot be made.
-MediaReader::PixelView scaleFrame(const AVFrame *frame, int maxSide, SwsContext *&sws, ScaledBuffer &buffer,
-                                  int filter = SWS_BILINEAR)
+MediaReader::PixelView scaleFrame(const AVFrame *frame, int maxSide, SwsContext *&sws, ScaledBuffer &buffer)
 {
     const int w = frame->width;
     const int h = frame->height;
@@ -92,7 +91,7 @@ MediaReader::PixelView scaleFrame(const AVFrame *frame, int maxSide, SwsContext 
     const double scale = std::min(1.0, double(maxSide) / std::max(w, h));
     const int tw = std::max(1, int(std::lround(w * scale)));
     const int th = std::max(1, int(std::lround(h * scale)));
-    sws = sws_getCachedContext(sws, w, h, AVPixelFormat(frame->format), tw, th, AV_PIX_FMT_RGB0, filter, nullptr,
+    sws = sws_getCachedContext(sws, w, h, AVPixelFormat(frame->format), tw, th, AV_PIX_FMT_RGB0, SWS_BILINEAR, nullptr,
                                nullptr, nullptr);
     if (!sws)
         return {};
@@ -494,23 +493,21 @@ namespace {
 // picture it made, kept for the thread's later frames: a thread that makes
 // stills and measured frames in turn would otherwise set its scaler up again
 // at every change.
-ScaledBuffer &threadScaler(int maxSide, int filter)
+ScaledBuffer &threadScaler(int maxSide)
 {
     struct Slot {
         int maxSide = 0;
-        int filter = 0;
         ScaledBuffer buffer;
     };
     thread_local Slot kept[2];
     thread_local int latest = 0;
     for (int i = 0; i < 2; ++i)
-        if (kept[i].maxSide == maxSide && kept[i].filter == filter) {
+        if (kept[i].maxSide == maxSide) {
             latest = i;
             return kept[i].buffer;
         }
     latest = 1 - latest;
     kept[latest].maxSide = maxSide;
-    kept[latest].filter = filter;
     return kept[latest].buffer;
 }
 } // namespace
@@ -519,17 +516,17 @@ QImage MediaReader::PendingFrame::image(int maxSide) const
 {
     if (!m_frame)
         return {};
-    return convertFrame(m_frame.get(), maxSide, m_turn, threadScaler(maxSide, SWS_BILINEAR));
+    return convertFrame(m_frame.get(), maxSide, m_turn, threadScaler(maxSide));
 }
 
 MediaReader::PixelView MediaReader::PendingFrame::pixels(int maxSide) const
 {
     if (!m_frame)
         return {};
-    // Only measured, never looked at: averaged down rather than interpolated,
-    // which at a sixth of a 1080p picture's size takes half the time.
-    ScaledBuffer &scaler = threadScaler(maxSide, SWS_AREA);
-    return scaleFrame(m_frame.get(), maxSide, scaler.sws, scaler, SWS_AREA);
+    // Scaled as image() scales, so that a turned clip (measured through
+    // image()) and an unturned one measure alike.
+    ScaledBuffer &scaler = threadScaler(maxSide);
+    return scaleFrame(m_frame.get(), maxSide, scaler.sws, scaler);
 }
 
 bool MediaReader::framesAtDeferred(const std::vector<std::int64_t> &ascendingMs, double tolerance,

@@ -83,10 +83,9 @@ public:
         QImage image(int maxSide) const;
         // Clockwise degrees that turn the picture upright.
         double turn() const { return m_turn; }
-        // The picture fitted into maxSide as by image() but averaged down
-        // rather than interpolated (for measuring, not for looking at), NOT
-        // turned, in a buffer of the calling thread that its next call of
-        // pixels() with the same size reuses; empty when it cannot be made.
+        // The picture scaled as by image(), NOT turned, in a buffer of the
+        // calling thread that its next call of pixels() with the same size
+        // reuses; empty when it cannot be made.
         PixelView pixels(int maxSide) const;
 
     private:

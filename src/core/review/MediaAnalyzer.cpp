@@ -78,12 +78,10 @@ constexpr double tailSpan = 3;    // and before the end of longer clips
 constexpr double motionRate = 12; // frame pairs per second
 constexpr int stillCount = 36;
 constexpr int maxFrameSide = 960;
-// Frames that are only measured for exposure and motion are made at the size
-// of their registration plane, averaged down: their statistics stay within a
-// few thousandths of those at 640 wide (measured on panned photographs, a
-// zoom and a fractal at 1080p), their motion within 0.003 frame widths per
-// second, and making them costs a third.
-constexpr int maxMotionFrameSide = 320;
+// Frames that are only measured for exposure and motion: their statistics
+// are the same at this size, and their registration plane is reduced from it
+// further (to 320 wide) anyway.
+constexpr int maxMotionFrameSide = 640;
 constexpr int maxPhotoSide = 1024;
 constexpr double frameTolerance = 1.0 / 24;
 constexpr double minFaceWidth = 0.04; // of the frame; narrower faces are too small to judge
