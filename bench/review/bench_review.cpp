@@ -4,6 +4,7 @@
 #include "core/review/AdviceTarget.h"
 #include "core/review/MediaAnalyzer.h"
 #include "core/review/ReviewGrader.h"
+#include "platform/MediaModule.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -20,6 +21,10 @@ int main(int argc, char *argv[])
     Preferences::useFile(profile.filePath(QStringLiteral("prefs.ini")));
     const QString path = QString::fromLocal8Bit(argv[2]);
     const bool video = qstrcmp(argv[1], "video") == 0;
+    // The app loads the media module while the file picker is open, before a
+    // file is chosen: the review itself starts with it loaded.
+    if (!mediaModuleLoaded())
+        return 1;
     QElapsedTimer timer;
     timer.start();
     try {
