@@ -18,14 +18,6 @@ namespace ImageVision {
 
 namespace {
 
-// The review measures its frames side by side on threads of its own, one
-// frame each: OpenCV's worker threads inside every call would only contend
-// with them (and with the decoder) for the same cores.
-const bool openCvOnCallingThread = [] {
-    cv::setNumThreads(1);
-    return true;
-}();
-
 // Registration works on a picture at most this wide: the shift between
 // neighbouring frames is a few pixels at most, and a smaller plane correlates
 // many times faster with the same result once scaled back.
@@ -128,11 +120,7 @@ public:
     }
 
 private:
-    // Four stills searched at once on a machine with the cores for it
-    // (measured on a busy eight-core machine: a 20 s 1080p review in 1.55 s
-    // rather than 1.66 s with two, median of seven), for a few megabytes more
-    // (none seen in the peak of a 4K review).
-    static constexpr int maxDetectors = 4;
+    static constexpr int maxDetectors = 2;
 
     void giveBack(std::unique_ptr<FaceDetector> detector)
     {

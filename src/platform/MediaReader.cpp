@@ -489,26 +489,11 @@ bool MediaReader::framesAt(const std::vector<std::int64_t> &ascendingMs, int max
 }
 
 namespace {
-// One scaler and one buffer per thread for each of the last two kinds of
-// picture it made, kept for the thread's later frames: a thread that makes
-// stills and measured frames in turn would otherwise set its scaler up again
-// at every change.
-ScaledBuffer &threadScaler(int maxSide)
+// One scaler and one buffer per thread, kept for the thread's later frames.
+ScaledBuffer &threadScaler()
 {
-    struct Slot {
-        int maxSide = 0;
-        ScaledBuffer buffer;
-    };
-    thread_local Slot kept[2];
-    thread_local int latest = 0;
-    for (int i = 0; i < 2; ++i)
-        if (kept[i].maxSide == maxSide) {
-            latest = i;
-            return kept[i].buffer;
-        }
-    latest = 1 - latest;
-    kept[latest].maxSide = maxSide;
-    return kept[latest].buffer;
+    thread_local ScaledBuffer scaler;
+    return scaler;
 }
 } // namespace
 
@@ -516,16 +501,14 @@ QImage MediaReader::PendingFrame::image(int maxSide) const
 {
     if (!m_frame)
         return {};
-    return convertFrame(m_frame.get(), maxSide, m_turn, threadScaler(maxSide));
+    return convertFrame(m_frame.get(), maxSide, m_turn, threadScaler());
 }
 
 MediaReader::PixelView MediaReader::PendingFrame::pixels(int maxSide) const
 {
     if (!m_frame)
         return {};
-    // Scaled as image() scales, so that a turned clip (measured through
-    // image()) and an unturned one measure alike.
-    ScaledBuffer &scaler = threadScaler(maxSide);
+    ScaledBuffer &scaler = threadScaler();
     return scaleFrame(m_frame.get(), maxSide, scaler.sws, scaler);
 }
 

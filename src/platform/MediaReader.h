@@ -84,8 +84,8 @@ public:
         // Clockwise degrees that turn the picture upright.
         double turn() const { return m_turn; }
         // The picture scaled as by image(), NOT turned, in a buffer of the
-        // calling thread that its next call of pixels() with the same size
-        // reuses; empty when it cannot be made.
+        // calling thread that its next call of pixels() or image() reuses; empty
+        // when it cannot be made.
         PixelView pixels(int maxSide) const;
 
     private:
