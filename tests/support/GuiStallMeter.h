@@ -25,17 +25,21 @@ public:
     void start()
     {
         m_longest = 0;
-        m_last = threadCpuMs();
+        m_last = m_started = threadCpuMs();
         m_tick.start();
     }
     // The longest busy stretch, in milliseconds of this thread's CPU time.
     qint64 stop()
     {
         m_tick.stop();
-        m_longest = std::max(m_longest, threadCpuMs() - m_last);
+        const qint64 now = threadCpuMs();
+        m_longest = std::max(m_longest, now - m_last);
+        m_total = now - m_started;
         return m_longest;
     }
     qint64 longestMs() const { return m_longest; }
+    // All the CPU time the thread spent between start() and stop().
+    qint64 totalMs() const { return m_total; }
 
     static qint64 threadCpuMs()
     {
@@ -46,6 +50,8 @@ public:
 
 private:
     QTimer m_tick;
+    qint64 m_started = 0;
     qint64 m_last = 0;
     qint64 m_longest = 0;
+    qint64 m_total = 0;
 };
