@@ -140,7 +140,12 @@ Page {
             // The list keeps its first row in place when the header grows
             // (text wrapping, the no-results note); show the header whole.
             // The page may be gone by the time the call runs.
-            onHeightChanged: Qt.callLater(() => { if (list && !list.moving && list.keepTop) list.showHeader() })
+            // A view back at its header (a search that left few cards) shows
+            // it whole too, though the user had scrolled before.
+            onHeightChanged: Qt.callLater(() => {
+                if (list && !list.moving && (list.keepTop || list.contentY <= list.originY))
+                    list.showHeader()
+            })
 
             Label {
                 objectName: "libraryIntro"
