@@ -27,14 +27,15 @@ int indexAt(QQuickItem *view, qreal x, qreal y)
 
 ListPlace::ListPlace(QObject *parent) : QObject(parent), m_view(qobject_cast<QQuickItem *>(parent))
 {
-    if (!m_view || m_view->metaObject()->indexOfMethod("itemAtIndex(int)") < 0) {
+    if (!m_view || m_view->metaObject()->indexOfProperty("contentY") < 0) {
         m_view = nullptr;
         return;
     }
     connect(m_view, SIGNAL(contentYChanged()), this, SLOT(moved()));
     connect(m_view, SIGNAL(movingChanged()), this, SLOT(moved()));
     // Rows that arrive (or go) under a still view change what its top shows.
-    connect(m_view, SIGNAL(countChanged()), this, SLOT(moved()));
+    if (isList())
+        connect(m_view, SIGNAL(countChanged()), this, SLOT(moved()));
     connect(m_view, &QQuickItem::widthChanged, this, &ListPlace::sizeChanged);
     connect(m_view, &QQuickItem::heightChanged, this, &ListPlace::sizeChanged);
     connect(m_view, &QQuickItem::windowChanged, this, &ListPlace::attachWindow);
@@ -45,6 +46,19 @@ ListPlace::ListPlace(QObject *parent) : QObject(parent), m_view(qobject_cast<QQu
 }
 
 ListPlace *ListPlace::qmlAttachedProperties(QObject *object) { return new ListPlace(object); }
+
+bool ListPlace::isList() const { return m_view && m_view->metaObject()->indexOfMethod("itemAtIndex(int)") >= 0; }
+
+void ListPlace::setRows(QQuickItem *rows)
+{
+    if (rows == m_rows)
+        return;
+    m_rows = rows;
+    m_restoring = false;
+    if (m_kept)
+        take();
+    emit rowsChanged();
+}
 
 void ListPlace::setKept(bool kept)
 {
@@ -79,6 +93,13 @@ std::pair<int, qreal> ListPlace::topRow(QQuickItem *view)
         best = index;
         bestY = row->y();
     }
+    // Rows of no height just before it, at its top, show beside it (cards
+    // of one grid row): the first of them leads.
+    for (QQuickItem *row = nullptr; best > 0; --best) {
+        row = itemAtIndex(view, best - 1);
+        if (!row || row->height() > 0 || !qFuzzyCompare(row->y() + 1, bestY + 1))
+            break;
+    }
     if (best >= 0)
         return {best, top - bestY};
     // Scrolled past the last row, into what the list shows below its rows.
@@ -89,11 +110,57 @@ std::pair<int, qreal> ListPlace::topRow(QQuickItem *view)
     return {-1, 0};
 }
 
+std::pair<int, qreal> ListPlace::topPlace() const
+{
+    if (isList())
+        return topRow(m_view);
+    auto *content = m_view->property("contentItem").value<QQuickItem *>();
+    if (!m_rows || !content)
+        return {-1, 0};
+    const qreal top = m_view->property("contentY").toReal();
+    const auto rows = m_rows->childItems();
+    for (int i = 0; i < rows.size(); ++i) {
+        QQuickItem *row = rows.at(i);
+        if (!row->isVisible() || row->height() <= 0)
+            continue;
+        const qreal y = row->mapToItem(content, QPointF()).y();
+        if (y + row->height() > top)
+            return {i, top - y};
+    }
+    return {-1, 0};
+}
+
+QQuickItem *ListPlace::anchorRow(int index) const
+{
+    if (index < 0)
+        return nullptr;
+    if (isList())
+        return itemAtIndex(m_view, index);
+    const auto rows = m_rows ? m_rows->childItems() : QList<QQuickItem *>();
+    return index < rows.size() ? rows.at(index) : nullptr;
+}
+
+qreal ListPlace::extent(int index) const
+{
+    QQuickItem *row = anchorRow(index);
+    if (!row || !isList())
+        return row ? row->height() : 0;
+    // A row of no height shares the height of the row that ends its grid row.
+    const qreal y = row->y();
+    for (int i = index + 1; row && row->height() <= 0; ++i) {
+        row = itemAtIndex(m_view, i);
+        if (row && !qFuzzyCompare(row->y() + 1, y + 1))
+            return 0;
+    }
+    return row ? row->height() : 0;
+}
+
 void ListPlace::take()
 {
     if (!m_view || m_view->width() <= 0 || m_view->height() <= 0)
         return;
-    const auto [index, offset] = topRow(m_view);
+    const auto [index, offset] = topPlace();
+    m_extent = extent(index);
     m_size = m_view->size();
     // A list at its top stays there, whatever the height its header takes.
     m_atTop = m_view->property("atYBeginning").toBool();
@@ -187,29 +254,41 @@ void ListPlace::restore()
 {
     if (m_atTop) {
         m_applying = true;
-        QMetaObject::invokeMethod(m_view, "positionViewAtBeginning");
+        if (isList())
+            QMetaObject::invokeMethod(m_view, "positionViewAtBeginning");
+        // The top margin too, which the list's own beginning leaves out.
+        const qreal top = m_view->property("originY").toReal() - m_view->property("topMargin").toReal();
+        if (m_view->property("contentY").toReal() > top)
+            m_view->setProperty("contentY", top);
         m_applying = false;
         return;
     }
-    const int count = m_view->property("count").toInt();
-    if (m_index > count)
+    const bool list = isList();
+    const int count = list ? m_view->property("count").toInt() : int(m_rows ? m_rows->childItems().size() : 0);
+    if (m_index > count || (!list && m_index >= count))
         return;
     // The footer follows the last row: with that row built it sits where
     // the rows above it put it, not where the view estimates them to end.
     const int rowIndex = std::min(m_index, count - 1);
-    QQuickItem *row = itemAtIndex(m_view, rowIndex);
+    QQuickItem *row = anchorRow(rowIndex);
     m_applying = true;
-    if (!row) {
+    if (!row && list) {
         QMetaObject::invokeMethod(m_view, "positionViewAtIndex", Q_ARG(int, rowIndex), Q_ARG(int, positionAtBeginning));
-        row = itemAtIndex(m_view, rowIndex);
+        row = anchorRow(rowIndex);
     }
     QQuickItem *anchor = m_index == count ? m_view->property("footerItem").value<QQuickItem *>() : row;
-    if (row && anchor) {
+    auto *content = m_view->property("contentItem").value<QQuickItem *>();
+    if (row && anchor && content) {
         const qreal originY = m_view->property("originY").toReal();
         const qreal top = originY - m_view->property("topMargin").toReal();
         const qreal bottom = originY + m_view->property("contentHeight").toReal() +
                              m_view->property("bottomMargin").toReal() - m_view->height();
-        const qreal y = std::clamp(anchor->y() + m_offset, top, std::max(top, bottom));
+        // Into a row that is taller or shorter now, by the same share of it.
+        qreal offset = m_offset;
+        const qreal now = m_index == count ? 0 : extent(m_index);
+        if (offset > 0 && m_extent > 0 && now > 0)
+            offset = offset * now / m_extent;
+        const qreal y = std::clamp(anchor->mapToItem(content, QPointF()).y() + offset, top, std::max(top, bottom));
         if (qAbs(m_view->property("contentY").toReal() - y) >= 0.01)
             m_view->setProperty("contentY", y);
     }

@@ -18,10 +18,23 @@ class QQuickWindow;
 // so the same contentY would show other rows; the view itself only keeps the
 // position of the first row it has built, and follows its current row (a
 // list's Tab stop) when that row moves. A change that is undone shows exactly
-// what the list showed before.
+// what the list showed before; a row that is taller or shorter at the new
+// size shows the same share of itself at the top.
+//
+// Rows of no height that start where the top row starts (cards side by side,
+// whose grid row's height one of them holds) belong to the place too: the
+// first of them is the top row, so the first card shown stays in sight when
+// the cards are regrouped into other columns.
+//
+// A Flickable that is no list keeps its place the same way, its rows being
+// the children of the item given as `rows`.
 //
 //     ListView {
 //         ListPlace.kept: true
+//     }
+//     Flickable {
+//         ListPlace.kept: true
+//         ListPlace.rows: column
 //     }
 class ListPlace : public QObject {
     Q_OBJECT
@@ -34,6 +47,8 @@ class ListPlace : public QObject {
     // starts (negative while a header or a section title above the row shows).
     Q_PROPERTY(int topIndex READ topIndex NOTIFY placeChanged)
     Q_PROPERTY(qreal topOffset READ topOffset NOTIFY placeChanged)
+    // For a Flickable that is no list: the item whose children are the rows.
+    Q_PROPERTY(QQuickItem *rows READ rows WRITE setRows NOTIFY rowsChanged)
 
 public:
     explicit ListPlace(QObject *parent = nullptr);
@@ -43,6 +58,8 @@ public:
     void setKept(bool kept);
     int topIndex() const { return m_index; }
     qreal topOffset() const { return m_offset; }
+    QQuickItem *rows() const { return m_rows; }
+    void setRows(QQuickItem *rows);
 
     // The row at the top of `view`'s visible area: the first built row whose
     // bottom lies below the area's top, with how far the area starts below
@@ -52,6 +69,7 @@ public:
 signals:
     void keptChanged();
     void placeChanged();
+    void rowsChanged();
 
 private slots:
     void moved();
@@ -63,13 +81,21 @@ private:
     void take();
     void attachWindow(QQuickWindow *window);
     void frame();
+    bool isList() const;
+    std::pair<int, qreal> topPlace() const;
+    // The row the place is measured from, and the height it holds.
+    QQuickItem *anchorRow(int index) const;
+    qreal extent(int index) const;
 
     QPointer<QQuickItem> m_view;
+    QPointer<QQuickItem> m_rows;
     QPointer<QQuickWindow> m_window;
     QMetaObject::Connection m_frameConnection;
     bool m_kept = false;
     int m_index = -1;
     qreal m_offset = 0;
+    // The height of the top row when the place was taken.
+    qreal m_extent = 0;
     bool m_atTop = true;
     // The width the place was taken at; another width means the rows are
     // still to be put back where the place says.

@@ -58,6 +58,40 @@ const QByteArray listQml = R"(
         }
     })";
 
+// The same wrapping rows in a plain Flickable: a column of them.
+const QByteArray flickableQml = R"(
+    import QtQuick
+    import QtQuick.Controls
+    import Lomvu
+    ApplicationWindow {
+        visible: true
+        property alias list: flick
+        Flickable {
+            id: flick
+            width: 390
+            height: 600
+            clip: true
+            contentWidth: width
+            contentHeight: column.implicitHeight
+            ListPlace.kept: true
+            ListPlace.rows: column
+            Column {
+                id: column
+                width: flick.width
+                Repeater {
+                    model: 40
+                    delegate: Label {
+                        required property int index
+                        width: column.width
+                        wrapMode: Text.WordWrap
+                        padding: 8
+                        text: index + " " + "word ".repeat(10 + (index * 7) % 40)
+                    }
+                }
+            }
+        }
+    })";
+
 bool settled(QQuickItem *view)
 {
     qreal last = view->property("contentY").toReal();
@@ -174,6 +208,33 @@ private slots:
             qPrintable(QStringLiteral("contentY %1, was %2").arg(view->property("contentY").toReal()).arg(contentY)));
         if (where == QLatin1String("top"))
             QVERIFY(view->property("atYBeginning").toBool());
+    }
+
+    // A Flickable that is no list keeps the row at its top the same way.
+    void flickableKeepsThePlace()
+    {
+        QQuickWindow *window = m_env->load(flickableQml, {1280, 800});
+        QVERIFY(window);
+        auto *view = window->property("list").value<QQuickItem *>();
+        QVERIFY(view);
+        QVERIFY(settled(view));
+        view->setProperty("contentY", 1234.5);
+        QVERIFY(settled(view));
+        QObject *place = nullptr;
+        for (QObject *child : view->children())
+            if (child->inherits("ListPlace"))
+                place = child;
+        QVERIFY(place);
+        const int topIndex = place->property("topIndex").toInt();
+        const qreal topOffset = place->property("topOffset").toReal();
+        QVERIFY(topIndex > 0);
+        for (int width : {0, 170, 1280, 390})
+            view->setWidth(width);
+        QVERIFY(settled(view));
+        QCOMPARE(place->property("topIndex").toInt(), topIndex);
+        QVERIFY2(qAbs(view->property("contentY").toReal() - 1234.5) <= 1,
+                 qPrintable(QStringLiteral("contentY %1").arg(view->property("contentY").toReal())));
+        QVERIFY(qAbs(place->property("topOffset").toReal() - topOffset) <= 1);
     }
 };
 

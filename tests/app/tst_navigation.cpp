@@ -12,6 +12,7 @@
 #include <QQuickItem>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
+#include <algorithm>
 #include <functional>
 #include <tuple>
 
@@ -66,8 +67,9 @@ bool inView(QQuickItem *view, QQuickItem *item)
 }
 
 // The row at the top of a list's visible area: the highest row (a shoot, a
-// gear item, a suggestion) that shows, what it shows, and how far above the
-// view's top it starts.
+// gear item, a suggestion, a review, a lesson, a technique card; of cards
+// side by side, the leftmost) that shows, what it shows, and how far above
+// the view's top it starts.
 struct TopRow {
     QPointer<QQuickItem> row;
     QString identity;
@@ -78,7 +80,7 @@ TopRow topRow(QQuickItem *view)
 {
     TopRow top;
     const qreal viewTop = view->mapToScene(QPointF(0, 0)).y();
-    qreal best = 0;
+    QPointF best;
     QList<QQuickItem *> rows;
     const std::function<void(QQuickItem *)> collect = [&](QQuickItem *item) {
         rows.append(item);
@@ -88,21 +90,21 @@ TopRow topRow(QQuickItem *view)
     collect(view);
     for (QQuickItem *item : std::as_const(rows)) {
         const QString name = item->objectName();
-        if (!name.startsWith(QLatin1String("shootRow")) && !name.startsWith(QLatin1String("gearRow_")) &&
-            !name.startsWith(QLatin1String("suggestion_")))
+        static const QStringList kinds{"shootRow", "gearRow_", "suggestion_", "reviewRow", "lessonRow_", "card_"};
+        if (std::none_of(kinds.begin(), kinds.end(), [&](const QString &kind) { return name.startsWith(kind); }))
             continue;
         if (!item->isVisible() || !inView(view, item))
             continue;
-        const qreal y = item->mapToScene(QPointF(0, 0)).y();
-        if (top.row && y >= best)
+        const QPointF at = item->mapToScene(QPointF(0, 0));
+        if (top.row && (at.y() > best.y() || (at.y() == best.y() && at.x() >= best.x())))
             continue;
-        best = y;
+        best = at;
         top.row = item;
-        top.offset = viewTop - y;
+        top.offset = viewTop - at.y();
         // Rows are told apart by what they show: views reuse them.
         auto *content = item->property("contentItem").value<QObject *>();
         QObject *record = nullptr;
-        for (const char *field : {"shoot", "item"})
+        for (const char *field : {"shoot", "item", "record"})
             if (!record && content)
                 record = content->property(field).value<QObject *>();
         top.identity =
@@ -220,40 +222,66 @@ private slots:
     void widthChangeKeepsTheScroll_data()
     {
         QTest::addColumn<QString>("tab");
+        QTest::addColumn<QString>("link");
         QTest::addColumn<QString>("list");
         QTest::addColumn<QSize>("first");
         QTest::addColumn<int>("notches");
-        // One notch stays among the gear; twelve reach the suggestions below it.
-        const QList<std::tuple<const char *, QString, QString, QSize, int>> rows{
-            {"kit phone, rows", "Kit", "kitList", phone, 1},
-            {"kit phone, suggestions", "Kit", "kitList", phone, 12},
-            {"kit desktop, rows", "Kit", "kitList", desktop, 1},
-            {"kit desktop, suggestions", "Kit", "kitList", desktop, 12},
-            {"shoots phone", "Shoots", "shootsList", phone, 3},
-            {"shoots phone, at the end", "Shoots", "shootsList", phone, 12},
-            {"shoots desktop", "Shoots", "shootsList", desktop, 3},
-            {"shoots desktop, at the end", "Shoots", "shootsList", desktop, 12},
+        // One notch stays among the gear; twelve reach the suggestions below
+        // it. The lists of shoots and reviews end in a tall footer; Learn's
+        // page is one column of lessons and links; the technique library
+        // regroups its cards into as many columns as the width takes.
+        const QList<std::tuple<const char *, QString, QString, QString, QSize, int>> rows{
+            {"kit phone, rows", "Kit", "", "kitList", phone, 1},
+            {"kit phone, suggestions", "Kit", "", "kitList", phone, 12},
+            {"kit desktop, rows", "Kit", "", "kitList", desktop, 1},
+            {"kit desktop, suggestions", "Kit", "", "kitList", desktop, 12},
+            {"shoots phone", "Shoots", "", "shootsList", phone, 3},
+            {"shoots phone, at the end", "Shoots", "", "shootsList", phone, 12},
+            {"shoots desktop", "Shoots", "", "shootsList", desktop, 3},
+            {"shoots desktop, at the end", "Shoots", "", "shootsList", desktop, 12},
+            {"review phone", "Review", "", "reviewList", phone, 3},
+            {"review phone, at the end", "Review", "", "reviewList", phone, 30},
+            {"review desktop", "Review", "", "reviewList", desktop, 3},
+            {"review desktop, at the end", "Review", "", "reviewList", desktop, 30},
+            {"learn phone", "Learn", "", "learnList", phone, 2},
+            {"learn desktop", "Learn", "", "learnList", desktop, 2},
+            // An open page goes with the list only from the phone to the
+            // desktop: narrowing leaves the list alone on the stack.
+            {"techniques phone", "Learn", "techniqueLibraryRow", "techniqueList", phone, 3},
+            {"techniques phone, far down", "Learn", "techniqueLibraryRow", "techniqueList", phone, 14},
         };
-        for (const auto &[name, tab, list, first, notches] : rows)
-            QTest::newRow(name) << tab << list << first << notches;
+        for (const auto &[name, tab, link, list, first, notches] : rows)
+            QTest::newRow(name) << tab << link << list << first << notches;
     }
 
     // A list scrolled with the wheel to somewhere between its rows, then the
     // window to the other width and back: the list shows the same row at the
     // top, at the same offset, as before; at the other width that row is
-    // still in sight.
+    // still in sight. A page opened from a list (the technique library) makes
+    // the trip one way: at the other width the first card it showed is in
+    // the top grid row shown, though the cards sit in other columns.
     void widthChangeKeepsTheScroll()
     {
         QFETCH(QString, tab);
+        QFETCH(QString, link);
         QFETCH(QString, list);
         QFETCH(QSize, first);
         QFETCH(int, notches);
         const QSize second = first == desktop ? phone : desktop;
         Journey j;
         QVERIFY(j.start(first));
-        for (int i = 0; i < 40; ++i)
+        for (int i = 0; i < 40; ++i) {
             addShoot(j.context(), QStringLiteral("Shoot %1").arg(i + 1), QDateTime::currentDateTime().addDays(i + 1));
+            j.context()->insert(new ReviewRecord(QStringLiteral("Clip %1").arg(i + 1), ReviewKind::video, std::nullopt,
+                                                 QStringLiteral("640×360"), std::nullopt, {}, {}, std::nullopt,
+                                                 std::nullopt, std::nullopt));
+        }
         QVERIFY(j.openTab(tab));
+        if (!link.isEmpty()) {
+            QQuickItem *opener = j.waitFor(link);
+            QVERIFY(j.reveal(opener));
+            QVERIFY(j.click(opener));
+        }
         QQuickItem *view = j.waitFor(list);
         QVERIFY(view);
         QTest::qWait(300);
@@ -269,6 +297,12 @@ private slots:
         QVERIFY(settled(view));
         QVERIFY2(before.row && onScreen(before.row) && inView(view, before.row),
                  qPrintable(QStringLiteral("%1 px").arg(second.width())));
+        if (!link.isEmpty()) {
+            const TopRow shown = topRow(view);
+            QVERIFY(shown.row);
+            QCOMPARE(before.row->mapToScene(QPointF()).y(), shown.row->mapToScene(QPointF()).y());
+            return;
+        }
 
         resize(j, first);
         QTRY_VERIFY(onScreen(view));

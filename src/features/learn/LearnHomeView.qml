@@ -67,6 +67,10 @@ Page {
         boundsBehavior: Flickable.StopAtBounds
         clip: true
         ScrollBar.vertical: ScrollBar {}
+        // A width change (the window between phone and desktop widths) keeps
+        // the part of the page that showed at the top.
+        ListPlace.kept: true
+        ListPlace.rows: content
 
         FocusInView { flickable: flick }
 

@@ -46,6 +46,9 @@ Page {
         // The arrows move between rows; Tab enters at the current row and leaves the list.
         keyNavigationEnabled: true
         Accessible.name: Lang.t("Reviews", "Revisões")
+        // A width change (the window between phone and desktop widths) keeps
+        // the rows the list showed.
+        ListPlace.kept: true
 
         // The header settles its height after the first layout; until the
         // user scrolls, keep it whole at the top.

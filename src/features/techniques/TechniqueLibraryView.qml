@@ -115,7 +115,15 @@ Page {
         // "beginning" puts the header flush with the top, without the margin).
         function showHeader() { contentY = originY - topMargin }
         // A view at its top stays there as the window crosses the width.
-        onTopMarginChanged: if (contentY <= originY) showHeader()
+        onTopMarginChanged: if (keepTop) showHeader()
+        // Whether the view shows its top: scrolled away from it, a change of
+        // the header's height (its texts wrap anew at another width) leaves
+        // the cards in sight where they are.
+        property bool keepTop: true
+        onMovementEnded: keepTop = contentY <= originY
+        // A width change (the window between phone and desktop widths, the
+        // cards regrouped into other columns) keeps the first card in sight.
+        ListPlace.kept: true
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         model: logic.rows
@@ -132,7 +140,12 @@ Page {
             // The list keeps its first row in place when the header grows
             // (text wrapping, the no-results note); show the header whole.
             // The page may be gone by the time the call runs.
-            onHeightChanged: Qt.callLater(() => { if (list && !list.moving) list.showHeader() })
+            // A view back at its header (a search that left few cards) shows
+            // it whole too, though the user had scrolled before.
+            onHeightChanged: Qt.callLater(() => {
+                if (list && !list.moving && (list.keepTop || list.contentY <= list.originY))
+                    list.showHeader()
+            })
 
             Label {
                 objectName: "libraryIntro"
