@@ -106,6 +106,15 @@ bool settled(QQuickItem *view)
     return false;
 }
 
+// The view's attached ListPlace.
+QObject *placeOf(QQuickItem *view)
+{
+    for (QObject *child : view->children())
+        if (child->inherits("ListPlace"))
+            return child;
+    return nullptr;
+}
+
 // Where the footer's bottom is in the view.
 qreal footerBottom(QQuickItem *view)
 {
@@ -174,10 +183,7 @@ private slots:
             QVERIFY(settled(view));
         }
         const qreal contentY = view->property("contentY").toReal();
-        QObject *place = nullptr;
-        for (QObject *child : view->children())
-            if (child->inherits("ListPlace"))
-                place = child;
+        QObject *place = placeOf(view);
         QVERIFY(place);
         const int topIndex = place->property("topIndex").toInt();
         const qreal topOffset = place->property("topOffset").toReal();
@@ -220,10 +226,7 @@ private slots:
         QVERIFY(settled(view));
         view->setProperty("contentY", 1234.5);
         QVERIFY(settled(view));
-        QObject *place = nullptr;
-        for (QObject *child : view->children())
-            if (child->inherits("ListPlace"))
-                place = child;
+        QObject *place = placeOf(view);
         QVERIFY(place);
         const int topIndex = place->property("topIndex").toInt();
         const qreal topOffset = place->property("topOffset").toReal();
