@@ -61,11 +61,6 @@ public:
     QQuickItem *rows() const { return m_rows; }
     void setRows(QQuickItem *rows);
 
-    // The row at the top of `view`'s visible area: the first built row whose
-    // bottom lies below the area's top, with how far the area starts below
-    // that row's top. {-1, 0} when the view shows no row.
-    static std::pair<int, qreal> topRow(QQuickItem *view);
-
 signals:
     void keptChanged();
     void placeChanged();
@@ -75,6 +70,10 @@ private slots:
     void moved();
 
 private:
+    // The row at the top of `view`'s visible area: the first built row whose
+    // bottom lies below the area's top, with how far the area starts below
+    // that row's top. {-1, 0} when the view shows no row.
+    static std::pair<int, qreal> topRow(QQuickItem *view);
     void sizeChanged();
     bool sizeChanging();
     void restore();
