@@ -3,15 +3,20 @@
 #include <QFileInfo>
 #include <QTransform>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <deque>
 #include <limits>
+#include <mutex>
+#include <sys/mman.h>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
+#include <libavutil/cpu.h>
 #include <libavutil/display.h>
+#include <libavutil/imgutils.h>
 #include <libavutil/macros.h>
 #include <libavutil/mem.h>
 #include <libavutil/opt.h>
@@ -45,8 +50,180 @@ struct PacketDeleter {
 };
 using PacketPtr = std::unique_ptr<AVPacket, PacketDeleter>;
 
-// `threads` 0 lets the library choose (one per core for pictures).
-CodecPtr openDecoder(const AVStream *stream, int threads)
+// Memory for the decoder's pictures. A 1080p picture is 3 MB and the
+// decoder's pool holds a few dozen of them, all new memory that the kernel
+// hands out page by page on first touch: in 4 kB pages that is 800 page
+// faults per picture, and the decoder's threads wait on them (on a fast clip
+// they took a sixth of the decode). Here pictures are carved from mappings
+// aligned to 2 MB and advised so, which the kernel backs with 2 MB pages where
+// the system allows it (its transparent huge pages setting; elsewhere this is
+// plain memory). A picture's planes share one buffer.
+class PictureMemory {
+public:
+    PictureMemory() = default;
+    PictureMemory(const PictureMemory &) = delete;
+    PictureMemory &operator=(const PictureMemory &) = delete;
+    // Pictures still held elsewhere keep their memory: the pool ends with the last of them.
+    ~PictureMemory() { av_buffer_pool_uninit(&m_pool); }
+
+    // Serves as the decoder's get_buffer2, with the decoder's opaque pointing
+    // to this; called from the decoder's threads.
+    static int getBuffer(AVCodecContext *c, AVFrame *frame, int flags)
+    {
+        auto *self = static_cast<PictureMemory *>(c->opaque);
+        const AVPixFmtDescriptor *desc = av_pix_fmt_desc_get(AVPixelFormat(frame->format));
+        constexpr uint64_t special = AV_PIX_FMT_FLAG_PAL | AV_PIX_FMT_FLAG_HWACCEL | AV_PIX_FMT_FLAG_BITSTREAM;
+        if (!self || c->codec_type != AVMEDIA_TYPE_VIDEO || !(c->codec->capabilities & AV_CODEC_CAP_DR1) || !desc ||
+            (desc->flags & special) || frame->width <= 0 || frame->height <= 0)
+            return avcodec_default_get_buffer2(c, frame, flags);
+        const AVPixelFormat format = AVPixelFormat(frame->format);
+        // Sized and aligned as the library's own pool does it.
+        int w = frame->width;
+        int h = frame->height;
+        int align[AV_NUM_DATA_POINTERS] = {};
+        avcodec_align_dimensions2(c, &w, &h, align);
+        int linesize[4] = {};
+        for (int tries = 0;; ++tries) {
+            if (tries > 16 || av_image_fill_linesizes(linesize, format, w) < 0)
+                return avcodec_default_get_buffer2(c, frame, flags);
+            bool aligned = true;
+            for (int i = 0; i < 4; ++i)
+                aligned = aligned && (align[i] <= 0 || linesize[i] % align[i] == 0);
+            if (aligned)
+                break;
+            w += w & ~(w - 1);
+        }
+        const ptrdiff_t strides[4] = {linesize[0], linesize[1], linesize[2], linesize[3]};
+        size_t planes[4] = {};
+        if (av_image_fill_plane_sizes(planes, format, h, strides) < 0)
+            return avcodec_default_get_buffer2(c, frame, flags);
+        // Each plane starts aligned and keeps the slack the library's pool
+        // gives it, so that a decoder's overreach stays within its own plane.
+        constexpr size_t slack = 16 + 64 + AV_INPUT_BUFFER_PADDING_SIZE;
+        size_t offsets[4] = {};
+        size_t total = 0;
+        for (int i = 0; i < 4; ++i) {
+            offsets[i] = total;
+            if (planes[i])
+                total = FFALIGN(total + planes[i] + slack, 64);
+        }
+        AVBufferRef *buffer = self->take(total);
+        if (!buffer)
+            return avcodec_default_get_buffer2(c, frame, flags);
+        frame->buf[0] = buffer;
+        for (int i = 0; i < 4; ++i) {
+            frame->data[i] = planes[i] ? buffer->data + offsets[i] : nullptr;
+            frame->linesize[i] = planes[i] ? linesize[i] : 0;
+        }
+        frame->extended_data = frame->data;
+        return 0;
+    }
+
+private:
+    AVBufferRef *take(size_t size)
+    {
+        const std::lock_guard lock(m_mutex);
+        if (size != m_size) {
+            // A new picture size: pictures of the old one return to the old
+            // pool, which ends when they are all back.
+            av_buffer_pool_uninit(&m_pool);
+            auto *slabs = new Slabs;
+            m_pool = av_buffer_pool_init2(size, slabs, &Slabs::carve, &Slabs::end);
+            if (!m_pool)
+                delete slabs;
+            m_size = m_pool ? size : 0;
+        }
+        return m_pool ? av_buffer_pool_get(m_pool) : nullptr;
+    }
+
+    // Pictures are carved from mappings of several of them at once (32 MB,
+    // or one picture where a picture is larger), so that only the last 2 MB
+    // page of a mapping is left partly used. A mapping ends with the last of
+    // its pictures.
+    struct Slab {
+        uint8_t *base = nullptr;
+        size_t length = 0;
+        std::atomic<int> holders{1}; // its pictures, and the carver while it carves from it
+        void release()
+        {
+            if (--holders == 0) {
+                munmap(base, length);
+                delete this;
+            }
+        }
+    };
+    struct Slabs {
+        std::mutex mutex;
+        Slab *current = nullptr;
+        size_t used = 0;
+
+        static AVBufferRef *carve(void *opaque, size_t size)
+        {
+            auto *self = static_cast<Slabs *>(opaque);
+            const std::lock_guard lock(self->mutex);
+            const size_t stride = (size + smallPage - 1) / smallPage * smallPage;
+            if (!self->current || self->used + stride > self->current->length) {
+                Slab *slab = map(std::max(slabLength, stride));
+                if (!slab)
+                    return nullptr;
+                if (self->current)
+                    self->current->release();
+                self->current = slab;
+                self->used = 0;
+            }
+            Slab *slab = self->current;
+            AVBufferRef *ref = av_buffer_create(slab->base + self->used, size, &Slabs::give, slab, 0);
+            if (!ref)
+                return nullptr;
+            ++slab->holders;
+            self->used += stride;
+            return ref;
+        }
+        static void give(void *slab, uint8_t *) { static_cast<Slab *>(slab)->release(); }
+        static void end(void *opaque)
+        {
+            auto *self = static_cast<Slabs *>(opaque);
+            if (self->current)
+                self->current->release();
+            delete self;
+        }
+    };
+
+    static constexpr size_t hugePage = size_t(2) << 20;
+    static constexpr size_t smallPage = 4096;
+    static constexpr size_t slabLength = size_t(32) << 20;
+
+    // Anonymous memory of whole 2 MB pages, starting on a 2 MB boundary.
+    static Slab *map(size_t size)
+    {
+        const size_t length = (size + hugePage - 1) / hugePage * hugePage;
+        // Mapped a huge page longer, then trimmed to the boundary.
+        void *mapped = mmap(nullptr, length + hugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (mapped == MAP_FAILED)
+            return nullptr;
+        const uintptr_t begin = uintptr_t(mapped);
+        const uintptr_t start = (begin + hugePage - 1) & ~(uintptr_t(hugePage) - 1);
+        if (start > begin)
+            munmap(mapped, start - begin);
+        if (begin + hugePage > start)
+            munmap(reinterpret_cast<void *>(start + length), begin + hugePage - start);
+        auto *slab = new Slab;
+        slab->base = reinterpret_cast<uint8_t *>(start);
+        slab->length = length;
+#ifdef MADV_HUGEPAGE
+        madvise(slab->base, length, MADV_HUGEPAGE);
+#endif
+        return slab;
+    }
+
+    std::mutex m_mutex;
+    AVBufferPool *m_pool = nullptr;
+    size_t m_size = 0;
+};
+
+// `threads` 0 lets the library choose (one per core for pictures); with
+// `pictures`, the decoded pictures are held in its memory.
+CodecPtr openDecoder(const AVStream *stream, int threads, PictureMemory *pictures = nullptr)
 {
     const AVCodec *codec = avcodec_find_decoder(stream->codecpar->codec_id);
     if (!codec)
@@ -56,6 +233,10 @@ CodecPtr openDecoder(const AVStream *stream, int threads)
         return {};
     ctx->thread_count = threads;
     ctx->pkt_timebase = stream->time_base;
+    if (pictures) {
+        ctx->opaque = pictures;
+        ctx->get_buffer2 = &PictureMemory::getBuffer;
+    }
     if (avcodec_open2(ctx.get(), codec, nullptr) < 0)
         return {};
     return ctx;
@@ -550,7 +731,21 @@ bool MediaReader::decodeAt(const std::vector<std::int64_t> &ascendingMs, double 
     // 4K decode with one per core needs more memory (370 MB for the plain
     // decode on 8 cores) than the whole review is allowed.
     const bool large = st && int64_t(st->codecpar->width) * st->codecpar->height > 1920 * 1088;
-    CodecPtr ctx = st ? openDecoder(st, large ? 4 : 0) : CodecPtr();
+    // H.264 streams whose pictures are never reordered (no B-frames) get at
+    // most six: every picture refers to the one before it,
+    // so the decoder's threads take pictures one after another, each waiting
+    // on the rows of the last, and threads past six only wait (measured on
+    // 1080p with eight cores: a baseline and a High-profile clip each decode
+    // faster with six than with nine) while holding pictures and tables of
+    // their own and taking turns on the cores with the measuring of frames.
+    const bool chained = st && st->codecpar->video_delay == 0 && st->codecpar->codec_id == AV_CODEC_ID_H264;
+    const int threads = large ? 4 : chained ? std::min(6, av_cpu_count() + 1) : 0;
+    // Outlives the decoder, whose pictures it holds. Pictures larger than
+    // 1080p take their memory as the library gives it: their decode outweighs
+    // its page faults, and in mappings of their own the review's peak memory
+    // came out 10 to 20 MB higher.
+    PictureMemory pictures;
+    CodecPtr ctx = st ? openDecoder(st, threads, large ? nullptr : &pictures) : CodecPtr();
     PacketPtr packet(av_packet_alloc());
     FramePtr decoded(av_frame_alloc());
     FramePtr held(av_frame_alloc());

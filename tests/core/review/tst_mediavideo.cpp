@@ -26,6 +26,7 @@ private slots:
     void longClipFramesMatchTheirTimes_data();
     void longClipFramesMatchTheirTimes();
     void truncatedTail();
+    void sizeChangesMidStream();
     void cutFile_data();
     void cutFile();
     void failures_data();
@@ -267,6 +268,39 @@ void TestMediaVideo::truncatedTail()
     QVERIFY(!out.metrics.frames.isEmpty());
     QVERIFY(out.metrics.frames.size() < 48);
     QVERIFY(out.thumbnail);
+}
+
+// A broadcast stream may change its picture size mid-way: the decoder's
+// pictures are then laid out afresh, and every frame is measured at its own
+// size (two segments of different sizes and brightness, joined as MPEG-TS is).
+void TestMediaVideo::sizeChangesMidStream()
+{
+    QByteArray joined;
+    // The second part's clock goes on from the first's, as one recording's would.
+    for (const auto &[size, luma, from] : {std::tuple{"160x120", 60, "0"}, std::tuple{"352x288", 180, "2"}}) {
+        const QString part =
+            make(QString("part-%1.ts").arg(size),
+                 {"-f", "lavfi", "-i", QString("nullsrc=size=%1:rate=25,geq=lum=%2:cb=128:cr=128").arg(size).arg(luma),
+                  "-t", "2", "-c:v", "libx264", "-bf", "2", "-pix_fmt", "yuv420p", "-output_ts_offset", from});
+        QFile file(part);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        joined += file.readAll();
+    }
+    const QString clip = m_dir.filePath("joined.ts");
+    QFile out(clip);
+    QVERIFY(out.open(QIODevice::WriteOnly) && out.write(joined) == joined.size());
+    out.close();
+    const ClipMetrics m = MediaAnalyzer::analyzeVideo(clip, {}).metrics;
+    QVERIFY2(m.frames.size() >= 80, qPrintable(QString::number(m.frames.size())));
+    int dark = 0, light = 0;
+    for (const FrameStats &f : m.frames) {
+        // Studio-range luma 60 and 180, each frame wholly one or the other.
+        const double expected = f.time < 1.9 ? (60 - 16) / 219.0 : f.time > 2.1 ? (180 - 16) / 219.0 : f.meanLuma;
+        QVERIFY2(std::abs(f.meanLuma - expected) < 0.02,
+                 qPrintable(QString("t %1 luma %2").arg(f.time).arg(f.meanLuma)));
+        (f.time < 2 ? dark : light) += 1;
+    }
+    QVERIFY(dark > 30 && light > 30);
 }
 
 void TestMediaVideo::cutFile_data()
