@@ -289,29 +289,12 @@ private:
         // by side and only the pairing waits.
         std::shared_ptr<const FrameBuffer> buffer;
         QImage image;
-        // The luma plane of a still, for its horizon and faces: the buffer's
-        // own, or this thread's scratch.
-        std::span<const float> stillGray;
-        thread_local std::vector<float> scratch;
         try {
             std::optional<FrameBuffer> fb;
-            if (isStill && frame.turn() != 0) {
+            thread_local std::vector<float> scratch;
+            if (isStill) {
                 image = frame.image(maxFrameSide);
                 fb = FrameBuffer::fromImage(image);
-                if (fb)
-                    stillGray = fb->gray;
-            } else if (isStill) {
-                // Measured in this thread's buffers; copied out only when it
-                // may become the thumbnail.
-                const MediaReader::PixelView pixels = frame.pixels(maxFrameSide);
-                fb = FrameBuffer::statsOnly(pixels.data, pixels.width, pixels.height, pixels.stride, scratch);
-                if (fb) {
-                    fb->sharpness = ReviewMath::laplacianVariance(scratch, fb->width, fb->height);
-                    stillGray = scratch;
-                    if (frame.time >= thumbnailAt * duration)
-                        image = QImage(pixels.data, pixels.width, pixels.height, pixels.stride, QImage::Format_RGBX8888)
-                                    .copy();
-                }
             } else if (frame.turn() != 0) {
                 const QImage upright = frame.image(maxMotionFrameSide);
                 fb = FrameBuffer::statsOnly(upright.constBits(), upright.width(), upright.height(),
@@ -350,7 +333,7 @@ private:
             }
         }
         if (isStill) {
-            analyseStill(stillGray, *buffer, t, r.still);
+            analyseStill(image, *buffer, t, r.still);
             if (t >= thumbnailAt * duration)
                 r.image = image;
         }
@@ -547,17 +530,17 @@ AnalysisOutput analyzePhoto(const QString &path)
         media.focal35 = within(std::optional<double>(*photo->focal35), 1, 5000);
 
     metrics.frames.append(statsOf(*fb, 0));
-    analyseStill(fb->gray, *fb, 0, metrics);
+    analyseStill(photo->image, *fb, 0, metrics);
     return {metrics, jpeg(photo->image)};
 }
 
-void analyseStill(std::span<const float> gray, const FrameBuffer &frame, double time, ClipMetrics &metrics)
+void analyseStill(const QImage &, const FrameBuffer &frame, double time, ClipMetrics &metrics)
 {
-    if (const auto angle = ImageVision::horizonAngle(gray, frame.width, frame.height))
+    if (const auto angle = ImageVision::horizonAngle(frame.gray, frame.width, frame.height))
         metrics.horizonDegrees.append(*angle * 180 / std::numbers::pi);
     ++metrics.faceFramesChecked;
 
-    const std::vector<ImageVision::Face> found = ImageVision::faces(gray, frame.width, frame.height);
+    const std::vector<ImageVision::Face> found = ImageVision::faces(frame.gray, frame.width, frame.height);
     const ImageVision::Face *largest = nullptr;
     for (const ImageVision::Face &f : found)
         if (!largest || f.box.width() > largest->box.width())
@@ -570,11 +553,11 @@ void analyseStill(std::span<const float> gray, const FrameBuffer &frame, double 
     const int x1 = int(std::trunc((box.x() + box.width()) * frame.width));
     const int y1 = int(std::trunc((box.y() + box.height()) * frame.height));
     const double faceSharpness =
-        ReviewMath::laplacianVariance(gray, frame.width, frame.height, ReviewMath::PixelRect{x0, y0, x1, y1});
+        ReviewMath::laplacianVariance(frame.gray, frame.width, frame.height, ReviewMath::PixelRect{x0, y0, x1, y1});
     FaceSample sample;
     sample.time = time;
     sample.rect = box;
-    sample.quality = ImageVision::faceQuality(gray, frame.width, frame.height,
+    sample.quality = ImageVision::faceQuality(frame.gray, frame.width, frame.height,
                                               QRect(QPoint(x0, y0), QPoint(x1 - 1, y1 - 1)), largest->neighbours);
     if (frame.sharpness > 0)
         sample.sharpnessRatio = faceSharpness / frame.sharpness;

@@ -15,7 +15,6 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <span>
 #include <vector>
 
 // The analysis errors a user can meet, in this order.
@@ -95,9 +94,8 @@ AnalysisOutput analyzeVideo(const QString &path, const std::function<void(double
 // Throws AnalysisFailure with unreadableImage.
 AnalysisOutput analyzePhoto(const QString &path);
 
-// Horizon and faces of one still, from its luma plane (the size of `frame`,
-// whose sharpness it also takes); counts the still in faceFramesChecked.
-void analyseStill(std::span<const float> gray, const FrameBuffer &frame, double time, ClipMetrics &metrics);
+// Horizon and faces of one still; counts the still in faceFramesChecked.
+void analyseStill(const QImage &image, const FrameBuffer &frame, double time, ClipMetrics &metrics);
 
 // How far the picture moved between two frames, in pixels of `to`; the
 // frames may differ in size (a still measured larger than its neighbours)
