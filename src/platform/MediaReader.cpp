@@ -9,6 +9,7 @@
 #include <deque>
 #include <limits>
 #include <mutex>
+#include <new>
 #include <sys/mman.h>
 
 extern "C" {
@@ -127,8 +128,9 @@ private:
             // A new picture size: pictures of the old one return to the old
             // pool, which ends when they are all back.
             av_buffer_pool_uninit(&m_pool);
-            auto *slabs = new Slabs;
-            m_pool = av_buffer_pool_init2(size, slabs, &Slabs::carve, &Slabs::end);
+            // Called from the decoder's C code: nothing may throw.
+            auto *slabs = new (std::nothrow) Slabs;
+            m_pool = slabs ? av_buffer_pool_init2(size, slabs, &Slabs::carve, &Slabs::end) : nullptr;
             if (!m_pool)
                 delete slabs;
             m_size = m_pool ? size : 0;
@@ -207,7 +209,11 @@ private:
             munmap(mapped, start - begin);
         if (begin + hugePage > start)
             munmap(reinterpret_cast<void *>(start + length), begin + hugePage - start);
-        auto *slab = new Slab;
+        auto *slab = new (std::nothrow) Slab;
+        if (!slab) {
+            munmap(reinterpret_cast<void *>(start), length);
+            return nullptr;
+        }
         slab->base = reinterpret_cast<uint8_t *>(start);
         slab->length = length;
 #ifdef MADV_HUGEPAGE
