@@ -55,7 +55,7 @@ using PacketPtr = std::unique_ptr<AVPacket, PacketDeleter>;
 // decoder's pool holds a few dozen of them, all new memory that the kernel
 // hands out page by page on first touch: in 4 kB pages that is 800 page
 // faults per picture, and the decoder's threads wait on them (on a fast clip
-// they took a sixth of the decode). Here pictures are carved from mappings
+// they took an eighth of the decode). Here pictures are carved from mappings
 // aligned to 2 MB and advised so, which the kernel backs with 2 MB pages where
 // the system allows it (its transparent huge pages setting; elsewhere this is
 // plain memory). A picture's planes share one buffer.
@@ -738,12 +738,12 @@ bool MediaReader::decodeAt(const std::vector<std::int64_t> &ascendingMs, double 
     // decode on 8 cores) than the whole review is allowed.
     const bool large = st && int64_t(st->codecpar->width) * st->codecpar->height > 1920 * 1088;
     // H.264 streams whose pictures are never reordered (no B-frames) get at
-    // most six: every picture refers to the one before it,
-    // so the decoder's threads take pictures one after another, each waiting
-    // on the rows of the last, and threads past six only wait (measured on
-    // 1080p with eight cores: a baseline and a High-profile clip each decode
-    // faster with six than with nine) while holding pictures and tables of
-    // their own and taking turns on the cores with the measuring of frames.
+    // most six: every picture refers to the one before it, so the decoder's
+    // threads take pictures one after another, each waiting on the rows of
+    // the last, and threads past six only wait (measured on 1080p with eight
+    // cores: a baseline and a High-profile clip each decode faster with six
+    // than with nine) while holding pictures and tables of their own and
+    // taking turns on the cores with the measuring of frames.
     const bool chained = st && st->codecpar->video_delay == 0 && st->codecpar->codec_id == AV_CODEC_ID_H264;
     const int threads = large ? 4 : chained ? std::min(6, av_cpu_count() + 1) : 0;
     // Outlives the decoder, whose pictures it holds. Pictures larger than
