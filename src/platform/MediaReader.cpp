@@ -154,15 +154,15 @@ private:
             }
         }
     };
+    // A pool's pictures are taken only under the owner's lock (take()), so
+    // carving needs no lock of its own.
     struct Slabs {
-        std::mutex mutex;
         Slab *current = nullptr;
         size_t used = 0;
 
         static AVBufferRef *carve(void *opaque, size_t size)
         {
             auto *self = static_cast<Slabs *>(opaque);
-            const std::lock_guard lock(self->mutex);
             const size_t stride = (size + smallPage - 1) / smallPage * smallPage;
             if (!self->current || self->used + stride > self->current->length) {
                 Slab *slab = map(std::max(slabLength, stride));
