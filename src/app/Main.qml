@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Layouts
 import Lomvu
 
 ApplicationWindow {
@@ -26,6 +27,79 @@ ApplicationWindow {
     // and its toolbar move down, so no control is hidden.
     header: SaveFailureBanner {}
 
-    // One more try to save; a failure keeps the window open once to say why.
+    // One more try to save; when it fails, the question below decides.
     onClosing: close => close.accepted = SaveStatus.saveBeforeClose()
+
+    Connections {
+        target: SaveStatus
+        function onCloseNow() { window.close() }
+        function onCloseStateChanged() {
+            if (SaveStatus.askingToClose && !closeQuestion.visible)
+                closeQuestion.open()
+            else if (!SaveStatus.askingToClose && closeQuestion.visible)
+                closeQuestion.close()
+        }
+    }
+
+    // Texts outside the rebuilt tree follow the language all the same.
+    function t(en, pt) { return TreeLanguage.key, Lang.t(en, pt) }
+
+    // Changes that could not be saved are never dropped without asking.
+    Dialog {
+        id: closeQuestion
+        objectName: "unsavedCloseQuestion"
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        width: Math.min(parent ? parent.width - 2 * Theme.margin : 360, 420)
+        modal: true
+        focus: true
+        // Escape (or a click outside) closes only this question; the window stays.
+        closePolicy: Popup.CloseOnEscape
+        padding: Theme.margin
+        onClosed: if (SaveStatus.askingToClose) SaveStatus.keepOpen()
+
+        background: Rectangle {
+            color: Theme.cardBackground
+            radius: Theme.radius
+        }
+
+        contentItem: ColumnLayout {
+            spacing: Theme.spacing
+
+            Label {
+                objectName: "unsavedCloseTitle"
+                Layout.fillWidth: true
+                text: window.t("Quit without your latest changes?", "Sair sem as últimas alterações?")
+                font: Theme.headline
+                color: Theme.label
+                wrapMode: Text.WordWrap
+            }
+            Label {
+                objectName: "unsavedCloseMessage"
+                Layout.fillWidth: true
+                text: window.t("Lomvu could not save them. Reason: ", "O Lomvu não as conseguiu guardar. Motivo: ")
+                      + SaveStatus.reason + " "
+                      + window.t("If you quit now, they are lost.", "Se saíres agora, perdem-se.")
+                textFormat: Text.PlainText
+                font: Theme.body
+                color: Theme.label
+                wrapMode: Text.WordWrap
+            }
+            KitTextButton {
+                objectName: "unsavedCloseWait"
+                Layout.fillWidth: true
+                text: window.t("Wait and try again", "Esperar e tentar de novo")
+                Accessible.name: text
+                onClicked: SaveStatus.waitAndRetry()
+            }
+            KitTextButton {
+                objectName: "unsavedCloseQuit"
+                Layout.fillWidth: true
+                destructive: true
+                text: window.t("Quit and lose them", "Sair e perdê-las")
+                Accessible.name: text
+                onClicked: SaveStatus.quitWithoutSaving()
+            }
+        }
+    }
 }

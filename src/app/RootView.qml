@@ -40,10 +40,6 @@ Item {
     property alias currentTab: navigation.currentTab
     Navigation.model: navigation
 
-    SyncTrigger {
-        active: Qt.application.state === Qt.ApplicationActive
-    }
-
     // A plan file opened from outside is imported in the Shoots tab.
     Connections {
         target: PlanOpenRequests

@@ -4,7 +4,8 @@ import QtQuick.Layouts
 import Lomvu
 
 // Shown above the screens while changes could not be saved. The changes stay in
-// memory and every later change (and closing the window) tries again.
+// memory, every later change tries again, and closing the window asks before
+// they are lost.
 Rectangle {
     id: banner
     objectName: "saveFailureBanner"
@@ -12,8 +13,11 @@ Rectangle {
     implicitHeight: column.implicitHeight + 2 * Theme.spacing
     color: Theme.fail
 
+    // The banner lives outside the tree that a language change rebuilds.
+    function t(en, pt) { return TreeLanguage.key, Lang.t(en, pt) }
+
     Accessible.role: Accessible.AlertMessage
-    Accessible.name: title.text + " " + detail.text
+    Accessible.name: title.text + " " + reason.text + " " + promise.text
 
     ColumnLayout {
         id: column
@@ -27,18 +31,42 @@ Rectangle {
             id: title
             objectName: "saveFailureTitle"
             Layout.fillWidth: true
-            text: Lang.t("Your changes could not be saved", "Não foi possível guardar as alterações")
+            text: banner.t("Your changes could not be saved", "Não foi possível guardar as alterações")
             font: Theme.headline
             color: "white"
             wrapMode: Text.WordWrap
         }
         Label {
-            id: detail
+            id: reason
             objectName: "saveFailureReason"
             Layout.fillWidth: true
-            text: Lang.t("Reason: ", "Motivo: ") + SaveStatus.reason + "\n"
-                  + Lang.t("They are kept and saved again with your next change and when you close Lomvu.",
-                           "Ficam guardadas e o Lomvu volta a tentar na próxima alteração e ao fechar.")
+            text: banner.t("Reason: ", "Motivo: ") + SaveStatus.reason
+            textFormat: Text.PlainText
+            font: Theme.caption
+            color: "white"
+            wrapMode: Text.WordWrap
+        }
+        // The system's own words, for whoever looks closer.
+        Label {
+            objectName: "saveFailureDetail"
+            Layout.fillWidth: true
+            visible: text !== ""
+            text: SaveStatus.detail
+            textFormat: Text.PlainText
+            font: Theme.caption2
+            color: "white"
+            opacity: 0.85
+            wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+        }
+        Label {
+            id: promise
+            objectName: "saveFailurePromise"
+            Layout.fillWidth: true
+            text: SaveStatus.closeWaiting
+                  ? banner.t("Lomvu closes as soon as they are saved.",
+                             "O Lomvu fecha assim que estiverem guardadas.")
+                  : banner.t("Lomvu keeps them and tries again with your next change. It asks before closing without them.",
+                             "O Lomvu mantém-nas e volta a tentar na próxima alteração. Pergunta antes de fechar sem elas.")
             textFormat: Text.PlainText
             font: Theme.caption
             color: "white"

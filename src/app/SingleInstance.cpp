@@ -5,10 +5,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocalSocket>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTimer>
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -20,16 +23,58 @@ const QByteArray acknowledgement = QByteArrayLiteral("ok\n");
 
 QString reason(int code) { return QString::fromLocal8Bit(std::strerror(code)); }
 
+// Both halves with "%1" and "%2" filled at once (a path may hold a "%").
+L filled(const L &text, const QString &a, const QString &b = {})
+{
+    return b.isNull() ? L(text.en.arg(a), text.pt.arg(a)) : L(text.en.arg(a, b), text.pt.arg(a, b));
+}
+
 // Room for the socket's own name in a socket address (108 bytes on Linux).
 constexpr qsizetype longestFolder = 80;
 
-// Nothing there yet, or a folder of ours (whatever its mode: start() tightens it).
-bool freeOrOurs(const QString &folder)
+// A folder of ours that nobody else can enter, not a link to one.
+bool isPrivateFolderOfOurs(const QByteArray &folder)
 {
     struct stat st {};
-    if (::lstat(QFile::encodeName(folder).constData(), &st) != 0)
-        return errno == ENOENT;
-    return S_ISDIR(st.st_mode) && st.st_uid == getuid();
+    return ::lstat(folder.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == getuid() &&
+           (st.st_mode & 077) == 0;
+}
+
+// The fallback folder under `tempFolder`, kept in a file of the data folder:
+// the one named there while it is still ours and private, else a new one.
+// The file is locked meanwhile, so launches at the same moment agree.
+QString sharedSocketFolder(const QString &dataFolder, const QString &tempFolder, int *error)
+{
+    auto failWith = [error](int code) {
+        if (error)
+            *error = code;
+        return QString();
+    };
+    if (!QDir().mkpath(dataFolder))
+        return failWith(errno ? errno : EACCES);
+    const QByteArray pointer = QFile::encodeName(dataFolder + QStringLiteral("/run-folder"));
+    const int fd = ::open(pointer.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0)
+        return failWith(errno);
+    const auto closing = qScopeGuard([fd] { ::close(fd); }); // also releases the lock
+    while (::flock(fd, LOCK_EX) != 0)
+        if (errno != EINTR)
+            return failWith(errno);
+    QByteArray named(4096, '\0');
+    const ssize_t n = ::pread(fd, named.data(), size_t(named.size()), 0);
+    named.truncate(n > 0 ? qsizetype(n) : 0);
+    if (!named.isEmpty() && isPrivateFolderOfOurs(named))
+        return QFile::decodeName(named);
+    // mkdtemp makes a name nobody had and a folder only we can enter.
+    QByteArray fresh = QFile::encodeName(tempFolder + QStringLiteral("/lomvu-XXXXXX"));
+    if (!::mkdtemp(fresh.data()))
+        return failWith(errno);
+    if (::ftruncate(fd, 0) != 0 || ::pwrite(fd, fresh.constData(), size_t(fresh.size()), 0) != fresh.size()) {
+        const int code = errno;
+        ::rmdir(fresh.constData());
+        return failWith(code);
+    }
+    return QFile::decodeName(fresh);
 }
 } // namespace
 
@@ -82,70 +127,78 @@ bool SingleInstance::peerIs(qintptr socketDescriptor, uid_t uid)
     return cred.uid == uid;
 }
 
-QString SingleInstance::makePrivateFolder(const QString &folder)
+std::optional<L> SingleInstance::makePrivateFolder(const QString &folder)
 {
     const QByteArray path = QFile::encodeName(folder);
     if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST)
-        return QStringLiteral("The folder %1 could not be created: %2").arg(folder, reason(errno));
+        return filled(L("the folder %1 could not be made (%2)", "não foi possível criar a pasta %1 (%2)"), folder,
+                      reason(errno));
     struct stat st {};
     // lstat: a link planted in our place is not our folder.
     if (::lstat(path.constData(), &st) != 0)
-        return QStringLiteral("The folder %1 could not be read: %2").arg(folder, reason(errno));
+        return filled(L("the folder %1 could not be read (%2)", "não foi possível ler a pasta %1 (%2)"), folder,
+                      reason(errno));
     if (!S_ISDIR(st.st_mode))
-        return QStringLiteral("%1 is not a folder.").arg(folder);
+        return filled(L("%1 is not a folder", "%1 não é uma pasta"), folder);
     if (st.st_uid != getuid())
-        return QStringLiteral("The folder %1 belongs to another user.").arg(folder);
+        return filled(L("the folder %1 belongs to another user", "a pasta %1 pertence a outro utilizador"), folder);
     if ((st.st_mode & 077) != 0 && ::chmod(path.constData(), 0700) != 0)
-        return QStringLiteral("The folder %1 could not be made private: %2").arg(folder, reason(errno));
-    return {};
+        return filled(
+            L("the folder %1 could not be made private (%2)", "não foi possível tornar a pasta %1 privada (%2)"),
+            folder, reason(errno));
+    return std::nullopt;
 }
 
-QString SingleInstance::socketFolder(const QString &dataFolder, const QString &tempFolder)
+QString SingleInstance::socketFolder(const QString &dataFolder, const QString &tempFolder, int *error)
 {
     const QString own = dataFolder + QStringLiteral("/run");
     if (QFile::encodeName(own).size() <= longestFolder)
         return own;
-    const QString shared = tempFolder + QStringLiteral("/lomvu-%1").arg(getuid());
-    for (int attempt = 0; attempt < 8; ++attempt) {
-        const QString candidate = attempt == 0 ? shared : shared + QStringLiteral("-%1").arg(attempt);
-        if (freeOrOurs(candidate))
-            return candidate;
-    }
-    // All taken: start() reports whose the first one is.
-    return shared;
+    return sharedSocketFolder(dataFolder, tempFolder, error);
 }
 
-QString SingleInstance::serverPath()
+QString SingleInstance::serverPath(int *error)
 {
     // Per user, and per data folder so that test profiles do not meet.
     const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     const QString name = QStringLiteral("instance-%1").arg(qHash(data), 0, 16);
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    const QString base = runtime.isEmpty() ? socketFolder(data, QDir::tempPath()) : runtime + QStringLiteral("/lomvu");
-    return base + u'/' + name;
+    const QString base =
+        runtime.isEmpty() ? socketFolder(data, QDir::tempPath(), error) : runtime + QStringLiteral("/lomvu");
+    return base.isEmpty() ? QString() : base + u'/' + name;
 }
 
 SingleInstance::Start SingleInstance::start(const QString &message)
 {
-    const QString folder = QFileInfo(serverPath()).absolutePath();
+    const L check("Lomvu could not start its single-instance check: ",
+                  "O Lomvu não conseguiu iniciar a verificação de instância única: ");
+    int code = 0;
+    m_path = serverPath(&code);
+    if (m_path.isEmpty()) {
+        m_error = check + filled(L("no private folder could be made in %1 (%2).",
+                                   "não foi possível criar uma pasta privada em %1 (%2)."),
+                                 QDir::tempPath(), reason(code));
+        return Start::failed;
+    }
+    const QString folder = QFileInfo(m_path).absolutePath();
     // The data folder itself may not exist yet on a first start.
     const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     if (folder.startsWith(data + u'/'))
         QDir().mkpath(data);
-    if (const QString why = makePrivateFolder(folder); !why.isEmpty()) {
-        m_error = QStringLiteral("Lomvu could not start its single-instance check. ") + why;
+    if (const auto why = makePrivateFolder(folder)) {
+        m_error = check + *why + L::both(QStringLiteral("."));
         return Start::failed;
     }
     if (listen())
         return Start::listening;
-    if (!m_error.isEmpty())
+    if (!m_error.en.isEmpty())
         return Start::failed;
     return forward(message) ? Start::forwarded : Start::failed;
 }
 
 bool SingleInstance::listen()
 {
-    const QString path = serverPath();
+    const QString &path = m_path;
     // Ask first: listening replaces a live socket file instead of failing,
     // which would leave two instances side by side.
     QLocalSocket probe;
@@ -157,7 +210,10 @@ bool SingleInstance::listen()
     // Nobody answers: a stale socket from a crashed instance, or none.
     QLocalServer::removeServer(path);
     if (!m_server.listen(path)) {
-        m_error = QStringLiteral("Lomvu could not listen on %1: %2").arg(path, m_server.errorString());
+        m_error = filled(L("Lomvu could not start its single-instance check: it cannot listen on %1 (%2).",
+                           "O Lomvu não conseguiu iniciar a verificação de instância única: não consegue escutar em "
+                           "%1 (%2)."),
+                         path, m_server.errorString());
         return false;
     }
     return true;
@@ -165,22 +221,26 @@ bool SingleInstance::listen()
 
 bool SingleInstance::forward(const QString &message)
 {
-    const QString path = serverPath();
+    const QString &path = m_path;
     QLocalSocket socket;
     socket.connectToServer(path);
     if (!socket.waitForConnected(answerMs)) {
-        m_error = QStringLiteral("Lomvu is already running but could not be reached: ") + socket.errorString();
+        m_error = filled(L("Lomvu is already running but could not be reached (%1).",
+                           "O Lomvu já está aberto, mas não foi possível contactá-lo (%1)."),
+                         socket.errorString());
         return false;
     }
     if (!peerIs(socket.socketDescriptor(), getuid())) {
         socket.abort();
-        m_error = QStringLiteral("The Lomvu socket %1 belongs to another user; nothing was sent.").arg(path);
+        m_error = filled(L("The Lomvu socket %1 belongs to another user; nothing was sent.",
+                           "O socket do Lomvu %1 pertence a outro utilizador; nada foi enviado."),
+                         path);
         return false;
     }
     QByteArray bytes = message.toUtf8();
     bytes.replace('\n', ' ');
     if (bytes.size() >= maxMessage) {
-        m_error = QStringLiteral("The address to open is too long.");
+        m_error = L("The address to open is too long.", "O endereço a abrir é demasiado longo.");
         return false;
     }
     socket.write(bytes + '\n');
@@ -196,7 +256,8 @@ bool SingleInstance::forward(const QString &message)
     }
     answer += socket.read(acknowledgement.size() - answer.size());
     if (answer != acknowledgement) {
-        m_error = QStringLiteral("Lomvu is already running but did not answer within a second.");
+        m_error = L("Lomvu is already running but did not answer within a second.",
+                    "O Lomvu já está aberto, mas não respondeu no espaço de um segundo.");
         return false;
     }
     return true;

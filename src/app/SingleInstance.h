@@ -1,8 +1,11 @@
 #pragma once
 
+#include "L.h"
+
 #include <QLocalServer>
 #include <QObject>
 #include <QUrl>
+#include <optional>
 #include <sys/types.h>
 
 // One running instance per user and data folder. A second launch hands its
@@ -24,23 +27,27 @@ public:
     // be made private, the socket cannot listen, or the running instance did
     // not answer within a second.
     Start start(const QString &message);
-    QString errorString() const { return m_error; }
+    // Why it failed, in the app's language.
+    QString errorString() const { return m_error.text(); }
 
     // The socket's full path: in XDG_RUNTIME_DIR when it is set, else in a
-    // folder of the data folder (see socketFolder()).
-    static QString serverPath();
+    // folder of the data folder (see socketFolder()). Empty when no folder
+    // could be had (`error` then holds errno).
+    static QString serverPath(int *error = nullptr);
     // The socket's folder without a runtime folder. The data folder is the
-    // user's own, so no other user can take the name first; only when its
+    // user's own, so no other user can take the name first. Only when its
     // path is too long for a socket address does the socket go to the
-    // temporary folder, to the first of a few names that is not taken by
-    // something that is not our folder.
-    static QString socketFolder(const QString &dataFolder, const QString &tempFolder);
+    // temporary folder, into a folder of a random name that only this user
+    // can create (so no name planted there can be in the way); its path is
+    // kept in the data folder, where later launches find it. Empty (and
+    // `error` set to errno) when that folder cannot be made.
+    static QString socketFolder(const QString &dataFolder, const QString &tempFolder, int *error = nullptr);
     // Whether the process at the other end of a connected local socket runs
     // as `uid`.
     static bool peerIs(qintptr socketDescriptor, uid_t uid);
     // Makes `folder` (or checks that it is) a folder owned by this user that
     // nobody else can enter. Returns the reason when it is not.
-    static QString makePrivateFolder(const QString &folder);
+    static std::optional<L> makePrivateFolder(const QString &folder);
 
 signals:
     // A later launch asked to open this URL, as it wrote it (empty: just
@@ -54,5 +61,7 @@ private:
     void serve(class QLocalSocket *socket);
 
     QLocalServer m_server;
-    QString m_error;
+    // The socket this launch listens on or forwards to, found once.
+    QString m_path;
+    L m_error;
 };

@@ -1,36 +1,97 @@
 #include "SaveStatus.h"
 
+#include "Preferences.h"
 #include "store/ModelContext.h"
 
 SaveStatus::SaveStatus(QObject *parent) : SaveStatus(ModelContext::main(), parent) {}
 
 SaveStatus::SaveStatus(ModelContext *context, QObject *parent) : QObject(parent), m_context(context)
 {
+    m_retry.setInterval(retryInterval);
+    connect(&m_retry, &QTimer::timeout, this, &SaveStatus::retry);
+    // The reason is read in the language of the moment.
+    connect(&Preferences::instance(), &Preferences::appLanguageChanged, this, [this] {
+        if (m_failed)
+            emit changed();
+    });
     if (!context)
         return;
-    connect(context, &ModelContext::saveFailed, this, [this](const QString &why) { set(true, why); });
-    connect(context, &ModelContext::saved, this, [this] { set(false, QString()); });
-    if (!context->lastError().isEmpty())
-        set(true, context->lastError());
+    connect(context, &ModelContext::saveFailed, this, [this](const QString &why) {
+        const StoreError failure = m_context->lastFailure();
+        // A failure reported without a reason still says that something failed.
+        set(true, failure.detail == why ? failure : StoreError{{}, why});
+    });
+    connect(context, &ModelContext::saved, this, [this] {
+        set(false, {});
+        if (m_waiting) {
+            setCloseState(false, false);
+            // After the save has returned: the window closes outside it.
+            QMetaObject::invokeMethod(this, &SaveStatus::closeNow, Qt::QueuedConnection);
+        }
+    });
+    if (!context->lastFailure().isNull())
+        set(true, context->lastFailure());
 }
 
-void SaveStatus::set(bool failed, const QString &reason)
+QString SaveStatus::reason() const
 {
-    if (failed == m_failed && reason == m_reason)
+    if (!m_failed)
+        return {};
+    if (m_failure.reason.en.isEmpty())
+        return L("the data store reported an error.", "a base de dados comunicou um erro.").text();
+    return m_failure.reason.text() + u'.';
+}
+
+void SaveStatus::set(bool failed, const StoreError &failure)
+{
+    if (failed == m_failed && failure.reason == m_failure.reason && failure.detail == m_failure.detail)
         return;
     m_failed = failed;
-    m_reason = reason;
-    if (!failed)
-        m_closeRefused = false;
+    m_failure = failure;
     emit changed();
+}
+
+void SaveStatus::setCloseState(bool asking, bool waiting)
+{
+    if (waiting)
+        m_retry.start();
+    else
+        m_retry.stop();
+    if (asking == m_asking && waiting == m_waiting)
+        return;
+    m_asking = asking;
+    m_waiting = waiting;
+    emit closeStateChanged();
 }
 
 bool SaveStatus::saveBeforeClose()
 {
-    if (!m_context || !m_context->hasChanges() || m_context->save())
+    if (m_discard || !m_context || !m_context->hasChanges() || m_context->save())
         return true;
-    if (m_closeRefused)
-        return true;
-    m_closeRefused = true;
+    setCloseState(true, m_waiting);
     return false;
+}
+
+void SaveStatus::waitAndRetry() { setCloseState(false, true); }
+
+void SaveStatus::quitWithoutSaving()
+{
+    m_discard = true;
+    setCloseState(false, false);
+    QMetaObject::invokeMethod(this, &SaveStatus::closeNow, Qt::QueuedConnection);
+}
+
+void SaveStatus::keepOpen() { setCloseState(false, false); }
+
+void SaveStatus::retry()
+{
+    if (!m_context)
+        return setCloseState(false, false);
+    // Saved in the meantime without a change of ours to report it: close all the same.
+    if (!m_context->hasChanges()) {
+        setCloseState(false, false);
+        emit closeNow();
+        return;
+    }
+    m_context->save(); // success closes the window through saved()
 }

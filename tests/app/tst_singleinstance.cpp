@@ -122,36 +122,65 @@ private slots:
         QDir(data + QStringLiteral("/run")).removeRecursively();
     }
 
-    // A data folder too long for a socket address: the temporary folder,
-    // skipping names that something else holds.
-    void longDataFolderFallsBackToAFreeName_data()
+    // A data folder too long for a socket address: the temporary folder, in a
+    // folder of a random name that only this user can have made, whatever
+    // names another user planted there first. Later launches find it again.
+    void longDataFolderGetsAFolderNoNameCanBlock_data()
     {
-        QTest::addColumn<QStringList>("taken");
-        QTest::addColumn<QString>("expected");
-        const QString base = QStringLiteral("lomvu-%1").arg(getuid());
-        QTest::newRow("nothing there") << QStringList() << base;
-        QTest::newRow("a file in the way") << QStringList{base} << base + QStringLiteral("-1");
-        QTest::newRow("two in the way") << QStringList{base, base + QStringLiteral("-1")}
-                                        << base + QStringLiteral("-2");
+        QTest::addColumn<int>("planted");
+        QTest::addColumn<bool>("asFolders");
+        QTest::newRow("nothing there") << 0 << false;
+        QTest::newRow("eight names as files") << 8 << false;
+        QTest::newRow("eight names as folders of another user") << 8 << true;
     }
-    void longDataFolderFallsBackToAFreeName()
+    void longDataFolderGetsAFolderNoNameCanBlock()
     {
-        QFETCH(QStringList, taken);
-        QFETCH(QString, expected);
+        QFETCH(int, planted);
+        QFETCH(bool, asFolders);
+        if (asFolders && getuid() != 0)
+            QSKIP("making folders of another user needs root");
         QTemporaryDir temp;
-        for (const QString &name : taken) {
-            QFile f(temp.filePath(name));
-            QVERIFY(f.open(QIODevice::WriteOnly));
+        QStringList names;
+        const QString base = QStringLiteral("lomvu-%1").arg(getuid());
+        for (int i = 0; i < planted; ++i) {
+            names << (i == 0 ? base : base + QStringLiteral("-%1").arg(i));
+            const QString path = temp.filePath(names.last());
+            if (asFolders) {
+                QVERIFY(QDir().mkpath(path));
+                QVERIFY(::chown(QFile::encodeName(path).constData(), 65534, 65534) == 0);
+                QVERIFY(::chmod(QFile::encodeName(path).constData(), 0777) == 0);
+            } else {
+                QFile f(path);
+                QVERIFY(f.open(QIODevice::WriteOnly));
+            }
         }
+        auto isPrivate = [](const QString &folder) {
+            struct stat st {};
+            return ::lstat(QFile::encodeName(folder).constData(), &st) == 0 && S_ISDIR(st.st_mode) &&
+                   st.st_uid == getuid() && (st.st_mode & 0777) == 0700;
+        };
+
         const QString shortData = temp.filePath(QStringLiteral("data"));
         QCOMPARE(SingleInstance::socketFolder(shortData, temp.path()), shortData + QStringLiteral("/run"));
         const QString longData = temp.filePath(QString(120, u'd'));
-        QCOMPARE(SingleInstance::socketFolder(longData, temp.path()), temp.filePath(expected));
-        // A folder of ours under the first name is ours to use again.
-        if (taken.isEmpty()) {
-            QVERIFY(QDir().mkpath(temp.filePath(expected)));
-            QCOMPARE(SingleInstance::socketFolder(longData, temp.path()), temp.filePath(expected));
-        }
+        const QString folder = SingleInstance::socketFolder(longData, temp.path());
+        QVERIFY(!folder.isEmpty());
+        QCOMPARE(QFileInfo(folder).absolutePath(), temp.path());
+        QVERIFY2(!names.contains(QFileInfo(folder).fileName()), qPrintable(folder));
+        QVERIFY2(isPrivate(folder), qPrintable(folder));
+        // The next launch meets the first in the same folder.
+        QCOMPARE(SingleInstance::socketFolder(longData, temp.path()), folder);
+
+        // Swept away with the temporary folder, and something else put in
+        // its place: that is not ours, so a new folder is made.
+        QVERIFY(QDir(folder).removeRecursively());
+        QFile trap(folder);
+        QVERIFY(trap.open(QIODevice::WriteOnly));
+        trap.close();
+        const QString next = SingleInstance::socketFolder(longData, temp.path());
+        QVERIFY(!next.isEmpty() && next != folder);
+        QVERIFY2(isPrivate(next), qPrintable(next));
+        QCOMPARE(SingleInstance::socketFolder(longData, temp.path()), next);
     }
 
     void failureToListenIsNotAnotherInstance()
@@ -183,7 +212,7 @@ private slots:
     void silentInstanceIsReported()
     {
         // Something listens where the first instance would, but never answers.
-        QVERIFY(SingleInstance::makePrivateFolder(QFileInfo(SingleInstance::serverPath()).absolutePath()).isEmpty());
+        QVERIFY(!SingleInstance::makePrivateFolder(QFileInfo(SingleInstance::serverPath()).absolutePath()));
         QLocalServer mute;
         QVERIFY(mute.listen(SingleInstance::serverPath()));
         SingleInstance later;

@@ -1,18 +1,29 @@
 // Starts the real application binary in a throwaway profile.
+#include "PlanFile.h"
+#include "Shoot.h"
+#include "Shot.h"
+#include "store/ModelContainer.h"
+
+#include <QBuffer>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QLocalSocket>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 class TestStartup : public QObject {
     Q_OBJECT
@@ -63,6 +74,60 @@ class TestStartup : public QObject {
                socket.waitForReadyRead(int(deadline.remainingTime())))
             answer += socket.readAll();
         return answer == "ok\n";
+    }
+
+    // The language the application is to speak, stored as the settings sheet stores it.
+    static bool storeLanguage(const QString &configHome, const QString &language)
+    {
+        if (!QDir().mkpath(configHome + QStringLiteral("/Lomvu")))
+            return false;
+        QFile f(configHome + QStringLiteral("/Lomvu/Lomvu.conf"));
+        return f.open(QIODevice::WriteOnly) && f.write("[General]\nappLanguage=" + language.toUtf8() + "\n") > 0;
+    }
+
+    // How many shoots the store at `path` holds on disk (-1 while it has none to read).
+    static int storedShoots(const QString &path)
+    {
+        int count = -1;
+        const QString name = QStringLiteral("peek-shoots");
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            db.setDatabaseName(path);
+            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+            if (QFileInfo::exists(path) && db.open()) {
+                QSqlQuery q(db);
+                if (q.exec(QStringLiteral("SELECT count(*) FROM shoot")) && q.next())
+                    count = q.value(0).toInt();
+            }
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+        return count;
+    }
+
+    // A plan file of one shoot whose shot carries a storyboard image.
+    static bool writePlanWithStoryboard(const QString &folder, const QString &file)
+    {
+        QString error;
+        auto container = ModelContainer::open(folder + QStringLiteral("/plan-source.store"), &error);
+        if (!container)
+            return false;
+        auto *shoot = container->mainContext()->insert(
+            new Shoot(QStringLiteral("Harbour at dawn"), QStringLiteral("Port of Lisbon"), ShootType::event,
+                      QDateTime::currentDateTime().addDays(3), QStringLiteral("Lisboa"), false, false, {}, {}, {}));
+        auto *shot = new Shot(0, QStringLiteral("Arrival"), QStringLiteral("Boats at the quay"), ShotSize::wide,
+                              ShotAngle::eye, std::nullopt, QStringLiteral("24mm"), ShotPriority::mustHave, 5, false);
+        QImage board(64, 36, QImage::Format_RGB32);
+        board.fill(Qt::darkCyan);
+        QByteArray png;
+        QBuffer buffer(&png);
+        if (!buffer.open(QIODevice::WriteOnly) || !board.save(&buffer, "PNG"))
+            return false;
+        shot->setStoryboard(png);
+        shoot->addShot(shot);
+        const auto bytes = PlanFile::exportShoot(shoot);
+        QFile out(file);
+        return bytes && out.open(QIODevice::WriteOnly) && out.write(*bytes) == bytes->size();
     }
 
     // Everything under `folder` that others could read or enter, with its mode.
@@ -213,7 +278,100 @@ private slots:
         QVERIFY(app.waitForFinished(20000));
         QVERIFY(app.exitCode() != 0);
         const QByteArray err = app.readAllStandardError();
-        QVERIFY2(err.contains("Could not create the data store: ") && err.contains("newer"), err.constData());
+        // The store was there: it was not a failure to create one.
+        QVERIFY2(err.contains("newer") && !err.contains("Could not create the data store"), err.constData());
+    }
+
+    // A start-up failure says what happened, in the app's language, and keeps
+    // "could not create" for a store that could not be made.
+    void startupFailureSaysWhatHappened_data()
+    {
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<bool>("storeExisted");
+        QTest::newRow("newer store, pt") << "newer"
+                                         << "pt"
+                                         << "A base de dados foi gravada por uma versão mais recente do Lomvu" << true;
+        QTest::newRow("locked store, pt") << "locked"
+                                          << "pt"
+                                          << "A base de dados já está aberta noutro processo do Lomvu" << true;
+        QTest::newRow("locked store, en") << "locked"
+                                          << "en"
+                                          << "The data store is already open in another Lomvu process" << true;
+        QTest::newRow("damaged store, pt") << "damaged"
+                                           << "pt"
+                                           << "A base de dados está danificada" << true;
+        QTest::newRow("no data folder, pt") << "noFolder"
+                                            << "pt"
+                                            << "Não foi possível criar a base de dados: " << false;
+        QTest::newRow("single-instance folder, pt")
+            << "instanceFolder"
+            << "pt"
+            << "O Lomvu não conseguiu iniciar a verificação de instância única" << false;
+    }
+    void startupFailureSaysWhatHappened()
+    {
+        QFETCH(QString, failure);
+        QFETCH(QString, language);
+        QFETCH(QString, expected);
+        QFETCH(bool, storeExisted);
+        const QString base = m_dir.filePath(QStringLiteral("fails-%1-%2").arg(failure, language));
+        QString data = base + QStringLiteral("/data");
+        const QString config = base + QStringLiteral("/config");
+        const QString store = data + QStringLiteral("/Lomvu/Lomvu/default.store");
+        QVERIFY(storeLanguage(config, language));
+        QProcessEnvironment env = profile(data);
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+        int lockFd = -1;
+        const auto unlock = qScopeGuard([&lockFd] {
+            if (lockFd >= 0)
+                ::close(lockFd);
+        });
+        if (failure != QLatin1String("noFolder") && failure != QLatin1String("instanceFolder")) {
+            QString error;
+            QVERIFY2(ModelContainer::open(store, &error), qPrintable(error)); // an earlier run's store
+        }
+        if (failure == QLatin1String("newer")) {
+            {
+                QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("newer-pt"));
+                db.setDatabaseName(store);
+                QVERIFY(db.open());
+                QVERIFY(QSqlQuery(db).exec(QStringLiteral("PRAGMA user_version = 7")));
+                db.close();
+            }
+            QSqlDatabase::removeDatabase(QStringLiteral("newer-pt"));
+        } else if (failure == QLatin1String("locked")) {
+            // Another process holds it.
+            lockFd = ::open(QFile::encodeName(store + QStringLiteral("-lock")).constData(), O_RDWR | O_CLOEXEC);
+            QVERIFY(lockFd >= 0 && ::flock(lockFd, LOCK_EX | LOCK_NB) == 0);
+        } else if (failure == QLatin1String("damaged")) {
+            QFile f(store);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(QByteArray(8192, 'x'));
+        } else {
+            // A plain file where a folder should be.
+            const QString blocker = base + QStringLiteral("/blocker");
+            QVERIFY(QDir().mkpath(base));
+            QFile f(blocker);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            if (failure == QLatin1String("noFolder"))
+                env.insert(QStringLiteral("XDG_DATA_HOME"), blocker);
+            else
+                env.insert(QStringLiteral("XDG_RUNTIME_DIR"), blocker);
+        }
+
+        QProcess app;
+        app.setProcessEnvironment(env);
+        app.start(qEnvironmentVariable("LOMVU_BIN"), {});
+        QVERIFY(app.waitForFinished(20000));
+        QVERIFY(app.exitCode() != 0);
+        const QString err = QString::fromUtf8(app.readAllStandardError());
+        QVERIFY2(err.contains(expected), qPrintable(err));
+        if (storeExisted)
+            QVERIFY2(!err.contains(QLatin1String("Could not create the data store")) &&
+                         !err.contains(QLatin1String("Não foi possível criar a base de dados")),
+                     qPrintable(err));
     }
 
     void terminatingSignalsQuitCleanly_data()
@@ -282,6 +440,98 @@ private slots:
         }
         QVERIFY(mapped.contains("libQt6Core"));
         QVERIFY2(!mapped.contains(library), library.constData());
+    }
+
+    // Changes that still cannot be saved when a terminating signal arrives:
+    // one more try on the way out, then a line on stderr says what was lost.
+    void terminatingWhileSavesFailSaysWhatIsLost_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("en") << "en"
+                            << "Lomvu quit before it could save the changes to 1 shot; they are lost. Reason: ";
+        QTest::newRow("pt") << "pt"
+                            << "O Lomvu fechou antes de conseguir guardar as alterações a 1 plano; perderam-se. "
+                               "Motivo: ";
+    }
+    void terminatingWhileSavesFailSaysWhatIsLost()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, expected);
+        const QString base = m_dir.filePath(QStringLiteral("lost-") + language);
+        const QString data = base + QStringLiteral("/data"), config = base + QStringLiteral("/config");
+        const QString appData = data + QStringLiteral("/Lomvu/Lomvu");
+        QVERIFY(QDir().mkpath(appData));
+        QVERIFY(storeLanguage(config, language));
+        // Something that is not a folder where the store keeps its images:
+        // every image it is given stays unsaved.
+        QFile blocker(appData + QStringLiteral("/default.store-files"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        const QString plan = base + QStringLiteral("/harbour.lomvu.json");
+        QVERIFY(writePlanWithStoryboard(base, plan));
+
+        QProcessEnvironment env = profile(data);
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+        QProcess app;
+        app.setProcessEnvironment(env);
+        app.start(qEnvironmentVariable("LOMVU_BIN"), {plan});
+        QVERIFY(app.waitForStarted());
+        // The imported shoot's rows reach the disk; its shot's image cannot.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            storedShoots(appData + QStringLiteral("/default.store")) == 1 || app.state() != QProcess::Running, 30000);
+        QVERIFY2(app.state() == QProcess::Running, app.readAllStandardError().constData());
+        ::kill(pid_t(app.processId()), SIGTERM);
+        QVERIFY(app.waitForFinished(20000));
+        QCOMPARE(app.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(app.exitCode(), 0);
+        const QString err = QString::fromUtf8(app.readAllStandardError());
+        QVERIFY2(err.contains(expected), qPrintable(err));
+    }
+
+    // With a data folder too long for a socket address and no runtime folder,
+    // the socket goes to the temporary folder: names another user planted
+    // there stop nothing, and a second launch still finds the first.
+    void plantedFallbackNamesDoNotStopTheStart()
+    {
+        QTemporaryDir temp;
+        QStringList planted;
+        const QString base = QStringLiteral("lomvu-%1").arg(getuid());
+        for (int i = 0; i < 8; ++i) {
+            planted << (i == 0 ? base : base + QStringLiteral("-%1").arg(i));
+            QFile f(temp.filePath(planted.last()));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        QProcessEnvironment env = profile(m_dir.filePath(QString(120, u'd')));
+        env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+        env.insert(QStringLiteral("TMPDIR"), temp.path());
+        const auto socketIn = [&] {
+            const QDir dir(temp.path());
+            for (const QString &name : dir.entryList({QStringLiteral("lomvu-*")}, QDir::Dirs | QDir::NoDotAndDotDot))
+                if (!planted.contains(name) &&
+                    !QDir(dir.filePath(name)).entryList(QDir::System | QDir::Files).isEmpty())
+                    return dir.filePath(name);
+            return QString();
+        };
+
+        QProcess first;
+        first.setProcessEnvironment(env);
+        first.start(qEnvironmentVariable("LOMVU_BIN"), {});
+        QVERIFY(first.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(!socketIn().isEmpty() || first.state() != QProcess::Running, 30000);
+        QVERIFY2(first.state() == QProcess::Running, first.readAllStandardError().constData());
+        struct stat st {};
+        QCOMPARE(::stat(QFile::encodeName(socketIn()).constData(), &st), 0);
+        QCOMPARE(int(st.st_mode & 0777), 0700);
+
+        QProcess second;
+        second.setProcessEnvironment(env);
+        second.start(qEnvironmentVariable("LOMVU_BIN"), {});
+        QVERIFY(second.waitForFinished(20000));
+        QVERIFY2(second.exitCode() == 0, second.readAllStandardError().constData()); // handed over
+        QCOMPARE(first.state(), QProcess::Running);
+        ::kill(pid_t(first.processId()), SIGTERM);
+        QVERIFY(first.waitForFinished(20000));
     }
 
     void socketThatCannotListenIsAFailure()

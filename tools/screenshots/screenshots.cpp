@@ -20,6 +20,7 @@
 #include "ChecklistItem.h"
 #include "EngineSetup.h"
 #include "GearItem.h"
+#include "GearSeed.h"
 #include "LomvuApp.h"
 #include "Preferences.h"
 #include "ReviewRecord.h"
@@ -156,7 +157,9 @@ void seedReviews(ModelContext *ctx)
 
 void seed(ModelContext *ctx)
 {
-    LomvuApp::startServices(ctx); // the starter kit
+    // The starter kit only: the account service starts (and reaches the
+    // network) only when --account asks for one.
+    GearSeed::seedIfNeeded(ctx);
     auto *shoot = new Shoot(QStringLiteral("Ana & Rui — wedding"), QStringLiteral("Ana Silva"), ShootType::wedding,
                             QDateTime::currentDateTimeUtc().addDays(9), QStringLiteral("Sintra"), false, true,
                             QStringLiteral("A warm, honest film of the day"), QStringLiteral("Family and friends"), {});

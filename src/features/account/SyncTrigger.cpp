@@ -19,7 +19,11 @@ std::function<std::unique_ptr<SleepClock>()> &clockSlot()
 QCoro::Task<> requestSync(SyncLoop::SyncFunction fn) { co_await fn(); }
 } // namespace
 
-SyncTrigger::SyncTrigger(QObject *parent) : QObject(parent) {}
+SyncTrigger::SyncTrigger(bool active, QObject *parent) : QObject(parent)
+{
+    *m_active = active;
+    startLoop();
+}
 
 SyncTrigger::~SyncTrigger()
 {
@@ -46,15 +50,20 @@ void SyncTrigger::setActive(bool active)
     if (*m_active == active)
         return;
     *m_active = active;
-    emit activeChanged();
     // Only changes after the initial state count.
-    if (m_complete && active)
+    if (active)
         requestSync(syncFunction());
 }
 
-void SyncTrigger::componentComplete()
+void SyncTrigger::restartLoop()
 {
-    m_complete = true;
+    if (m_loop)
+        m_loop->cancel();
+    startLoop();
+}
+
+void SyncTrigger::startLoop()
+{
     auto clock = clockSlot() ? clockSlot()() : std::make_unique<TimerSleepClock>();
     m_loop = new SyncLoop(std::move(clock), m_active, syncFunction());
 }

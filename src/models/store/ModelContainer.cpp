@@ -1,4 +1,5 @@
 #include "ModelContainer.h"
+#include "StoreError.h"
 #include "StoreLog.h"
 
 #include <QDir>
@@ -59,27 +60,25 @@ CREATE TABLE "review_record" (
 };
 static_assert(std::size(migrations) == ModelContainer::schemaVersion);
 
-bool execAll(QSqlDatabase &db, const QString &script, QString *error)
+bool execAll(QSqlDatabase &db, const QString &script, QSqlError *error)
 {
     for (const QString &statement : script.split(u';', Qt::SkipEmptyParts)) {
         if (statement.trimmed().isEmpty())
             continue;
         QSqlQuery q(db);
         if (!q.exec(statement)) {
-            if (error)
-                *error = q.lastError().text();
+            *error = q.lastError();
             return false;
         }
     }
     return true;
 }
 
-bool pragma(QSqlDatabase &db, const QString &statement, QVariant *result, QString *error)
+bool pragma(QSqlDatabase &db, const QString &statement, QVariant *result, QSqlError *error)
 {
     QSqlQuery q(db);
     if (!q.exec(statement)) {
-        if (error)
-            *error = q.lastError().text();
+        *error = q.lastError();
         return false;
     }
     if (result && q.next())
@@ -102,15 +101,15 @@ ModelContainer::~ModelContainer()
         ::close(m_lockFd); // releases the lock
 }
 
-bool ModelContainer::lock(QString *error)
+bool ModelContainer::lock(StoreOpenError *error)
 {
     // A lock file beside the store, not the store itself: SQLite's own locks
     // on the database file must stay SQLite's.
     const QByteArray lockPath = QFile::encodeName(m_path + QStringLiteral("-lock"));
     m_lockFd = ::open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (m_lockFd < 0) {
-        *error = QStringLiteral("The lock file %1 could not be opened: %2")
-                     .arg(QFile::decodeName(lockPath), QString::fromLocal8Bit(std::strerror(errno)));
+        error->error = StoreError::fromErrno(
+            errno, QStringLiteral("The lock file %1 could not be opened").arg(QFile::decodeName(lockPath)));
         return false;
     }
     int result = 0;
@@ -122,13 +121,14 @@ bool ModelContainer::lock(QString *error)
     const int why = errno;
     ::close(m_lockFd);
     m_lockFd = -1;
-    if (why == EWOULDBLOCK)
-        *error = QStringLiteral("The data store %1 is already open in another Lomvu process. Close that one "
-                                "first.")
-                     .arg(m_path);
-    else
-        *error = QStringLiteral("The data store %1 could not be locked: %2")
-                     .arg(m_path, QString::fromLocal8Bit(std::strerror(why)));
+    if (why == EWOULDBLOCK) {
+        error->kind = StoreOpenError::Kind::locked;
+        error->error = {L("The data store is already open in another Lomvu process; close that one first",
+                          "A base de dados já está aberta noutro processo do Lomvu; fecha esse primeiro"),
+                        m_path};
+    } else {
+        error->error = StoreError::fromErrno(why, QStringLiteral("The data store %1 could not be locked").arg(m_path));
+    }
     return false;
 }
 
@@ -142,78 +142,107 @@ QString ModelContainer::externalFolder() const { return m_path + QStringLiteral(
 
 std::unique_ptr<ModelContainer> ModelContainer::open(const QString &path, QString *error)
 {
-    auto failWith = [error](const QString &why) -> std::unique_ptr<ModelContainer> {
+    StoreOpenError why;
+    auto container = open(path, &why);
+    if (!container && error)
+        *error = why.message().text();
+    return container;
+}
+
+std::unique_ptr<ModelContainer> ModelContainer::open(const QString &path, StoreOpenError *error)
+{
+    const QFileInfo info(path);
+    // What a failure is called depends on whether there was a store to open.
+    StoreOpenError failure;
+    failure.kind = info.exists() ? StoreOpenError::Kind::notOpened : StoreOpenError::Kind::notCreated;
+    auto fail = [&]() -> std::unique_ptr<ModelContainer> {
         if (error)
-            *error = why;
+            *error = failure;
         return nullptr;
     };
-    const QFileInfo info(path);
-    if (!QDir().mkpath(info.absolutePath()))
-        return failWith(QStringLiteral("The folder %1 could not be created.").arg(info.absolutePath()));
+    auto failSql = [&](const QSqlError &e) {
+        failure.error = StoreError::fromSql(e);
+        if (StoreError::isDamage(e)) {
+            failure.kind = StoreOpenError::Kind::damaged;
+            failure.error = {L("The data store is damaged and cannot be read; Lomvu has left the file as it is",
+                               "A base de dados está danificada e não pode ser lida; o Lomvu deixou o ficheiro como "
+                               "estava"),
+                             QStringLiteral("%1: %2").arg(info.absoluteFilePath(), failure.error.detail)};
+        }
+        return fail();
+    };
+    if (!QDir().mkpath(info.absolutePath())) {
+        failure.kind = StoreOpenError::Kind::notCreated;
+        failure.error.reason =
+            L("the folder %1 could not be made", "não foi possível criar a pasta %1").arg(info.absolutePath());
+        return fail();
+    }
 
     const QString connection = QStringLiteral("lomvu-store-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
     std::unique_ptr<ModelContainer> container(new ModelContainer(info.absoluteFilePath(), connection));
-    QString lockError;
-    if (!container->lock(&lockError))
-        return failWith(lockError);
+    if (!container->lock(&failure))
+        return fail();
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
     db.setDatabaseName(info.absoluteFilePath());
     if (!db.open())
-        return failWith(db.lastError().text());
+        return failSql(db.lastError());
 
-    QString why;
+    QSqlError why;
     QVariant mode;
     if (!pragma(db, QStringLiteral("PRAGMA journal_mode=WAL"), &mode, &why) ||
         !pragma(db, QStringLiteral("PRAGMA synchronous=FULL"), nullptr, &why) ||
         !pragma(db, QStringLiteral("PRAGMA foreign_keys=ON"), nullptr, &why) ||
         !pragma(db, QStringLiteral("PRAGMA busy_timeout=5000"), nullptr, &why))
-        return failWith(why);
-    if (!container->migrate(&why))
-        return failWith(why);
+        return failSql(why);
+    if (const auto newer = container->migrate(&why)) {
+        failure.kind = StoreOpenError::Kind::newer;
+        failure.error = {L("The data store was written by a newer version of Lomvu (schema %1; this version reads up "
+                           "to %2); update Lomvu to open it",
+                           "A base de dados foi gravada por uma versão mais recente do Lomvu (esquema %1; esta versão "
+                           "lê até ao %2); atualiza o Lomvu para a abrir")
+                             .arg(QString::number(*newer))
+                             .arg(QString::number(schemaVersion)),
+                         info.absoluteFilePath()};
+        return fail();
+    }
+    if (why.isValid())
+        return failSql(why);
 
     container->m_context = new ModelContext(db, QDir(container->externalFolder()), nullptr);
     if (!container->m_context->load(&why))
-        return failWith(why);
+        return failSql(why);
     container->removeOrphanFiles();
     return container;
 }
 
-bool ModelContainer::migrate(QString *error)
+std::optional<int> ModelContainer::migrate(QSqlError *error)
 {
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     QVariant version;
     if (!pragma(db, QStringLiteral("PRAGMA user_version"), &version, error))
-        return false;
+        return std::nullopt;
     const int current = version.toInt();
-    if (current > schemaVersion) {
-        if (error)
-            *error = QStringLiteral("The data store was written by a newer version of Lomvu (schema %1; this version "
-                                    "reads up to %2). Update Lomvu to open it.")
-                         .arg(current)
-                         .arg(schemaVersion);
-        return false;
-    }
+    if (current > schemaVersion)
+        return current;
     for (int v = current; v < schemaVersion; ++v) {
         qCDebug(lcStore) << "migrating from version" << v;
         if (!db.transaction()) {
-            if (error)
-                *error = db.lastError().text();
-            return false;
+            *error = db.lastError();
+            return std::nullopt;
         }
         if (!execAll(db, QString::fromUtf8(migrations[v]), error) ||
             !execAll(db, QStringLiteral("PRAGMA user_version = %1").arg(v + 1), error)) {
             db.rollback();
-            return false;
+            return std::nullopt;
         }
         if (!db.commit()) {
             // Keep the reason (a full disk, a read-only folder): it is all the user gets.
-            if (error)
-                *error = db.lastError().text();
+            *error = db.lastError();
             db.rollback();
-            return false;
+            return std::nullopt;
         }
     }
-    return true;
+    return std::nullopt;
 }
 
 void ModelContainer::removeOrphanFiles()

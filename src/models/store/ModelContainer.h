@@ -1,10 +1,12 @@
 #pragma once
 
 #include "ModelContext.h"
+#include "StoreError.h"
 
 #include <QObject>
 #include <QString>
 #include <memory>
+#include <optional>
 
 // Opens the one SQLite store file for the six record types and owns its main
 // context. The schema is migrated additively by PRAGMA user_version; a file
@@ -20,6 +22,8 @@ public:
     // Opens (creating when missing) the store at `path`. Returns null and sets
     // `error` when it cannot be opened, also when another process (or another
     // container in this one) already has it open.
+    static std::unique_ptr<ModelContainer> open(const QString &path, StoreOpenError *error);
+    // The same, with the whole message in the resolved language.
     static std::unique_ptr<ModelContainer> open(const QString &path, QString *error);
     // The application's store: "default.store" in the app-data folder.
     static QString defaultPath();
@@ -31,11 +35,13 @@ public:
 
 private:
     ModelContainer(QString path, QString connection);
-    bool migrate(QString *error);
+    // The newer schema version a store was written with, which is refused;
+    // `error` is set when migrating failed.
+    std::optional<int> migrate(QSqlError *error);
     void removeOrphanFiles();
 
     // Held for the container's lifetime: one process per store.
-    bool lock(QString *error);
+    bool lock(StoreOpenError *error);
 
     QString m_path;
     QString m_connection;

@@ -60,7 +60,7 @@ const QList<Record *> &ModelContext::live(const RecordSchema &schema) const
     return it == m_live.constEnd() ? empty : *it;
 }
 
-bool ModelContext::load(QString *error)
+bool ModelContext::load(QSqlError *error)
 {
     // Rows of the types that have children, by row id: parents load first.
     QHash<const RecordSchema *, QHash<qint64, Record *>> parentsByRow;
@@ -80,7 +80,7 @@ bool ModelContext::load(QString *error)
         q.setForwardOnly(true);
         if (!q.exec(QStringLiteral("SELECT %1 FROM %2 ORDER BY id").arg(cols.join(u','), quoted(schema->table)))) {
             if (error)
-                *error = q.lastError().text();
+                *error = q.lastError();
             return false;
         }
         QList<Record *> &list = live(*schema);
@@ -190,6 +190,21 @@ void ModelContext::remove(Record *record)
     emit didChange(&record->schema());
 }
 
+QList<std::pair<const RecordSchema *, int>> ModelContext::unsavedCounts() const
+{
+    QHash<const RecordSchema *, int> counts;
+    for (const Record *r : m_pending)
+        ++counts[&r->schema()];
+    for (const Record *r : m_deleted)
+        if (r->m_rowId != 0) // one never written leaves nothing behind
+            ++counts[&r->schema()];
+    QList<std::pair<const RecordSchema *, int>> out;
+    for (const RecordSchema *schema : schemas())
+        if (const int n = counts.value(schema))
+            out.append({schema, n});
+    return out;
+}
+
 void ModelContext::recordChanged(Record *record)
 {
     if (record->m_deleted)
@@ -243,29 +258,20 @@ QList<Record *> ModelContext::fetch(const RecordSchema &schema, const QString &s
 }
 
 namespace {
-// The reason of the last failed system call, for messages that must say why.
-QString systemReason(int code) { return QString::fromLocal8Bit(std::strerror(code)); }
-
-QString sqlReason(const QSqlError &e)
-{
-    const QString text = e.text().trimmed();
-    return text.isEmpty() ? QStringLiteral("the database gave no reason (code %1)").arg(e.nativeErrorCode()) : text;
-}
-
 // Writes `bytes` to `path` through a temporary file that is flushed to the
 // disk and renamed over it, so a row never names a file whose bytes are not
-// all there. Returns the reason on failure.
-std::optional<QString> writeDurably(const QString &path, const QByteArray &bytes)
+// all there. Returns the errno of a failure.
+std::optional<int> writeDurably(const QString &path, const QByteArray &bytes)
 {
     const QByteArray target = QFile::encodeName(path);
     const QByteArray temporary = target + ".tmp";
     const int fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0)
-        return systemReason(errno);
+        return errno;
     auto failWith = [&](int code) {
         ::close(fd);
         ::unlink(temporary.constData());
-        return std::optional<QString>(systemReason(code));
+        return std::optional<int>(code);
     };
     qsizetype done = 0;
     while (done < bytes.size()) {
@@ -281,18 +287,19 @@ std::optional<QString> writeDurably(const QString &path, const QByteArray &bytes
     if (::close(fd) != 0) {
         const int code = errno;
         ::unlink(temporary.constData());
-        return systemReason(code);
+        return code;
     }
     if (::rename(temporary.constData(), target.constData()) != 0) {
         const int code = errno;
         ::unlink(temporary.constData());
-        return systemReason(code);
+        return code;
     }
     return std::nullopt;
 }
 } // namespace
 
-QSqlQuery *ModelContext::Statements::of(const QSqlDatabase &db, const RecordSchema &schema, bool isNew, QString *error)
+QSqlQuery *ModelContext::Statements::of(const QSqlDatabase &db, const RecordSchema &schema, bool isNew,
+                                        StoreError *error)
 {
     const auto key = std::make_pair(&schema, isNew);
     auto it = m_prepared.find(key);
@@ -318,14 +325,13 @@ QSqlQuery *ModelContext::Statements::of(const QSqlDatabase &db, const RecordSche
     }
     QSqlQuery q(db);
     if (!q.prepare(text)) {
-        if (error)
-            *error = sqlReason(q.lastError());
+        *error = StoreError::fromSql(q.lastError());
         return nullptr;
     }
     return &m_prepared.emplace(key, std::move(q)).first->second;
 }
 
-bool ModelContext::writeRow(Record *r, Statements &statements, QString *error)
+bool ModelContext::writeRow(Record *r, Statements &statements, StoreError *error)
 {
     const RecordSchema &schema = r->schema();
     const bool isNew = r->m_rowId == 0;
@@ -370,8 +376,7 @@ bool ModelContext::writeRow(Record *r, Statements &statements, QString *error)
     if (!isNew)
         bind(r->m_rowId);
     if (!q.exec()) {
-        if (error)
-            *error = sqlReason(q.lastError());
+        *error = StoreError::fromSql(q.lastError());
         return false;
     }
     if (isNew)
@@ -386,12 +391,12 @@ bool ModelContext::save(QString *error)
     if (!m_hasChanges)
         return true;
 
-    auto report = [&](const QString &message) {
-        m_lastError = message;
+    auto report = [&](const StoreError &failure) {
+        m_lastFailure = failure;
         if (error)
-            *error = message;
-        qCWarning(lcStore) << "save failed:" << message;
-        emit saveFailed(message);
+            *error = failure.detail;
+        qCWarning(lcStore) << "save failed:" << failure.detail;
+        emit saveFailed(failure.detail);
         return false;
     };
 
@@ -409,7 +414,7 @@ bool ModelContext::save(QString *error)
     QStringList replacedFiles;
     QHash<Record *, QList<QString>> oldIds;
     QSet<QPair<Record *, int>> unwritten;
-    QString blobError;
+    StoreError blobError;
     for (Record *r : toWrite) {
         const RecordSchema &schema = r->schema();
         for (int i = 0; i < schema.columns.size(); ++i) {
@@ -426,13 +431,14 @@ bool ModelContext::save(QString *error)
             }
             if (!m_externalDir.exists() && !m_externalDir.mkpath(QStringLiteral("."))) {
                 unwritten.insert({r, i});
-                blobError = QStringLiteral("Could not create the folder for stored files: ") + systemReason(errno);
+                blobError =
+                    StoreError::fromErrno(errno, QStringLiteral("Could not create the folder for stored files"));
                 continue;
             }
             const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
             if (const auto why = writeDurably(m_externalDir.filePath(id), v.toByteArray())) {
                 unwritten.insert({r, i});
-                blobError = QStringLiteral("Could not write a stored file: ") + *why;
+                blobError = StoreError::fromErrno(*why, QStringLiteral("Could not write a stored file"));
                 continue;
             }
             if (!r->m_fileIds[i].isNull())
@@ -443,18 +449,18 @@ bool ModelContext::save(QString *error)
     }
 
     QHash<Record *, qint64> oldRows;
-    auto fail = [&](const QString &message) {
+    auto fail = [&](const StoreError &failure) {
         for (const QString &f : newFiles)
             QFile::remove(m_externalDir.filePath(f));
         for (auto it = oldIds.begin(); it != oldIds.end(); ++it)
             it.key()->m_fileIds = it.value();
         for (auto it = oldRows.begin(); it != oldRows.end(); ++it)
             it.key()->m_rowId = it.value();
-        return report(message);
+        return report(failure);
     };
 
     if (!m_db.transaction())
-        return fail(sqlReason(m_db.lastError()));
+        return fail(StoreError::fromSql(m_db.lastError()));
 
     QStringList removedFiles;
     // Children before parents, so the cascade has nothing left to do.
@@ -474,9 +480,9 @@ bool ModelContext::save(QString *error)
         QSqlQuery &q = statement->second;
         q.bindValue(0, r->m_rowId);
         if (!q.exec()) {
-            const QString msg = sqlReason(q.lastError());
+            const StoreError failure = StoreError::fromSql(q.lastError());
             m_db.rollback();
-            return fail(msg);
+            return fail(failure);
         }
         q.finish();
         for (const QString &id : r->m_fileIds)
@@ -486,16 +492,16 @@ bool ModelContext::save(QString *error)
     Statements statements;
     for (Record *r : toWrite) {
         oldRows.insert(r, r->m_rowId);
-        QString msg;
-        if (!writeRow(r, statements, &msg)) {
+        StoreError failure;
+        if (!writeRow(r, statements, &failure)) {
             m_db.rollback();
-            return fail(msg);
+            return fail(failure);
         }
     }
     if (!m_db.commit()) {
-        const QString msg = sqlReason(m_db.lastError());
+        const StoreError failure = StoreError::fromSql(m_db.lastError());
         m_db.rollback();
-        return fail(msg);
+        return fail(failure);
     }
 
     // Committed: old bytes can go now.
@@ -518,7 +524,7 @@ bool ModelContext::save(QString *error)
     if (!stillPending.isEmpty())
         return report(blobError); // still has changes: the next change or close tries again
     m_hasChanges = false;
-    m_lastError.clear();
+    m_lastFailure = {};
     emit hasChangesChanged();
     emit saved();
     return true;

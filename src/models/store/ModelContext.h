@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Record.h"
+#include "StoreError.h"
 
 #include <QDir>
 #include <QHash>
@@ -15,6 +16,7 @@
 #include <optional>
 
 class ModelContainer;
+class QSqlError;
 
 // The single main context of the store, on the GUI thread. Every change marks
 // it dirty and schedules one coalesced automatic save on the event loop;
@@ -61,7 +63,13 @@ public:
     bool hasChanges() const { return m_hasChanges; }
     // Milliseconds between a change and its automatic save.
     void setAutosaveDelay(int ms) { m_autosave.setInterval(ms); }
-    QString lastError() const { return m_lastError; }
+    // The technical text of the last failed save (empty once a save succeeds).
+    QString lastError() const { return m_lastFailure.detail; }
+    // The same failure with its reason for the user.
+    StoreError lastFailure() const { return m_lastFailure; }
+    // How many records of each type have changes not yet on disk (new,
+    // edited or removed), in schema order, types without any left out.
+    QList<std::pair<const RecordSchema *, int>> unsavedCounts() const;
 
     // Every record type, parents before children (written by the record generator).
     static const QList<const RecordSchema *> &schemas();
@@ -81,7 +89,7 @@ private:
     friend class Record;
 
     ModelContext(QSqlDatabase db, QDir externalDir, QObject *parent);
-    bool load(QString *error);
+    bool load(QSqlError *error);
     void recordChanged(Record *record);
     void touch(const RecordSchema &schema);
     std::optional<QByteArray> readExternal(const QString &fileId) const;
@@ -91,12 +99,12 @@ private:
     // The statements of one save, prepared once each.
     class Statements {
     public:
-        QSqlQuery *of(const QSqlDatabase &db, const RecordSchema &schema, bool isNew, QString *error);
+        QSqlQuery *of(const QSqlDatabase &db, const RecordSchema &schema, bool isNew, StoreError *error);
 
     private:
         std::map<std::pair<const RecordSchema *, bool>, QSqlQuery> m_prepared;
     };
-    bool writeRow(Record *record, Statements &statements, QString *error);
+    bool writeRow(Record *record, Statements &statements, StoreError *error);
 
     QSqlDatabase m_db;
     QDir m_externalDir;
@@ -106,5 +114,5 @@ private:
     QSet<Record *> m_pending;
     QTimer m_autosave;
     bool m_hasChanges = false;
-    QString m_lastError;
+    StoreError m_lastFailure;
 };
