@@ -564,6 +564,45 @@ private slots:
         QVERIFY(a.device->images().isEmpty());
     }
 
+    // A storyboard picture changed on one device while the other deletes its
+    // shoot is an edit of that shoot, like a tick: the shoot comes back on both
+    // devices with the picture as this device left it.
+    void pictureChangedWhileTheShootIsDeletedElsewhere_data()
+    {
+        QTest::addColumn<int>("before");
+        QTest::addColumn<int>("after");
+        QTest::newRow("replaced") << 6 << 7;
+        QTest::newRow("added") << 0 << 7;
+        QTest::newRow("removed") << 6 << 0;
+    }
+    void pictureChangedWhileTheShootIsDeletedElsewhere()
+    {
+        QFETCH(int, before);
+        QFETCH(int, after);
+        const auto image = [](int n) { return n ? std::optional(picture(n)) : std::optional<QByteArray>(); };
+        Device a = makeDevice(), b = makeDevice();
+        addShoot(*a.device, QStringLiteral("Kept"), 2);
+        shotTitled(*a.device, QStringLiteral("Kept shot 0"))->setStoryboard(image(before));
+        QVERIFY(a.device->sync());
+        QVERIFY(b.device->sync());
+        QVERIFY(a.device->sync());
+
+        a.device->use();
+        shotTitled(*a.device, QStringLiteral("Kept shot 0"))->setStoryboard(image(after));
+        b.device->use();
+        b.device->context()->remove(b.device->context()->fetch<Shoot>().at(0));
+        QVERIFY(b.device->sync());
+        QVERIFY2(a.device->sync(), qPrintable(a.device->pass().failure()));
+        QVERIFY(b.device->sync());
+        for (SyncDevice *d : {a.device.get(), b.device.get()}) {
+            d->use();
+            QVERIFY(shotTitled(*d, QStringLiteral("Kept shot 1")));
+            QCOMPARE(shotTitled(*d, QStringLiteral("Kept shot 0"))->storyboard(), image(after));
+        }
+        QCOMPARE(server->objectPaths(bucket).size(), after ? 1 : 0);
+        verifyConverged(*a.device, *b.device);
+    }
+
     // HTTP 500, dropped connections (before and after the server acted), truncated
     // and malformed answers and stalls cut by the client's time limit, at random.
     void randomFaultsLoseNothing()
