@@ -61,9 +61,13 @@ public:
 
     // Every row of the signed-in user: key, value, updated_at. A row lacking one fails the read.
     virtual QCoro::Task<SyncReply<QList<SyncRow>>> readRows() = 0;
-    // Upserts one row and returns the updated_at the backend stored.
-    virtual QCoro::Task<SyncReply<QString>> upsertRow(const QString &userID, const QString &key,
-                                                      const QJsonValue &value, const QString &updatedAt) = 0;
+    // Writes one row, but only over the row as it was read: the one stamped
+    // `readUpdatedAt`, or no row at all when none was read. Returns the
+    // updated_at the backend stored, or none when another writer got there
+    // first and nothing was written.
+    virtual QCoro::Task<SyncReply<std::optional<QString>>> writeRow(const QString &userID, const QString &key,
+                                                                    const QJsonValue &value, const QString &updatedAt,
+                                                                    const std::optional<QString> &readUpdatedAt) = 0;
 
     // One page of the folder's objects, by name, from `offset`.
     virtual QCoro::Task<SyncReply<QList<StoredObject>>> listObjects(const QString &bucket, const QString &folder,

@@ -199,7 +199,7 @@ private slots:
         // Migrations in name order, as the vendor applies them.
         QDir migrations(source + QStringLiteral("/backend"));
         const QStringList files = migrations.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
-        QCOMPARE(files.size(), 3);
+        QCOMPARE(files.size(), 4);
         for (const QString &name : files) {
             QFile f(migrations.filePath(name));
             QVERIFY(f.open(QIODevice::ReadOnly));
@@ -231,6 +231,58 @@ private slots:
                    "update public.user_data set updated_at = '2000-01-01' where key = 'gear' returning updated_at;")));
         QVERIFY(forced.ok);
         QVERIFY(!forced.out.startsWith(QLatin1String("2000")));
+    }
+
+    // What the sync's conditional writes run: an insert that does nothing when
+    // the row exists, and an update filtered on the stamp as the REST service
+    // reports it in JSON. Only the row as read is written, and each write gets
+    // a later stamp, also when the clock is behind the stored one.
+    void writesTakeOnlyTheRowRead()
+    {
+        // The REST service reports times in UTC.
+        const QString insert =
+            QStringLiteral("set local time zone 'UTC'; "
+                           "insert into public.user_data (user_id, key, value) values ('%1', 'progress', '%2'::jsonb) "
+                           "on conflict (user_id, key) do nothing returning to_json(updated_at) #>> '{}';");
+        const QString update = QStringLiteral("set local time zone 'UTC'; update public.user_data set value = "
+                                              "'%2'::jsonb where user_id = '%1' and key = 'progress' "
+                                              "and updated_at = '%3' returning to_json(updated_at) #>> '{}';");
+        const Result first = cluster.sql(as(a, insert.arg(a, QStringLiteral("[1]"))));
+        QVERIFY2(first.ok, qPrintable(first.err));
+        QCOMPARE(first.lines().size(), 1);
+        const QString read = first.lines().first();
+        QVERIFY2(read.contains(u'T') && read.contains(u'+'), qPrintable(read));
+        const Result again = cluster.sql(as(a, insert.arg(a, QStringLiteral("[9]"))));
+        QVERIFY2(again.ok, qPrintable(again.err));
+        QVERIFY(again.lines().isEmpty());
+
+        const Result written = cluster.sql(as(a, update.arg(a, QStringLiteral("[2]"), read)));
+        QVERIFY2(written.ok, qPrintable(written.err));
+        QCOMPARE(written.lines().size(), 1);
+        QVERIFY(written.lines().first() != read);
+        const Result stale = cluster.sql(as(a, update.arg(a, QStringLiteral("[3]"), read)));
+        QVERIFY2(stale.ok, qPrintable(stale.err));
+        QVERIFY(stale.lines().isEmpty());
+        const Result foreign = cluster.sql(as(b, update.arg(a, QStringLiteral("[4]"), written.lines().first())));
+        QVERIFY2(foreign.ok, qPrintable(foreign.err));
+        QVERIFY(foreign.lines().isEmpty());
+        QCOMPARE(superuser(QStringLiteral(
+                               "select value::text from public.user_data where user_id = '%1' and key = 'progress';")
+                               .arg(a)),
+                 QStringLiteral("[2]"));
+
+        // A stamp ahead of the server's clock (set aside the trigger) is still followed by a later one.
+        QVERIFY(cluster
+                    .sql(QStringLiteral("alter table public.user_data disable trigger user_data_touch; "
+                                        "update public.user_data set updated_at = '2999-01-01 00:00:00+00' "
+                                        "where user_id = '%1' and key = 'progress'; "
+                                        "alter table public.user_data enable trigger user_data_touch;")
+                             .arg(a))
+                    .ok);
+        const Result ahead =
+            cluster.sql(as(a, update.arg(a, QStringLiteral("[5]"), QStringLiteral("2999-01-01T00:00:00+00:00"))));
+        QVERIFY2(ahead.ok, qPrintable(ahead.err));
+        QCOMPARE(ahead.lines(), QStringList{QStringLiteral("2999-01-01T00:00:00.000001+00:00")});
     }
 
     void otherUsersRowsAreOutOfReach()

@@ -446,28 +446,52 @@ private slots:
         QVERIFY(!run(store->read()).value.value());
     }
 
-    void userDataUpsertAndRead()
+    // A row is written only over the one the caller read: a first row only
+    // while there is none, a later one only while it carries the stamp read.
+    void userDataWriteAndRead()
     {
         const QString uid = signIn(client.get(), QStringLiteral("ana@example.pt"));
-        const auto first = run(client->upsertUserData(QStringLiteral("gear"), QJsonArray{QJsonObject{{"id", "a"}}}));
+        const auto first =
+            run(client->writeUserData(QStringLiteral("gear"), QJsonArray{QJsonObject{{"id", "a"}}}, std::nullopt));
         QVERIFY(first.ok());
-        const auto second = run(client->upsertUserData(QStringLiteral("gear"), QJsonArray{}));
+        QVERIFY(first.value->has_value());
+        const auto again = run(client->writeUserData(QStringLiteral("gear"), QJsonArray{}, std::nullopt));
+        QVERIFY(again.ok());
+        QVERIFY(!again.value->has_value());
+        QCOMPARE(server->rowValue(uid, "gear"), QJsonValue(QJsonArray{QJsonObject{{"id", "a"}}}));
+        const auto second = run(client->writeUserData(QStringLiteral("gear"), QJsonArray{}, **first.value));
         QVERIFY(second.ok());
-        QVERIFY(*second.value != *first.value);
+        QVERIFY(second.value->has_value());
+        QVERIFY(**second.value != **first.value);
+        const auto stale = run(client->writeUserData(QStringLiteral("gear"), QJsonArray{1}, **first.value));
+        QVERIFY(stale.ok());
+        QVERIFY(!stale.value->has_value());
         QCOMPARE(server->rowCount(uid), 1);
         QCOMPARE(server->rowValue(uid, "gear"), QJsonValue(QJsonArray{}));
-        const auto upserts = server->requests("POST", "/rest/v1/user_data");
-        QCOMPARE(upserts[0].header("prefer"), QByteArray("resolution=merge-duplicates,return=representation"));
-        QCOMPARE(upserts[0].query.queryItemValue("on_conflict", QUrl::FullyDecoded), QStringLiteral("user_id,key"));
-        QCOMPARE(upserts[0].json().toObject().value("user_id").toString(), uid);
-        QVERIFY(upserts[0].header("authorization").startsWith("Bearer "));
+
+        const auto inserts = server->requests("POST", "/rest/v1/user_data");
+        QCOMPARE(inserts.size(), 2);
+        QCOMPARE(inserts[0].header("prefer"), QByteArray("resolution=ignore-duplicates,return=representation"));
+        QCOMPARE(inserts[0].query.queryItemValue("on_conflict", QUrl::FullyDecoded), QStringLiteral("user_id,key"));
+        QCOMPARE(inserts[0].json().toObject().value("user_id").toString(), uid);
+        QVERIFY(inserts[0].header("authorization").startsWith("Bearer "));
+        const auto updates = server->requests("PATCH", "/rest/v1/user_data");
+        QCOMPARE(updates.size(), 2);
+        QCOMPARE(updates[0].header("prefer"), QByteArray("return=representation"));
+        QCOMPARE(updates[0].json().toObject().keys(), QStringList{"value"});
+        QCOMPARE(updates[0].query.queryItemValue("key", QUrl::FullyDecoded), QStringLiteral("eq.gear"));
+        QCOMPARE(updates[0].query.queryItemValue("user_id", QUrl::FullyDecoded), QStringLiteral("eq.") + uid);
+        // The offset's "+" travels encoded: bare, the server would read a space.
+        QVERIFY(updates[0].query.query(QUrl::FullyEncoded).contains("%2B"));
+        QCOMPARE(updates[0].query.queryItemValue("updated_at", QUrl::FullyDecoded),
+                 QStringLiteral("eq.") + **first.value);
 
         server->setRow(server->addUser("other@example.com"), "gear", QJsonArray{1});
         const auto rows = run(client->fetchUserData());
         QVERIFY(rows.ok());
         QCOMPARE(rows.value->size(), 1);
         QCOMPARE(rows.value->first().key, QStringLiteral("gear"));
-        QCOMPARE(rows.value->first().updatedAt, *second.value);
+        QCOMPARE(rows.value->first().updatedAt, **second.value);
         QCOMPARE(
             server->requests("GET", "/rest/v1/user_data").last().query.queryItemValue("select", QUrl::FullyDecoded),
             QStringLiteral("key,value,updated_at"));
@@ -536,7 +560,7 @@ private slots:
         // A write: the network layer resends a read on a dropped connection by itself.
         // Qt resends a request whose connection dropped before any answer, a few times.
         server->failNext(fault, fault == Fault::drop ? 5 : 1, QStringLiteral("/rest/v1/user_data"));
-        const auto failed = run(client->upsertUserData(QStringLiteral("settings"), QJsonObject()));
+        const auto failed = run(client->writeUserData(QStringLiteral("settings"), QJsonObject(), std::nullopt));
         QVERIFY(failed.error);
         QCOMPARE(int(failed.error->kind()), kind);
         QVERIFY(!failed.error->message().isEmpty());
@@ -604,7 +628,8 @@ private slots:
         QJsonArray shoots;
         for (int i = 0; i < 20000; ++i)
             shoots.append(QJsonObject{{"id", QString::number(i)}, {"title", QStringLiteral("Shoot %1").arg(i)}});
-        QCoro::Task<QString> upsert = client->upsertUserData(QStringLiteral("shoots"), shoots);
+        QCoro::Task<std::optional<QString>> upsert =
+            client->writeUserData(QStringLiteral("shoots"), shoots, std::nullopt);
         client.reset();
         const auto outcome = run(std::move(upsert));
         QVERIFY(!outcome.timedOut);

@@ -36,24 +36,39 @@ QByteArray picture(int n, const char *format = "PNG")
 }
 QByteArray png(int n) { return picture(n); }
 
-// A device's backend that lets something happen just before the pass first
-// lists the storyboard folder, after it has read and written the rows.
-class BeforeListing : public SyncBackend {
+// A device's backend that lets something happen at chosen points of a pass:
+// right after it first read the rows (before it writes any), just before it
+// first lists the storyboard folder (after it read and wrote the rows), and
+// before each write of a row.
+class Hooked : public SyncBackend {
 public:
-    BeforeListing(std::unique_ptr<SyncBackend> inner, std::function<QCoro::Task<>()> hook)
-        : m_inner(std::move(inner)), m_hook(std::move(hook))
-    {}
+    using Hook = std::function<QCoro::Task<>()>;
+    struct Hooks {
+        Hook afterFirstRead;
+        Hook beforeFirstListing;
+        std::function<void(const QString &key)> beforeEachWrite;
+    };
+    Hooked(std::unique_ptr<SyncBackend> inner, Hooks hooks) : m_inner(std::move(inner)), m_hooks(std::move(hooks)) {}
     std::optional<QString> currentUserID() const override { return m_inner->currentUserID(); }
-    QCoro::Task<SyncReply<QList<SyncRow>>> readRows() override { return m_inner->readRows(); }
-    QCoro::Task<SyncReply<QString>> upsertRow(const QString &userID, const QString &key, const QJsonValue &value,
-                                              const QString &updatedAt) override
+    QCoro::Task<SyncReply<QList<SyncRow>>> readRows() override
     {
-        return m_inner->upsertRow(userID, key, value, updatedAt);
+        auto rows = co_await m_inner->readRows();
+        if (auto hook = std::exchange(m_hooks.afterFirstRead, nullptr))
+            co_await hook();
+        co_return rows;
+    }
+    QCoro::Task<SyncReply<std::optional<QString>>> writeRow(const QString &userID, const QString &key,
+                                                            const QJsonValue &value, const QString &updatedAt,
+                                                            const std::optional<QString> &readUpdatedAt) override
+    {
+        if (m_hooks.beforeEachWrite)
+            m_hooks.beforeEachWrite(key);
+        return m_inner->writeRow(userID, key, value, updatedAt, readUpdatedAt);
     }
     QCoro::Task<SyncReply<QList<StoredObject>>> listObjects(const QString &bucket, const QString &folder, int limit,
                                                             int offset) override
     {
-        if (auto hook = std::exchange(m_hook, nullptr))
+        if (auto hook = std::exchange(m_hooks.beforeFirstListing, nullptr))
             co_await hook();
         co_return co_await m_inner->listObjects(bucket, folder, limit, offset);
     }
@@ -74,8 +89,19 @@ public:
 
 private:
     std::unique_ptr<SyncBackend> m_inner;
-    std::function<QCoro::Task<>()> m_hook;
+    Hooks m_hooks;
 };
+
+// A hook that runs `other`'s whole pass in the middle of this device's, and
+// points the preferences back at this device afterwards.
+Hooked::Hook wholePassOf(SyncDevice *other, SyncDevice *self)
+{
+    return [other, self]() -> QCoro::Task<> {
+        other->use();
+        co_await other->pass().run(other->client(), other->context());
+        self->use();
+    };
+}
 } // namespace
 
 // Two devices, each with its own store and backend client signed in to one
@@ -144,6 +170,29 @@ class TestSyncStandIn : public QObject {
             QCOMPARE(a.document(key), b.document(key));
             QCOMPARE(SyncDevice::canonical(server->rowValue(uid, key)), a.document(key));
         }
+    }
+
+    // The server's documents hold these shots (those of the first shoots done),
+    // kit items and lessons read.
+    void verifyServerHolds(const QStringList &shots, const QStringList &gear, const QStringList &lessons)
+    {
+        QMap<QString, bool> done;
+        for (const QJsonValue &shoot : server->rowValue(uid, QStringLiteral("shoots")).toArray())
+            for (const QJsonValue &shot : shoot.toObject().value("shots").toArray())
+                done.insert(SyncDocuments::text(shot.toObject().value("title")),
+                            shot.toObject().value("done").toBool());
+        for (const QString &title : shots) {
+            QVERIFY2(done.contains(title), qPrintable(title));
+            QVERIFY2(!title.startsWith("Shoot ") || done.value(title), qPrintable(title));
+        }
+        QStringList names;
+        for (const QJsonValue &item : server->rowValue(uid, QStringLiteral("gear")).toArray())
+            names << item.toObject().value("name").toString();
+        for (const QString &name : gear)
+            QVERIFY2(names.contains(name), qPrintable(name));
+        const QJsonObject progress = server->rowValue(uid, QStringLiteral("progress")).toObject();
+        for (const QString &lesson : lessons)
+            QVERIFY2(progress.value(lesson).toObject().value("cardsRead").toBool(), qPrintable(lesson));
     }
 
 private slots:
@@ -239,6 +288,142 @@ private slots:
             QCOMPARE(gearNamed(*d, QStringLiteral("Tripod two"))->notes(), QStringLiteral("from B"));
         }
         verifyConverged(*a.device, *b.device);
+    }
+
+    // Both devices read the rows before either writes: the one that writes
+    // second finds the documents changed, reads them again and merges, so the
+    // first one's work is neither replaced on the server nor later undone on
+    // the device itself. Every change is on the server when the passes end.
+    void passesAtOnceLoseNothing_data()
+    {
+        QTest::addColumn<bool>("aFirst");
+        QTest::addColumn<bool>("onlyTicks");
+        QTest::newRow("A writes first") << true << false;
+        QTest::newRow("B writes first") << false << false;
+        QTest::newRow("one tick each, A first") << true << true;
+        QTest::newRow("one tick each, B first") << false << true;
+    }
+    void passesAtOnceLoseNothing()
+    {
+        QFETCH(bool, aFirst);
+        QFETCH(bool, onlyTicks);
+        Device a = makeDevice(), b = makeDevice();
+        addShoot(*a.device, QStringLiteral("Shoot A"), 1);
+        addShoot(*a.device, QStringLiteral("Shoot B"), 1);
+        a.device->context()->insert(
+            new GearItem(QStringLiteral("Tripod"), GearKind::tripod, QString(), std::nullopt, false));
+        QVERIFY(a.device->sync());
+        QVERIFY(b.device->sync());
+
+        QStringList shots, gear, lessons;
+        const auto work = [&](SyncDevice &d, const QString &tag) {
+            d.use();
+            shotTitled(d, QStringLiteral("Shoot %1 shot 0").arg(tag))->setDone(true);
+            shots << QStringLiteral("Shoot %1 shot 0").arg(tag);
+            if (onlyTicks)
+                return;
+            addShoot(d, tag + QStringLiteral(" new"), 1);
+            shots << tag + QStringLiteral(" new shot 0");
+            d.context()->insert(
+                new GearItem(tag + QStringLiteral(" kit"), GearKind::shotgunMic, QString(), std::nullopt, false));
+            gear << tag + QStringLiteral(" kit");
+            d.context()->insert(new LessonProgress(QStringLiteral("lesson-") + tag))->setCardsRead(true);
+            lessons << QStringLiteral("lesson-") + tag;
+        };
+        work(*a.device, QStringLiteral("A"));
+        work(*b.device, QStringLiteral("B"));
+
+        Device &first = aFirst ? a : b;
+        Device &second = aFirst ? b : a;
+        Hooked::Hooks hooks;
+        hooks.afterFirstRead = wholePassOf(first.device.get(), second.device.get());
+        second.device->setClient(
+            std::make_unique<Hooked>(std::make_unique<BackendSyncAdapter>(second.client.get()), hooks));
+        QVERIFY2(second.device->sync(), qPrintable(second.device->pass().failure()));
+        QCOMPARE(first.device->pass().state(), SyncPass::State::idle);
+        verifyServerHolds(shots, gear, lessons);
+
+        QVERIFY(first.device->sync());
+        QVERIFY(second.device->sync());
+        for (SyncDevice *d : {a.device.get(), b.device.get()}) {
+            d->use();
+            for (const QString &title : shots)
+                QVERIFY2(shotTitled(*d, title) && (title.contains("new") || shotTitled(*d, title)->done()),
+                         qPrintable(title));
+            for (const QString &name : gear)
+                QVERIFY2(gearNamed(*d, name), qPrintable(name));
+            QStringList held;
+            for (LessonProgress *p : d->context()->fetch<LessonProgress>())
+                if (p->cardsRead())
+                    held << p->lessonID();
+            held.sort();
+            QCOMPARE(held, lessons);
+        }
+        verifyConverged(*a.device, *b.device);
+        verifyServerHolds(shots, gear, lessons);
+    }
+
+    // Two devices new to an account with no documents yet write their first
+    // documents at once: the later insert finds the row there and merges.
+    void firstDocumentsWrittenAtOnce()
+    {
+        Device a = makeDevice(), b = makeDevice();
+        QStringList shots, gear, lessons;
+        for (auto [d, tag] : {std::pair{a.device.get(), QStringLiteral("A")}, {b.device.get(), QStringLiteral("B")}}) {
+            d->use();
+            addShoot(*d, tag + QStringLiteral(" shoot"), 1);
+            shots << tag + QStringLiteral(" shoot shot 0");
+            d->context()->insert(
+                new GearItem(tag + QStringLiteral(" kit"), GearKind::tripod, QString(), std::nullopt, false));
+            gear << tag + QStringLiteral(" kit");
+            d->context()->insert(new LessonProgress(QStringLiteral("lesson-") + tag))->setCardsRead(true);
+            lessons << QStringLiteral("lesson-") + tag;
+        }
+        Hooked::Hooks hooks;
+        hooks.afterFirstRead = wholePassOf(a.device.get(), b.device.get());
+        b.device->setClient(std::make_unique<Hooked>(std::make_unique<BackendSyncAdapter>(b.client.get()), hooks));
+        QVERIFY2(b.device->sync(), qPrintable(b.device->pass().failure()));
+        QCOMPARE(a.device->pass().state(), SyncPass::State::idle);
+        QCOMPARE(server->rowCount(uid), 4);
+        verifyServerHolds(shots, gear, lessons);
+        QVERIFY(a.device->sync());
+        verifyConverged(*a.device, *b.device);
+    }
+
+    // A document that another writer changes before every write of this device
+    // is tried a few times, then the pass fails with its message in the
+    // application's language and keeps its bookkeeping; the next pass sends it.
+    void writesThatKeepLosingEndInAnError_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("en") << QStringLiteral("en");
+        QTest::newRow("pt") << QStringLiteral("pt");
+    }
+    void writesThatKeepLosingEndInAnError()
+    {
+        QFETCH(QString, language);
+        Device a = makeDevice();
+        a.device->use();
+        Preferences::instance().setAppLanguage(language);
+        QVERIFY(a.device->sync());
+        a.device->context()->insert(
+            new GearItem(QStringLiteral("Rode NTG5"), GearKind::shotgunMic, QString(), std::nullopt, false));
+        const SyncMeta before = a.device->meta();
+        Hooked::Hooks hooks;
+        hooks.beforeEachWrite = [this](const QString &key) { server->setRow(uid, key, server->rowValue(uid, key)); };
+        a.device->setClient(std::make_unique<Hooked>(std::make_unique<BackendSyncAdapter>(a.client.get()), hooks));
+        server->clearRequests();
+        QVERIFY(!a.device->sync());
+        QCOMPARE(a.device->pass().failure(), SyncPass::keptChanging());
+        QVERIFY(a.device->pass().failure().startsWith(language == QLatin1String("pt") ? "Os teus dados" : "Your data"));
+        QCOMPARE(server->requests("PATCH", QStringLiteral("/rest/v1/user_data")).size(), SyncPass::writeAttempts);
+        QCOMPARE(server->requests("GET", QStringLiteral("/rest/v1/user_data")).size(), SyncPass::writeAttempts);
+        QCOMPARE(a.device->meta(), before);
+        QCOMPARE(server->rowValue(uid, QStringLiteral("gear")), QJsonValue(QJsonArray()));
+
+        a.device->setClient(std::make_unique<BackendSyncAdapter>(a.client.get()));
+        QVERIFY2(a.device->sync(), qPrintable(a.device->pass().failure()));
+        QCOMPARE(server->rowValue(uid, QStringLiteral("gear")).toArray().size(), 1);
     }
 
     // A hostile or broken client leaves a well-shaped document with members of
@@ -344,14 +529,9 @@ private slots:
         const QByteArray image = picture(3);
         shotTitled(*b.device, QStringLiteral("Theirs shot 0"))->setStoryboard(image);
 
-        SyncDevice *bd = b.device.get(), *ad = a.device.get();
-        auto hook = [bd, ad]() -> QCoro::Task<> {
-            bd->use();
-            co_await bd->pass().run(bd->client(), bd->context());
-            ad->use();
-        };
-        a.device->setClient(
-            std::make_unique<BeforeListing>(std::make_unique<BackendSyncAdapter>(a.client.get()), hook));
+        Hooked::Hooks hooks;
+        hooks.beforeFirstListing = wholePassOf(b.device.get(), a.device.get());
+        a.device->setClient(std::make_unique<Hooked>(std::make_unique<BackendSyncAdapter>(a.client.get()), hooks));
         QVERIFY2(a.device->sync(), qPrintable(a.device->pass().failure()));
         QCOMPARE(b.device->pass().state(), SyncPass::State::idle);
         QCOMPARE(server->objectPaths(bucket).size(), 1);
@@ -382,6 +562,45 @@ private slots:
         QVERIFY(a.device->sync());
         QVERIFY(a.device->context()->fetch<Shoot>().isEmpty());
         QVERIFY(a.device->images().isEmpty());
+    }
+
+    // A storyboard picture changed on one device while the other deletes its
+    // shoot is an edit of that shoot, like a tick: the shoot comes back on both
+    // devices with the picture as this device left it.
+    void pictureChangedWhileTheShootIsDeletedElsewhere_data()
+    {
+        QTest::addColumn<int>("before");
+        QTest::addColumn<int>("after");
+        QTest::newRow("replaced") << 6 << 7;
+        QTest::newRow("added") << 0 << 7;
+        QTest::newRow("removed") << 6 << 0;
+    }
+    void pictureChangedWhileTheShootIsDeletedElsewhere()
+    {
+        QFETCH(int, before);
+        QFETCH(int, after);
+        const auto image = [](int n) { return n ? std::optional(picture(n)) : std::optional<QByteArray>(); };
+        Device a = makeDevice(), b = makeDevice();
+        addShoot(*a.device, QStringLiteral("Kept"), 2);
+        shotTitled(*a.device, QStringLiteral("Kept shot 0"))->setStoryboard(image(before));
+        QVERIFY(a.device->sync());
+        QVERIFY(b.device->sync());
+        QVERIFY(a.device->sync());
+
+        a.device->use();
+        shotTitled(*a.device, QStringLiteral("Kept shot 0"))->setStoryboard(image(after));
+        b.device->use();
+        b.device->context()->remove(b.device->context()->fetch<Shoot>().at(0));
+        QVERIFY(b.device->sync());
+        QVERIFY2(a.device->sync(), qPrintable(a.device->pass().failure()));
+        QVERIFY(b.device->sync());
+        for (SyncDevice *d : {a.device.get(), b.device.get()}) {
+            d->use();
+            QVERIFY(shotTitled(*d, QStringLiteral("Kept shot 1")));
+            QCOMPARE(shotTitled(*d, QStringLiteral("Kept shot 0"))->storyboard(), image(after));
+        }
+        QCOMPARE(server->objectPaths(bucket).size(), after ? 1 : 0);
+        verifyConverged(*a.device, *b.device);
     }
 
     // HTTP 500, dropped connections (before and after the server acted), truncated

@@ -3,6 +3,7 @@
 #include <QCryptographicHash>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QRegularExpression>
 #include <QTcpSocket>
 #include <QUuid>
 #include <algorithm>
@@ -633,16 +634,20 @@ BackendStandIn::Answer BackendStandIn::rest(const Request &r)
                     rows.append(rowJson(c.uid, key));
             return {200, json(rows)};
         }
+        if (r.method == "PATCH")
+            return patchUserData(r, c, rowJson);
         if (r.method == "POST") {
             QJsonValue body;
             if (!checkJsonBody(r, body))
                 return {400, restError("PGRST102", "Empty or invalid json")};
             const QByteArray prefer = r.header("prefer");
             const bool merge = prefer.contains("resolution=merge-duplicates");
+            // Insert-or-nothing: a row already there is left alone and not returned.
+            const bool ignore = prefer.contains("resolution=ignore-duplicates");
             const bool represent = prefer.contains("return=representation");
             const bool onConflict =
                 r.query.queryItemValue("on_conflict", QUrl::FullyDecoded) == QLatin1String("user_id,key");
-            if (!merge || !represent || !onConflict)
+            if ((!merge && !ignore) || !represent || !onConflict)
                 violation("user_data upsert: Prefer '" + QString::fromLatin1(prefer) + "', on_conflict '" +
                           r.query.queryItemValue("on_conflict", QUrl::FullyDecoded) + "'");
             const QJsonArray list = body.isArray() ? body.toArray() : QJsonArray{body};
@@ -658,6 +663,8 @@ BackendStandIn::Answer BackendStandIn::rest(const Request &r)
                     return {400, restError("23502", "null value in column violates not-null constraint")};
                 // The table's primary key is its own id: without the conflict
                 // target an existing (user_id, key) breaks the unique constraint.
+                if (m_rows.value(uid).contains(key) && ignore && onConflict)
+                    continue;
                 if (m_rows.value(uid).contains(key) && (!merge || !onConflict))
                     return {409,
                             restError("23505",
@@ -694,6 +701,88 @@ BackendStandIn::Answer BackendStandIn::rest(const Request &r)
 
     violation("unknown REST route " + r.method + ' ' + r.path);
     return {404, restError("PGRST205", "Could not find the table in the schema cache")};
+}
+
+namespace {
+
+// A timestamptz literal as PostgreSQL reads it ("2026-05-01T10:00:00.123456+00:00",
+// "...Z", a space for the T, fewer fraction digits), as microseconds since 1970.
+std::optional<qint64> timestampMicros(QString text)
+{
+    static const QRegularExpression form(
+        QStringLiteral(R"(^(\d{4}-\d\d-\d\d)[T ](\d\d:\d\d:\d\d)(?:\.(\d{1,6}))?(?:(Z)|([+-])(\d\d)(?::?(\d\d))?)$)"));
+    const auto m = form.match(text.trimmed());
+    if (!m.hasMatch())
+        return std::nullopt;
+    const QDateTime at = QDateTime::fromString(m.captured(1) + u'T' + m.captured(2), Qt::ISODate);
+    if (!at.isValid())
+        return std::nullopt;
+    qint64 seconds = QDateTime(at.date(), at.time(), Qt::UTC).toSecsSinceEpoch();
+    if (!m.captured(5).isEmpty()) {
+        const int offset = m.captured(6).toInt() * 3600 + m.captured(7).toInt() * 60;
+        seconds -= m.captured(5) == QLatin1String("+") ? offset : -offset;
+    }
+    const qint64 fraction = m.captured(3).leftJustified(6, u'0').toLongLong();
+    return seconds * 1000000 + fraction;
+}
+
+} // namespace
+
+// An update of the caller's rows that match every filter, as PostgREST runs it:
+// no row matching gives an empty list, and only `value` may be set (the trigger
+// stamps updated_at).
+BackendStandIn::Answer BackendStandIn::patchUserData(const Request &r, const Caller &c,
+                                                     const std::function<QJsonObject(QString, QString)> &rowJson)
+{
+    QJsonValue body;
+    if (!checkJsonBody(r, body) || !body.isObject())
+        return {400, restError("PGRST102", "Empty or invalid json")};
+    const QJsonObject changes = body.toObject();
+    if (changes.keys() != QStringList{QStringLiteral("value")})
+        violation("user_data update: sets " + changes.keys().join(u','));
+    if (!r.header("prefer").contains("return=representation"))
+        violation("user_data update without return=representation");
+    std::optional<QString> userFilter, keyFilter;
+    std::optional<qint64> stampFilter;
+    // Decoded as the server decodes a query: a bare "+" is a space.
+    for (const auto &[name, encodedValue] : r.query.queryItems(QUrl::FullyEncoded)) {
+        const QString raw = QUrl::fromPercentEncoding(QString(encodedValue).replace(u'+', u' ').toLatin1());
+        if (name == QLatin1String("select"))
+            continue;
+        if (!raw.startsWith(QLatin1String("eq."))) {
+            violation("user_data update: filter " + name + '=' + raw);
+            continue;
+        }
+        const QString value = raw.mid(3);
+        if (name == QLatin1String("user_id")) {
+            userFilter = value;
+        } else if (name == QLatin1String("key")) {
+            keyFilter = value;
+        } else if (name == QLatin1String("updated_at")) {
+            stampFilter = timestampMicros(value);
+            if (!stampFilter)
+                return {400, restError("22007",
+                                       "invalid input syntax for type timestamp with time zone: \"" + value + "\"")};
+        } else {
+            return {400, restError("42703", "column user_data." + name + " does not exist")};
+        }
+    }
+    // The sync names the one row it read; anything less would change others.
+    if (!keyFilter || !stampFilter)
+        violation("user_data update without key and updated_at filters");
+    QJsonArray out;
+    if (!c.uid.isEmpty() && (!userFilter || *userFilter == c.uid)) { // row-level security
+        for (const QString &key : m_rows.value(c.uid).keys()) {
+            if (keyFilter && key != *keyFilter)
+                continue;
+            if (stampFilter && timestampMicros(m_rows[c.uid][key].second) != stampFilter)
+                continue;
+            if (changes.contains(QStringLiteral("value")))
+                m_rows[c.uid][key] = {changes.value(QStringLiteral("value")), now()};
+            out.append(rowJson(c.uid, key));
+        }
+    }
+    return {200, json(out)};
 }
 
 BackendStandIn::Answer BackendStandIn::storage(const Request &r)

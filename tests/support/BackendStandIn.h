@@ -14,6 +14,8 @@
 #include <QTcpServer>
 #include <QUrl>
 #include <QUrlQuery>
+#include <functional>
+#include <optional>
 
 class QTcpSocket;
 
@@ -21,8 +23,9 @@ class QTcpSocket;
 // process on 127.0.0.1. It speaks the vendor's protocol as documented: the
 // authentication service (PKCE e-mail links and OAuth, token exchange, rotating
 // refresh tokens with a brief reuse interval, global sign-out), the REST
-// interface of the table user_data (row-level security, upsert on its unique
-// key), storage (listing, upload, download, removal, with its 400-and-status-
+// interface of the table user_data (row-level security, upsert or
+// insert-or-nothing on its unique key, updates filtered by column with the
+// trigger's new updated_at), storage (listing, upload, download, removal, with its 400-and-status-
 // in-the-body errors) and the procedure delete_my_account.
 //
 // Anything a real backend would refuse is refused the same way and also noted
@@ -154,6 +157,8 @@ private:
     Answer auth(const Request &r);
     Answer rest(const Request &r);
     Answer storage(const Request &r);
+    Answer patchUserData(const Request &r, const Caller &c,
+                         const std::function<QJsonObject(QString, QString)> &rowJson);
     Caller caller(const Request &r, bool required);
     bool checkKey(const Request &r, Answer &refusal);
     bool checkJsonBody(const Request &r, QJsonValue &json);

@@ -60,9 +60,12 @@ public:
         co_return out;
     }
 
-    QCoro::Task<SyncReply<QString>> upsertRow(const QString &userID, const QString &key, const QJsonValue &value,
-                                              const QString &updatedAt) override
+    QCoro::Task<SyncReply<std::optional<QString>>> writeRow(const QString &userID, const QString &key,
+                                                            const QJsonValue &value, const QString &updatedAt,
+                                                            const std::optional<QString> &readUpdatedAt) override
     {
+        using Reply = SyncReply<std::optional<QString>>;
+        const std::optional<QString> expected = readUpdatedAt;
         const auto fault = co_await begin(QStringLiteral("upsert"));
         // The stored row goes through JSON text, as over the wire; a real server
         // does that in its own process, so here it runs off the caller's thread.
@@ -71,6 +74,10 @@ public:
             return QJsonDocument::fromJson(text).array().at(0);
         };
         const QJsonValue stored = co_await onWorker(std::move(roundTrip));
+        // Written only over the row as the client read it: that stamp, or no row.
+        const bool current = expected ? m_server->rowTimes.value(key) == *expected && m_server->rows.contains(key)
+                                      : !m_server->rows.contains(key);
+        bool written = false;
         if (fault == MemorySyncServer::Fault::none || doneDespite(fault)) {
             static const QRegularExpression time(QStringLiteral("^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\dZ$"));
             if (!owner() || userID != *m_user)
@@ -79,16 +86,19 @@ public:
                 violate(QStringLiteral("upsert without key or value"));
             else if (!time.match(updatedAt).hasMatch())
                 violate(QStringLiteral("upsert with a malformed time: ") + updatedAt);
-            else {
+            else if (current) {
                 m_server->rows.insert(key, stored);
                 // The backend keeps its own time form, never the text the client sent.
                 m_server->rowTimes.insert(
                     key, m_server->tick().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz000+00:00")));
+                written = true;
             }
         }
         if (fault != MemorySyncServer::Fault::none)
-            co_return SyncReply<QString>::failure(QString::fromLatin1(faultText(fault)));
-        co_return m_server->rowTimes.value(key);
+            co_return Reply::failure(QString::fromLatin1(faultText(fault)));
+        if (!written)
+            co_return Reply(std::optional<QString>());
+        co_return Reply(m_server->rowTimes.value(key));
     }
 
     QCoro::Task<SyncReply<QList<StoredObject>>> listObjects(const QString &bucket, const QString &folder, int limit,

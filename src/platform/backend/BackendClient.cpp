@@ -563,21 +563,39 @@ QCoro::Task<QList<UserDataRow>> BackendClient::fetchUserData()
     co_return rows;
 }
 
-QCoro::Task<QString> BackendClient::upsertUserData(QString key, QJsonValue value)
+QCoro::Task<std::optional<QString>> BackendClient::writeUserData(QString key, QJsonValue value,
+                                                                 std::optional<QString> expectedUpdatedAt)
 {
     const QString token = co_await accessToken();
     Q_UNUSED(token);
-    const QJsonObject body{{QStringLiteral("user_id"), m_session->user.id},
-                           {QStringLiteral("key"), key},
-                           {QStringLiteral("value"), value}};
-    const QByteArray method_ = QByteArrayLiteral("POST");
-    const QUrl target_ =
-        endpoint(QStringLiteral("/rest/v1/user_data"), {{QStringLiteral("on_conflict"), QStringLiteral("user_id,key")},
-                                                        {QStringLiteral("select"), QStringLiteral("updated_at")}});
-    const Headers headers_ = {
-        {QByteArrayLiteral("Content-Type"), jsonType},
-        {QByteArrayLiteral("Accept"), jsonType},
-        {QByteArrayLiteral("Prefer"), QByteArrayLiteral("resolution=merge-duplicates,return=representation")}};
+    const QString uid = m_session->user.id;
+    // A first row is inserted unless one appeared meanwhile (then nothing is
+    // returned); an existing one is updated only while it carries the stamp the
+    // caller read, which the backend renews on every write.
+    QByteArray method_;
+    QUrl target_;
+    QJsonObject body{{QStringLiteral("value"), value}};
+    QByteArray prefer;
+    if (expectedUpdatedAt) {
+        method_ = QByteArrayLiteral("PATCH");
+        target_ = endpoint(QStringLiteral("/rest/v1/user_data"),
+                           {{QStringLiteral("user_id"), QStringLiteral("eq.") + uid},
+                            {QStringLiteral("key"), QStringLiteral("eq.") + key},
+                            {QStringLiteral("updated_at"), QStringLiteral("eq.") + *expectedUpdatedAt},
+                            {QStringLiteral("select"), QStringLiteral("updated_at")}});
+        prefer = QByteArrayLiteral("return=representation");
+    } else {
+        method_ = QByteArrayLiteral("POST");
+        body.insert(QStringLiteral("user_id"), uid);
+        body.insert(QStringLiteral("key"), key);
+        target_ = endpoint(QStringLiteral("/rest/v1/user_data"),
+                           {{QStringLiteral("on_conflict"), QStringLiteral("user_id,key")},
+                            {QStringLiteral("select"), QStringLiteral("updated_at")}});
+        prefer = QByteArrayLiteral("resolution=ignore-duplicates,return=representation");
+    }
+    const Headers headers_ = {{QByteArrayLiteral("Content-Type"), jsonType},
+                              {QByteArrayLiteral("Accept"), jsonType},
+                              {QByteArrayLiteral("Prefer"), prefer}};
     const QPointer<BackendClient> guard(this);
     const QByteArray payload_ = co_await compactOnWorker(body);
     if (!guard)
@@ -585,9 +603,14 @@ QCoro::Task<QString> BackendClient::upsertUserData(QString key, QJsonValue value
     const Reply reply = co_await sendAsUser(Api::rest, method_, target_, headers_, payload_);
     const QJsonValue json = parseJson(reply.body);
     const QJsonArray rows = json.toArray();
-    if (!json.isArray() || rows.size() != 1 || !rows.first().toObject().value(QLatin1String("updated_at")).isString())
+    if (!json.isArray() || rows.size() > 1)
         throw unreadable();
-    co_return rows.first().toObject().value(QLatin1String("updated_at")).toString();
+    if (rows.isEmpty())
+        co_return std::nullopt;
+    const QJsonValue stamp = rows.first().toObject().value(QLatin1String("updated_at"));
+    if (!stamp.isString())
+        throw unreadable();
+    co_return stamp.toString();
 }
 
 // --- storage ---

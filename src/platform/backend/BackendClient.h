@@ -104,8 +104,12 @@ public:
     // --- table user_data (REST) ---
     // The caller's rows: key, value and updated_at.
     QCoro::Task<QList<UserDataRow>> fetchUserData();
-    // Inserts or replaces the caller's row for `key`; returns the stored updated_at.
-    QCoro::Task<QString> upsertUserData(QString key, QJsonValue value);
+    // Writes the caller's row for `key` only while it is still the one the
+    // caller read: the row stamped `expectedUpdatedAt`, or, without one, no row
+    // at all. Returns the stored updated_at, or none when the row has changed
+    // (or appeared) since, and nothing was written.
+    QCoro::Task<std::optional<QString>> writeUserData(QString key, QJsonValue value,
+                                                      std::optional<QString> expectedUpdatedAt);
 
     // --- storage ---
     // One page of a folder listing, sorted by name.

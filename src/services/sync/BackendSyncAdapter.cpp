@@ -35,20 +35,23 @@ QCoro::Task<SyncReply<QList<SyncRow>>> BackendSyncAdapter::readRows()
     }
 }
 
-QCoro::Task<SyncReply<QString>> BackendSyncAdapter::upsertRow(const QString &userID, const QString &key,
-                                                              const QJsonValue &value, const QString &updatedAt)
+QCoro::Task<SyncReply<std::optional<QString>>> BackendSyncAdapter::writeRow(const QString &userID, const QString &key,
+                                                                            const QJsonValue &value,
+                                                                            const QString &updatedAt,
+                                                                            const std::optional<QString> &readUpdatedAt)
 {
+    using Reply = SyncReply<std::optional<QString>>;
     Q_UNUSED(updatedAt); // the backend stamps every write itself
     if (!m_client || !currentUserID())
-        co_return SyncReply<QString>::failure(gone());
+        co_return Reply::failure(gone());
     // The client writes for its own session's user only.
     if (*currentUserID() != userID.toLower())
-        co_return SyncReply<QString>::failure(userChanged());
+        co_return Reply::failure(userChanged());
     try {
-        const QString stored = co_await m_client->upsertUserData(key, value);
-        co_return SyncReply<QString>(stored);
+        const std::optional<QString> stored = co_await m_client->writeUserData(key, value, readUpdatedAt);
+        co_return Reply(stored);
     } catch (const BackendError &e) {
-        co_return SyncReply<QString>::failure(describe(e));
+        co_return Reply::failure(describe(e));
     }
 }
 

@@ -14,8 +14,9 @@ public:
     std::optional<QString> currentUserID() const override;
     QCoro::Task<SyncReply<QList<SyncRow>>> readRows() override;
     // The backend stamps the row itself; the time this device sends is not needed.
-    QCoro::Task<SyncReply<QString>> upsertRow(const QString &userID, const QString &key, const QJsonValue &value,
-                                              const QString &updatedAt) override;
+    QCoro::Task<SyncReply<std::optional<QString>>> writeRow(const QString &userID, const QString &key,
+                                                            const QJsonValue &value, const QString &updatedAt,
+                                                            const std::optional<QString> &readUpdatedAt) override;
     // Sub-folders count towards the page (the service counts them) but come back
     // with an empty name, which no caller takes for an object.
     QCoro::Task<SyncReply<QList<StoredObject>>> listObjects(const QString &bucket, const QString &folder, int limit,

@@ -1,5 +1,6 @@
 #include "ShootsTurn.h"
 #include "OnWorker.h"
+#include "StoryboardSync.h"
 
 #include "ChecklistItem.h"
 #include "Shoot.h"
@@ -159,6 +160,34 @@ bool untouched(const Snapshot::Entry &entry, bool othersChanged, const SyncDocum
     return SyncDocuments::shoot(entry.shoot, built) == entry.object;
 }
 
+// Whether a storyboard picture of the shoot changed here since this device last
+// sent or fetched it: added, replaced or removed.
+bool picturesChanged(const Shoot *shoot, const SyncMeta &meta)
+{
+    for (const Shot *shot : shoot->shots()) {
+        const auto id = shot->syncID();
+        if (!id)
+            continue;
+        const auto sig = meta.boardSig.constFind(*id);
+        const auto image = shot->storyboard();
+        if (image ? sig == meta.boardSig.cend() || *sig != StoryboardSync::signature(*image)
+                  : sig != meta.boardSig.cend())
+            return true;
+    }
+    return false;
+}
+
+// Whether applying the plan would remove a shoot whose pictures changed here.
+bool dropsChangedPictures(const Snapshot &snapshot, const Plan &plan, const SyncMeta &meta)
+{
+    for (const Snapshot::Entry &entry : snapshot.entries) {
+        if (entry.shoot && !entry.shoot->isDeleted() && !plan.changes.named.contains(entry.id) &&
+            picturesChanged(entry.shoot, meta))
+            return true;
+    }
+    return false;
+}
+
 // Applies the changed elements and then removes what a whole document lacks.
 // Returns false when the store went away.
 QCoro::Task<bool> apply(QPointer<ModelContext> context, const SyncDocuments::ShootsChanges &changes,
@@ -251,17 +280,28 @@ QCoro::Task<std::optional<Outcome>> run(QPointer<ModelContext> context, std::opt
             const QJsonArray document = snapshot->document;
             // The copies as they were before this pull: what "unchanged here" is measured against.
             const SyncDocuments::Cache before = cache;
-            auto job = [document, local, remote, syncedHash, before] {
-                Plan p;
-                p.localHash = SyncDocuments::hash(document);
-                p.inStep = syncedHash && *syncedHash == p.localHash;
-                const QJsonValue applied = p.inStep ? remote : SyncDocuments::merge(key, document, remote, before);
-                p.changes = SyncDocuments::shootsChanges(applied, local);
-                return p;
+            auto job = [document, local, remote, syncedHash, before](bool edited) {
+                return [=] {
+                    Plan p;
+                    p.localHash = SyncDocuments::hash(document);
+                    p.inStep = !edited && syncedHash && *syncedHash == p.localHash;
+                    const QJsonValue applied = p.inStep ? remote : SyncDocuments::merge(key, document, remote, before);
+                    p.changes = SyncDocuments::shootsChanges(applied, local);
+                    return p;
+                };
             };
-            Plan plan = co_await onWorker(std::move(job));
+            Plan plan = co_await onWorker(job(false));
             if (!context)
                 co_return std::nullopt;
+            // A picture changed here is an edit of its shoot like any other, though
+            // the document does not carry it: a shoot the server's copy drops is
+            // then kept, as after a tick, and the document goes back up.
+            const bool picturesKept = plan.inStep && plan.changes.whole && dropsChangedPictures(*snapshot, plan, meta);
+            if (picturesKept) {
+                plan = co_await onWorker(job(true));
+                if (!context)
+                    co_return std::nullopt;
+            }
 
             SyncDocuments::Cache built = cache;
             SyncCache::remember(key, remote, cache);
@@ -287,6 +327,8 @@ QCoro::Task<std::optional<Outcome>> run(QPointer<ModelContext> context, std::opt
                 SyncStep::damaged(key, meta);
             else if (plan.inStep && watch.count() == startCount)
                 meta.synced.insert(key, out.hash);
+            else if (picturesKept)
+                meta.synced.remove(key); // the server's copy lacks the shoots kept
         }
     }
     release(*snapshot);

@@ -1,6 +1,7 @@
 #include "SyncPass.h"
 
 #include "Clock.h"
+#include "L.h"
 #include "OnWorker.h"
 #include "ShootsTurn.h"
 #include "StoryboardSync.h"
@@ -24,7 +25,26 @@ bool hasDocumentShape(const QString &key, const QJsonValue &value)
 
 const QString storeClosed = QStringLiteral("The data store was closed during the sync.");
 
+// Rows by key; when two share a key the first one read counts.
+QHash<QString, SyncRow> indexed(const QList<SyncRow> &read)
+{
+    QHash<QString, SyncRow> rows;
+    for (const SyncRow &row : read) {
+        if (!rows.contains(row.key))
+            rows.insert(row.key, row);
+    }
+    return rows;
+}
+
 } // namespace
+
+QString SyncPass::keptChanging()
+{
+    return L("Your data kept changing on another device during the sync, so it was not sent. Try again.",
+             "Os teus dados estiveram sempre a mudar noutro dispositivo durante a sincronização, por isso não "
+             "foram enviados. Tenta de novo.")
+        .text();
+}
 
 SyncPass::SyncPass(QObject *parent) : QObject(parent) {}
 
@@ -87,54 +107,70 @@ QCoro::Task<SyncReply<SyncDone>> SyncPass::pass(SyncBackend *backend, QPointer<M
         co_return Reply::failure(read.error());
     if (!context)
         co_return Reply::failure(storeClosed);
-    QHash<QString, SyncRow> rows;
-    for (const SyncRow &row : read.value()) {
-        if (!rows.contains(row.key))
-            rows.insert(row.key, row);
-    }
+    QHash<QString, SyncRow> rows = indexed(read.value());
+    releaseOnWorker(std::move(read));
 
     for (const QString &key : SyncDocuments::keys()) {
-        const auto row = rows.constFind(key);
-        const bool serverHasRow = row != rows.cend();
-        QJsonValue local;
-        QString localHash;
-        if (key == QLatin1String("shoots")) {
-            // Large: built and applied in slices, see ShootsTurn.
-            std::optional<SyncRow> server;
-            if (serverHasRow)
-                server = *row;
-            const auto turn = co_await ShootsTurn::run(context, server, meta, cache);
-            if (!self || !turn || !context)
-                co_return Reply::failure(storeClosed);
-            local = turn->local;
-            localHash = turn->hash;
-        } else {
-            // Build, merge and apply in one stretch: no await until the write.
-            local = SyncDocuments::document(key, context, cache);
-            if (serverHasRow && SyncStep::needsPull(meta, key, row->updatedAt)) {
-                if (hasDocumentShape(key, row->value))
-                    local = SyncStep::pull(key, local, row->value, row->updatedAt, meta, cache, context);
-                else
-                    SyncStep::damaged(key, meta);
+        for (int attempt = 1;; ++attempt) {
+            const auto row = rows.constFind(key);
+            const bool serverHasRow = row != rows.cend();
+            const std::optional<QString> readAt =
+                serverHasRow ? std::optional<QString>(row->updatedAt) : std::optional<QString>();
+            QJsonValue local;
+            QString localHash;
+            if (key == QLatin1String("shoots")) {
+                // Large: built and applied in slices, see ShootsTurn.
+                std::optional<SyncRow> server;
+                if (serverHasRow)
+                    server = *row;
+                const auto turn = co_await ShootsTurn::run(context, server, meta, cache);
+                if (!self || !turn || !context)
+                    co_return Reply::failure(storeClosed);
+                local = turn->local;
+                localHash = turn->hash;
+            } else {
+                // Build, merge and apply in one stretch: no await until the write.
+                local = SyncDocuments::document(key, context, cache);
+                if (serverHasRow && SyncStep::needsPull(meta, key, row->updatedAt)) {
+                    if (hasDocumentShape(key, row->value))
+                        local = SyncStep::pull(key, local, row->value, row->updatedAt, meta, cache, context);
+                    else
+                        SyncStep::damaged(key, meta);
+                }
+                localHash = SyncDocuments::hash(local);
             }
-            localHash = SyncDocuments::hash(local);
-        }
-        if (!SyncStep::needsWrite(meta, key, local, localHash, serverHasRow)) {
+            if (!SyncStep::needsWrite(meta, key, local, localHash, serverHasRow)) {
+                releaseOnWorker(std::move(local));
+                break;
+            }
+            const QString now = Clock::now().toUTC().toString(Qt::ISODate);
+            // Written only over the row this pass read, so that another device's
+            // write in between is merged in rather than replaced.
+            auto stamp = co_await backend->writeRow(uid, key, local, now, readAt);
+            if (!stamp.ok())
+                co_return Reply::failure(stamp.error());
+            if (!self || !context)
+                co_return Reply::failure(storeClosed);
+            if (stamp.value()) {
+                SyncStep::recordWrite(key, local, localHash, *stamp.value(), meta, cache);
+                releaseOnWorker(std::move(local));
+                break;
+            }
             releaseOnWorker(std::move(local));
-            continue;
+            qCDebug(lcSync) << key << "was written elsewhere since it was read; reading it again";
+            if (attempt == writeAttempts)
+                co_return Reply::failure(keptChanging());
+            auto again = co_await backend->readRows();
+            if (!again.ok())
+                co_return Reply::failure(again.error());
+            if (!self || !context)
+                co_return Reply::failure(storeClosed);
+            releaseOnWorker(std::exchange(rows, indexed(again.value())));
+            releaseOnWorker(std::move(again));
         }
-        const QString now = Clock::now().toUTC().toString(Qt::ISODate);
-        auto stamp = co_await backend->upsertRow(uid, key, local, now);
-        if (!stamp.ok())
-            co_return Reply::failure(stamp.error());
-        SyncStep::recordWrite(key, local, localHash, stamp.value(), meta, cache);
-        releaseOnWorker(std::move(local));
-        if (!context)
-            co_return Reply::failure(storeClosed);
     }
     // The server's copies and the cache can be large; they are freed off this thread.
     releaseOnWorker(std::move(rows));
-    releaseOnWorker(std::move(read));
 
     context->save();
     QSet<QString> seenShots = StoryboardSync::shotsSeen(cache);

@@ -19,6 +19,11 @@ class ModelContext;
 // suspension in between: an edit made while the pass waits on the network can
 // never be taken for a deletion. The bookkeeping is stored only when the whole
 // pass succeeds, so a failed pass leaves the next one to redo its work.
+//
+// A document is written only over the row the pass read. When another device
+// wrote it in between, the pass reads it again, merges that copy in as it
+// merges any newer server copy, and writes again: a document counts as in step
+// only once the server holds what this device wrote.
 class SyncPass : public QObject {
     Q_OBJECT
 
@@ -40,6 +45,11 @@ public:
 
     // One pass; nothing happens without a backend, a store or a signed-in user.
     QCoro::Task<> run(SyncBackend *backend, ModelContext *context);
+
+    // How often a pass writes one document before it gives up when another
+    // device writes that document each time in between; and what it then says.
+    static constexpr int writeAttempts = 5;
+    static QString keptChanging();
 
 signals:
     void stateChanged();
