@@ -9,9 +9,9 @@
 #include "backend/SessionStore.h"
 
 #include <QApplication>
-#include <QScopeGuard>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
+#include <optional>
 
 Q_IMPORT_QML_PLUGIN(LomvuPlugin)
 
@@ -32,6 +32,49 @@ class TestAccountJourney : public QObject {
         if (!run(other.exchangeCallback(server.emailLink(email), AccountService::callback())).ok())
             return false;
         return run(other.signOut(QStringLiteral("global"))).ok();
+    }
+
+    // The stand-in backend, and an account service on it as the shared one
+    // that the window uses.
+    struct Backend {
+        BackendStandIn server;
+        MemorySessionStore sessions;
+        std::optional<AccountService> service;
+        bool start()
+        {
+            if (!server.start())
+                return false;
+            service.emplace(BackendConfig::make(server.url().toString(), server.key()), &sessions);
+            AccountService::setShared(&*service);
+            return true;
+        }
+        ~Backend() { AccountService::setShared(nullptr); }
+    };
+
+    // A link requested from the account screen, opened from the mail: signed
+    // in, with the first pass over.
+    static bool signInFromTheScreen(Journey &j, BackendStandIn &server, AccountService &service, const QString &email)
+    {
+        if (!j.click(QStringLiteral("accountButton")) || !j.click(QStringLiteral("emailField")))
+            return false;
+        j.type(email);
+        j.key(Qt::Key_Return);
+        if (!j.waitFor(QStringLiteral("linkSentText")))
+            return false;
+        service.handle(server.emailLink(email).toString());
+        return j.waitFor(QStringLiteral("profileSection")) &&
+               QTest::qWaitFor([&] { return !service.isSyncing() && service.lastSync().isValid(); });
+    }
+
+    static bool deleteThroughTheDialog(Journey &j)
+    {
+        return j.click(QStringLiteral("deleteAccountButton")) && j.click(QStringLiteral("confirmDeleteButton"));
+    }
+
+    static QString text(const Journey &j, const char *name)
+    {
+        QQuickItem *item = j.find(QString::fromLatin1(name));
+        return item ? item->property("text").toString() : QString();
     }
 
 private slots:
@@ -56,12 +99,10 @@ private slots:
         QFETCH(QString, language);
         QFETCH(QString, signInTitle);
         const QString email = QStringLiteral("ana@example.pt");
-        BackendStandIn server;
-        QVERIFY(server.start());
-        MemorySessionStore sessions;
-        AccountService service(BackendConfig::make(server.url().toString(), server.key()), &sessions);
-        AccountService::setShared(&service);
-        const auto unshare = qScopeGuard([] { AccountService::setShared(nullptr); });
+        Backend backend;
+        QVERIFY(backend.start());
+        BackendStandIn &server = backend.server;
+        AccountService &service = *backend.service;
         {
             Journey j;
             Preferences::instance().setAppLanguage(language);
@@ -92,6 +133,144 @@ private slots:
             QVERIFY(!showing(j, "linkSentText"));
         }
         QCOMPARE(service.state(), AccountService::signedOut);
+        QCOMPARE(server.violations(), QStringList());
+    }
+
+    // The user's own sign-out or deletion brings back the sign-in screen as it
+    // first was: the e-mail field, empty, and no "Check …" line of the link
+    // used before, also after a change of width.
+    void ownLeavingStartsTheSignInScreenAfresh_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QSize>("resized");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("deleting");
+        QTest::newRow("sign out, phone, English") << QSize(390, 844) << QSize(1280, 800) << "en" << false;
+        QTest::newRow("sign out, desktop, Portuguese") << QSize(1280, 800) << QSize(390, 844) << "pt" << false;
+        QTest::newRow("deletion, desktop, English") << QSize(1280, 800) << QSize(390, 844) << "en" << true;
+        QTest::newRow("deletion, phone, Portuguese") << QSize(390, 844) << QSize(1280, 800) << "pt" << true;
+    }
+    void ownLeavingStartsTheSignInScreenAfresh()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QSize, resized);
+        QFETCH(QString, language);
+        QFETCH(bool, deleting);
+        Backend backend;
+        QVERIFY(backend.start());
+        BackendStandIn &server = backend.server;
+        AccountService &service = *backend.service;
+        {
+            Journey j;
+            Preferences::instance().setAppLanguage(language);
+            QVERIFY(j.start(size));
+            QVERIFY(signInFromTheScreen(j, server, service, QStringLiteral("ana@example.pt")));
+
+            if (deleting)
+                QVERIFY(deleteThroughTheDialog(j));
+            else
+                QVERIFY(j.click(QStringLiteral("signOutButton")));
+            QVERIFY(j.waitFor(QStringLiteral("emailField")));
+            QVERIFY(!showing(j, "linkSentText"));
+            QVERIFY(!showing(j, "errorSection"));
+            QCOMPARE(text(j, "emailField"), QString());
+            QVERIFY(showing(j, "sendLinkButton"));
+            QVERIFY(!j.find(QStringLiteral("sendLinkButton"))->isEnabled());
+
+            j.window()->resize(resized);
+            QVERIFY(j.waitFor(QStringLiteral("emailField")));
+            QVERIFY(!showing(j, "linkSentText"));
+        }
+        QCOMPARE(service.state(), AccountService::signedOut);
+        QCOMPARE(server.rpcCalls(), deleting ? 1 : 0);
+        QCOMPARE(server.violations(), QStringList());
+    }
+
+    // A deletion the server keeps from finishing ends with a message in the
+    // app's language; the account stays, "Sync now" is held (and says why)
+    // only while the deletion runs and works again after it, and the delete
+    // control tries again.
+    void stuckDeletionEndsWithAMessage_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("neverEnds");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("upToDate");
+        QTest::newRow("image added again, phone, English")
+            << QSize(390, 844) << "en" << false
+            << "Some storyboard images were still in your account after they had been removed, so the account was "
+               "not deleted. Try deleting it again."
+            << "Up to date · ";
+        QTest::newRow("listing never ends, desktop, Portuguese")
+            << QSize(1280, 800) << "pt" << true
+            << "A lista das tuas imagens de storyboard no servidor nunca chegou ao fim, por isso a conta não foi "
+               "apagada. Tenta apagá-la outra vez."
+            << "Atualizado · ";
+        QTest::newRow("listing never ends, phone, English")
+            << QSize(390, 844) << "en" << true
+            << "The server's list of your storyboard images never came to an end, so the account was not deleted. "
+               "Try deleting it again."
+            << "Up to date · ";
+    }
+    void stuckDeletionEndsWithAMessage()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QString, language);
+        QFETCH(bool, neverEnds);
+        QFETCH(QString, message);
+        QFETCH(QString, upToDate);
+        const QString bucket = QStringLiteral("storyboards");
+        Backend backend;
+        QVERIFY(backend.start());
+        BackendStandIn &server = backend.server;
+        AccountService &service = *backend.service;
+        {
+            Journey j;
+            Preferences::instance().setAppLanguage(language);
+            QVERIFY(j.start(size));
+            QVERIFY(signInFromTheScreen(j, server, service, QStringLiteral("ana@example.pt")));
+            const QString uid = service.client()->currentUser()->id;
+            for (const char *name : {"/a.jpg", "/b.jpg"})
+                server.putObject(bucket, uid + QLatin1String(name), "x");
+
+            // What the screen shows while the deletion waits on the server.
+            int removals = 0;
+            bool toldDuring = true;
+            server.setAfterRemove([&] {
+                QQuickItem *syncNow = j.find(QStringLiteral("syncNowButton"));
+                toldDuring = toldDuring && showing(j, "deletingText") && syncNow && !syncNow->isEnabled();
+                if (removals++ == 0 && !neverEnds)
+                    server.putObject(bucket, uid + QStringLiteral("/a.jpg"), "again");
+            });
+            server.setListNeverEnds(neverEnds);
+            QVERIFY(deleteThroughTheDialog(j));
+            QVERIFY(j.waitFor(QStringLiteral("errorText")));
+            QCOMPARE(text(j, "errorText"), message);
+            QVERIFY(removals > 0);
+            QVERIFY(toldDuring);
+            QVERIFY(showing(j, "profileSection"));
+            QVERIFY(!showing(j, "deletingText"));
+            QCOMPARE(server.rpcCalls(), 0);
+
+            // "Sync now" runs a pass again.
+            server.setListNeverEnds(false);
+            const qsizetype reads = server.requests("GET", "/rest/v1/user_data").size();
+            QTRY_VERIFY(j.find(QStringLiteral("syncNowButton"))->isEnabled());
+            QVERIFY(j.click(QStringLiteral("syncNowButton")));
+            QTRY_VERIFY(server.requests("GET", "/rest/v1/user_data").size() > reads);
+            QTRY_VERIFY(!service.isSyncing());
+            QVERIFY2(text(j, "syncStatus").startsWith(upToDate), qPrintable(text(j, "syncStatus")));
+
+            // The delete control tries again, and this time the account goes.
+            QVERIFY(deleteThroughTheDialog(j));
+            QVERIFY(j.waitFor(QStringLiteral("emailField")));
+            QVERIFY(!showing(j, "errorSection"));
+            server.setAfterRemove({});
+        }
+        QCOMPARE(service.state(), AccountService::signedOut);
+        QCOMPARE(server.rpcCalls(), 1);
+        QCOMPARE(server.objectsLeftAtLastRpc(), 0);
         QCOMPARE(server.violations(), QStringList());
     }
 };

@@ -1,5 +1,6 @@
 #include "AccountService.h"
 #include "BackendStandIn.h"
+#include "FolderSweep.h"
 #include "Preferences.h"
 #include "TaskRunner.h"
 #include "TempProfile.h"
@@ -260,6 +261,111 @@ private slots:
         QCOMPARE(service->state(), AccountService::signedIn);
         // An empty folder makes no removal request.
         QVERIFY(server->requests("DELETE", "/storage/").isEmpty());
+    }
+
+    // However the server lists the folder, deletion ends: with the account
+    // deleted when the folder could be emptied, otherwise with the account
+    // kept and a reason, and in either case within a bounded number of
+    // listings. A pass can run again afterwards.
+    void deletionEndsWhateverTheListingSays_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<int>("objects");
+        QTest::addColumn<bool>("deleted");
+        QTest::newRow("offset ignored, every page full") << "ignoresOffset" << 2500 << true;
+        QTest::newRow("offset ignored, one full page") << "ignoresOffset" << 1000 << true;
+        QTest::newRow("folder lists itself") << "listsItself" << 5 << true;
+        QTest::newRow("listing never ends") << "neverEnds" << 5 << false;
+    }
+    void deletionEndsWhateverTheListingSays()
+    {
+        QFETCH(QString, fault);
+        QFETCH(int, objects);
+        QFETCH(bool, deleted);
+        const QString bucket = QStringLiteral("storyboards");
+        QVERIFY(signInWithGoogle(QStringLiteral("ana@example.pt")));
+        QTRY_VERIFY(!service->isSyncing());
+        const QString uid = service->client()->currentUser()->id;
+        for (int i = 0; i < objects; ++i)
+            server->putObject(bucket, uid + QStringLiteral("/%1.jpg").arg(i, 5, 10, QChar(u'0')), "x");
+        server->putObject(bucket, uid + QStringLiteral("/nested/deep.jpg"), "x");
+        server->setListIgnoresOffset(fault == QLatin1String("ignoresOffset"));
+        server->setFoldersListThemselves(fault == QLatin1String("listsItself"));
+        server->setListNeverEnds(fault == QLatin1String("neverEnds"));
+        const SyncMeta meta = SyncMeta::load();
+        server->clearRequests();
+
+        const auto result = run(service->deleteAccount());
+        QVERIFY(!result.timedOut);
+        QVERIFY(!service->isDeleting());
+        QVERIFY(server->requests("POST", "/storage/v1/object/list/").size() <= FolderSweep::maxListRequests);
+        if (deleted) {
+            QVERIFY2(result.ok(), qPrintable(result.error ? result.error->message() : QString()));
+            QCOMPARE(server->rpcCalls(), 1);
+            QCOMPARE(server->objectsLeftAtLastRpc(), 0);
+            QCOMPARE(service->state(), AccountService::signedOut);
+            return;
+        }
+        QVERIFY(result.error);
+        QCOMPARE(result.error->code(), QStringLiteral("listingUnfinished"));
+        QCOMPARE(server->rpcCalls(), 0);
+        QVERIFY(server->hasUser(uid));
+        QCOMPARE(SyncMeta::load(), meta);
+        QCOMPARE(service->state(), AccountService::signedIn);
+
+        server->setListNeverEnds(false);
+        server->clearRequests();
+        QVERIFY(run(service->sync()).ok());
+        QCOMPARE(server->requests("GET", "/rest/v1/user_data").size(), 1);
+        QCOMPARE(service->syncState().kind, AccountService::idle);
+    }
+
+    // An object that appears again under a name already removed keeps the
+    // account (the user is told, and can try again); one under a new name is
+    // removed in the next round.
+    void objectAddedDuringDeletion_data()
+    {
+        QTest::addColumn<QString>("added");
+        QTest::addColumn<bool>("deletedAtOnce");
+        QTest::newRow("same name again") << "00001.jpg" << false;
+        QTest::newRow("new name") << "added.jpg" << true;
+    }
+    void objectAddedDuringDeletion()
+    {
+        QFETCH(QString, added);
+        QFETCH(bool, deletedAtOnce);
+        const QString bucket = QStringLiteral("storyboards");
+        QVERIFY(signInWithGoogle(QStringLiteral("ana@example.pt")));
+        QTRY_VERIFY(!service->isSyncing());
+        const QString uid = service->client()->currentUser()->id;
+        for (int i = 0; i < 3; ++i)
+            server->putObject(bucket, uid + QStringLiteral("/%1.jpg").arg(i, 5, 10, QChar(u'0')), "x");
+        bool putBack = false;
+        server->setAfterRemove([&] {
+            if (!std::exchange(putBack, true))
+                server->putObject(bucket, uid + u'/' + added, "again");
+        });
+
+        const auto first = run(service->deleteAccount());
+        QVERIFY(!first.timedOut);
+        QVERIFY(putBack);
+        if (deletedAtOnce) {
+            QVERIFY(first.ok());
+            QCOMPARE(server->objectsLeftAtLastRpc(), 0);
+            QCOMPARE(service->state(), AccountService::signedOut);
+            return;
+        }
+        QVERIFY(first.error);
+        QCOMPARE(first.error->code(), QStringLiteral("objectsRemain"));
+        QCOMPARE(server->rpcCalls(), 0);
+        QCOMPARE(server->objectPaths(bucket), QStringList{uid + u'/' + added});
+        QCOMPARE(service->state(), AccountService::signedIn);
+
+        // Trying again removes it and deletes the account.
+        QVERIFY(run(service->deleteAccount()).ok());
+        QCOMPARE(server->rpcCalls(), 1);
+        QCOMPARE(server->objectsLeftAtLastRpc(), 0);
+        QCOMPARE(service->state(), AccountService::signedOut);
     }
 
     // A rate limit on refresh keeps the user signed in; a pass that needed the

@@ -184,9 +184,13 @@ private slots:
         QVERIFY(item("syncNowButton")->isEnabled());
         QVERIFY(!shown("googleButton"));
 
+        // Signing out here begins the sign-in screen again: the form, empty.
         click("signOutButton");
         QTRY_VERIFY(shown("googleButton"));
-        QVERIFY(shown("linkSentText")); // a sent link stays for the screen's life
+        QVERIFY(shown("emailField"));
+        QVERIFY(!shown("linkSentText"));
+        QCOMPARE(text("emailField"), QString());
+        QVERIFY(!item("sendLinkButton")->isEnabled());
         QCOMPARE(text("accountTitle"), QStringLiteral("Sign in"));
     }
 
@@ -280,7 +284,10 @@ private slots:
         QTRY_VERIFY(dialogOpen());
         click("confirmDeleteButton");
         QTRY_VERIFY(shown("googleButton"));
-        QVERIFY(shown("errorText")); // the earlier error stays under the new layout
+        // The sign-in screen begins again: the earlier failure is not shown
+        // beside an account that has now gone.
+        QVERIFY(!shown("errorSection"));
+        QVERIFY(shown("emailField"));
         QCOMPARE(server->rpcCalls(), 2);
     }
 

@@ -216,6 +216,30 @@ void BackendStandIn::putObject(const QString &bucket, const QString &path, const
     m_objects[bucket][path] = StoredObject{bytes, contentType, uuid(), now()};
 }
 
+void BackendStandIn::misbehaveInListing(const QString &prefix, QMap<QString, QJsonObject> &entries, int &offset,
+                                        int limit)
+{
+    if (m_listIgnoresOffset)
+        offset = 0;
+    if (m_foldersListThemselves && !prefix.isEmpty()) {
+        const QString own = prefix.chopped(1).section(u'/', -1);
+        entries.insert(
+            own,
+            QJsonObject{{"name", own}, {"id", QJsonValue()}, {"updated_at", QJsonValue()}, {"metadata", QJsonValue()}});
+    }
+    if (m_listNeverEnds) {
+        entries.clear();
+        offset = 0;
+        for (int i = 0; i < limit; ++i) {
+            const QString name = QStringLiteral("endless-%1").arg(++m_neverEndingCount, 12, 10, QChar(u'0'));
+            entries.insert(name, QJsonObject{{"name", name},
+                                             {"id", uuid()},
+                                             {"updated_at", now()},
+                                             {"metadata", QJsonObject{{"size", 1}}}});
+        }
+    }
+}
+
 QList<BackendStandIn::Request> BackendStandIn::requests(const QByteArray &method, const QString &pathPrefix) const
 {
     QList<Request> out;
@@ -822,7 +846,6 @@ BackendStandIn::Answer BackendStandIn::storage(const Request &r)
         if (!prefix.isEmpty() && !prefix.endsWith(u'/'))
             prefix += u'/';
         const int limit = o.value("limit").toInt(100);
-        const int offset = o.value("offset").toInt(0);
         QMap<QString, QJsonObject> entries;
         const auto &objects = m_objects[bucket];
         for (auto it = objects.begin(); it != objects.end(); ++it) {
@@ -838,6 +861,8 @@ BackendStandIn::Answer BackendStandIn::storage(const Request &r)
                                                              {"updated_at", QJsonValue()},
                                                              {"metadata", QJsonValue()}});
         }
+        int offset = o.value("offset").toInt(0);
+        misbehaveInListing(prefix, entries, offset, limit);
         QJsonArray out;
         int index = 0;
         for (const QJsonObject &e : entries) {
@@ -867,6 +892,8 @@ BackendStandIn::Answer BackendStandIn::storage(const Request &r)
                 removed.append(objectJson(path, m_objects[bucket].take(path)));
             }
         }
+        if (m_afterRemove)
+            m_afterRemove();
         return {200, json(removed)};
     }
 

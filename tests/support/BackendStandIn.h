@@ -89,6 +89,17 @@ public:
     void putObject(const QString &bucket, const QString &path, const QByteArray &bytes,
                    const QByteArray &contentType = "image/jpeg");
 
+    // --- storage listings that misbehave ---
+    // Every listing answers from its first entry, whatever offset was asked for.
+    void setListIgnoresOffset(bool on) { m_listIgnoresOffset = on; }
+    // Every folder shows itself among its own sub-folders.
+    void setFoldersListThemselves(bool on) { m_foldersListThemselves = on; }
+    // Every listing is a full page of objects never listed before, which no folder holds.
+    void setListNeverEnds(bool on) { m_listNeverEnds = on; }
+    // Called after each removal request has taken effect (to put an object
+    // back, as another device's upload would).
+    void setAfterRemove(std::function<void()> hook) { m_afterRemove = std::move(hook); }
+
     // --- delete_my_account ---
     int rpcCalls() const { return m_rpcCalls; }
     // How many of the caller's storage objects were still there when the procedure last ran.
@@ -189,6 +200,13 @@ private:
     int m_rpcCalls = 0;
     int m_objectsLeftAtRpc = -1;
     bool m_rpcFails = false;
+
+    bool m_listIgnoresOffset = false;
+    bool m_foldersListThemselves = false;
+    bool m_listNeverEnds = false;
+    qint64 m_neverEndingCount = 0;
+    std::function<void()> m_afterRemove;
+    void misbehaveInListing(const QString &prefix, QMap<QString, QJsonObject> &entries, int &offset, int limit);
 
     QList<Request> m_requests;
     QStringList m_violations;

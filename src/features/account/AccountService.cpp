@@ -1,6 +1,7 @@
 #include "AccountService.h"
 
 #include "AppLanguage.h"
+#include "FolderSweep.h"
 #include "backend/KeychainSessionStore.h"
 #include "store/ModelContext.h"
 #include "sync/SyncMeta.h"
@@ -242,34 +243,61 @@ QCoro::Task<> AccountService::deleteAccount()
 {
     if (!m_client || !m_client->currentUser() || m_deleting)
         co_return;
-    // A running pass finishes first; no new one starts until the deletion ends.
+    // No new pass starts from here on; a running one finishes first.
+    setDeleting(true);
+    QPointer<AccountService> self(this);
+    const auto done = qScopeGuard([self] {
+        if (self)
+            self->setDeleting(false);
+    });
     while (m_syncing)
         co_await qCoro(this, &AccountService::syncingChanged);
     if (!m_client->currentUser())
         co_return;
-    m_deleting = true;
-    QPointer<AccountService> self(this);
-    const auto done = qScopeGuard([self] {
-        if (self)
-            self->m_deleting = false;
-    });
     const QString uid = m_client->currentUser()->id.toLower();
 
-    // Every object, page after page and folder by folder: the backend
-    // cannot remove storage objects from inside the procedure.
-    QStringList paths;
-    QStringList folders{uid};
-    while (!folders.isEmpty()) {
-        const QString folder = folders.takeFirst();
-        const QList<StorageObject> objects = co_await m_client->listAllObjects(bucket, folder);
-        // Names go back exactly as listed, however odd: they name server
-        // objects here, never a local file.
-        for (const StorageObject &o : objects)
-            (o.isFolder() ? folders : paths) << folder + u'/' + o.name;
+    // The backend cannot remove storage objects from inside the procedure, so
+    // the folder is emptied first; the account goes only when a listing after
+    // the removal finds it empty.
+    switch (co_await FolderSweep::empty(m_client.get(), bucket, uid)) {
+    case FolderSweep::Outcome::emptied:
+        break;
+    case FolderSweep::Outcome::objectsRemain:
+        throw DeletionIncomplete(DeletionIncomplete::objectsRemain);
+    case FolderSweep::Outcome::unfinished:
+        throw DeletionIncomplete(DeletionIncomplete::listingUnfinished);
     }
-    if (!paths.isEmpty())
-        co_await m_client->removeObjects(bucket, paths);
+    if (!self || !m_client)
+        co_return;
     co_await m_client->rpc(QStringLiteral("delete_my_account"));
     SyncMeta().store();
     co_await m_client->signOut(QStringLiteral("global"));
+}
+
+void AccountService::setDeleting(bool deleting)
+{
+    if (m_deleting == deleting)
+        return;
+    m_deleting = deleting;
+    emit deletingChanged();
+}
+
+DeletionIncomplete::DeletionIncomplete(Reason reason)
+    : BackendError(server, 0,
+                   reason == objectsRemain ? QStringLiteral("objectsRemain") : QStringLiteral("listingUnfinished"), {},
+                   QStringLiteral("storyboards")),
+      m_reason(reason)
+{}
+
+L DeletionIncomplete::text() const
+{
+    if (m_reason == objectsRemain)
+        return L("Some storyboard images were still in your account after they had been removed, so the account was "
+                 "not deleted. Try deleting it again.",
+                 "Algumas imagens de storyboard continuavam na conta depois de removidas, por isso a conta não foi "
+                 "apagada. Tenta apagá-la outra vez.");
+    return L("The server's list of your storyboard images never came to an end, so the account was not deleted. "
+             "Try deleting it again.",
+             "A lista das tuas imagens de storyboard no servidor nunca chegou ao fim, por isso a conta não foi "
+             "apagada. Tenta apagá-la outra vez.");
 }

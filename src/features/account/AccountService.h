@@ -13,10 +13,26 @@
 #include <optional>
 #include <qcoro/qcorotask.h>
 
+#include "L.h"
 #include "services/sync/BackendSyncAdapter.h"
 #include "services/sync/SyncPass.h"
 #include "store/ModelContext.h"
 class SessionStore;
+
+// A deletion that stopped before the account went, because storyboard images
+// were still in the folder after their removal or the folder's listing never
+// came to an end. Says so in both languages; nothing was deleted on the
+// backend but images, and the user is still signed in.
+class DeletionIncomplete : public BackendError {
+public:
+    enum Reason { objectsRemain, listingUnfinished };
+    explicit DeletionIncomplete(Reason reason);
+    Reason reason() const { return m_reason; }
+    L text() const;
+
+private:
+    Reason m_reason;
+};
 
 // The one account and sync service of the process, used on the GUI thread.
 // Without a usable backend configuration it stays unavailable and every call
@@ -37,6 +53,8 @@ class AccountService : public QObject {
     // False where no keychain service exists and the session lives in memory only.
     Q_PROPERTY(bool keepsSessionAcrossLaunches READ keepsSessionAcrossLaunches NOTIFY keepsSessionAcrossLaunchesChanged)
     Q_PROPERTY(bool isConfigured READ isConfigured CONSTANT)
+    // True from the confirmed deletion until it has ended either way.
+    Q_PROPERTY(bool deleting READ isDeleting NOTIFY deletingChanged)
 
 public:
     enum State { signedOut, signedIn, unavailable };
@@ -74,6 +92,8 @@ public:
     QCoro::Task<> signOut();
     // Removes every storyboard object, then the account on the backend;
     // empties the sync bookkeeping and signs out. Never runs beside a sync pass.
+    // Throws DeletionIncomplete, without deleting the account, when images are
+    // still there after their removal or their listing does not end.
     QCoro::Task<> deleteAccount();
 
     State state() const { return m_state; }
@@ -88,6 +108,7 @@ public:
     bool keepsSessionAcrossLaunches() const;
     bool isConfigured() const { return m_client != nullptr; }
     bool isSyncing() const { return m_syncing; }
+    bool isDeleting() const { return m_deleting; }
     BackendClient *client() const { return m_client.get(); }
     ModelContext *context() const { return m_context; }
 
@@ -111,11 +132,13 @@ signals:
     void lastSyncChanged();
     void keepsSessionAcrossLaunchesChanged();
     void syncingChanged();
+    void deletingChanged();
 
 private:
     void sessionChanged();
     void update(const std::optional<BackendSession> &session);
     void setSyncing(bool syncing);
+    void setDeleting(bool deleting);
 
     std::unique_ptr<SessionStore> m_ownStore;
     std::unique_ptr<BackendClient> m_client;

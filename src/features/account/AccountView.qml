@@ -220,8 +220,21 @@ Page {
                     leftPadding: Theme.margin
                     destructive: true
                     text: Lang.t("Delete account", "Apagar conta")
+                    enabled: !logic.deleting
                     Accessible.name: text
                     onClicked: logic.confirmDelete = true
+                }
+                KitRowSeparator { visible: logic.deleting }
+                Label {
+                    objectName: "deletingText"
+                    visible: logic.deleting
+                    Layout.fillWidth: true
+                    Layout.margins: Theme.margin
+                    text: Lang.t("Deleting your account… Syncing waits until it has finished.",
+                                 "A apagar a conta… A sincronização espera até terminar.")
+                    font: Theme.caption
+                    color: Theme.secondaryLabel
+                    wrapMode: Text.WordWrap
                 }
             }
 

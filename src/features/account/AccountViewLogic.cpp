@@ -11,8 +11,9 @@ QString describe(const BackendError &e) { return BackendErrorText::of(e).text();
 
 AccountViewLogic::AccountViewLogic(QObject *parent) : QObject(parent), m_account(&AccountService::shared())
 {
-    for (auto signal : {&AccountService::stateChanged, &AccountService::emailChanged, &AccountService::nameChanged,
-                        &AccountService::syncStateChanged, &AccountService::lastSyncChanged})
+    for (auto signal :
+         {&AccountService::stateChanged, &AccountService::emailChanged, &AccountService::nameChanged,
+          &AccountService::syncStateChanged, &AccountService::lastSyncChanged, &AccountService::deletingChanged})
         connect(m_account, signal, this, &AccountViewLogic::accountChanged);
     m_state = m_account->state();
     connect(m_account, &AccountService::stateChanged, this, &AccountViewLogic::accountStateChanged);
@@ -21,16 +22,31 @@ AccountViewLogic::AccountViewLogic(QObject *parent) : QObject(parent), m_account
 void AccountViewLogic::accountStateChanged()
 {
     const AccountService::State state = m_account->state();
-    const bool endedElsewhere = m_state == AccountService::signedIn && state == AccountService::signedOut && !m_leaving;
+    const bool ended = m_state == AccountService::signedIn && state == AccountService::signedOut;
+    const bool leftHere = ended && m_leaving;
     m_state = state;
     if (state != AccountService::signedIn)
         m_leaving = false;
+    // The user's own sign-out or deletion: the sign-in screen begins again,
+    // with nothing of the account that has gone.
+    if (leftHere) {
+        startFresh();
+        return;
+    }
     // A session revoked elsewhere or ended by the server: the link sent
     // earlier was used up, so the form comes back for a new one.
-    if (endedElsewhere && m_sent) {
+    if (ended && m_sent) {
         m_sent = false;
         emit changed();
     }
+}
+
+void AccountViewLogic::startFresh()
+{
+    m_email.clear();
+    m_sent = false;
+    m_error.reset();
+    emit changed();
 }
 
 void AccountViewLogic::setEmail(const QString &email)
@@ -130,7 +146,12 @@ bool AccountViewLogic::statusFailed() const
     return m_account && m_account->syncState().kind == AccountService::failed;
 }
 
-bool AccountViewLogic::canSync() const { return m_account && m_account->syncState().kind != AccountService::syncing; }
+bool AccountViewLogic::canSync() const
+{
+    return m_account && m_account->syncState().kind != AccountService::syncing && !m_account->isDeleting();
+}
+
+bool AccountViewLogic::deleting() const { return m_account && m_account->isDeleting(); }
 
 QString AccountViewLogic::initial() const
 {
@@ -206,6 +227,8 @@ void AccountViewLogic::deleteAccount()
         std::optional<QString> failure;
         try {
             co_await AccountService::shared().deleteAccount();
+        } catch (const DeletionIncomplete &e) {
+            failure = e.text().text();
         } catch (const BackendError &e) {
             failure = describe(e);
         }

@@ -28,6 +28,8 @@ class AccountViewLogic : public QObject {
     Q_PROPERTY(QString statusSymbol READ statusSymbol NOTIFY accountChanged)
     Q_PROPERTY(bool statusFailed READ statusFailed NOTIFY accountChanged)
     Q_PROPERTY(bool canSync READ canSync NOTIFY accountChanged)
+    // The account is being deleted: the screen says so and starts nothing else.
+    Q_PROPERTY(bool deleting READ deleting NOTIFY accountChanged)
     Q_PROPERTY(QString initial READ initial NOTIFY accountChanged)
 
 public:
@@ -49,6 +51,7 @@ public:
     QString statusSymbol() const;
     bool statusFailed() const;
     bool canSync() const;
+    bool deleting() const;
     QString initial() const;
 
     Q_INVOKABLE void continueWithGoogle();
@@ -69,6 +72,8 @@ signals:
 
 private:
     void setError(std::optional<QString> error);
+    // The screen's own values as a screen opened anew has them.
+    void startFresh();
 
     void accountStateChanged();
 
