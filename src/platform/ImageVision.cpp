@@ -29,7 +29,7 @@ constexpr double minResponse = 0.08;
 // The horizon is looked for on a picture with this longer side: long edges
 // keep their angle to a few hundredths of a degree, the grain of a 4K frame is
 // averaged away, and the answer is the same for any size of the same picture.
-constexpr int horizonSide = 640;
+constexpr int horizonSide = 480;
 // Edges shorter than this share of the width are texture, not structure.
 constexpr double minEdge = 0.04;
 // The largest roll looked for: a steeper line is a slope of the scene, not a
