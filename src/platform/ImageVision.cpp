@@ -26,12 +26,27 @@ constexpr int registrationWidth = 320;
 // (measured: a flat wall or a sky gradient between two frames of a locked-off
 // clip peaks under 0.05; any textured picture, moving or not, above 0.2).
 constexpr double minResponse = 0.08;
-// The horizon is looked for on a picture at most this wide. Straight edges
-// long enough to be a horizon survive the reduction, the angle step of the
-// line search does not depend on the size, and the search's vote table and
-// edge list shrink fourfold from a 960-wide still (measured on level and
-// turned scenes and photographs: the same angles within 0.1 degree).
-constexpr int horizonWidth = 480;
+// The horizon is looked for on a picture with this longer side: long edges
+// keep their angle to a few hundredths of a degree, the grain of a 4K frame is
+// averaged away, and the answer is the same for any size of the same picture.
+constexpr int horizonSide = 480;
+// Edges shorter than this share of the width are texture, not structure.
+constexpr double minEdge = 0.04;
+// The largest roll looked for: a steeper line is a slope of the scene, not a
+// camera held crooked (a deliberate Dutch angle goes past it and is no error).
+constexpr double maxRoll = 20 * CV_PI / 180;
+// Level edges within this angle of each other agree on a roll; upright ones,
+// which converge a little when the camera looks up or down, within this one.
+constexpr double agreeing = 1.0 * CV_PI / 180;
+constexpr double uprightAgreeing = 2.0 * CV_PI / 180;
+// A roll needs agreeing level edges over this share of the width: the
+// slanted lines of a level scene (a seat rail, a shelf seen in perspective)
+// cover less, even where upright edges happen to lean their way.
+constexpr double levelCoverage = 0.55;
+// Upright edges say something once their length reaches this share of the
+// picture's height; then a roll needs this share of them to agree.
+constexpr double minUprights = 0.3;
+constexpr double uprightShare = 0.25;
 // Mean gradient (luma per pixel of the reduced plane) under which a picture
 // has no detail to follow.
 constexpr double minTexture = 0.004;
@@ -143,6 +158,148 @@ DetectorPool &detectors()
     return pool;
 }
 
+// A straight edge of the picture: its angle counter-clockwise from level
+// (from -90 to 90 degrees, in radians), its length and its ends.
+struct Edge {
+    double angle;
+    double length;
+    cv::Vec4f ends;
+};
+
+// One roll the picture may have been taken with, and what agrees with it.
+struct Roll {
+    double angle = 0;
+    double levelLength = 0;   // of the near-level edges within `agreeing` of it
+    double coverage = 0;      // share of the width those edges cover, gaps left out
+    double uprightLength = 0; // of the upright edges that this roll would make vertical
+};
+
+// The camera's roll from the straight edges of a picture w x h, or nothing
+// when nothing level in the picture agrees on one.
+//
+// A level scene is made of level and upright lines: a horizon, a table edge
+// or a shelf running across the picture, walls, posts and door frames. A
+// rolled camera turns all of them by the same angle, so the roll is the
+// angle on which long near-level edges agree, across most of the width, and
+// which the upright edges, when there are any, agree with as well. A single
+// slanted edge (a motorbike's frame, a seat rail, a stair rail, a car's
+// side) covers only part of the width, and the upright edges of its scene
+// contradict it; such a picture gives no horizon rather than a tilt.
+// Upright edges alone never make a horizon: verticals converge when the
+// camera looks up or down.
+std::optional<double> levelFromSegments(const std::vector<cv::Vec4f> &segments, int w, int h)
+{
+    std::vector<Edge> level;
+    double uprightTotal = 0;
+    std::vector<Edge> upright;
+    for (const cv::Vec4f &s : segments) {
+        const double dx = s[2] - s[0];
+        const double dy = s[3] - s[1];
+        const double length = std::hypot(dx, dy);
+        if (length < minEdge * w)
+            continue;
+        double angle = std::atan2(-dy, dx); // image rows grow downwards
+        if (angle > CV_PI / 2)
+            angle -= CV_PI;
+        else if (angle <= -CV_PI / 2)
+            angle += CV_PI;
+        if (std::abs(angle) <= maxRoll) {
+            level.push_back({angle, length, s});
+        } else if (std::abs(angle) >= CV_PI / 2 - maxRoll) {
+            // The roll that would make this edge vertical.
+            upright.push_back({angle > 0 ? angle - CV_PI / 2 : angle + CV_PI / 2, length, s});
+            uprightTotal += length;
+        }
+    }
+    auto measure = [&](double start) {
+        Roll r;
+        r.angle = start;
+        // The mean of the agreeing edges, weighted by length, settles in a few rounds.
+        for (int round = 0; round < 3; ++round) {
+            double sum = 0, weighted = 0;
+            for (const Edge &e : level)
+                if (std::abs(e.angle - r.angle) <= agreeing) {
+                    sum += e.length;
+                    weighted += e.angle * e.length;
+                }
+            if (sum > 0)
+                r.angle = weighted / sum;
+            r.levelLength = sum;
+        }
+        // How much of the width the agreeing edges cover, along their direction.
+        const double c = std::cos(r.angle);
+        const double s = std::sin(r.angle);
+        std::vector<std::pair<double, double>> spans;
+        for (const Edge &e : level)
+            if (std::abs(e.angle - r.angle) <= agreeing) {
+                const double a = e.ends[0] * c - e.ends[1] * s;
+                const double b = e.ends[2] * c - e.ends[3] * s;
+                spans.emplace_back(std::min(a, b), std::max(a, b));
+            }
+        std::sort(spans.begin(), spans.end());
+        double covered = 0;
+        std::optional<std::pair<double, double>> run;
+        for (const auto &span : spans) {
+            if (run && span.first <= run->second) {
+                run->second = std::max(run->second, span.second);
+                continue;
+            }
+            if (run)
+                covered += run->second - run->first;
+            run = span;
+        }
+        if (run)
+            covered += run->second - run->first;
+        r.coverage = covered / w;
+        for (const Edge &e : upright)
+            if (std::abs(e.angle - r.angle) <= uprightAgreeing)
+                r.uprightLength += e.length;
+        return r;
+    };
+    // Upright edges count only when there are enough of them to say something.
+    const bool uprightsSpeak = uprightTotal > minUprights * h;
+    // Where most of their length leans: the roll they stand for. Converging
+    // verticals lean both ways about it.
+    double uprightMiddle = 0;
+    {
+        std::sort(upright.begin(), upright.end(), [](const Edge &a, const Edge &b) {
+            return std::tuple(a.angle, a.length) < std::tuple(b.angle, b.length);
+        });
+        double run = 0;
+        for (const Edge &e : upright) {
+            run += e.length;
+            if (run >= uprightTotal / 2) {
+                uprightMiddle = e.angle;
+                break;
+            }
+        }
+    }
+    std::optional<Roll> best;
+    for (const Edge &e : level) {
+        const Roll r = measure(e.angle);
+        const bool uprightsAgree =
+            r.uprightLength >= uprightShare * uprightTotal && std::abs(r.angle - uprightMiddle) <= agreeing;
+        if (uprightsSpeak && !uprightsAgree)
+            continue;
+        if (r.coverage < levelCoverage)
+            continue;
+        const double support = r.levelLength + r.uprightLength;
+        // Ties go to the smaller angle, so that the answer does not depend on the edges' order.
+        if (!best || support > best->levelLength + best->uprightLength ||
+            (support == best->levelLength + best->uprightLength && r.angle < best->angle))
+            best = r;
+    }
+    if (!best)
+        return std::nullopt;
+    // Level lines seen at a slant by perspective pull the level edges' angle
+    // a little their way; the upright edges, when they speak, pull it back by
+    // their length.
+    if (!uprightsSpeak)
+        return best->angle;
+    return (best->angle * best->levelLength + uprightMiddle * best->uprightLength) /
+           (best->levelLength + best->uprightLength);
+}
+
 double ramp(double value, double from, double to) { return std::clamp((value - from) / (to - from), 0.0, 1.0); }
 
 } // namespace
@@ -205,71 +362,22 @@ std::optional<double> horizonAngle(std::span<const float> gray, int width, int h
 {
     if (width < 16 || height < 16 || gray.size() != size_t(width) * height)
         return std::nullopt;
+    // Every picture is looked at with the same longer side, whatever its size,
+    // so that the same scene gives the same answer from a 960 px frame or a
+    // 4000 px photo: the lengths below are in pixels of that picture.
+    const double k = double(horizonSide) / std::max(width, height);
     cv::Mat bytes;
     planeOf(gray, width, height).convertTo(bytes, CV_8U, 255.0);
-    if (width > horizonWidth) {
-        const int reducedHeight = std::max(16, int(std::lround(double(height) * horizonWidth / width)));
-        cv::resize(bytes, bytes, cv::Size(horizonWidth, reducedHeight), 0, 0, cv::INTER_AREA);
-        width = bytes.cols;
-        height = bytes.rows;
-    }
-    cv::GaussianBlur(bytes, bytes, cv::Size(5, 5), 0);
-    cv::Mat edges;
-    cv::Canny(bytes, edges, 50, 150);
-    std::vector<cv::Vec4i> lines;
-    cv::HoughLinesP(edges, lines, 1, CV_PI / 360, int(0.1 * width), 0.25 * width, 0.02 * width);
-
-    // Near-level straight edges vote for the horizon's angle with their
-    // length, and the angle most of that length agrees on wins. Upright edges
-    // (walls, poles, the bars of a test pattern) vote on how far the camera
-    // rolled: when they outweigh the level edges and say something else, the
-    // slanted line was not a horizon (a level scene with one long diagonal).
-    // Alone they never make a horizon: converging verticals shot from below
-    // would read as a roll.
-    struct Segment {
-        double angle;
-        double length;
-    };
-    std::vector<Segment> level, upright;
-    for (const cv::Vec4i &l : lines) {
-        const double dx = l[2] - l[0];
-        const double dy = l[3] - l[1];
-        double angle = std::atan2(-dy, dx); // image rows grow downwards
-        if (angle > CV_PI / 2)
-            angle -= CV_PI;
-        else if (angle < -CV_PI / 2)
-            angle += CV_PI;
-        const double length = std::hypot(dx, dy);
-        if (std::abs(angle) <= CV_PI / 6)
-            level.push_back({angle, length});
-        else if (std::abs(angle) >= CV_PI / 2 - CV_PI / 9)
-            upright.push_back({angle > 0 ? angle - CV_PI / 2 : angle + CV_PI / 2, length});
-    }
-    const double band = CV_PI / 180; // lines within a degree of each other agree
-    // The best-supported angle of a set of segments: its support and mean angle.
-    auto strongest = [band](const std::vector<Segment> &segments) {
-        double bestSupport = 0, bestAngle = 0;
-        for (const Segment &candidate : segments) {
-            double support = 0, weighted = 0;
-            for (const Segment &s : segments)
-                if (std::abs(s.angle - candidate.angle) <= band) {
-                    support += s.length;
-                    weighted += s.angle * s.length;
-                }
-            if (support > bestSupport) {
-                bestSupport = support;
-                bestAngle = weighted / support;
-            }
-        }
-        return std::pair(bestSupport, bestAngle);
-    };
-    const auto [support, angle] = strongest(level);
-    if (support < 0.4 * width)
-        return std::nullopt;
-    const auto [uprightSupport, roll] = strongest(upright);
-    if (uprightSupport > support && std::abs(roll - angle) > 2 * band)
-        return std::nullopt;
-    return angle;
+    cv::resize(bytes, bytes,
+               cv::Size(std::max(16, int(std::lround(width * k))), std::max(16, int(std::lround(height * k)))), 0, 0,
+               k < 1 ? cv::INTER_AREA : cv::INTER_LINEAR);
+    // Grain left after the reduction would otherwise break long edges up.
+    cv::GaussianBlur(bytes, bytes, cv::Size(0, 0), 1.0);
+    const int w = bytes.cols;
+    const int h = bytes.rows;
+    std::vector<cv::Vec4f> found;
+    cv::createLineSegmentDetector(cv::LSD_REFINE_STD)->detect(bytes, found);
+    return levelFromSegments(found, w, h);
 }
 
 bool faceDetectorReady() { return !(*detectors().borrow()).empty(); }

@@ -32,9 +32,12 @@ std::optional<QPointF> shift(std::span<const float> from, std::span<const float>
 // same plane size.
 std::optional<QPointF> shift(const RegistrationPlane &from, const RegistrationPlane &to);
 
-// The tilt of the horizon, in radians, counter-clockwise positive (a horizon
-// rising to the right is positive); nothing when the picture holds no long
-// enough near-level line.
+// The camera's roll as the scene's level lines show it, in radians,
+// counter-clockwise positive (a horizon rising to the right is positive): the
+// angle on which long near-level edges across most of the width agree, and
+// the upright edges too when there are any. Nothing when nothing level in
+// the picture agrees on one (a single slanted edge, a flat or busy picture).
+// The same for any size of the same picture.
 std::optional<double> horizonAngle(std::span<const float> gray, int width, int height);
 
 // One frontal face found in a picture.

@@ -773,6 +773,7 @@ bool MediaReader::decodeAt(const std::vector<std::int64_t> &ascendingMs, double 
     const double tb = av_q2d(st->time_base);
     const double frameSpan = st->avg_frame_rate.num > 0 ? 1.0 / av_q2d(st->avg_frame_rate) : 0.05;
     bool hasHeld = false;
+    bool anyPicture = false;
     double heldTime = 0;
     double decodedUpTo = -1; // time of the last decoded frame
     d->readEnd = std::numeric_limits<double>::quiet_NaN();
@@ -817,10 +818,36 @@ bool MediaReader::decodeAt(const std::vector<std::int64_t> &ascendingMs, double 
         hasHeld = true;
         heldTime = t;
         decodedUpTo = t;
+        anyPicture = true;
     };
+    // Everything the decoder has ready. A picture that failed to decode is
+    // passed over, not taken as the end: with frame threads the decoder
+    // reports it in the place of one picture and still holds those after
+    // it, so stopping there would lose them, and how many depends on the
+    // number of threads, that is on the machine.
+    constexpr int maxFailures = 1000; // a stream of nothing but broken pictures still ends
+    int failures = 0;
     auto drain = [&] {
-        while (avcodec_receive_frame(ctx.get(), decoded.get()) >= 0)
-            take(decoded.get());
+        for (;;) {
+            const int rc = avcodec_receive_frame(ctx.get(), decoded.get());
+            if (rc >= 0) {
+                failures = 0;
+                take(decoded.get());
+            } else if (rc == AVERROR(EAGAIN) || rc == AVERROR_EOF || rc == AVERROR(EINVAL) || rc == AVERROR(ENOMEM) ||
+                       ++failures > maxFailures)
+                return;
+        }
+    };
+    // A packet the decoder cannot take yet is given again once its ready
+    // pictures are out, rather than dropped.
+    auto send = [&](const AVPacket *p) {
+        int rc = avcodec_send_packet(ctx.get(), p);
+        if (rc == AVERROR(EAGAIN)) {
+            drain();
+            rc = avcodec_send_packet(ctx.get(), p);
+        }
+        drain();
+        return rc;
     };
     auto packetTime = [&](const AVPacket *p) {
         const int64_t ts = p->pts != AV_NOPTS_VALUE ? p->pts : p->dts;
@@ -883,13 +910,11 @@ bool MediaReader::decodeAt(const std::vector<std::int64_t> &ascendingMs, double 
         const double t = packetTime(p);
         if (t > sentUpTo)
             sentUpTo = t;
-        if (avcodec_send_packet(ctx.get(), p) >= 0)
-            drain();
+        send(p);
     };
     auto startPassing = [&](double from, std::optional<double> key) {
         // What the decoder holds is finished first: those pictures come before the stretch.
-        avcodec_send_packet(ctx.get(), nullptr);
-        drain();
+        send(nullptr);
         avcodec_flush_buffers(ctx.get());
         hasHeld = false;
         passing = true;
@@ -961,8 +986,7 @@ bool MediaReader::decodeAt(const std::vector<std::int64_t> &ascendingMs, double 
             // End of file: flush what the decoders still hold.
             if (passing)
                 resume();
-            avcodec_send_packet(ctx.get(), nullptr);
-            drain();
+            send(nullptr);
             sound.feed(nullptr);
             break;
         }
@@ -990,7 +1014,9 @@ bool MediaReader::decodeAt(const std::vector<std::int64_t> &ascendingMs, double 
         else
             onResult(ascendingMs[next++], nullptr, 0);
     }
-    return true;
+    // A file cut before its first whole picture has a track and a length,
+    // but nothing to show.
+    return anyPicture;
 }
 
 bool MediaReader::readAudio(double maxSeconds, const std::function<void(const float *, int, int, int)> &onChunk)

@@ -12,6 +12,7 @@
 #include "services/review/ReviewRunner.h"
 #include "store/ModelContext.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFileDialog>
 #include <QFontMetricsF>
@@ -34,6 +35,7 @@ class TestReviewUi : public QObject {
     QTemporaryDir m_files;
 
     static ModelContext *context() { return ModelContext::main(); }
+    std::function<void()> m_noteProgress;
 
     // `screen` inside a navigation stack, as a tab shows it.
     void open(const QString &screen, QSize size = {390, 844})
@@ -63,6 +65,14 @@ class TestReviewUi : public QObject {
         context()->insert(r);
         context()->save();
         return r;
+    }
+
+public slots:
+    // Called by the progress bar; not a test.
+    void noteProgress()
+    {
+        if (m_noteProgress)
+            m_noteProgress();
     }
 
 private slots:
@@ -179,6 +189,64 @@ private slots:
         QTRY_COMPARE(context()->fetchCount<ReviewRecord>(), 0);
         QTRY_VERIFY(visible(current(), "reviewEmpty"));
         QVERIFY(!visible(current(), "recentHeader"));
+    }
+
+    // While a clip picked in the file dialog is measured, what the progress
+    // bar tells assistive technology follows what it shows, step by step.
+    void progressBarTellsItsValue_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("phone") << QSize(390, 844);
+        QTest::newRow("desktop") << QSize(1280, 800);
+    }
+    void progressBarTellsItsValue()
+    {
+        QFETCH(QSize, size);
+        const QString clip = m_files.filePath("Long pan.mp4");
+        if (!QFileInfo::exists(clip))
+            QVERIFY(MediaFiles::ffmpeg(clip, {"-f", "lavfi", "-i", "testsrc2=size=320x240:rate=25:duration=8", "-c:v",
+                                              "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p"}));
+        open(QStringLiteral("ReviewHomeView {}"), size);
+        QQuickItem *bar = QmlTestEnv::find(current(), "progressBar");
+        QVERIFY(bar);
+        // What the bar shows and what it tells, read together at every change.
+        QList<QPair<double, QVariant>> seen;
+        QStringList roles;
+        connect(bar, SIGNAL(valueChanged()), this, SLOT(noteProgress()));
+        m_noteProgress = [&] {
+            QAccessibleInterface *a = QAccessible::queryAccessibleInterface(bar);
+            QAccessibleValueInterface *v = a ? a->valueInterface() : nullptr;
+            seen.append({bar->property("position").toDouble(), v ? v->currentValue() : QVariant()});
+            if (v)
+                roles << QString::number(v->minimumValue().toDouble()) + QStringLiteral("..") +
+                             QString::number(v->maximumValue().toDouble());
+        };
+
+        QVERIFY(click(visible(current(), "filesButton")));
+        QFileDialog *dialog = nullptr;
+        QTRY_VERIFY((dialog = qApp->findChild<QFileDialog *>()) || [&] {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if ((dialog = qobject_cast<QFileDialog *>(w)))
+                    return true;
+            return false;
+        }());
+        QTRY_VERIFY(dialog->isVisible());
+        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        QVERIFY(name);
+        QTest::keyClicks(name, clip);
+        QTest::keyClick(name, Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(current() && current()->objectName() == QLatin1String("reviewReportView"), 60000);
+        m_noteProgress = {};
+        disconnect(bar, SIGNAL(valueChanged()), this, SLOT(noteProgress()));
+
+        const auto rising = std::count_if(seen.begin(), seen.end(), [](const auto &s) { return s.first > 0; });
+        QVERIFY2(rising >= 2, qPrintable(QString::number(rising)));
+        for (const auto &[shown, told] : seen) {
+            QVERIFY2(told.isValid(), "no value told");
+            QCOMPARE(told.toDouble(), shown);
+        }
+        for (const QString &range : roles)
+            QCOMPARE(range, QStringLiteral("0..1"));
     }
 
     // Failing and warning rows open first; a problem's fix shows below its row

@@ -1,5 +1,7 @@
 #include "ReviewFilePicker.h"
 
+#include "ProgressBarAccessible.h"
+
 #include "L.h"
 #include "MediaModule.h"
 #include "core/review/MediaAnalyzer.h"
@@ -65,7 +67,11 @@ void closeCompletionsOnEnter(QFileDialog *dialog)
 }
 } // namespace
 
-ReviewFilePicker::ReviewFilePicker(QObject *parent) : QObject(parent) {}
+ReviewFilePicker::ReviewFilePicker(QObject *parent) : QObject(parent)
+{
+    // The import buttons show a run's progress beside this picker.
+    installProgressBarAccessibility();
+}
 
 ReviewFilePicker::~ReviewFilePicker() { delete m_dialog; }
 

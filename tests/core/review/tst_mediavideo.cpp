@@ -4,9 +4,12 @@
 #include "core/review/ReviewGrader.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
+#include <sched.h>
+#include <thread>
 
 class TestMediaVideo : public QObject {
     Q_OBJECT
@@ -31,6 +34,10 @@ private slots:
     void cutFile();
     void failures_data();
     void failures();
+    void noPictureDecodes_data();
+    void noPictureDecodes();
+    void cutShortSameOnAnyMachine_data();
+    void cutShortSameOnAnyMachine();
 
 private:
     QString make(const QString &name, const QStringList &args);
@@ -449,6 +456,121 @@ void TestMediaVideo::failures()
             QCOMPARE(failure.description(), message);
     }
     Preferences::instance().setAppLanguage("en");
+}
+
+// Byte offset and size of the first video packet of a file, from ffprobe.
+static std::optional<std::pair<qint64, qint64>> firstPicture(const QString &path)
+{
+    QProcess probe;
+    probe.start("ffprobe", {"-v", "error", "-select_streams", "v:0", "-show_entries", "packet=pos,size", "-of",
+                            "csv=p=0", "-read_intervals", "%+#1", path});
+    if (!probe.waitForFinished(60000) || probe.exitCode() != 0)
+        return std::nullopt;
+    const QStringList fields =
+        QString::fromLatin1(probe.readAllStandardOutput()).trimmed().split(u'\n').value(0).split(u',');
+    bool okPos = false, okSize = false;
+    const qint64 pos = fields.value(1).toLongLong(&okPos);
+    const qint64 size = fields.value(0).toLongLong(&okSize);
+    if (!okPos || !okSize)
+        return std::nullopt;
+    return std::pair(pos, size);
+}
+
+void TestMediaVideo::noPictureDecodes_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("English") << "en"
+                             << "The pictures of this movie can't be decoded.";
+    QTest::newRow("Portuguese") << "pt"
+                                << "Não foi possível descodificar as imagens deste vídeo.";
+}
+
+// The head of a movie whose index comes first, cut inside its first picture:
+// the track and its length are there, but no picture decodes. That is the
+// engine's error, not a review of nothing.
+void TestMediaVideo::noPictureDecodes()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, message);
+    const QString clip = make("head.mp4", {"-f", "lavfi", "-i", "testsrc2=size=640x360:rate=25", "-t", "10", "-c:v",
+                                           "libx264", "-pix_fmt", "yuv420p", "-movflags", "+faststart"});
+    const auto first = firstPicture(clip);
+    QVERIFY(first);
+    QFile file(clip);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    // Under 1% of the file: the index and half of the first picture.
+    QVERIFY(first->first + first->second / 2 < file.size() / 100);
+    QVERIFY(file.resize(first->first + first->second / 2));
+    file.close();
+    Preferences::instance().setAppLanguage(language);
+    try {
+        MediaAnalyzer::analyzeVideo(clip, {});
+        QFAIL("analysed");
+    } catch (const AnalysisFailure &failure) {
+        QCOMPARE(failure.description(), message);
+    }
+    Preferences::instance().setAppLanguage(QStringLiteral("en"));
+}
+
+void TestMediaVideo::cutShortSameOnAnyMachine_data()
+{
+    QTest::addColumn<QStringList>("codec");
+    QTest::addColumn<double>("kept");
+    QTest::newRow("H.264 with B-frames") << QStringList{"-c:v", "libx264", "-bf", "3"} << 0.63;
+    QTest::newRow("H.264 without B-frames") << QStringList{"-c:v", "libx264", "-bf", "0"} << 0.71;
+    QTest::newRow("HEVC") << QStringList{"-c:v", "libx265", "-x265-params", "log-level=error"} << 0.58;
+}
+
+// A clip cut short mid-picture, measured as a machine with one core, two
+// cores and all of them would: the decoder takes as many threads as the
+// cores it may use, and the measurements must not depend on that.
+void TestMediaVideo::cutShortSameOnAnyMachine()
+{
+    QFETCH(QStringList, codec);
+    QFETCH(double, kept);
+    cpu_set_t all;
+    CPU_ZERO(&all);
+    QVERIFY(sched_getaffinity(0, sizeof all, &all) == 0);
+    std::vector<int> cores;
+    for (int i = 0; i < CPU_SETSIZE; ++i)
+        if (CPU_ISSET(i, &all))
+            cores.push_back(i);
+    if (cores.size() < 2)
+        QSKIP("one core only: nothing to compare");
+    const QString clip = make(QString("short-%1.mp4").arg(QTest::currentDataTag()).replace(' ', '-'),
+                              QStringList{"-f", "lavfi", "-i", "testsrc2=size=640x360:rate=25", "-t", "5"} + codec +
+                                  QStringList{"-pix_fmt", "yuv420p", "-movflags", "+faststart"});
+    QFile file(clip);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.resize(qint64(file.size() * kept)));
+    file.close();
+
+    auto measuredOn = [&clip, &cores](size_t count) {
+        ClipMetrics metrics;
+        std::thread worker([&] {
+            cpu_set_t some;
+            CPU_ZERO(&some);
+            for (size_t i = 0; i < count && i < cores.size(); ++i)
+                CPU_SET(cores[i], &some);
+            sched_setaffinity(0, sizeof some, &some);
+            metrics = MediaAnalyzer::analyzeVideo(clip, {}).metrics;
+        });
+        worker.join();
+        return metrics;
+    };
+    const ClipMetrics one = measuredOn(1);
+    QVERIFY(!one.frames.isEmpty());
+    for (const size_t count : {size_t(2), cores.size()}) {
+        const ClipMetrics other = measuredOn(count);
+        QCOMPARE(other.frames.size(), one.frames.size());
+        QCOMPARE(other.frames.last().time, one.frames.last().time);
+        QCOMPARE(other.motion.size(), one.motion.size());
+        QCOMPARE(other.media.duration, one.media.duration);
+        QVERIFY(other == one);
+        QVERIFY(ReviewGrader::grade(other, CameraContext(), Region::pal50Hz) ==
+                ReviewGrader::grade(one, CameraContext(), Region::pal50Hz));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestMediaVideo)

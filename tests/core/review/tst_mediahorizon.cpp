@@ -1,0 +1,407 @@
+#include "MediaFiles.h"
+#include "Preferences.h"
+#include "core/review/MediaAnalyzer.h"
+#include "core/review/ReviewGrader.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cmath>
+#include <optional>
+#include <random>
+
+// The horizon of scenes that look like footage: level scenes full of slanted
+// edges must not read as tilted, and a turned horizon reads its turn, at
+// every size of the same picture, in photos and in clips.
+using OptDouble = std::optional<double>;
+Q_DECLARE_METATYPE(OptDouble)
+
+namespace {
+
+const QString dataDir = QStringLiteral("/usr/lib/python3/dist-packages/skimage/data/");
+
+// Scenes are drawn on a 1600 x 900 canvas, scaled to the picture's size, so
+// the same scene comes out at any size.
+constexpr double canvasWidth = 1600;
+constexpr double canvasHeight = 900;
+
+// A deterministic scatter of points, strokes and tints.
+struct Scatter {
+    std::mt19937 rng;
+    explicit Scatter(unsigned seed) : rng(seed) {}
+    double operator()(double from, double to) { return std::uniform_real_distribution<double>(from, to)(rng); }
+};
+
+void sky(QPainter &p, double horizonY, QColor top, QColor bottom)
+{
+    QLinearGradient g(0, 0, 0, horizonY);
+    g.setColorAt(0, top);
+    g.setColorAt(1, bottom);
+    p.fillRect(QRectF(-800, -800, canvasWidth + 1600, horizonY + 800), g);
+}
+
+// Open sea under a hazy sky, with wave crests and glints.
+void sea(QPainter &p)
+{
+    const double y = 430;
+    sky(p, y, QColor(120, 160, 205), QColor(205, 215, 225));
+    QLinearGradient water(0, y, 0, canvasHeight);
+    water.setColorAt(0, QColor(40, 75, 105));
+    water.setColorAt(1, QColor(20, 45, 70));
+    p.fillRect(QRectF(-800, y, canvasWidth + 1600, canvasHeight + 800), water);
+    Scatter s(7);
+    for (int i = 0; i < 2600; ++i) {
+        const double depth = s(0, 1);
+        const double cy = y + 4 + depth * depth * 900;
+        const double cx = s(-700, canvasWidth + 700);
+        const double len = 6 + 40 * depth * depth;
+        p.setPen(QPen(QColor(120 + int(s(0, 80)), 150 + int(s(0, 70)), 175 + int(s(0, 60))), 1 + 3 * depth * depth));
+        QPainterPath crest;
+        crest.moveTo(cx, cy);
+        crest.quadTo(cx + len / 2, cy - 2 - 4 * depth, cx + len, cy + s(-2, 2));
+        p.drawPath(crest);
+    }
+}
+
+// A field of gravel and grass under the sky, with a tree line on the horizon.
+void field(QPainter &p)
+{
+    const double y = 380;
+    sky(p, y, QColor(90, 140, 200), QColor(190, 205, 220));
+    QImage gravel(dataDir + "gravel.png");
+    QImage grass(dataDir + "grass.png");
+    QBrush ground(gravel.convertToFormat(QImage::Format_RGB32));
+    QTransform stretch;
+    stretch.scale(0.8, 0.35);
+    ground.setTransform(stretch);
+    p.fillRect(QRectF(-800, y, canvasWidth + 1600, canvasHeight + 800), QColor(95, 90, 70));
+    p.setOpacity(0.8);
+    p.fillRect(QRectF(-800, y + 160, canvasWidth + 1600, canvasHeight + 800), ground);
+    QBrush turf(grass.convertToFormat(QImage::Format_RGB32));
+    QTransform flat;
+    flat.scale(0.5, 0.2);
+    turf.setTransform(flat);
+    p.fillRect(QRectF(-800, y, canvasWidth + 1600, 170), turf);
+    p.setOpacity(1);
+    // Clumps of trees along the horizon, with open sky between them.
+    Scatter s(11);
+    p.setPen(Qt::NoPen);
+    for (double x = -800; x < canvasWidth + 800; x += s(60, 160)) {
+        if (s(0, 1) < 0.5)
+            continue;
+        p.setBrush(QColor(30 + int(s(0, 30)), 55 + int(s(0, 30)), 30));
+        const double r = s(15, 40);
+        p.drawEllipse(QPointF(x, y - r * 0.6), r, r * 0.8);
+    }
+}
+
+// A city skyline at dusk: towers of many heights, lit windows, a river wall.
+void skyline(QPainter &p)
+{
+    const double y = 620;
+    sky(p, y, QColor(40, 60, 110), QColor(230, 150, 100));
+    Scatter s(5);
+    for (double x = -800; x < canvasWidth + 800;) {
+        const double w = s(50, 150);
+        const double top = y - s(80, 430);
+        const int shade = 30 + int(s(0, 40));
+        p.fillRect(QRectF(x, top, w - 4, y - top), QColor(shade, shade, shade + 10));
+        for (double wy = top + 12; wy < y - 12; wy += 18)
+            for (double wx = x + 8; wx < x + w - 16; wx += 14)
+                if (s(0, 1) < 0.35)
+                    p.fillRect(QRectF(wx, wy, 7, 9), QColor(240, 210, 130));
+        if (s(0, 1) < 0.3) // a mast on the roof
+            p.fillRect(QRectF(x + w / 2, top - 40, 3, 40), QColor(shade, shade, shade));
+        x += w;
+    }
+    QLinearGradient river(0, y, 0, canvasHeight);
+    river.setColorAt(0, QColor(60, 60, 80));
+    river.setColorAt(1, QColor(20, 20, 35));
+    p.fillRect(QRectF(-800, y, canvasWidth + 1600, canvasHeight + 800), river);
+    for (int i = 0; i < 900; ++i) { // reflections
+        const double ry = y + 10 + s(0, 1) * 400;
+        p.fillRect(QRectF(s(-700, canvasWidth + 700), ry, s(4, 30), 2), QColor(200, 170, 110, 140));
+    }
+}
+
+// A resolution and colour chart on a grey wall.
+void chart(QPainter &p)
+{
+    p.fillRect(QRectF(-800, -800, canvasWidth + 1600, canvasHeight + 1600), QColor(120, 120, 118));
+    const QRectF board(250, 120, 1100, 660);
+    p.fillRect(board, QColor(235, 235, 230));
+    p.setPen(QPen(QColor(20, 20, 20), 3));
+    p.drawRect(board);
+    const double cell = 55;
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 8; ++c)
+            if ((r + c) % 2 == 0)
+                p.fillRect(QRectF(board.left() + 110 + c * cell, board.top() + 60 + r * cell, cell, cell),
+                           QColor(25, 25, 25));
+    const QColor patches[] = {Qt::red, Qt::green, Qt::blue, Qt::cyan, Qt::magenta, Qt::yellow};
+    for (int i = 0; i < 6; ++i)
+        p.fillRect(QRectF(board.left() + 110 + i * 80, board.top() + 330, 70, 70), patches[i]);
+    p.setPen(QPen(QColor(20, 20, 20), 2));
+    for (int i = 0; i < 24; ++i) // fan of lines
+        p.drawLine(QPointF(board.right() - 200, board.bottom() - 80),
+                   QPointF(board.right() - 200 + 170 * std::cos(i * M_PI / 24),
+                           board.bottom() - 80 - 170 * std::sin(i * M_PI / 24)));
+    p.drawEllipse(QPointF(board.left() + 780, board.top() + 160), 90, 90);
+}
+
+// A level garage: a wall of upright boards, shelves, a workbench whose top is
+// seen at a slant, a stair with its rail, and a motorbike of long slanted
+// tubes in front, on a concrete floor.
+void garage(QPainter &p)
+{
+    Scatter s(3);
+    p.fillRect(QRectF(-800, -800, canvasWidth + 1600, 1400), QColor(150, 115, 80));
+    for (double x = -800; x < canvasWidth + 800; x += s(35, 60)) // boards
+        p.fillRect(QRectF(x, -800, 3, 1400), QColor(95, 70, 45));
+    QLinearGradient floor(0, 600, 0, canvasHeight);
+    floor.setColorAt(0, QColor(165, 160, 150));
+    floor.setColorAt(1, QColor(135, 130, 125));
+    p.fillRect(QRectF(-800, 600, canvasWidth + 1600, 1200), floor);
+    // Shelves on the right third, with boxes.
+    for (int i = 0; i < 3; ++i) {
+        const double sy = 180 + i * 130;
+        p.fillRect(QRectF(1050, sy, 450, 10), QColor(70, 75, 85));
+        for (double bx = 1060; bx < 1440; bx += s(60, 110)) {
+            const double bh = s(40, 100);
+            p.fillRect(QRectF(bx, sy - bh, s(30, 60), bh), QColor(190, 160, 110));
+        }
+    }
+    p.fillRect(QRectF(1045, 120, 10, 500), QColor(70, 75, 85));
+    p.fillRect(QRectF(1495, 120, 10, 500), QColor(70, 75, 85));
+    // A stair rising to the left with its rail and balusters.
+    p.setPen(QPen(QColor(60, 45, 30), 10));
+    p.drawLine(QPointF(-50, 200), QPointF(520, 560));
+    for (double x = 0; x < 500; x += 60)
+        p.drawLine(QPointF(x, 230 + (x + 50) * 0.63), QPointF(x, 330 + (x + 50) * 0.63));
+    // A workbench whose top edge runs at a slant across most of the width.
+    QPolygonF top{{150, 640}, {1350, 500}, {1450, 540}, {200, 700}};
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(110, 80, 50));
+    p.drawPolygon(top);
+    p.fillRect(QRectF(210, 700, 18, 180), QColor(80, 60, 40));
+    p.fillRect(QRectF(1420, 540, 18, 250), QColor(80, 60, 40));
+    // The motorbike: wheels, and frame tubes, rails and fork at slants.
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(20, 20, 20), 34));
+    p.drawEllipse(QPointF(450, 740), 130, 130);
+    p.drawEllipse(QPointF(1100, 740), 130, 130);
+    p.setPen(QPen(QColor(180, 30, 30), 22, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(450, 740), QPointF(760, 560));  // swing arm and frame
+    p.drawLine(QPointF(760, 560), QPointF(1000, 470)); // tank, rising
+    p.drawLine(QPointF(380, 560), QPointF(900, 450));  // seat rail, long and slanted
+    p.drawLine(QPointF(760, 560), QPointF(1030, 740)); // down tube
+    p.setPen(QPen(QColor(200, 200, 205), 16, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(1100, 740), QPointF(990, 380)); // fork
+    p.drawLine(QPointF(600, 700), QPointF(1180, 640)); // exhaust
+    p.setPen(QPen(QColor(15, 15, 15), 40, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(420, 520), QPointF(800, 470)); // seat
+}
+
+using Draw = void (*)(QPainter &);
+
+// The scene turned counter-clockwise by `turn` degrees, enlarged so that no
+// corner of the turn shows.
+QImage drawn(Draw draw, QSize size, double turn)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.scale(size.width() / canvasWidth, size.height() / canvasHeight);
+    p.translate(canvasWidth / 2, canvasHeight / 2);
+    p.rotate(-turn);
+    const double cover =
+        std::cos(std::abs(turn) * M_PI / 180) + std::sin(std::abs(turn) * M_PI / 180) * canvasWidth / canvasHeight;
+    p.scale(cover, cover);
+    p.translate(-canvasWidth / 2, -canvasHeight / 2);
+    draw(p);
+    return image;
+}
+
+// A photograph turned the same way, then the middle 70% of it at `width`.
+QImage photographed(const QString &file, int width, double turn)
+{
+    QImage source(dataDir + file);
+    source = source.convertToFormat(QImage::Format_RGB32);
+    QTransform t;
+    t.rotate(-turn);
+    QImage turned = turn == 0 ? source : source.transformed(t, Qt::SmoothTransformation);
+    const QSize keep = source.size() * 0.7;
+    const QRect middle(QPoint((turned.width() - keep.width()) / 2, (turned.height() - keep.height()) / 2), keep);
+    return turned.copy(middle).scaledToWidth(width, Qt::SmoothTransformation);
+}
+
+// Sensor grain: a few luma levels of noise on every pixel.
+void grain(QImage &image, unsigned seed)
+{
+    std::mt19937 rng(seed);
+    std::normal_distribution<double> noise(0, 5);
+    for (int y = 0; y < image.height(); ++y) {
+        auto *row = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const int n = int(std::lround(noise(rng)));
+            auto c = [n](int v) { return std::clamp(v + n, 0, 255); };
+            row[x] = qRgb(c(qRed(row[x])), c(qGreen(row[x])), c(qBlue(row[x])));
+        }
+    }
+}
+
+struct Scene {
+    Draw draw = nullptr;
+    QString photo; // a photograph instead of a drawing
+};
+
+QImage picture(const Scene &scene, int width, double turn)
+{
+    QImage image =
+        scene.draw ? drawn(scene.draw, QSize(width, width * 9 / 16), turn) : photographed(scene.photo, width, turn);
+    grain(image, unsigned(width));
+    return image;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Scene)
+
+class TestMediaHorizon : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void photo_data();
+    void photo();
+    void video_data();
+    void video();
+
+private:
+    void scenes();
+    QTemporaryDir m_dir;
+};
+
+void TestMediaHorizon::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    Preferences::useFile(m_dir.filePath("prefs.ini"));
+}
+
+// expected: the turn the horizon must read within 0.7 degrees; nothing for a
+// level scene, which must read level (within a degree) or find no horizon.
+void TestMediaHorizon::scenes()
+{
+    QTest::addColumn<Scene>("scene");
+    QTest::addColumn<double>("turn");
+    QTest::addColumn<OptDouble>("expected");
+    const Scene seaScene{&sea, {}};
+    const Scene fieldScene{&field, {}};
+    const Scene cityScene{&skyline, {}};
+    const Scene chartScene{&chart, {}};
+    const Scene garageScene{&garage, {}};
+    QTest::newRow("level garage with a motorbike, a bench and a stair") << garageScene << 0.0 << OptDouble();
+    QTest::newRow("motorbike in a garage, photographed") << Scene{nullptr, "motorcycle_left.png"} << 0.0 << OptDouble();
+    QTest::newRow("cameraman on a field, photographed") << Scene{nullptr, "camera.png"} << 0.0 << OptDouble();
+    QTest::newRow("coffee cup on a table, photographed") << Scene{nullptr, "coffee.png"} << 0.0 << OptDouble();
+    QTest::newRow("sea, level") << seaScene << 0.0 << OptDouble(0);
+    QTest::newRow("sea, 2.5 degrees") << seaScene << 2.5 << OptDouble(2.5);
+    QTest::newRow("sea, 6 degrees") << seaScene << 6.0 << OptDouble(6);
+    QTest::newRow("sea, -12 degrees") << seaScene << -12.0 << OptDouble(-12);
+    QTest::newRow("field, level") << fieldScene << 0.0 << OptDouble(0);
+    QTest::newRow("field, -6 degrees") << fieldScene << -6.0 << OptDouble(-6);
+    QTest::newRow("city, level") << cityScene << 0.0 << OptDouble(0);
+    QTest::newRow("city, 2.5 degrees") << cityScene << 2.5 << OptDouble(2.5);
+    QTest::newRow("city, 12 degrees") << cityScene << 12.0 << OptDouble(12);
+    QTest::newRow("chart, 6 degrees") << chartScene << 6.0 << OptDouble(6);
+    QTest::newRow("chart, -2.5 degrees") << chartScene << -2.5 << OptDouble(-2.5);
+}
+
+void TestMediaHorizon::photo_data() { scenes(); }
+
+// The same picture as a photo of every size from 960 px up: the same answer.
+void TestMediaHorizon::photo()
+{
+    QFETCH(Scene, scene);
+    QFETCH(double, turn);
+    QFETCH(OptDouble, expected);
+    for (const int width : {960, 1500, 2000, 4000}) {
+        const QString path = m_dir.filePath(QStringLiteral("still-%1.jpg").arg(width));
+        QVERIFY(picture(scene, width, turn).save(path, "JPG", 92));
+        const ClipMetrics m = MediaAnalyzer::analyzePhoto(path).metrics;
+        const QString seen =
+            m.horizonDegrees.isEmpty() ? QStringLiteral("none") : QString::number(m.horizonDegrees.first(), 'f', 2);
+        const QString where = QStringLiteral("%1 px: %2").arg(width).arg(seen);
+        if (expected) {
+            QVERIFY2(m.horizonDegrees.size() == 1, qPrintable(where));
+            QVERIFY2(std::abs(m.horizonDegrees.first() - *expected) <= 0.7, qPrintable(where));
+        } else {
+            QVERIFY2(m.horizonDegrees.isEmpty() || std::abs(m.horizonDegrees.first()) <= 1, qPrintable(where));
+        }
+    }
+}
+
+void TestMediaHorizon::video_data()
+{
+    QTest::addColumn<Scene>("scene");
+    QTest::addColumn<double>("turn");
+    QTest::addColumn<OptDouble>("expected");
+    QTest::newRow("level garage with a motorbike") << Scene{&garage, {}} << 0.0 << OptDouble();
+    QTest::newRow("motorbike in a garage, photographed") << Scene{nullptr, "motorcycle_left.png"} << 0.0 << OptDouble();
+    QTest::newRow("sea, 6 degrees") << Scene{&sea, {}} << 6.0 << OptDouble(6);
+    QTest::newRow("city, -2.5 degrees") << Scene{&skyline, {}} << -2.5 << OptDouble(-2.5);
+    QTest::newRow("chart, 12 degrees") << Scene{&chart, {}} << 12.0 << OptDouble(12);
+}
+
+// A locked-off clip of the scene with grain that changes every frame: the
+// horizon check reads the turn, and a level scene never fails.
+void TestMediaHorizon::video()
+{
+    QFETCH(Scene, scene);
+    QFETCH(double, turn);
+    QFETCH(OptDouble, expected);
+    const QString still = m_dir.filePath("scene.png");
+    QImage image = picture(scene, 1920, turn);
+    image = image.scaled(1920, 1080, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QVERIFY(image.save(still));
+    const QString clip = m_dir.filePath("scene.mp4");
+    QVERIFY(MediaFiles::ffmpeg(clip, {"-loop", "1", "-i", still, "-t", "2", "-r", "25", "-vf", "noise=alls=6:allf=t",
+                                      "-c:v", "libx264", "-preset", "veryfast", "-pix_fmt", "yuv420p"}));
+    const ClipMetrics m = MediaAnalyzer::analyzeVideo(clip, {}).metrics;
+    const ReviewGrader grader{m, CameraContext(), Region::pal50Hz};
+    const std::optional<ReviewCheck> check = grader.horizon();
+    QStringList angles;
+    for (const double a : m.horizonDegrees)
+        angles << QString::number(a, 'f', 2);
+    const QString seen = angles.join(u' ');
+    if (expected) {
+        QVERIFY2(m.horizonDegrees.size() >= 30, qPrintable(seen));
+        const double median = ReviewMath::percentile(m.horizonDegrees, 0.5);
+        QVERIFY2(std::abs(median - *expected) <= 0.7, qPrintable(seen));
+        QVERIFY(check);
+        const CheckStatus status = std::abs(*expected) > 3   ? CheckStatus::fail
+                                   : std::abs(*expected) > 1 ? CheckStatus::warn
+                                                             : CheckStatus::pass;
+        QCOMPARE(check->status, status);
+    } else {
+        QVERIFY2(!check || check->status == CheckStatus::pass, qPrintable(seen));
+        for (const double a : m.horizonDegrees)
+            QVERIFY2(std::abs(a) <= 1, qPrintable(seen));
+    }
+}
+
+int main(int argc, char **argv)
+{
+    QGuiApplication app(argc, argv); // fonts and painting for the drawn scenes
+    TestMediaHorizon test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_mediahorizon.moc"
