@@ -8,6 +8,7 @@ set(LOMVU_QML_FILES
     ui/SymbolIcon.qml
     ui/KitSection.qml
     ui/KitRowSeparator.qml
+    ui/FileDialogPanel.qml
     app/SaveFailureBanner.qml
     app/RootTabBar.qml
     features/home/HomeView.qml

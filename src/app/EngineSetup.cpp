@@ -1,5 +1,6 @@
 #include "EngineSetup.h"
 
+#include "FilePickers.h"
 #include "IconProvider.h"
 
 #include <QIcon>
@@ -20,4 +21,5 @@ void EngineSetup::prepare(QQmlEngine &engine)
 {
     engine.addImportPath(QStringLiteral("qrc:/"));
     engine.addImageProvider(QStringLiteral("icon"), new IconProvider);
+    FilePickers::useOwnLayout(engine);
 }

@@ -1,11 +1,15 @@
 #include "FilePickers.h"
 
+#include "AppLanguage.h"
 #include "L.h"
+#include "NumberFormat.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QQmlAbstractUrlInterceptor>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 namespace {
@@ -22,7 +26,65 @@ QStringList &overridden()
     static QStringList modules;
     return modules;
 }
+
+// Qt Quick builds its file dialog from one QML file of its own (in a style's
+// folder when there is one). Loading ours in its place keeps Qt's logic (the
+// folder model, keys, the path field, the buttons' roles) with rows, fields and
+// buttons laid out to fit the window at any width and in either language.
+class OwnFileDialogLayout : public QQmlAbstractUrlInterceptor {
+public:
+    QUrl intercept(const QUrl &url, DataType type) override
+    {
+        static const QRegularExpression qtLayout(
+            QStringLiteral("/QtQuick/Dialogs/quickimpl/qml/(\\+[^/]+/)?FileDialog\\.qml$"));
+        if (type == QmlFile && qtLayout.match(url.path()).hasMatch())
+            return FilePickers::layoutUrl();
+        return url;
+    }
+};
 } // namespace
+
+void FilePickers::useOwnLayout(QQmlEngine &engine)
+{
+    // Holds no state: one serves every engine.
+    static OwnFileDialogLayout layout;
+    if (!engine.urlInterceptors().contains(&layout))
+        engine.addUrlInterceptor(&layout);
+}
+
+QUrl FilePickers::layoutUrl() { return QUrl(QStringLiteral("qrc:/Lomvu/ui/FileDialogPanel.qml")); }
+
+QUrl FilePickers::chosenFile(const QUrl &url)
+{
+    if (url.scheme().isEmpty() && QDir::isAbsolutePath(url.path()))
+        return QUrl::fromLocalFile(url.path());
+    return url;
+}
+
+QString FilePickers::sizeText(qint64 size)
+{
+    if (size < 1000)
+        return size == 1 ? QStringLiteral("1 byte") : NumberFormat::integer(size) + QStringLiteral(" bytes");
+    static const char *const units[] = {"kB", "MB", "GB", "TB"};
+    double value = double(size);
+    int unit = -1;
+    do {
+        value /= 1000.0;
+        ++unit;
+    } while (value >= 999.95 && unit < 3);
+    return NumberFormat::fixed(value, 1) + u' ' + QLatin1String(units[unit]);
+}
+
+QString FilePickers::fileDetails(qint64 size, const QDateTime &modified, bool isFolder)
+{
+    const QString when =
+        modified.isValid() ? AppLanguage::locale().toString(modified.toLocalTime(), QLocale::ShortFormat) : QString();
+    if (isFolder)
+        return when;
+    if (when.isEmpty())
+        return sizeText(size);
+    return sizeText(size) + QStringLiteral(" · ") + when;
+}
 
 QString FilePickers::saveFolderPath() { return existingOrHome(QStandardPaths::DocumentsLocation); }
 

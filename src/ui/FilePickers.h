@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QObject>
 #include <QStringList>
 #include <QUrl>
@@ -30,6 +31,21 @@ public:
     // Where an image picker opens: the pictures folder when it exists, else home.
     static QString picturesFolderPath();
     Q_INVOKABLE QUrl picturesFolder() const { return QUrl::fromLocalFile(picturesFolderPath()); }
+
+    // Gives Qt Quick's own file dialog our layout (rows, file-name field and
+    // buttons that fit a phone-width window) in `engine`. Its behaviour stays Qt's.
+    static void useOwnLayout(QQmlEngine &engine);
+    // The layout that stands in for Qt Quick's file dialog.
+    static QUrl layoutUrl();
+
+    // The file a dialog chose as a local file URL. Qt Quick's dialog gives a
+    // name typed into its field as a bare path, without the "file" scheme.
+    Q_INVOKABLE static QUrl chosenFile(const QUrl &url);
+
+    // A file row's second line: size (files only) and time of the last change.
+    Q_INVOKABLE static QString fileDetails(qint64 size, const QDateTime &modified, bool isFolder);
+    // A size as file managers give it: bytes, then kB, MB, GB in steps of 1000.
+    static QString sizeText(qint64 size);
 
     // The QML modules the built-in dialog is made of.
     static QStringList requiredModules();

@@ -105,6 +105,8 @@ const QHash<QString, QString> &table()
         {QStringLiteral("rectangle.righthalf.inset.filled"), QStringLiteral("view-split-left-right")},
         // Home.
         {QStringLiteral("person.crop.circle.fill"), QStringLiteral("user-identity")},
+        // File dialogs.
+        {QStringLiteral("doc"), QStringLiteral("text-x-generic")},
     };
     return map;
 }

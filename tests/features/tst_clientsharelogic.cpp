@@ -13,10 +13,12 @@
 #include <QDir>
 #include <QFile>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 namespace {
@@ -239,6 +241,66 @@ private slots:
         QVERIFY(!logic.saveAs(target.filePath(QStringLiteral("missing/x.pdf"))));
         QVERIFY(logic.saveFailed());
         QVERIFY(!logic.failed());
+    }
+
+    // What the desktop did with the made file decides the message: the file
+    // manager showing it, or the folder opening instead, says nothing.
+    void whatTheDesktopCouldNotDo_data()
+    {
+        QTest::addColumn<bool>("opens");
+        QTest::addColumn<bool>("shows");
+        QTest::addColumn<bool>("openFails");
+        QTest::addColumn<bool>("showFails");
+        QTest::newRow("opens and shows") << true << true << false << false;
+        QTest::newRow("file manager only") << false << true << true << false;
+        QTest::newRow("folder opens instead") << true << false << false << false;
+        QTest::newRow("nothing") << false << false << true << true;
+    }
+    void whatTheDesktopCouldNotDo()
+    {
+        QFETCH(bool, opens);
+        QFETCH(bool, shows);
+        QFETCH(bool, openFails);
+        QFETCH(bool, showFails);
+        QList<QUrl> opened;
+        bool answered = false;
+        ClientShareLogic::setDesktop({[&](const QUrl &url) {
+                                          opened << url;
+                                          return opens;
+                                      },
+                                      [&](const QString &, std::function<void(bool)> done) {
+                                          // Answers later, as the file manager does.
+                                          QTimer::singleShot(0, [&answered, done, shows] {
+                                              done(shows);
+                                              answered = true;
+                                          });
+                                      }});
+        const auto restore = qScopeGuard([] { ClientShareLogic::setDesktop({}); });
+        ClientShareLogic logic;
+        logic.openFile(); // nothing made yet: nothing to open, nothing to say
+        QVERIFY(opened.isEmpty());
+        QVERIFY(logic.openFailure().isEmpty());
+        logic.setShoot(addShoot(QStringLiteral("Quay")));
+        logic.build();
+        QTRY_VERIFY(!logic.file().isEmpty());
+
+        logic.openFile();
+        QCOMPARE(opened.value(0), QUrl::fromLocalFile(logic.file()));
+        QCOMPARE(logic.openFailure().isEmpty(), !openFails);
+
+        logic.showInFolder();
+        QVERIFY(logic.openFailure().isEmpty()); // a new try clears the old message
+        QTRY_VERIFY(answered);
+        QCOMPARE(opened.size(), shows ? 1 : 2);
+        if (!shows)
+            QCOMPARE(opened.last(), QUrl::fromLocalFile(QFileInfo(logic.file()).absolutePath()));
+        QCOMPARE(logic.openFailure().isEmpty(), !showFails);
+
+        // A message about the old file goes with it.
+        logic.openFile();
+        logic.setIncludeGear(true);
+        QVERIFY(logic.file().isEmpty());
+        QVERIFY(logic.openFailure().isEmpty());
     }
 };
 

@@ -17,7 +17,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
@@ -160,6 +162,92 @@ private slots:
 
         QVERIFY(click(visible(view, "shareDoneButton")));
         QTRY_VERIFY(!visible(window, "clientShareView"));
+    }
+
+    // A desktop that opens nothing: "Open" and "Show in Folder" each say so,
+    // with the file's whole path to copy; once the desktop opens it, the
+    // message goes. Through the whole window, from the shoot's menu.
+    void desktopThatOpensNothingSaysWhereThePdfIs_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("openMessage");
+        QTest::addColumn<QString>("folderMessage");
+        QTest::newRow("en phone") << "en" << QSize(390, 844)
+                                  << "Couldn't open the PDF: no app on this computer opens it. It is saved here:"
+                                  << "Couldn't show the folder: no file manager on this computer opens it. The PDF "
+                                     "is saved here:";
+        QTest::newRow("pt desktop")
+            << "pt" << QSize(1280, 800)
+            << "Não foi possível abrir o PDF: nenhuma aplicação deste computador o abre. Está guardado aqui:"
+            << "Não foi possível mostrar a pasta: nenhum gestor de ficheiros deste computador a abre. O PDF está "
+               "guardado aqui:";
+    }
+    void desktopThatOpensNothingSaysWhereThePdfIs()
+    {
+        QFETCH(QString, language);
+        QFETCH(QSize, size);
+        QFETCH(QString, openMessage);
+        QFETCH(QString, folderMessage);
+        QList<QUrl> asked;
+        bool opens = false;
+        ClientShareLogic::setDesktop({[&](const QUrl &url) {
+                                          asked << url;
+                                          return opens;
+                                      },
+                                      [](const QString &, std::function<void(bool)> done) { done(false); }});
+        const auto restore = qScopeGuard([] { ClientShareLogic::setDesktop({}); });
+        Preferences::instance().setAppLanguage(language);
+        addShoot(QStringLiteral("Harbour tour"));
+        const QString pdf = QDir(ClientShareLogic::folder()).filePath(QStringLiteral("harbour-tour-plan.pdf"));
+
+        QQuickWindow *window = m_env->loadMain(size);
+        QVERIFY(window);
+        QQuickItem *tab = nullptr;
+        QTRY_VERIFY((tab = visible(window, "sidebarTab2")) || (tab = visible(window, "tabButton2")));
+        QVERIFY(click(tab));
+        QQuickItem *row = nullptr;
+        QTRY_VERIFY((row = visible(window, "shootRow")));
+        QVERIFY(click(row));
+        QQuickItem *menu = nullptr;
+        QTRY_VERIFY((menu = visible(window, "shootMenuButton")));
+        QVERIFY(click(menu));
+        QQuickItem *item = nullptr;
+        QTRY_VERIFY((item = visible(window, "shareClientItem")));
+        QVERIFY(click(item));
+        QQuickItem *view = QmlTestEnv::waitFor(window, QStringLiteral("clientShareView"));
+        QVERIFY(view);
+        QVERIFY(click(visible(view, "createPdfButton")));
+        QTRY_VERIFY_WITH_TIMEOUT(visible(view, "pdfActions"), 45000);
+        QVERIFY(!visible(view, "pdfOpenFailure"));
+
+        QVERIFY(click(visible(view, "openPdfButton")));
+        QCOMPARE(asked, QList<QUrl>{QUrl::fromLocalFile(pdf)});
+        QQuickItem *message = nullptr;
+        QTRY_VERIFY((message = visible(view, "pdfOpenFailureText")));
+        QCOMPARE(message->property("text").toString(), openMessage);
+        QQuickItem *path = visible(view, "pdfFullPath");
+        QVERIFY(path);
+        QCOMPARE(path->property("text").toString(), pdf);
+        QVERIFY(path->property("readOnly").toBool());
+        QVERIFY(path->property("selectByMouse").toBool());
+        // The path can be taken whole: select it all from the keyboard.
+        QVERIFY(click(path));
+        QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+        QTRY_COMPARE(path->property("selectedText").toString(), pdf);
+
+        // The file manager shows nothing, and the folder opens nowhere.
+        QVERIFY(click(visible(view, "showPdfButton")));
+        QTRY_COMPARE(message->property("text").toString(), folderMessage);
+        QCOMPARE(asked.size(), 2);
+        QCOMPARE(asked.last(), QUrl::fromLocalFile(QFileInfo(pdf).absolutePath()));
+        QCOMPARE(visible(view, "pdfFullPath")->property("text").toString(), pdf);
+
+        // A desktop that opens it: no message.
+        opens = true;
+        QVERIFY(click(visible(view, "openPdfButton")));
+        QTRY_VERIFY(!visible(view, "pdfOpenFailure"));
+        QCOMPARE(asked.size(), 3);
     }
 
     void planFromOutsideIsImported_data()

@@ -65,6 +65,17 @@ void closeCompletionsOnEnter(QFileDialog *dialog)
     if (QCompleter *completer = edit->completer(); completer && completer->popup())
         completer->popup()->installEventFilter(closer);
 }
+// Photos and Files share the dialog, which keeps the name typed and the rows
+// chosen at its last opening: Enter would take that clip again. Each opening
+// starts with nothing chosen.
+void startWithNothingChosen(QFileDialog *dialog)
+{
+    for (QAbstractItemView *view : dialog->findChildren<QAbstractItemView *>())
+        if (view->selectionModel())
+            view->selectionModel()->clearSelection();
+    if (auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+        edit->clear();
+}
 } // namespace
 
 ReviewFilePicker::ReviewFilePicker(QObject *parent) : QObject(parent)
@@ -131,6 +142,7 @@ void ReviewFilePicker::open(bool library)
     m_dialog->setDirectory(start);
     m_dialog->setNameFilter(L("Videos and photos", "Vídeos e fotografias").text() + QStringLiteral(" (") +
                             patterns().join(u' ') + QStringLiteral(")"));
+    startWithNothingChosen(m_dialog);
     m_dialog->open();
     closeCompletionsOnEnter(m_dialog);
     emit isOpenChanged();

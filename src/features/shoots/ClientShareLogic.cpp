@@ -3,6 +3,7 @@
 #include "AppLanguage.h"
 #include "ClientShare.h"
 #include "FilePickers.h"
+#include "L.h"
 #include "PDFMaker.h"
 #include "PlanFile.h"
 #include "PlanTransfer.h"
@@ -18,9 +19,44 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+namespace {
+bool openOnDesktop(const QUrl &url) { return QDesktopServices::openUrl(url); }
+
+// The file manager selects the file where it offers that (the freedesktop
+// FileManager1 interface).
+void showItemInFileManager(const QString &file, std::function<void(bool)> done)
+{
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("/org/freedesktop/FileManager1"),
+        QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowItems"));
+    call << QStringList{QUrl::fromLocalFile(file).toString()} << QString();
+    auto *watcher = new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(call, 3000));
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher,
+                     [done = std::move(done)](QDBusPendingCallWatcher *w) {
+                         w->deleteLater();
+                         done(!w->isError());
+                     });
+}
+
+ClientShareLogic::Desktop &desktop()
+{
+    static ClientShareLogic::Desktop current{openOnDesktop, showItemInFileManager};
+    return current;
+}
+} // namespace
+
+void ClientShareLogic::setDesktop(const Desktop &replacement)
+{
+    desktop().open = replacement.open ? replacement.open : openOnDesktop;
+    desktop().showItem = replacement.showItem ? replacement.showItem : showItemInFileManager;
+}
+
 ClientShareLogic::ClientShareLogic(QObject *parent)
     : QObject(parent), m_portuguese(AppLanguage::resolved() == AppLanguage::pt)
-{}
+{
+    // A message about an earlier file does not stand for a new one.
+    connect(this, &ClientShareLogic::fileChanged, this, [this] { setOpenFailure(QString()); });
+}
 
 ClientShareLogic::~ClientShareLogic()
 {
@@ -164,28 +200,42 @@ QUrl ClientShareLogic::suggestedSaveUrl() const
     return QUrl::fromLocalFile(QDir(FilePickers::saveFolderPath()).filePath(fileName()));
 }
 
-void ClientShareLogic::openFile() const
-{
-    if (!m_file.isEmpty())
-        QDesktopServices::openUrl(QUrl::fromLocalFile(m_file));
-}
-
-void ClientShareLogic::showInFolder() const
+void ClientShareLogic::openFile()
 {
     if (m_file.isEmpty())
         return;
-    // The file manager selects the file where it offers that; otherwise the folder opens.
-    QDBusMessage call = QDBusMessage::createMethodCall(
-        QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("/org/freedesktop/FileManager1"),
-        QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowItems"));
-    call << QStringList{QUrl::fromLocalFile(m_file).toString()} << QString();
-    const QUrl folderUrl = QUrl::fromLocalFile(QFileInfo(m_file).absolutePath());
-    auto *watcher = new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(call, 3000));
-    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher, [folderUrl](QDBusPendingCallWatcher *w) {
-        if (w->isError())
-            QDesktopServices::openUrl(folderUrl);
-        w->deleteLater();
+    setOpenFailure(QString());
+    if (!desktop().open(QUrl::fromLocalFile(m_file)))
+        setOpenFailure(L("Couldn't open the PDF: no app on this computer opens it. It is saved here:",
+                         "Não foi possível abrir o PDF: nenhuma aplicação deste computador o abre. Está guardado aqui:")
+                           .text());
+}
+
+void ClientShareLogic::showInFolder()
+{
+    if (m_file.isEmpty())
+        return;
+    setOpenFailure(QString());
+    // The file selected in the file manager where it offers that; otherwise the folder opens.
+    const QString file = m_file;
+    desktop().showItem(file, [self = QPointer<ClientShareLogic>(this), file](bool shown) {
+        if (shown || desktop().open(QUrl::fromLocalFile(QFileInfo(file).absolutePath())))
+            return;
+        if (self && self->m_file == file)
+            self->setOpenFailure(
+                L("Couldn't show the folder: no file manager on this computer opens it. The PDF is saved here:",
+                  "Não foi possível mostrar a pasta: nenhum gestor de ficheiros deste computador a abre. O PDF "
+                  "está guardado aqui:")
+                    .text());
     });
+}
+
+void ClientShareLogic::setOpenFailure(const QString &message)
+{
+    if (message == m_openFailure)
+        return;
+    m_openFailure = message;
+    emit openFailureChanged();
 }
 
 void ClientShareLogic::clearFailed() { setFailed(false); }

@@ -6,6 +6,7 @@
 #include <QUrl>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
+#include <functional>
 
 class PDFMaker;
 class Shoot;
@@ -29,8 +30,22 @@ class ClientShareLogic : public QObject {
     Q_PROPERTY(bool failed READ failed NOTIFY failedChanged)
     // Saving a copy where the user chose failed; the sheet shows its alert while this is true.
     Q_PROPERTY(bool saveFailed READ saveFailed NOTIFY saveFailedChanged)
+    // What the desktop could not do with the made file (open it, show its
+    // folder), said so that the path shown after it leads to the file; empty
+    // while nothing failed.
+    Q_PROPERTY(QString openFailure READ openFailure NOTIFY openFailureChanged)
 
 public:
+    // How the made file reaches the desktop: `open` hands a file or folder to
+    // the app the desktop has for it (false when none took it); `showItem` asks
+    // the file manager to show a file selected and answers whether it did.
+    struct Desktop {
+        std::function<bool(const QUrl &)> open;
+        std::function<void(const QString &file, std::function<void(bool shown)> done)> showItem;
+    };
+    // Replaces the desktop (tests); a member left empty is the real one's.
+    static void setDesktop(const Desktop &desktop);
+
     explicit ClientShareLogic(QObject *parent = nullptr);
     ~ClientShareLogic() override;
 
@@ -47,6 +62,7 @@ public:
     QString fileName() const;
     bool failed() const { return m_failed; }
     bool saveFailed() const { return m_saveFailed; }
+    QString openFailure() const { return m_openFailure; }
 
     // The private folder the PDFs are written to (made owner-only).
     static QString folder();
@@ -61,8 +77,8 @@ public:
     Q_INVOKABLE bool saveAs(const QVariant &target);
     // Where the save dialog starts: the made file's name in the user's documents.
     Q_INVOKABLE QUrl suggestedSaveUrl() const;
-    Q_INVOKABLE void openFile() const;
-    Q_INVOKABLE void showInFolder() const;
+    Q_INVOKABLE void openFile();
+    Q_INVOKABLE void showInFolder();
     Q_INVOKABLE void clearFailed();
     Q_INVOKABLE void clearSaveFailed();
 
@@ -73,6 +89,7 @@ signals:
     void fileChanged();
     void failedChanged();
     void saveFailedChanged();
+    void openFailureChanged();
 
 private:
     void choiceChanged();
@@ -80,6 +97,7 @@ private:
     void setFailed(bool on);
     void setSaveFailed(bool on);
     void setWorking(bool on);
+    void setOpenFailure(const QString &message);
 
     QPointer<Shoot> m_shoot;
     PDFMaker *m_maker = nullptr;
@@ -91,4 +109,5 @@ private:
     bool m_working = false;
     bool m_failed = false;
     bool m_saveFailed = false;
+    QString m_openFailure;
 };

@@ -244,6 +244,50 @@ Page {
                         onClicked: logic.showInFolder()
                     }
                 }
+
+                // When the desktop could not open it: where the file is, to copy.
+                ColumnLayout {
+                    objectName: "pdfOpenFailure"
+                    visible: logic.openFailure !== ""
+                    Layout.fillWidth: true
+                    spacing: 4
+                    RowLayout {
+                        Layout.fillWidth: true
+                        spacing: 6
+                        SymbolIcon {
+                            Layout.alignment: Qt.AlignTop
+                            symbol: "exclamationmark.triangle"
+                            size: 16
+                            color: Theme.fail
+                        }
+                        Label {
+                            objectName: "pdfOpenFailureText"
+                            Layout.fillWidth: true
+                            text: logic.openFailure
+                            textFormat: Text.PlainText
+                            font: Theme.subheadline
+                            color: Theme.fail
+                            wrapMode: Text.WordWrap
+                        }
+                    }
+                    TextEdit {
+                        objectName: "pdfFullPath"
+                        Layout.fillWidth: true
+                        Layout.leftMargin: 22
+                        text: logic.file
+                        textFormat: TextEdit.PlainText
+                        readOnly: true
+                        selectByMouse: true
+                        selectByKeyboard: true
+                        activeFocusOnPress: true
+                        wrapMode: TextEdit.WrapAnywhere
+                        font: Theme.subheadline
+                        color: Theme.label
+                        selectionColor: Theme.accent
+                        selectedTextColor: Theme.background
+                        Accessible.name: Lang.t("Where the PDF is", "Onde está o PDF")
+                    }
+                }
             }
         }
     }

@@ -19,5 +19,5 @@ FileDialog {
     // Qt Quick's own dialog labels its button Open in every mode.
     acceptLabel: purpose === "import" ? Lang.t("Open", "Abrir") : Lang.t("Save", "Guardar")
     nameFilters: purpose === "pdf" ? ["PDF (*.pdf)"] : [planFilter]
-    onAccepted: chosen(selectedFile)
+    onAccepted: chosen(FilePickers.chosenFile(selectedFile))
 }
