@@ -518,6 +518,10 @@ Page {
         id: checklistEntry
         Rectangle {
             id: checklistLine
+            // Heard by a screen reader only while on screen (or focused).
+            RowInView.tracked: true
+            ListView.onPooled: RowInView.pooled = true
+            ListView.onReused: RowInView.pooled = false
             required property QtObject checklistItem
             required property int index
             property alias row: checklistRow
@@ -542,6 +546,9 @@ Page {
         id: deliverableEntry
         Rectangle {
             id: deliverable
+            RowInView.tracked: true
+            ListView.onPooled: RowInView.pooled = true
+            ListView.onReused: RowInView.pooled = false
             required property string deliverableTitle
             required property string line
             required property bool delivered
