@@ -91,6 +91,14 @@ constexpr PartLimit partLimits[] = {
      "o formato de uma entrega tem mais de %1 caracteres"},
 };
 static_assert(std::size(partLimits) == PlanFile::partCount);
+constexpr bool inPartOrder()
+{
+    for (int i = 0; i < PlanFile::partCount; ++i)
+        if (int(partLimits[i].part) != i)
+            return false;
+    return true;
+}
+static_assert(inPartOrder(), "limits are looked up by their part");
 
 // Thousands as each language writes them: 20,000 and 2,000; 20 000 and 2000.
 QString grouped(qsizetype n, bool portuguese)

@@ -13,3 +13,5 @@ QString TextBounds::bounded(const QString &text, qsizetype length)
 QString TextBounds::line(const QString &text) { return bounded(text, lineLength); }
 
 QString TextBounds::paragraph(const QString &text) { return bounded(text, paragraphLength); }
+
+QString TextBounds::notes(const QString &text) { return bounded(text, notesLength); }

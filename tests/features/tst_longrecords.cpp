@@ -104,7 +104,7 @@ private slots:
         QQuickItem *shot = j.waitFor(QStringLiteral("shotDelegate"), detail);
         QVERIFY(shot);
         QVERIFY(textOf(j.find(QStringLiteral("shotTitle"), shot)).size() <= line);
-        QVERIFY(textOf(j.find(QStringLiteral("shotNotes"), shot)).size() <= paragraph);
+        QVERIFY(textOf(j.find(QStringLiteral("shotNotes"), shot)).size() <= TextBounds::notesLength + 1);
         QVERIFY(textOf(j.find(QStringLiteral("lensChip"), shot)).size() <= line);
         QVERIFY(j.find(QStringLiteral("segmentHeader"), detail));
         QVERIFY(textOf(j.find(QStringLiteral("segmentHeader"), detail)).size() <= line);

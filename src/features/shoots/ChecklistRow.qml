@@ -65,7 +65,8 @@ AbstractButton {
             font.pixelSize: row.large ? Theme.title2.pixelSize : Theme.body.pixelSize
             font.strikeout: row.done
             color: row.done ? (row.dark ? Theme.darkSecondaryLabel : Theme.secondaryLabel) : (row.dark ? Theme.darkLabel : Theme.label)
-            wrapMode: Text.WordWrap
+            // Between words, or anywhere in a word wider than the row.
+            wrapMode: Text.Wrap
         }
     }
 }

@@ -584,7 +584,7 @@ Page {
                         textFormat: Text.PlainText
                         font: Theme.headline
                         color: Theme.label
-                        wrapMode: Text.WordWrap
+                        wrapMode: Text.Wrap
                     }
                     Label {
                         Layout.fillWidth: true
@@ -592,7 +592,7 @@ Page {
                         textFormat: Text.PlainText
                         font: Theme.caption
                         color: Theme.secondaryLabel
-                        wrapMode: Text.WordWrap
+                        wrapMode: Text.Wrap
                     }
                 }
                 Switch {

@@ -191,7 +191,7 @@ RowLayout {
                 objectName: "shotNotes"
                 visible: row.shot ? row.shot.notes !== "" : false
                 width: parent.width
-                text: row.shot ? ShownText.paragraph(row.shot.notes) : ""
+                text: row.shot ? ShownText.notes(row.shot.notes) : ""
                 textFormat: Text.PlainText
                 font: Theme.caption
                 color: row.secondaryColor

@@ -19,4 +19,5 @@ public:
 
     Q_INVOKABLE static QString line(const QString &text) { return TextBounds::line(text); }
     Q_INVOKABLE static QString paragraph(const QString &text) { return TextBounds::paragraph(text); }
+    Q_INVOKABLE static QString notes(const QString &text) { return TextBounds::notes(text); }
 };
