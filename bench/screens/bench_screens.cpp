@@ -7,10 +7,16 @@
 //   bench_screens seedshoot <folder> <shots>  a profile with one shoot of that many shots
 //   bench_screens shoot <folder>          first frame of that shoot's page (ms), slowest frame while
 //                                          scrolling through it (ms of GUI thread)
+//   bench_screens seedlong <folder>       a profile with one shoot of oversized stored texts and lists
+//   bench_screens longshoot <folder>      that shoot's page: first frame (ms), then its Deliver and Gear
+//                                          tabs chosen, the slower (ms of GUI thread)
+//   bench_screens home <folder>           first frame of the root view on Home (ms)
 //   bench_screens idle <folder>            CPU (% of one core) of each idle tab, the technique library
 //                                          and a move's technique page
 //   bench_screens library <folder> <w> <h> CPU (% of one core) of the technique library left alone in a
 //                                          window of that size, over its first 10 s and the 10 s after
+#include "ChecklistItem.h"
+#include "Deliverable.h"
 #include "EngineSetup.h"
 #include "LomvuApp.h"
 #include "Preferences.h"
@@ -283,27 +289,38 @@ int shoots(const QString &folder)
     return 0;
 }
 
+// The harness window with the page of the profile's first shoot built in it;
+// the time to its first frame in `ms`.
+QQuickWindow *showShoot(QQmlApplicationEngine &engine, const Profile &profile, double *ms)
+{
+    EngineSetup::prepare(engine);
+    const QList<Shoot *> all = profile.app->mainContext()->fetch<Shoot>();
+    if (all.isEmpty())
+        return nullptr;
+    QElapsedTimer clock;
+    clock.start();
+    engine.loadData(harness);
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
+    if (!window)
+        return nullptr;
+    QVariant item;
+    QMetaObject::invokeMethod(window, "buildShoot", Q_RETURN_ARG(QVariant, item),
+                              Q_ARG(QVariant, QVariant::fromValue<QObject *>(all.first())));
+    waitForFrame(window);
+    *ms = clock.nsecsElapsed() / 1e6;
+    return window;
+}
+
 // The stored shoot's page opened in the harness: its first frame, then the
 // list scrolled to its end a screen at a time, each step drawn.
 int shoot(const QString &folder)
 {
     Profile profile(folder);
     QQmlApplicationEngine engine;
-    EngineSetup::prepare(engine);
-    const QList<Shoot *> all = profile.app->mainContext()->fetch<Shoot>();
-    if (all.isEmpty())
-        return 2;
-    QElapsedTimer clock;
-    clock.start();
-    engine.loadData(harness);
-    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
+    double first = 0;
+    QQuickWindow *window = showShoot(engine, profile, &first);
     if (!window)
         return 2;
-    QVariant item;
-    QMetaObject::invokeMethod(window, "buildShoot", Q_RETURN_ARG(QVariant, item),
-                              Q_ARG(QVariant, QVariant::fromValue<QObject *>(all.first())));
-    waitForFrame(window);
-    const double first = clock.nsecsElapsed() / 1e6;
     if (!find(window->contentItem(), QStringLiteral("shotDelegate")))
         return 2;
     wait(500);
@@ -322,6 +339,78 @@ int shoot(const QString &folder)
     if (!list->property("atYEnd").toBool())
         return 2;
     std::printf("%.1f %.2f\n", first, slowest);
+    return 0;
+}
+
+// One upcoming shoot as a store may hold it from before plan files had limits:
+// megabyte title, goal and notes, 5,000 checklist lines, 20,000 deliverables.
+int seedLong(const QString &folder)
+{
+    Profile profile(folder);
+    ModelContext *ctx = profile.app->mainContext();
+    if (!ctx)
+        return 1;
+    Preferences::instance().setAppLanguage(QStringLiteral("en"));
+    LomvuApp::startServices(ctx);
+    const QString text(1 << 20, u'x');
+    auto *shoot = new Shoot(QStringLiteral("Gala ") + text, text, ShootType::event,
+                            QDateTime::currentDateTimeUtc().addDays(3), text, false, false, text, text, text);
+    auto *shot = new Shot(0, text, text, ShotSize::wide, ShotAngle::eye, QStringLiteral("pushIn"), text,
+                          ShotPriority::mustHave, 4, false);
+    shot->setNotes(text);
+    shoot->addShot(shot);
+    for (int i = 0; i < 5000; ++i)
+        shoot->addChecklistItem(new ChecklistItem(i % 2 ? ChecklistPhase::gear : ChecklistPhase::client,
+                                                  i < 2 ? text : QStringLiteral("Battery %1").arg(i), i));
+    QList<Deliverable> list;
+    for (int i = 0; i < 20000; ++i) {
+        Deliverable d;
+        d.title = i == 0 ? text : QStringLiteral("Cut %1").arg(i);
+        d.length = QStringLiteral("1 min");
+        d.aspect = QStringLiteral("16:9");
+        list.append(d);
+    }
+    shoot->setDeliverables(list);
+    ctx->insert(shoot);
+    ctx->save();
+    return 0;
+}
+
+// The stored shoot's page, then its Deliver and Gear tabs chosen with the
+// mouse, each until drawn.
+int longShoot(const QString &folder)
+{
+    Profile profile(folder);
+    QQmlApplicationEngine engine;
+    double first = 0;
+    QQuickWindow *window = showShoot(engine, profile, &first);
+    if (!window)
+        return 2;
+    wait(500);
+    double slowest = 0;
+    for (const char *tab : {"tab_deliver", "tab_gear"}) {
+        QQuickItem *button = find(window->contentItem(), QString::fromLatin1(tab));
+        const double start = threadCpuMs();
+        if (!button || !click(window, button))
+            return 2;
+        waitForFrame(window);
+        slowest = std::max(slowest, threadCpuMs() - start);
+        wait(300);
+    }
+    std::printf("%.1f %.2f\n", first, slowest);
+    return 0;
+}
+
+// The root view on Home, as at start: its first frame.
+int home(const QString &folder)
+{
+    Profile profile(folder);
+    QQmlApplicationEngine engine;
+    double first = 0;
+    QQuickWindow *window = show(engine, QStringLiteral("RootView"), 0, &first);
+    if (!window || !find(window->contentItem(), QStringLiteral("nextShootCard")))
+        return 2;
+    std::printf("%.1f\n", first);
     return 0;
 }
 
@@ -486,6 +575,12 @@ int main(int argc, char *argv[])
         return seedShoot(folder, args.value(3).toInt());
     if (what == QLatin1String("shoot"))
         return shoot(folder);
+    if (what == QLatin1String("seedlong"))
+        return seedLong(folder);
+    if (what == QLatin1String("longshoot"))
+        return longShoot(folder);
+    if (what == QLatin1String("home"))
+        return home(folder);
     if (what == QLatin1String("shoots"))
         return shoots(folder);
     if (what == QLatin1String("kit"))

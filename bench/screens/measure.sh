@@ -49,6 +49,27 @@ line "shoot page first frame, 2000 shots vs 10 (${m2000} ms / ${m10} ms)" "$(awk
 line "shoot page first frame with 2000 shots (ms)" "$m2000" 500
 line "shoot page with 2000 shots, slowest scroll frame (ms of GUI thread)" "$(printf '%s\n' "${scroll[@]}" | median)" 16
 
+# A store holding a shoot with records past what a plan file may bring in
+# (megabyte texts, 5,000 checklist lines, 20,000 deliverables): its page and
+# Home at start against the ordinary profiles above.
+mkdir -p "$work/long"
+"$bin" seedlong "$work/long"
+longfirst=() tabs=() homelong=() homesmall=()
+for ((i = 0; i < runs; i++)); do
+    read -r f t < <("$bin" longshoot "$work/long")
+    longfirst+=("$f") tabs+=("$t")
+    read -r h < <("$bin" home "$work/long")
+    homelong+=("$h")
+    read -r h < <("$bin" home "$work/small")
+    homesmall+=("$h")
+done
+mlong=$(printf '%s\n' "${longfirst[@]}" | median)
+line "shoot page first frame, oversized stored record vs 10 shots (${mlong} ms / ${m10} ms)" "$(awk -v a="$mlong" -v b="$m10" 'BEGIN{printf "%.2f", a / b}')" 1.30
+line "shoot page with 20000 deliverables and 5000 checklist lines, slowest tab change (ms of GUI thread)" "$(printf '%s\n' "${tabs[@]}" | median)" 200
+hl=$(printf '%s\n' "${homelong[@]}" | median)
+hs=$(printf '%s\n' "${homesmall[@]}" | median)
+line "home first frame at start, oversized stored record vs 2 shoots (${hl} ms / ${hs} ms)" "$(awk -v a="$hl" -v b="$hs" 'BEGIN{printf "%.2f", a / b}')" 1.20
+
 ready=() key=()
 for ((i = 0; i < runs; i++)); do
     read -r r k < <("$bin" kit "$work/large")

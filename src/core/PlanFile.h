@@ -122,20 +122,61 @@ struct Failure {
     bool operator==(const Failure &) const = default;
 };
 
-// The most one import takes. A real plan has tens to a few hundred shots;
-// these leave room for ten times that with storyboards, and stop a file that
-// would fill the memory, the disk or the store.
+// The most one import takes. A real plan has tens to a few hundred shots, a
+// few dozen checklist lines and a handful of deliverables, names and titles
+// of a few words and notes of a few paragraphs; these leave room for ten
+// times that, and stop a file that would fill the memory, the disk or the
+// store, or lay out a megabyte of text on every screen that shows it.
 inline constexpr qint64 maxFileBytes = 48LL * 1024 * 1024;
 inline constexpr qsizetype maxShots = 2000;
 inline constexpr qint64 maxStoryboardBytes = 32LL * 1024 * 1024;
+inline constexpr qsizetype maxChecklistItems = 500;
+inline constexpr qsizetype maxDeliverables = 200;
+// Lengths in UTF-16 units, as QString counts characters.
+inline constexpr qsizetype maxNameLength = 200;    // titles, names and the one-word texts
+inline constexpr qsizetype maxTextLength = 2000;   // the goal, the audience, a checklist line
+inline constexpr qsizetype maxNotesLength = 20000; // the shoot's and each shot's notes
+
+// Every list and text of a plan that has a limit of its own, in the order a
+// refusal looks for the one to name.
+enum class Part {
+    shots,
+    checklist,
+    deliverables,
+    title,
+    client,
+    type,
+    locationName,
+    goal,
+    audience,
+    notes,
+    shotTitle,
+    shotSegment,
+    shotSize,
+    shotAngle,
+    shotMoveID,
+    shotLens,
+    shotNotes,
+    checklistText,
+    checklistPhase,
+    deliverableTitle,
+    deliverableLength,
+    deliverableAspect,
+};
+inline constexpr int partCount = int(Part::deliverableAspect) + 1;
+// How many objects a list, or how many characters a text, may hold.
+qsizetype limit(Part part);
+// The refusal of a plan whose `part` is over its limit, naming the part and the limit.
+Failure tooLarge(Part part);
 
 // The refusal of a file of `size` bytes before it is read; none within the limit.
 std::optional<Failure> checkFileSize(qint64 size);
 
 // Reads a plan file. Four checks refuse a file with a Failure (and no plan), and
-// so does a file beyond the limits above; past them every missing or unusable
-// field takes its default and entries of the wrong kind are skipped. Reads the
-// clock for default dates; touches nothing else. `progress`, when given, hears
+// so does a file beyond the limits above (lists and texts found so before the
+// file is parsed); past them every missing or unusable field takes its default
+// and entries of the wrong kind are skipped. Reads the clock for default dates;
+// touches nothing else. `progress`, when given, hears
 // the share of the shots read so far (0 to 1).
 std::optional<Plan> parse(const QByteArray &bytes, Failure *failure = nullptr,
                           const std::function<void(double)> &progress = {});

@@ -1,6 +1,7 @@
 #include "PlanFile.h"
 
 #include "Clock.h"
+#include "PlanFileScan.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -35,6 +36,80 @@ const L storyboardsTooLarge(
     QStringLiteral("This plan is too large to import: its storyboard images come to more than 32 MB.") + limitsEn,
     QStringLiteral("Este plano é demasiado grande para importar: as imagens de storyboard ultrapassam 32 MB.") +
         limitsPt);
+
+// What refuses a plan whose list or text is over its limit: the clause that
+// names the part, "%1" standing for the limit.
+struct PartLimit {
+    PlanFile::Part part;
+    qsizetype limit;
+    const char *en;
+    const char *pt;
+};
+using PlanFile::Part;
+constexpr PartLimit partLimits[] = {
+    {Part::shots, PlanFile::maxShots, nullptr, nullptr}, // the message above
+    {Part::checklist, PlanFile::maxChecklistItems, "it has more than %1 checklist items",
+     "tem mais de %1 itens de checklist"},
+    {Part::deliverables, PlanFile::maxDeliverables, "it has more than %1 deliverables", "tem mais de %1 entregas"},
+    {Part::title, PlanFile::maxNameLength, "its title is longer than %1 characters",
+     "o título tem mais de %1 caracteres"},
+    {Part::client, PlanFile::maxNameLength, "its client's name is longer than %1 characters",
+     "o nome do cliente tem mais de %1 caracteres"},
+    {Part::type, PlanFile::maxNameLength, "its shoot type is longer than %1 characters",
+     "o tipo de filmagem tem mais de %1 caracteres"},
+    {Part::locationName, PlanFile::maxNameLength, "its place is longer than %1 characters",
+     "o local tem mais de %1 caracteres"},
+    {Part::goal, PlanFile::maxTextLength, "its goal is longer than %1 characters",
+     "o objetivo tem mais de %1 caracteres"},
+    {Part::audience, PlanFile::maxTextLength, "its audience is longer than %1 characters",
+     "o público tem mais de %1 caracteres"},
+    {Part::notes, PlanFile::maxNotesLength, "its notes are longer than %1 characters",
+     "as notas têm mais de %1 caracteres"},
+    {Part::shotTitle, PlanFile::maxNameLength, "a shot's title is longer than %1 characters",
+     "o título de um plano tem mais de %1 caracteres"},
+    {Part::shotSegment, PlanFile::maxNameLength, "a shot's section is longer than %1 characters",
+     "a secção de um plano tem mais de %1 caracteres"},
+    {Part::shotSize, PlanFile::maxNameLength, "a shot's size is longer than %1 characters",
+     "o tamanho de um plano tem mais de %1 caracteres"},
+    {Part::shotAngle, PlanFile::maxNameLength, "a shot's angle is longer than %1 characters",
+     "o ângulo de um plano tem mais de %1 caracteres"},
+    {Part::shotMoveID, PlanFile::maxNameLength, "a shot's camera move is longer than %1 characters",
+     "o movimento de câmara de um plano tem mais de %1 caracteres"},
+    {Part::shotLens, PlanFile::maxNameLength, "a shot's lens is longer than %1 characters",
+     "a objetiva de um plano tem mais de %1 caracteres"},
+    {Part::shotNotes, PlanFile::maxNotesLength, "a shot's notes are longer than %1 characters",
+     "as notas de um plano têm mais de %1 caracteres"},
+    {Part::checklistText, PlanFile::maxTextLength, "a checklist item is longer than %1 characters",
+     "um item de checklist tem mais de %1 caracteres"},
+    {Part::checklistPhase, PlanFile::maxNameLength, "a checklist item's phase is longer than %1 characters",
+     "a fase de um item de checklist tem mais de %1 caracteres"},
+    {Part::deliverableTitle, PlanFile::maxNameLength, "a deliverable's title is longer than %1 characters",
+     "o título de uma entrega tem mais de %1 caracteres"},
+    {Part::deliverableLength, PlanFile::maxNameLength, "a deliverable's length is longer than %1 characters",
+     "a duração de uma entrega tem mais de %1 caracteres"},
+    {Part::deliverableAspect, PlanFile::maxNameLength, "a deliverable's aspect ratio is longer than %1 characters",
+     "o formato de uma entrega tem mais de %1 caracteres"},
+};
+static_assert(std::size(partLimits) == PlanFile::partCount);
+constexpr bool inPartOrder()
+{
+    for (int i = 0; i < PlanFile::partCount; ++i)
+        if (int(partLimits[i].part) != i)
+            return false;
+    return true;
+}
+static_assert(inPartOrder(), "limits are looked up by their part");
+
+// Thousands as each language writes them: 20,000 and 2,000; 20 000 and 2000.
+QString grouped(qsizetype n, bool portuguese)
+{
+    QString digits = QString::number(n);
+    if (portuguese && digits.size() <= 4)
+        return digits;
+    for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
+        digits.insert(at, portuguese ? QChar(0x00A0) : QChar(u','));
+    return digits;
+}
 
 QJsonValue member(const QJsonObject &o, const char *key) { return o.value(QLatin1String(key)); }
 
@@ -114,16 +189,11 @@ std::optional<PlanFile::Plan> readShoot(const QJsonObject &o, PlanFile::Failure 
                                         const std::function<void(double)> &progress)
 {
     using namespace PlanFile;
-    // Counted before any shot is read, so an oversized plan costs nothing more.
+    // Lists and texts over their limits were refused before the file was parsed.
     const QJsonArray shotValues = member(o, "shots").toArray();
     qsizetype shotCount = 0;
     for (const QJsonValue &v : shotValues)
         shotCount += v.isObject();
-    if (shotCount > maxShots) {
-        if (failure)
-            *failure = Failure{tooManyShots};
-        return std::nullopt;
-    }
 
     Plan plan;
     plan.title = string(member(o, "title"), QString()).trimmed();
@@ -202,31 +272,63 @@ std::optional<PlanFile::Failure> PlanFile::checkFileSize(qint64 size)
     return std::nullopt;
 }
 
+qsizetype PlanFile::limit(Part part) { return partLimits[int(part)].limit; }
+
+PlanFile::Failure PlanFile::tooLarge(Part part)
+{
+    if (part == Part::shots)
+        return Failure{tooManyShots};
+    const PartLimit &p = partLimits[int(part)];
+    return Failure{L(QStringLiteral("This plan is too large to import: ") +
+                         QString::fromUtf8(p.en).arg(grouped(p.limit, false)) + u'.',
+                     QStringLiteral("Este plano é demasiado grande para importar: ") +
+                         QString::fromUtf8(p.pt).arg(grouped(p.limit, true)) + u'.')};
+}
+
+namespace {
+
+// The checks of the top level, in their order: a plan file, of a version this reads.
+const L *headerFailure(const QJsonDocument &document)
+{
+    const QJsonObject top = document.object();
+    if (!document.isObject() || member(top, "format") != QJsonValue(QLatin1String(PlanFile::formatName)))
+        return &notAPlan;
+    const QJsonValue version = member(top, "version");
+    if (!version.isDouble())
+        return &noVersion;
+    const double v = version.toDouble();
+    if (v != std::round(v) || v < 1)
+        return &noVersion;
+    // Past the signed 64-bit range a whole number is simply newer.
+    if (v > PlanFile::formatVersion)
+        return &newerVersion;
+    return nullptr;
+}
+
+} // namespace
+
 std::optional<PlanFile::Plan> PlanFile::parse(const QByteArray &bytes, Failure *failure,
                                               const std::function<void(double)> &progress)
 {
     if (const auto tooLarge = checkFileSize(bytes.size()))
         return refuse(failure, tooLarge->message);
+    const Scan scanned = scan(bytes);
+    if (scanned.syntax == Scan::Syntax::malformed)
+        return refuse(failure, invalidJson);
+    if (scanned.overLimit) {
+        // Still refused for what the file is first, as any other file would be.
+        if (const L *header = headerFailure(QJsonDocument::fromJson(scanned.header)))
+            return refuse(failure, *header);
+        return refuse(failure, tooLarge(*scanned.overLimit).message);
+    }
+
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError || document.isNull())
         return refuse(failure, invalidJson);
-
-    const QJsonObject top = document.object();
-    if (!document.isObject() || member(top, "format") != QJsonValue(QLatin1String(formatName)))
-        return refuse(failure, notAPlan);
-
-    const QJsonValue version = member(top, "version");
-    if (!version.isDouble())
-        return refuse(failure, noVersion);
-    const double v = version.toDouble();
-    if (v != std::round(v) || v < 1)
-        return refuse(failure, noVersion);
-    // Past the signed 64-bit range a whole number is simply newer.
-    if (v > formatVersion)
-        return refuse(failure, newerVersion);
-
-    const QJsonValue shoot = member(top, "shoot");
+    if (const L *header = headerFailure(document))
+        return refuse(failure, *header);
+    const QJsonValue shoot = member(document.object(), "shoot");
     if (!shoot.isObject())
         return refuse(failure, noShoot);
     return readShoot(shoot.toObject(), failure, progress);

@@ -104,6 +104,34 @@ QByteArray withoutIds(const QByteArray &planFile)
     return JsonWriter::write(top, {.indented = true}).value_or(QByteArray());
 }
 
+// A plan whose one part comes to `size`: `path` names it as the reader finds
+// it. "deliverables#" is a list of `size` entries; "title" a text of `size`
+// characters in the shoot; "shots.notes" that text in one shot;
+// "checklist.text.pt" the Portuguese text of one checklist item. Each
+// character is "é", two bytes of UTF-8 but one character.
+QByteArray planOfSize(const QByteArray &path, int size)
+{
+    QJsonObject shoot;
+    if (path.endsWith('#')) {
+        QJsonArray list;
+        for (int i = 0; i < size; ++i)
+            list.append(QJsonObject());
+        shoot.insert(QString::fromLatin1(path.chopped(1)), list);
+    } else {
+        const QList<QByteArray> steps = path.split('.');
+        const QString text(size, QChar(0xE9));
+        if (steps.size() == 1) {
+            shoot.insert(QString::fromLatin1(steps[0]), text);
+        } else {
+            const QJsonValue value =
+                steps.size() == 3 ? QJsonValue(QJsonObject{{QString::fromLatin1(steps[2]), text}}) : QJsonValue(text);
+            shoot.insert(QString::fromLatin1(steps[0]),
+                         QJsonArray{QJsonObject{{QString::fromLatin1(steps[1]), value}}});
+        }
+    }
+    return planWith(QJsonDocument(shoot).toJson(QJsonDocument::Compact));
+}
+
 } // namespace
 
 class TestPlanFile : public QObject {
@@ -125,6 +153,10 @@ private slots:
 
     void refusals_data();
     void refusals();
+    void oversizedParts_data();
+    void oversizedParts();
+    void limitsFollowTheReader_data();
+    void limitsFollowTheReader();
     void emptyShootTakesDefaults();
     void titles_data();
     void titles();
@@ -551,6 +583,163 @@ void TestPlanFile::refusals()
     const auto plan = PlanFile::parse(bytes, &failure);
     if (message.en.isEmpty()) {
         QVERIFY(plan);
+        return;
+    }
+    QVERIFY(!plan);
+    QCOMPARE(failure.message.en, message.en);
+    QCOMPARE(failure.message.pt, message.pt);
+}
+
+// Every list and text the reader keeps has a limit: a plan at the limit is
+// read, one past it is refused with a message that names the part.
+void TestPlanFile::oversizedParts_data()
+{
+    QTest::addColumn<QByteArray>("path");
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<QString>("en");
+    QTest::addColumn<QString>("pt");
+    const QString en = QStringLiteral("This plan is too large to import: ");
+    const QString pt = QStringLiteral("Este plano é demasiado grande para importar: ");
+    QTest::newRow("shots") << QByteArray("shots#") << 2000
+                           << en + "it has more than 2,000 shots. Lomvu imports plans of up to 48 MB, with up to "
+                                   "2,000 shots and 32 MB of storyboard images."
+                           << pt + "tem mais de 2000 planos. A Lomvu importa planos até 48 MB, com até 2000 planos e "
+                                   "32 MB de imagens de storyboard.";
+    QTest::newRow("checklist items") << QByteArray("checklist#") << 500 << en + "it has more than 500 checklist items."
+                                     << pt + "tem mais de 500 itens de checklist.";
+    QTest::newRow("deliverables") << QByteArray("deliverables#") << 200 << en + "it has more than 200 deliverables."
+                                  << pt + "tem mais de 200 entregas.";
+    QTest::newRow("title") << QByteArray("title") << 200 << en + "its title is longer than 200 characters."
+                           << pt + "o título tem mais de 200 caracteres.";
+    QTest::newRow("client") << QByteArray("client") << 200 << en + "its client's name is longer than 200 characters."
+                            << pt + "o nome do cliente tem mais de 200 caracteres.";
+    QTest::newRow("type") << QByteArray("type") << 200 << en + "its shoot type is longer than 200 characters."
+                          << pt + "o tipo de filmagem tem mais de 200 caracteres.";
+    QTest::newRow("location") << QByteArray("locationName") << 200 << en + "its place is longer than 200 characters."
+                              << pt + "o local tem mais de 200 caracteres.";
+    QTest::newRow("goal") << QByteArray("goal") << 2000 << en + "its goal is longer than 2,000 characters."
+                          << pt + "o objetivo tem mais de 2000 caracteres.";
+    QTest::newRow("audience") << QByteArray("audience") << 2000 << en + "its audience is longer than 2,000 characters."
+                              << pt + "o público tem mais de 2000 caracteres.";
+    QTest::newRow("notes") << QByteArray("notes") << 20000 << en + "its notes are longer than 20,000 characters."
+                           << pt + "as notas têm mais de 20\u00a0000 caracteres.";
+    QTest::newRow("shot title") << QByteArray("shots.title") << 200
+                                << en + "a shot's title is longer than 200 characters."
+                                << pt + "o título de um plano tem mais de 200 caracteres.";
+    QTest::newRow("shot section in Portuguese")
+        << QByteArray("shots.segment.pt") << 200 << en + "a shot's section is longer than 200 characters."
+        << pt + "a secção de um plano tem mais de 200 caracteres.";
+    QTest::newRow("shot size") << QByteArray("shots.size") << 200 << en + "a shot's size is longer than 200 characters."
+                               << pt + "o tamanho de um plano tem mais de 200 caracteres.";
+    QTest::newRow("shot angle") << QByteArray("shots.angle") << 200
+                                << en + "a shot's angle is longer than 200 characters."
+                                << pt + "o ângulo de um plano tem mais de 200 caracteres.";
+    QTest::newRow("shot move") << QByteArray("shots.moveID") << 200
+                               << en + "a shot's camera move is longer than 200 characters."
+                               << pt + "o movimento de câmara de um plano tem mais de 200 caracteres.";
+    QTest::newRow("shot lens") << QByteArray("shots.lens") << 200 << en + "a shot's lens is longer than 200 characters."
+                               << pt + "a objetiva de um plano tem mais de 200 caracteres.";
+    QTest::newRow("shot notes") << QByteArray("shots.notes") << 20000
+                                << en + "a shot's notes are longer than 20,000 characters."
+                                << pt + "as notas de um plano têm mais de 20\u00a0000 caracteres.";
+    QTest::newRow("checklist line in English")
+        << QByteArray("checklist.text.en") << 2000 << en + "a checklist item is longer than 2,000 characters."
+        << pt + "um item de checklist tem mais de 2000 caracteres.";
+    QTest::newRow("checklist line") << QByteArray("checklist.text") << 2000
+                                    << en + "a checklist item is longer than 2,000 characters."
+                                    << pt + "um item de checklist tem mais de 2000 caracteres.";
+    QTest::newRow("checklist phase") << QByteArray("checklist.phase") << 200
+                                     << en + "a checklist item's phase is longer than 200 characters."
+                                     << pt + "a fase de um item de checklist tem mais de 200 caracteres.";
+    QTest::newRow("deliverable title") << QByteArray("deliverables.title") << 200
+                                       << en + "a deliverable's title is longer than 200 characters."
+                                       << pt + "o título de uma entrega tem mais de 200 caracteres.";
+    QTest::newRow("deliverable length in Portuguese")
+        << QByteArray("deliverables.length.pt") << 200 << en + "a deliverable's length is longer than 200 characters."
+        << pt + "a duração de uma entrega tem mais de 200 caracteres.";
+    QTest::newRow("deliverable aspect") << QByteArray("deliverables.aspect") << 200
+                                        << en + "a deliverable's aspect ratio is longer than 200 characters."
+                                        << pt + "o formato de uma entrega tem mais de 200 caracteres.";
+}
+
+void TestPlanFile::oversizedParts()
+{
+    QFETCH(QByteArray, path);
+    QFETCH(int, limit);
+    QFETCH(QString, en);
+    QFETCH(QString, pt);
+    PlanFile::Failure failure;
+    QVERIFY2(PlanFile::parse(planOfSize(path, limit), &failure), qPrintable(failure.message.en));
+    QVERIFY(!PlanFile::parse(planOfSize(path, limit + 1), &failure));
+    QCOMPARE(failure.message.en, en);
+    QCOMPARE(failure.message.pt, pt);
+}
+
+// The limits measure what the reader would keep, and only once the file has
+// passed the checks that come first.
+void TestPlanFile::limitsFollowTheReader_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<L>("message"); // empty: the file is accepted
+
+    const L longTitle("This plan is too large to import: its title is longer than 200 characters.",
+                      "Este plano é demasiado grande para importar: o título tem mais de 200 caracteres.");
+    const QByteArray tooLong(201, 'x');
+    QTest::newRow("entries that are not objects")
+        << planWith(R"({"checklist": [)" + QByteArray("1,").repeated(600) + "1]}") << L();
+    QTest::newRow("the last of a repeated name counts")
+        << planWith(R"({"title": ")" + tooLong + R"(", "title": "Gala"})") << L();
+    QTest::newRow("the last of a repeated name, too long")
+        << planWith(R"({"title": "Gala", "title": ")" + tooLong + R"("})") << longTitle;
+    QTest::newRow("a name written with escapes") << planWith(R"({"t\u0069tle": ")" + tooLong + R"("})") << longTitle;
+    QTest::newRow("only the last shoot counts")
+        << QByteArray(R"({"format": "lomvu.shoot", "version": 1, "shoot": {"title": ")" + tooLong +
+                      R"("}, "shoot": {"title": "Gala"}})")
+        << L();
+    QTest::newRow("long texts the reader skips")
+        << planWith(R"({"x": ")" + QByteArray(30000, 'x') + R"(", "title": {"en": ")" + tooLong + R"("}})") << L();
+    QTest::newRow("an image is measured as one")
+        << planWith(R"({"shots": [{"storyboard": {"mimeType": "image/gif", "data": ")" + QByteArray(30000, 'A') +
+                    R"("}}]})")
+        << L();
+    QTest::newRow("an escape is one character")
+        << planWith(R"({"title": ")" + QByteArray("\\u00e9").repeated(200) + R"("})") << L();
+    QTest::newRow("an escape too many") << planWith(R"({"title": ")" + QByteArray("\\u00e9").repeated(201) + R"("})")
+                                        << longTitle;
+    QTest::newRow("a character past the BMP is two")
+        << planWith(R"({"title": ")" + QByteArray("\xF0\x9F\x8E\xAC").repeated(100) + R"("})") << L();
+    QTest::newRow("one more past the BMP")
+        << planWith(R"({"title": ")" + QByteArray("\xF0\x9F\x8E\xAC").repeated(100) + R"(x"})") << longTitle;
+    QTest::newRow("the first part in order")
+        << planWith(R"({"title": ")" + tooLong + R"(", "deliverables": [)" + QByteArray("{},").repeated(200) + "{}]}")
+        << L("This plan is too large to import: it has more than 200 deliverables.",
+             "Este plano é demasiado grande para importar: tem mais de 200 entregas.");
+    QTest::newRow("not a plan first") << QByteArray(R"({"format": "other", "version": 1, "shoot": {"title": ")" +
+                                                    tooLong + R"("}})")
+                                      << notAPlan;
+    QTest::newRow("a format too long to be one")
+        << QByteArray(R"({"format": ")" + QByteArray(1000, 'l') + R"(", "shoot": {"title": ")" + tooLong + R"("}})")
+        << notAPlan;
+    QTest::newRow("no version first")
+        << QByteArray(R"({"format": "lomvu.shoot", "version": [1], "shoot": {"title": ")" + tooLong + R"("}})")
+        << noVersion;
+    QTest::newRow("a newer version first")
+        << QByteArray(R"({"version": 2, "format": "lomvu.shoot", "shoot": {"title": ")" + tooLong + R"("}})")
+        << newerVersion;
+    QTest::newRow("broken JSON after it")
+        << planWith(R"({"title": ")" + tooLong + R"("})").chopped(1) + "," << invalidJson;
+    QTest::newRow("a bad escape after it")
+        << planWith(R"({"title": ")" + tooLong + R"(", "x": "\u12"})") << invalidJson;
+}
+
+void TestPlanFile::limitsFollowTheReader()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(L, message);
+    PlanFile::Failure failure;
+    const auto plan = PlanFile::parse(bytes, &failure);
+    if (message.en.isEmpty()) {
+        QVERIFY2(plan, qPrintable(failure.message.en));
         return;
     }
     QVERIFY(!plan);

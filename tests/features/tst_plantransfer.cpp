@@ -459,13 +459,16 @@ private slots:
         QCOMPARE(transfer.error(), QString());
     }
 
-    // Plans past the stated limits are refused with a message naming the
-    // limits, before anything reaches the store: no rows, no storyboard files.
+    // Plans past the stated limits are refused with a message naming the part
+    // over its limit, before anything reaches the store: no rows, no
+    // storyboard files. Among them the small files whose lists or texts would
+    // make records too large to show.
     void oversizedPlansWriteNothing_data()
     {
-        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("kind"); // "bytes": the file is `bytes`
         QTest::addColumn<QString>("en");
         QTest::addColumn<QString>("pt");
+        QTest::addColumn<QByteArray>("bytes");
         const QString limitsEn =
             " Lomvu imports plans of up to 48 MB, with up to 2,000 shots and 32 MB of storyboard images.";
         const QString limitsPt =
@@ -473,21 +476,55 @@ private slots:
         QTest::newRow("file over 48 MB")
             << "file"
             << "This plan is too large to import: the file is over 48 MB." + limitsEn
-            << "Este plano é demasiado grande para importar: o ficheiro tem mais de 48 MB." + limitsPt;
+            << "Este plano é demasiado grande para importar: o ficheiro tem mais de 48 MB." + limitsPt << QByteArray();
         QTest::newRow("2,001 shots") << "shots"
                                      << "This plan is too large to import: it has more than 2,000 shots." + limitsEn
                                      << "Este plano é demasiado grande para importar: tem mais de 2000 planos." +
-                                            limitsPt;
+                                            limitsPt
+                                     << QByteArray();
         QTest::newRow("storyboards over 32 MB")
             << "boards"
             << "This plan is too large to import: its storyboard images come to more than 32 MB." + limitsEn
-            << "Este plano é demasiado grande para importar: as imagens de storyboard ultrapassam 32 MB." + limitsPt;
+            << "Este plano é demasiado grande para importar: as imagens de storyboard ultrapassam 32 MB." + limitsPt
+            << QByteArray();
+
+        // Small files that would each become a record too large to show.
+        const QString en = QStringLiteral("This plan is too large to import: ");
+        const QString pt = QStringLiteral("Este plano é demasiado grande para importar: ");
+        auto plan = [](const QByteArray &shoot) {
+            return R"({"format": "lomvu.shoot", "version": 1, "shoot": {"title": "Gala", )" + shoot + "}}";
+        };
+        QTest::newRow("20,000 deliverables (1 MB)")
+            << "bytes" << en + "it has more than 200 deliverables." << pt + "tem mais de 200 entregas."
+            << plan(R"("deliverables": [)" +
+                    QByteArray(R"({"title": "Cut", "length": "1 min", "aspect": "16:9", "delivered": false},)")
+                        .repeated(20000)
+                        .chopped(1) +
+                    "]");
+        QTest::newRow("3,500,000 checklist items (45 MB)")
+            << "bytes" << en + "it has more than 500 checklist items." << pt + "tem mais de 500 itens de checklist."
+            << plan(R"("checklist": [)" + QByteArray(R"({"text":"x"},)").repeated(3500000).chopped(1) + "]");
+        QTest::newRow("a 40 MB title") << "bytes" << en + "its title is longer than 200 characters."
+                                       << pt + "o título tem mais de 200 caracteres."
+                                       << "{\"format\": \"lomvu.shoot\", \"version\": 1, \"shoot\": {\"title\": \"" +
+                                              QByteArray(40 * 1024 * 1024, 'T') + "\"}}";
+        QTest::newRow("a client's name") << "bytes" << en + "its client's name is longer than 200 characters."
+                                         << pt + "o nome do cliente tem mais de 200 caracteres."
+                                         << plan("\"client\": \"" + QByteArray(201, 'c') + "\"");
+        QTest::newRow("notes of a megabyte") << "bytes" << en + "its notes are longer than 20,000 characters."
+                                             << pt + "as notas têm mais de 20\u00a0000 caracteres."
+                                             << plan("\"notes\": \"" + QByteArray(1 << 20, 'n') + "\"");
+        QTest::newRow("a shot's title") << "bytes" << en + "a shot's title is longer than 200 characters."
+                                        << pt + "o título de um plano tem mais de 200 caracteres."
+                                        << plan(R"("shots": [{"title": {"en": "A", "pt": ")" + QByteArray(300, 'p') +
+                                                R"("}}])");
     }
     void oversizedPlansWriteNothing()
     {
         QFETCH(QString, kind);
         QFETCH(QString, en);
         QFETCH(QString, pt);
+        QFETCH(QByteArray, bytes);
         richShoot(QStringLiteral("Wedding"));
         QVERIFY(context()->save());
         const QStringList before = profileFiles();
@@ -501,6 +538,8 @@ private slots:
             QVERIFY(file.resize(PlanFile::maxFileBytes + 1));
             file.seek(file.size() - 1);
             file.write(" ");
+        } else if (kind == QLatin1String("bytes")) {
+            writeFile(QStringLiteral("big.lomvu.json"), bytes);
         } else if (kind == QLatin1String("shots")) {
             writeFile(QStringLiteral("big.lomvu.json"), bigPlan(QStringLiteral("Festival"), PlanFile::maxShots + 1));
         } else {

@@ -385,7 +385,8 @@ private slots:
         QQuickItem *section = QmlTestEnv::find(detail, QStringLiteral("gearSection"));
         QTRY_VERIFY(section->isVisible());
         QList<QQuickItem *> rows;
-        QTRY_COMPARE((rows = QmlTestEnv::findAll(section, QStringLiteral("checklistRow"), true)).size(), gear.size());
+        // The lines are rows of the page's list, above the section's footer.
+        QTRY_COMPARE((rows = QmlTestEnv::findAll(detail, QStringLiteral("checklistRow"), true)).size(), gear.size());
         QList<QPointer<QQuickItem>> built(rows.cbegin(), rows.cend());
 
         auto *logic = detail->property("logic").value<QObject *>();

@@ -325,7 +325,7 @@ Page {
                         id: shootLink
                         objectName: "nextShootRow"
                         Layout.fillWidth: true
-                        Accessible.name: logic.nextShoot ? logic.nextShoot.title : ""
+                        Accessible.name: logic.nextShoot ? ShownText.line(logic.nextShoot.title) : ""
                         onClicked: page.Navigation.push(Pages.component("ShootDetailView"), { shoot: logic.nextShoot })
                         contentItem: ShootRow {
                             shoot: logic.nextShoot

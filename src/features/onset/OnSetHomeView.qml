@@ -169,7 +169,7 @@ Page {
             rightPadding: Theme.margin
             topPadding: 12
             bottomPadding: 12
-            Accessible.name: (shoot ? shoot.title + ", " : "") + Lang.t("Start On Set mode", "Iniciar modo Em rodagem")
+            Accessible.name: (shoot ? ShownText.line(shoot.title) + ", " : "") + Lang.t("Start On Set mode", "Iniciar modo Em rodagem")
             onClicked: page.startOnSet(shoot)
             background: Card { color: next.down ? Theme.groupedBackground : Theme.cardBackground }
             contentItem: ColumnLayout {
@@ -207,7 +207,7 @@ Page {
             rightPadding: Theme.margin
             topPadding: 10
             bottomPadding: 10
-            Accessible.name: shoot ? shoot.title : ""
+            Accessible.name: shoot ? ShownText.line(shoot.title) : ""
             onClicked: page.startOnSet(shoot)
             background: Rectangle {
                 color: other.down ? Theme.groupedBackground : Theme.cardBackground

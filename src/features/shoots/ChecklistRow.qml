@@ -31,7 +31,7 @@ AbstractButton {
     }
 
     Accessible.role: Accessible.CheckBox
-    Accessible.name: item ? item.text : ""
+    Accessible.name: item ? ShownText.line(item.text) : ""
     Accessible.onPressAction: { toggle(); clicked() }
     Accessible.onToggleAction: { toggle(); clicked() }
 
@@ -59,13 +59,14 @@ AbstractButton {
         Label {
             objectName: "checklistText"
             Layout.fillWidth: true
-            text: row.item ? row.item.text : ""
+            text: row.item ? ShownText.paragraph(row.item.text) : ""
             textFormat: Text.PlainText
             font.family: Theme.body.family
             font.pixelSize: row.large ? Theme.title2.pixelSize : Theme.body.pixelSize
             font.strikeout: row.done
             color: row.done ? (row.dark ? Theme.darkSecondaryLabel : Theme.secondaryLabel) : (row.dark ? Theme.darkLabel : Theme.label)
-            wrapMode: Text.WordWrap
+            // Between words, or anywhere in a word wider than the row.
+            wrapMode: Text.Wrap
         }
     }
 }

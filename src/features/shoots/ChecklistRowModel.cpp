@@ -1,6 +1,7 @@
 #include "ChecklistRowModel.h"
 
 #include "ChecklistItem.h"
+#include "TextBounds.h"
 
 ChecklistRowModel::ChecklistRowModel(QObject *parent) : RowListModel(parent) {}
 
@@ -9,7 +10,7 @@ void ChecklistRowModel::setItems(const QList<ChecklistItem *> &items)
     QList<Row> rows;
     rows.reserve(items.size());
     for (ChecklistItem *item : items)
-        rows.append({item, QString(), item, item->text(), item->done() ? done : 0});
+        rows.append({item, QString(), item, TextBounds::paragraph(item->text()), item->done() ? done : 0});
     setRows(rows);
 }
 

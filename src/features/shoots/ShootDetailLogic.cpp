@@ -13,6 +13,7 @@
 #include "Shot.h"
 #include "SunCalculator.h"
 #include "TechniqueLibrary.h"
+#include "TextBounds.h"
 #include "store/ModelContext.h"
 #include "store/RefreshAfterChanges.h"
 
@@ -102,7 +103,7 @@ QString ShootDetailLogic::dateLine(const Shoot *shoot)
 
 QString ShootDetailLogic::placeLine(const Shoot *shoot)
 {
-    return shoot->locationName() + dot +
+    return TextBounds::line(shoot->locationName()) + dot +
            (shoot->isIndoor() ? L("indoors", "interior") : L("outdoors", "exterior")).text();
 }
 
@@ -179,9 +180,10 @@ void ShootDetailLogic::refresh()
     }
     m_gearItems.setItems(m_shoot ? m_shoot->items(ChecklistPhase::gear) : QList<ChecklistItem *>());
     m_clientItems.setItems(m_shoot ? m_shoot->items(ChecklistPhase::client) : QList<ChecklistItem *>());
+    m_deliverableRows.setDeliverables(m_shoot ? m_shoot->deliverables() : QList<Deliverable>());
 }
 
-QString ShootDetailLogic::title() const { return m_shoot ? m_shoot->title() : QString(); }
+QString ShootDetailLogic::title() const { return m_shoot ? TextBounds::line(m_shoot->title()) : QString(); }
 
 QVariantMap ShootDetailLogic::header() const
 {
@@ -218,8 +220,9 @@ QVariantMap ShootDetailLogic::header() const
         {QStringLiteral("typeSymbol"), ShootTexts::typeSymbol(m_shoot->shootType())},
         {QStringLiteral("dateLine"), dateLine(m_shoot)},
         {QStringLiteral("placeLine"), placeLine(m_shoot)},
-        {QStringLiteral("goalLine"),
-         m_shoot->goal().isEmpty() ? QString() : L("Goal: ", "Objetivo: ").text() + m_shoot->goal()},
+        {QStringLiteral("goalLine"), m_shoot->goal().isEmpty()
+                                         ? QString()
+                                         : L("Goal: ", "Objetivo: ").text() + TextBounds::paragraph(m_shoot->goal())},
         {QStringLiteral("sun"), sun},
         {QStringLiteral("stats"), stats},
     };

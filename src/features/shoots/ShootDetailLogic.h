@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ChecklistRowModel.h"
+#include "DeliverableRowsModel.h"
 #include "L.h"
 #include "ShootVocabulary.h"
 #include "ShotRowsModel.h"
@@ -50,6 +51,8 @@ class ShootDetailLogic : public QObject {
     Q_PROPERTY(QStringList audio READ audio NOTIFY headerChanged)
     // Each: {title, line, delivered}, in stored order.
     Q_PROPERTY(QVariantList deliverables READ deliverableList NOTIFY headerChanged)
+    // The same as a list model, for a view that makes only the rows it shows.
+    Q_PROPERTY(QAbstractItemModel *deliverableRows READ deliverableRows CONSTANT)
     Q_PROPERTY(QVariantList tabs READ tabs CONSTANT)
 
 public:
@@ -81,6 +84,7 @@ public:
     const QList<ShotSegment> &currentSegments() const { return m_segments; }
     ChecklistRowModel *gearItems() { return &m_gearItems; }
     ChecklistRowModel *clientItems() { return &m_clientItems; }
+    DeliverableRowsModel *deliverableRows() { return &m_deliverableRows; }
     QStringList lighting() const;
     QStringList audio() const;
     QVariantList deliverableList() const;
@@ -106,6 +110,7 @@ private:
     ShotRowsModel m_shotRows;
     ChecklistRowModel m_gearItems;
     ChecklistRowModel m_clientItems;
+    DeliverableRowsModel m_deliverableRows;
     bool m_pending = false;
     bool m_removed = false;
 };

@@ -229,9 +229,10 @@ Page {
         objectName: "clientShareSheet"
     }
 
-    // One virtualised list: the header and the tab picker above the shots,
-    // the other tabs' content below them. Only the rows on screen exist, so a
-    // shoot of thousands of shots opens as fast as a short one.
+    // One virtualised list: the header and the tab picker above the chosen
+    // tab's rows (shots, checklist lines or deliverables), the rest of the tab
+    // below them. Only the rows on screen exist, so a shoot of thousands of
+    // shots opens as fast as a short one.
     ListView {
         id: flick
         objectName: "detailList"
@@ -246,8 +247,6 @@ Page {
         readonly property real contentColumnX: (width - contentColumnWidth) / 2
 
         FocusInView { flickable: flick }
-
-        model: page.tab === "shots" ? logic.shotRows : null
 
         header: ColumnLayout {
             id: content
@@ -353,7 +352,7 @@ Page {
             SwipeDelegate {
                 id: shotDelegate
                 objectName: entry.header ? "" : "shotDelegate"
-                Accessible.name: entry.shot ? entry.shot.title : ""
+                Accessible.name: entry.shot ? ShownText.line(entry.shot.title) : ""
                 Accessible.onPressAction: clicked()
                 // A row whose shot is gone can outlive it in the list for a
                 // moment (not drawn): it is not a row for a screen reader.
@@ -445,38 +444,18 @@ Page {
                 }
             }
 
-            // Gear and client checklists.
+            // Gear and client checklists: their rows are the list's.
             ShootSection {
                 objectName: "gearSection"
                 visible: page.tab === "gear"
+                Layout.topMargin: flick.count > 0 ? 6 : 0
                 footer: Lang.t("Ticks carry over to On Set. Missing gear? See Kit → Suggested gear.", "As marcas passam para o modo Em rodagem. Falta material? Vê Kit → Material sugerido.")
-                Repeater {
-                    model: logic.gearItems
-                    delegate: ChecklistRow {
-                        required property QtObject checklistItem
-                        required property int index
-                        Layout.fillWidth: true
-                        item: checklistItem
-                        large: false
-                        separator: index > 0
-                    }
-                }
             }
             ShootSection {
                 objectName: "clientSection"
                 visible: page.tab === "client"
+                Layout.topMargin: flick.count > 0 ? 6 : 0
                 footer: Lang.t("Do these before the shoot day.", "Faz isto antes do dia da filmagem.")
-                Repeater {
-                    model: logic.clientItems
-                    delegate: ChecklistRow {
-                        required property QtObject checklistItem
-                        required property int index
-                        Layout.fillWidth: true
-                        item: checklistItem
-                        large: false
-                        separator: index > 0
-                    }
-                }
             }
 
             // Light and sound.
@@ -505,49 +484,130 @@ Page {
                 }
             }
 
-            // Deliverables.
+            // Deliverables: their rows are the list's.
             ShootSection {
                 objectName: "deliverSection"
                 visible: page.tab === "deliver"
+                Layout.topMargin: flick.count > 0 ? 6 : 0
                 footer: Lang.t("Put these, with revision rounds and a deadline, in writing before the shoot.", "Põe isto por escrito, com rondas de revisão e prazo, antes da filmagem.")
-                Repeater {
-                    model: logic.deliverables
-                    delegate: RowLayout {
-                        required property var modelData
-                        required property int index
+            }
+        }
+    }
+
+    // Which rows the list shows: the shots by segment, a checklist or the
+    // deliverables, so a long checklist or list of deliverables opens as fast
+    // as a short one. The view goes empty first, so no row is made from one
+    // tab's model with another tab's delegate.
+    property Component shotEntry: null
+    function showTab() {
+        if (!shotEntry)
+            shotEntry = flick.delegate
+        flick.model = null
+        flick.delegate = page.tab === "deliver" ? deliverableEntry
+                       : (page.tab === "gear" || page.tab === "client") ? checklistEntry : shotEntry
+        flick.model = page.tab === "shots" ? logic.shotRows
+                    : page.tab === "gear" ? logic.gearItems
+                    : page.tab === "client" ? logic.clientItems
+                    : page.tab === "deliver" ? logic.deliverableRows : null
+    }
+    onTabChanged: showTab()
+    Component.onCompleted: showTab()
+
+    // A line of the Gear or Client checklist.
+    Component {
+        id: checklistEntry
+        Rectangle {
+            id: checklistLine
+            // Heard by a screen reader only while on screen (or focused).
+            RowInView.tracked: true
+            ListView.onPooled: RowInView.pooled = true
+            ListView.onReused: RowInView.pooled = false
+            required property QtObject checklistItem
+            required property int index
+            property alias row: checklistRow
+            width: flick.contentColumnWidth
+            x: flick.contentColumnX
+            height: checklistRow.implicitHeight
+            color: Theme.cardBackground
+            ChecklistRow {
+                id: checklistRow
+                width: parent.width
+                item: checklistLine.checklistItem
+                large: false
+                separator: checklistLine.index > 0
+                Keys.onUpPressed: page.focusShot(checklistLine.index, -1)
+                Keys.onDownPressed: page.focusShot(checklistLine.index, 1)
+            }
+        }
+    }
+
+    // One deliverable, with the switch that marks it delivered.
+    Component {
+        id: deliverableEntry
+        Rectangle {
+            id: deliverable
+            RowInView.tracked: true
+            ListView.onPooled: RowInView.pooled = true
+            ListView.onReused: RowInView.pooled = false
+            required property string deliverableTitle
+            required property string line
+            required property bool delivered
+            required property int index
+            property alias row: deliveredSwitch
+            width: flick.contentColumnWidth
+            x: flick.contentColumnX
+            height: deliverableRow.implicitHeight + 12
+            color: Theme.cardBackground
+            Rectangle {
+                visible: deliverable.index > 0
+                anchors.top: parent.top
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.leftMargin: Theme.margin
+                height: 1
+                color: Theme.separator
+            }
+            RowLayout {
+                id: deliverableRow
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.leftMargin: Theme.margin
+                anchors.rightMargin: Theme.spacing
+                anchors.verticalCenter: parent.verticalCenter
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    spacing: 2
+                    Label {
+                        objectName: "deliverableTitle"
                         Layout.fillWidth: true
-                        Layout.leftMargin: Theme.margin
-                        Layout.rightMargin: Theme.spacing
-                        Layout.topMargin: 6
-                        Layout.bottomMargin: 6
-                        ColumnLayout {
-                            Layout.fillWidth: true
-                            spacing: 2
-                            Label {
-                                Layout.fillWidth: true
-                                text: modelData.title
-                                textFormat: Text.PlainText
-                                font: Theme.headline
-                                color: Theme.label
-                                wrapMode: Text.WordWrap
-                            }
-                            Label {
-                                Layout.fillWidth: true
-                                text: modelData.line
-                                textFormat: Text.PlainText
-                                font: Theme.caption
-                                color: Theme.secondaryLabel
-                                wrapMode: Text.WordWrap
-                            }
-                        }
-                        Switch {
-                            objectName: "deliveredSwitch"
-                            Accessible.name: modelData.title
-                            Accessible.onToggleAction: { toggle(); toggled() }
-                            Accessible.onPressAction: { toggle(); toggled() }
-                            checked: modelData.delivered
-                            onToggled: logic.setDelivered(index, checked)
-                        }
+                        text: deliverable.deliverableTitle
+                        textFormat: Text.PlainText
+                        font: Theme.headline
+                        color: Theme.label
+                        wrapMode: Text.Wrap
+                    }
+                    Label {
+                        Layout.fillWidth: true
+                        text: deliverable.line
+                        textFormat: Text.PlainText
+                        font: Theme.caption
+                        color: Theme.secondaryLabel
+                        wrapMode: Text.Wrap
+                    }
+                }
+                Switch {
+                    id: deliveredSwitch
+                    objectName: "deliveredSwitch"
+                    Accessible.name: deliverable.deliverableTitle
+                    Accessible.onToggleAction: { toggle(); toggled() }
+                    Accessible.onPressAction: { toggle(); toggled() }
+                    checked: deliverable.delivered
+                    Keys.onUpPressed: page.focusShot(deliverable.index, -1)
+                    Keys.onDownPressed: page.focusShot(deliverable.index, 1)
+                    onToggled: {
+                        logic.setDelivered(deliverable.index, checked)
+                        // The flag lives in the shoot; the switch follows it again.
+                        checked = Qt.binding(() => deliverable.delivered)
                     }
                 }
             }

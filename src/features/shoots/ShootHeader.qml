@@ -52,7 +52,7 @@ ColumnLayout {
             textFormat: Text.PlainText
             font: Theme.subheadline
             color: Theme.secondaryLabel
-            wrapMode: Text.WordWrap
+            wrapMode: Text.Wrap
         }
     }
     SunTimesRow {
@@ -91,6 +91,6 @@ ColumnLayout {
         textFormat: Text.PlainText
         font: Theme.caption
         color: Theme.secondaryLabel
-        wrapMode: Text.WordWrap
+        wrapMode: Text.Wrap
     }
 }

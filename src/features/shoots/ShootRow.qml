@@ -35,6 +35,7 @@ RowLayout {
         Layout.fillWidth: true
         spacing: 2
         Label {
+            objectName: "shootRowTitle"
             Layout.fillWidth: true
             text: logic.title
             textFormat: Text.PlainText

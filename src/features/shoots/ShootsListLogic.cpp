@@ -5,6 +5,7 @@
 #include "Shoot.h"
 #include "ShootTexts.h"
 #include "Shot.h"
+#include "TextBounds.h"
 #include "store/ModelContext.h"
 #include "store/RefreshAfterChanges.h"
 
@@ -117,13 +118,13 @@ QString ShootRowLogic::symbol() const
     return ShootTexts::typeSymbol(m_shoot ? m_shoot->shootType() : ShootType::interview);
 }
 
-QString ShootRowLogic::title() const { return m_shoot ? m_shoot->title() : QString(); }
+QString ShootRowLogic::title() const { return m_shoot ? TextBounds::line(m_shoot->title()) : QString(); }
 
 QString ShootRowLogic::subtitle() const
 {
     if (!m_shoot)
         return {};
-    return ShootTexts::rowDate(m_shoot->date()) + QStringLiteral(" · ") + m_shoot->locationName();
+    return ShootTexts::rowDate(m_shoot->date()) + QStringLiteral(" · ") + TextBounds::line(m_shoot->locationName());
 }
 
 QString ShootRowLogic::count() const

@@ -131,7 +131,7 @@ Page {
                 focusPolicy: entry.ListView.isCurrentItem || activeFocus ? Qt.StrongFocus : Qt.ClickFocus
                 onActiveFocusChanged: if (activeFocus) list.currentIndex = entry.index
                 Accessible.onPressAction: clicked()
-                Accessible.name: entry.shoot ? entry.shoot.title : ""
+                Accessible.name: entry.shoot ? ShownText.line(entry.shoot.title) : ""
                 Keys.onReturnPressed: clicked()
                 Keys.onEnterPressed: clicked()
                 Keys.onSpacePressed: clicked()

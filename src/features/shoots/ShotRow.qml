@@ -93,7 +93,7 @@ RowLayout {
                     id: title
                     objectName: "shotTitle"
                     width: parent.width - (star.visible ? star.implicitWidth + 6 : 0)
-                    text: row.shot ? row.shot.title : ""
+                    text: row.shot ? ShownText.line(row.shot.title) : ""
                     textFormat: Text.PlainText
                     font.family: Theme.body.family
                     font.pixelSize: row.large ? Theme.title2.pixelSize : Theme.body.pixelSize
@@ -133,7 +133,7 @@ RowLayout {
                         visible: text !== ""
                         dark: row.dark
                         width: Math.min(implicitWidth, chips.width)
-                        text: row.shot ? row.shot.lens : ""
+                        text: row.shot ? ShownText.line(row.shot.lens) : ""
                     }
                     ShotChip {
                         visible: row.shot ? row.shot.isVertical : false
@@ -191,7 +191,7 @@ RowLayout {
                 objectName: "shotNotes"
                 visible: row.shot ? row.shot.notes !== "" : false
                 width: parent.width
-                text: row.shot ? row.shot.notes : ""
+                text: row.shot ? ShownText.notes(row.shot.notes) : ""
                 textFormat: Text.PlainText
                 font: Theme.caption
                 color: row.secondaryColor

@@ -2,6 +2,7 @@
 
 #include "ShootDetailLogic.h"
 #include "Shot.h"
+#include "TextBounds.h"
 
 ShotRowsModel::ShotRowsModel(QObject *parent) : RowListModel(parent) {}
 
@@ -19,7 +20,7 @@ void ShotRowsModel::setSegments(const QList<ShotSegment> &segments)
 {
     QList<Row> rows;
     for (const ShotSegment &s : segments) {
-        rows.append({headerKey(s.title), s.title, nullptr, s.title, header});
+        rows.append({headerKey(s.title), s.title, nullptr, TextBounds::line(s.title), header});
         for (qsizetype i = 0; i < s.shots.size(); ++i)
             rows.append({s.shots.at(i), s.title, s.shots.at(i), QString(),
                          (i == 0 ? first : 0) | (i == s.shots.size() - 1 ? last : 0)});

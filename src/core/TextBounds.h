@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+// What the screens show of a text that came from outside (a plan file, the
+// server, an older version's store): the text itself up to a bound, then an
+// ellipsis. Laying text out costs time in proportion to all of it, elided or
+// not, so a stored text of megabytes would hold the window for seconds on
+// every screen that shows it. Each bound is at least what a plan file may
+// bring in for such a text, so a text read from one is always shown whole.
+namespace TextBounds {
+
+// One line: names and titles, elided by the screen where the line is narrower.
+inline constexpr qsizetype lineLength = 300;
+// A sentence or a short paragraph: a goal, a checklist line.
+inline constexpr qsizetype paragraphLength = 2000;
+// Notes, the longest texts a screen shows whole.
+inline constexpr qsizetype notesLength = 20000;
+
+QString line(const QString &text);
+QString paragraph(const QString &text);
+QString notes(const QString &text);
+// The first `length` UTF-16 units (a surrogate pair never split) and "…", or the text when it is no longer.
+QString bounded(const QString &text, qsizetype length);
+
+} // namespace TextBounds
