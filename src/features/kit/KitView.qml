@@ -72,6 +72,20 @@ Page {
         // the rows the list showed.
         ListPlace.kept: true
 
+        // Tab goes by the order of the view's content, and the view adds its
+        // rows there as it builds them, after its header and footer: the
+        // calculator link is kept first and the suggestions last, so Tab
+        // runs link, current row, suggestions, as they stand on screen.
+        function orderTabChain() {
+            logic.keepAtEnds(list.headerItem, list.footerItem)
+        }
+        onHeaderItemChanged: orderTabChain()
+        onFooterItemChanged: orderTabChain()
+        Connections {
+            target: list.contentItem
+            function onChildrenChanged() { list.orderTabChain() }
+        }
+
         // The header grows once its texts wrap: a list still at its top shows it whole.
         property bool keepTop: true
         onMovementEnded: keepTop = atYBeginning
