@@ -192,8 +192,14 @@ Page {
             RowInView.keyStop: entry.ListView.isCurrentItem
             RowInView.onKeyStopHidden: {
                 const shown = RowInView.indexInView()
-                if (shown >= 0)
-                    list.currentIndex = shown
+                if (shown < 0)
+                    return
+                // A view holding the focus (on the suggestions below the
+                // rows) gives it to its new current row: it stays where it was.
+                const focused = list.activeFocus ? entry.Window.activeFocusItem : null
+                list.currentIndex = shown
+                if (focused && !focused.activeFocus)
+                    focused.forceActiveFocus()
             }
             required property GearItem item
             required property string section
