@@ -279,11 +279,17 @@ Page {
                 objectName: "tabPicker"
                 Layout.fillWidth: true
                 spacing: 2
-                // Every segment gets the same share of its row, whatever the
-                // width and the language. A row too narrow for the longest
-                // word in every segment puts the segments on more rows; a
-                // title longer than its share wraps at the same font size.
+                // Every segment gets its share of its row, whatever the width
+                // and the language, worked out from the row's width and the
+                // titles' own widths, never from what a layout pass gave
+                // another segment. Where every title fits, each gets its
+                // title's width and an even part of the rest (even shares
+                // once the longest title fits one); a row too narrow for the
+                // titles gives even shares, where a title wraps at the same
+                // size, and one too narrow for the longest word puts the
+                // segments on more rows.
                 readonly property int count: Math.max(1, logic.tabs.length)
+                readonly property var natural: logic.tabs.map(tab => Math.ceil(captionMetrics.advanceWidth(tab.title)) + 8)
                 readonly property real longestWord: {
                     let widest = 0
                     for (const tab of logic.tabs)
@@ -293,10 +299,15 @@ Page {
                 }
                 readonly property int columns: Math.max(1, Math.min(count, Math.floor((width + spacing) / (longestWord + spacing))))
                 readonly property real share: Math.max(0, Math.floor((width - spacing * (columns - 1)) / columns))
+                readonly property real free: width - spacing * (count - 1) - natural.reduce((a, b) => a + b, 0)
+                readonly property bool byTitle: columns === count && free >= 0 && share < Math.max(...natural)
+                function segmentWidth(index) {
+                    return byTitle ? Math.floor(natural[index] + free / count) : share
+                }
                 // One height for all: two lines when some title needs them.
                 readonly property int lines: {
-                    for (const tab of logic.tabs)
-                        if (captionMetrics.advanceWidth(tab.title) + 4 > share)
+                    for (let i = 0; i < count && i < natural.length; ++i)
+                        if (natural[i] > segmentWidth(i) + 4)
                             return 2
                     return 1
                 }
@@ -312,7 +323,8 @@ Page {
                         required property var modelData
                         readonly property bool selected: page.tab === modelData.key
                         objectName: "tab_" + modelData.key
-                        width: tabPicker.share
+                        required property int index
+                        width: tabPicker.segmentWidth(index)
                         height: tabPicker.segmentHeight
                         padding: 0
                         verticalPadding: 4
