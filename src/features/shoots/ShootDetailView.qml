@@ -278,6 +278,10 @@ Page {
                 id: tabPicker
                 objectName: "tabPicker"
                 Layout.fillWidth: true
+                // Known before the segments are placed, so the list lays out
+                // what comes below the picker once.
+                Layout.preferredHeight: rows * segmentHeight + (rows - 1) * spacing
+                readonly property int rows: Math.ceil(count / columns)
                 spacing: 2
                 // Every segment gets its share of its row, whatever the width
                 // and the language, worked out from the row's width and the
