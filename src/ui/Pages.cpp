@@ -34,6 +34,7 @@ const std::array kPages{
     Entry{"AppSettingsView", "features/home/AppSettingsView.qml"},
     Entry{"AddGearView", "features/kit/AddGearView.qml"},
     Entry{"GearDetailView", "features/kit/GearDetailView.qml"},
+    Entry{"ShotEditorSheet", "features/shoots/ShotEditorSheet.qml"},
 };
 
 } // namespace

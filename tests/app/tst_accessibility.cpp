@@ -407,6 +407,88 @@ private slots:
         QTRY_VERIFY(shoot->orderedShots().first()->done());
     }
 
+    // A drill's tick rows say whether each line is ticked, and follow a tick
+    // made with the mouse or through the accessibility interface.
+    void drillTicksAreTold()
+    {
+        Journey j;
+        QVERIFY(j.start(QSize(1280, 800)));
+        QVERIFY(j.openTab(QStringLiteral("Learn")));
+        QVERIFY(j.click(QmlTestEnv::findPrefixed(QmlTestEnv::rootOf(j.window()), QStringLiteral("lessonRow_"))));
+        QQuickItem *lesson = j.waitFor(QStringLiteral("lessonView"));
+        QVERIFY(lesson);
+        QVERIFY(j.click(j.find(QStringLiteral("segment2"), j.find(QStringLiteral("sectionPicker"), lesson))));
+        QQuickItem *first = j.waitFor(QStringLiteral("checkItem0"), lesson);
+        QQuickItem *second = j.waitFor(QStringLiteral("checkItem1"), lesson);
+        QVERIFY(first && second);
+        auto state = [](QQuickItem *row) { return QAccessible::queryAccessibleInterface(row)->state(); };
+        for (QQuickItem *row : {first, second}) {
+            QVERIFY(state(row).checkable);
+            QVERIFY(!state(row).checked);
+        }
+
+        QVERIFY(j.click(first));
+        QTRY_VERIFY(state(first).checked);
+        QVERIFY(!state(second).checked);
+        QAccessibleActionInterface *actions = QAccessible::queryAccessibleInterface(second)->actionInterface();
+        QVERIFY(actions && actions->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+        actions->doAction(QAccessibleActionInterface::toggleAction());
+        QTRY_VERIFY(state(second).checked);
+        QTRY_VERIFY(j.find(QStringLiteral("tickMark"), second));
+        QVERIFY(j.click(first));
+        QTRY_VERIFY(!state(first).checked);
+        QVERIFY(state(second).checked);
+    }
+
+    void untitledShotIsNamed_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("en") << "en"
+                            << "What we see";
+        QTest::newRow("pt") << "pt"
+                            << "O que se vê";
+    }
+
+    // A shot whose title is cleared in the editor is still a named row: it
+    // takes the words the editor's empty title field shows.
+    void untitledShotIsNamed()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, name);
+        Journey j;
+        Preferences::instance().setAppLanguage(language);
+        QVERIFY(j.start(QSize(1280, 800)));
+        auto *shoot = new Shoot(QStringLiteral("Harbour at dawn"), QStringLiteral("Lumen"), ShootType::interview,
+                                QDateTime(QDate::currentDate().addDays(2), QTime(9, 0)), QStringLiteral("Porto"), true,
+                                false, {}, {}, {});
+        shoot->addShot(new Shot(0, QStringLiteral("Interview"), QStringLiteral("Hands"), ShotSize::medium,
+                                ShotAngle::eye, std::nullopt, QStringLiteral("35mm"), ShotPriority::niceToHave, 10,
+                                false));
+        j.context()->insert(shoot);
+        QVERIFY(j.openTab(language == QLatin1String("pt") ? QStringLiteral("Filmagens") : QStringLiteral("Shoots")));
+        QVERIFY(j.click(j.waitFor(QStringLiteral("shootRow"))));
+        QQuickItem *detail = j.waitFor(QStringLiteral("shootDetailView"));
+        QVERIFY(detail);
+        QQuickItem *row = j.waitFor(QStringLiteral("shotDelegate"), detail);
+        QVERIFY(row);
+        QCOMPARE(QAccessible::queryAccessibleInterface(row)->text(QAccessible::Name), QStringLiteral("Hands"));
+
+        QVERIFY(j.click(row));
+        QQuickItem *field = j.waitFor(QStringLiteral("shotTitleField"));
+        QVERIFY(j.click(field));
+        QTRY_VERIFY(field->hasActiveFocus());
+        j.key(Qt::Key_A, Qt::ControlModifier);
+        j.key(Qt::Key_Backspace);
+        QTRY_COMPARE(shoot->orderedShots().first()->title(), QString());
+        QVERIFY(j.click(j.find(QStringLiteral("doneButton"), j.find(QStringLiteral("shotEditorView")))));
+        QTRY_VERIFY(!j.find(QStringLiteral("shotEditorView")));
+
+        row = j.waitFor(QStringLiteral("shotDelegate"), detail);
+        QVERIFY(row);
+        QTRY_COMPARE(QAccessible::queryAccessibleInterface(row)->text(QAccessible::Name), name);
+    }
+
     void goneRowsAreSilent_data()
     {
         QTest::addColumn<QSize>("size");

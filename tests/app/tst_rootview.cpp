@@ -4,6 +4,7 @@
 #include "Preferences.h"
 #include "QmlTestEnv.h"
 #include "Shoot.h"
+#include "Shot.h"
 
 #include <QApplication>
 #include <QFontMetricsF>
@@ -51,7 +52,8 @@ class TestRootView : public QObject {
                 {"AccountView", {}},
                 {"AppSettingsView", {}},
                 {"AddGearView", {}},
-                {"GearDetailView", "item"}};
+                {"GearDetailView", "item"},
+                {"ShotEditorSheet", "shot"}};
     }
 
 private slots:
@@ -176,11 +178,20 @@ private slots:
                                            {}, {}));
         else if (property == QLatin1String("item"))
             record = ctx->insert(new GearItem(QStringLiteral("FX3"), GearKind::camera, {}, std::nullopt, false));
-        else if (property == QLatin1String("lessonId"))
+        else if (property == QLatin1String("shot")) {
+            // The shot of a stored shoot; the shoot is removed afterwards, and its shot with it.
+            auto *shoot = new Shoot(QStringLiteral("Studio day"), QStringLiteral("Lumen"), ShootType::product,
+                                    QDateTime::currentDateTimeUtc(), QStringLiteral("Porto"), true, false, {}, {}, {});
+            auto *shot = new Shot(0, QStringLiteral("Extra"), QStringLiteral("Wide"), ShotSize::wide, ShotAngle::eye,
+                                  std::nullopt, QStringLiteral("35mm"), ShotPriority::niceToHave, 5, false);
+            shoot->addShot(shot);
+            record = ctx->insert(shoot);
+            properties.insert(property, QVariant::fromValue<QObject *>(shot));
+        } else if (property == QLatin1String("lessonId"))
             properties.insert(property, QStringLiteral("video-audio"));
         else if (property == QLatin1String("techniqueId"))
             properties.insert(property, QStringLiteral("pushIn"));
-        if (record)
+        if (record && !properties.contains(property))
             properties.insert(property, QVariant::fromValue<QObject *>(record));
         // The other tests see the store as it was.
         const auto removeRecord = qScopeGuard([&] {

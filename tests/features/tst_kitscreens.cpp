@@ -261,6 +261,47 @@ private slots:
 
     // "Match to a known model" for an item of a group with no known models
     // says that typing searches the whole catalogue.
+    void customTypeNamesTheKindOnce_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("other");
+        QTest::addColumn<QString>("camera");
+        QTest::newRow("en") << "en"
+                            << "Other"
+                            << "Camera: Camera body";
+        QTest::newRow("pt") << "pt"
+                            << "Outro"
+                            << "Câmara: Corpo de câmara";
+    }
+
+    // The custom item's type picker opens on the catch-all kind, named once;
+    // the other kinds keep their group in front.
+    void customTypeNamesTheKindOnce()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, other);
+        QFETCH(QString, camera);
+        Preferences::instance().setAppLanguage(language);
+        QQuickWindow *window = openKit({390, 844});
+        QVERIFY(window);
+        QQuickItem *kit = QmlTestEnv::find(window, QStringLiteral("kitView"));
+        QVERIFY(click(QmlTestEnv::find(kit, QStringLiteral("addGearButton"))));
+        QObject *sheet = kit->findChild<QObject *>(QStringLiteral("addGearView"));
+        QVERIFY(sheet);
+        QTRY_VERIFY(sheet->property("opened").toBool());
+        QVERIFY(QmlTestEnv::typeInto(QmlTestEnv::findAll(window, QStringLiteral("searchField"), true).value(0),
+                                     QStringLiteral("Apple box")));
+        QQuickItem *combo = nullptr;
+        QTRY_VERIFY((combo = QmlTestEnv::find(popupContent(sheet), QStringLiteral("customKindCombo"))) &&
+                    combo->isVisible());
+        QCOMPARE(combo->property("displayText").toString(), other);
+        const QStringList choices = combo->property("model").toStringList();
+        QCOMPARE(choices.size(), 30);
+        QCOMPARE(choices.first(), camera);
+        QCOMPARE(choices.count(other), 1);
+        QVERIFY(!choices.contains(other + QStringLiteral(": ") + other));
+    }
+
     void matchOtherSaysToSearch()
     {
         for (GearItem *item : gear())

@@ -743,6 +743,10 @@ private slots:
         QTest::newRow("two, both to fix pt") << 2 << 2 << 0 << "pt"
                                              << "2 fotografias"
                                              << "2 de 2 fotografias têm algo a corrigir.";
+        // The verb agrees with the one photo to fix.
+        QTest::newRow("three, one to fix pt") << 3 << 1 << 0 << "pt"
+                                              << "3 fotografias"
+                                              << "1 de 3 fotografias tem algo a corrigir.";
         // One photo left after the other was deleted from the Review tab.
         QTest::newRow("one left, good") << 2 << 0 << 1 << "en"
                                         << "1 photo"

@@ -62,6 +62,10 @@ QString AddGearLogic::customTitle(const QString &query)
 
 QString AddGearLogic::kindChoice(GearKind kind)
 {
+    // The catch-all kind only repeats its group's name ("Other: Other"):
+    // its label alone says it.
+    if (kind == GearKind::other)
+        return label(kind).text();
     return title(category(kind)).text() + QStringLiteral(": ") + label(kind).text();
 }
 

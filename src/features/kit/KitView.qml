@@ -72,6 +72,20 @@ Page {
         // the rows the list showed.
         ListPlace.kept: true
 
+        // Tab goes by the order of the view's content, and the view adds its
+        // rows there as it builds them, after its header and footer: the
+        // calculator link is kept first and the suggestions last, so Tab
+        // runs link, current row, suggestions, as they stand on screen.
+        function orderTabChain() {
+            logic.keepAtEnds(list.headerItem, list.footerItem)
+        }
+        onHeaderItemChanged: orderTabChain()
+        onFooterItemChanged: orderTabChain()
+        Connections {
+            target: list.contentItem
+            function onChildrenChanged() { list.orderTabChain() }
+        }
+
         // The header grows once its texts wrap: a list still at its top shows it whole.
         property bool keepTop: true
         onMovementEnded: keepTop = atYBeginning
@@ -178,8 +192,14 @@ Page {
             RowInView.keyStop: entry.ListView.isCurrentItem
             RowInView.onKeyStopHidden: {
                 const shown = RowInView.indexInView()
-                if (shown >= 0)
-                    list.currentIndex = shown
+                if (shown < 0)
+                    return
+                // A view holding the focus (on the suggestions below the
+                // rows) gives it to its new current row: it stays where it was.
+                const focused = list.activeFocus ? entry.Window.activeFocusItem : null
+                list.currentIndex = shown
+                if (focused && !focused.activeFocus)
+                    focused.forceActiveFocus()
             }
             required property GearItem item
             required property string section

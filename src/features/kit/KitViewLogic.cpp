@@ -4,6 +4,7 @@
 #include "store/ModelContext.h"
 #include "store/RefreshAfterChanges.h"
 
+#include <QQuickItem>
 #include <algorithm>
 
 namespace {
@@ -247,4 +248,18 @@ QString KitViewLogic::sectionTitle(const QString &section) const
 {
     const std::optional<GearCategory> c = enumFromRaw<GearCategory>(section);
     return c ? title(*c).text() : QString();
+}
+
+void KitViewLogic::keepAtEnds(QQuickItem *first, QQuickItem *last)
+{
+    if (first && first->parentItem()) {
+        const QList<QQuickItem *> siblings = first->parentItem()->childItems();
+        if (siblings.first() != first)
+            first->stackBefore(siblings.first());
+    }
+    if (last && last->parentItem()) {
+        const QList<QQuickItem *> siblings = last->parentItem()->childItems();
+        if (siblings.last() != last)
+            last->stackAfter(siblings.last());
+    }
 }

@@ -54,9 +54,14 @@ ColumnLayout {
             readonly property bool ticked: logic.ticked[index] === true
             objectName: "checkItem" + index
             Layout.fillWidth: true
+            // Checkable, so that a screen reader hears whether the line is
+            // ticked; the tick lives in the logic, and the state follows it again.
+            checkable: true
+            checked: ticked
             Accessible.role: Accessible.CheckBox
-            Accessible.checked: ticked
             Accessible.name: modelData
+            Accessible.onPressAction: { toggle(); clicked() }
+            Accessible.onToggleAction: { toggle(); clicked() }
             background: null
             contentItem: RowLayout {
                 spacing: 10
@@ -90,7 +95,10 @@ ColumnLayout {
                     wrapMode: Text.WordWrap
                 }
             }
-            onClicked: logic.toggle(index)
+            onClicked: {
+                logic.toggle(index)
+                checked = Qt.binding(() => item.ticked)
+            }
         }
     }
 

@@ -318,6 +318,14 @@ void ShotRowLogic::setShot(QObject *shot)
 
 QString ShotRowLogic::sizeCode() const { return m_shot ? ShootTexts::sizeCode(m_shot->size()) : QString(); }
 
+QString ShotRowLogic::spokenTitle() const
+{
+    if (!m_shot)
+        return {};
+    return m_shot->title().trimmed().isEmpty() ? ShootTexts::shotTitlePlaceholder().text()
+                                               : TextBounds::line(m_shot->title());
+}
+
 QString ShotRowLogic::minutes() const
 {
     return m_shot ? QString::number(m_shot->minutes()) + QChar(0x2032) : QString();

@@ -127,6 +127,9 @@ class ShotRowLogic : public QObject {
     // Empty when the move names no library technique.
     Q_PROPERTY(QString techniqueID READ techniqueID NOTIFY changed)
     Q_PROPERTY(QString techniqueName READ techniqueName NOTIFY changed)
+    // The row's name for a screen reader: the title, or for a shot without
+    // one what the editor's empty title field shows.
+    Q_PROPERTY(QString spokenTitle READ spokenTitle NOTIFY changed)
 
 public:
     using QObject::QObject;
@@ -134,6 +137,7 @@ public:
     QObject *shotObject() const;
     void setShot(QObject *shot);
     QString sizeCode() const;
+    QString spokenTitle() const;
     QString minutes() const;
     bool mustHave() const;
     QString techniqueID() const;

@@ -22,12 +22,20 @@ Page {
         shoot: page.shoot
         // A deleted shoot closes its screen: the split that showed it returns
         // to its list or placeholder; the editor sheet goes with it.
-        onShootRemoved: editor.close()
+        onShootRemoved: if (page.editor) page.editor.close()
     }
 
+    // The shot editor belongs to the window, not to this page: a window
+    // narrowed past the regular width takes the detail page away, and the
+    // sheet, with what was typed into it, stays open over the list.
+    property QtObject editor: null
     function editShot(shot) {
-        if (shot)
-            editor.openFor(shot)
+        if (!shot)
+            return
+        if (page.editor && page.editor.visible)
+            page.editor.openFor(shot)
+        else
+            page.editor = page.Navigation.openCover(Pages.component("ShotEditorSheet"), { shot: shot, destroyOnClose: true })
     }
 
     // The shot the keyboard is on: the list's one Tab stop, moved with the arrows.
@@ -262,11 +270,55 @@ Page {
                 }
             }
 
-            RowLayout {
+            // A plain positioner with set sizes: every size below comes from
+            // the row's width and the titles' words, never from what a layout
+            // pass gave another segment.
+            Flow {
                 id: tabPicker
                 objectName: "tabPicker"
                 Layout.fillWidth: true
+                // Known before the segments are placed, so the list lays out
+                // what comes below the picker once.
+                Layout.preferredHeight: rows * segmentHeight + (rows - 1) * spacing
+                readonly property int rows: Math.ceil(count / columns)
                 spacing: 2
+                // Every segment gets its share of its row, whatever the width
+                // and the language, worked out from the row's width and the
+                // titles' own widths, never from what a layout pass gave
+                // another segment. Where every title fits, each gets its
+                // title's width and an even part of the rest (even shares
+                // once the longest title fits one); a row too narrow for the
+                // titles gives even shares, where a title wraps at the same
+                // size, and one too narrow for the longest word puts the
+                // segments on more rows.
+                readonly property int count: Math.max(1, logic.tabs.length)
+                readonly property var natural: logic.tabs.map(tab => Math.ceil(captionMetrics.advanceWidth(tab.title)) + 8)
+                readonly property real longestWord: {
+                    let widest = 0
+                    for (const tab of logic.tabs)
+                        for (const word of tab.title.split(" "))
+                            widest = Math.max(widest, captionMetrics.advanceWidth(word))
+                    return Math.ceil(widest) + 8
+                }
+                readonly property int columns: Math.max(1, Math.min(count, Math.floor((width + spacing) / (longestWord + spacing))))
+                readonly property real share: Math.max(0, Math.floor((width - spacing * (columns - 1)) / columns))
+                readonly property real free: width - spacing * (count - 1) - natural.reduce((a, b) => a + b, 0)
+                readonly property bool byTitle: columns === count && free >= 0 && share < Math.max(...natural)
+                function segmentWidth(index) {
+                    return byTitle ? Math.floor(natural[index] + free / count) : share
+                }
+                // One height for all: two lines when some title needs them.
+                readonly property int lines: {
+                    for (let i = 0; i < count && i < natural.length; ++i)
+                        if (natural[i] > segmentWidth(i) + 4)
+                            return 2
+                    return 1
+                }
+                readonly property real segmentHeight: Math.max(34, Math.ceil(lines * captionMetrics.height) + 8)
+                FontMetrics {
+                    id: captionMetrics
+                    font: Theme.caption
+                }
                 Repeater {
                     model: logic.tabs
                     delegate: AbstractButton {
@@ -274,15 +326,11 @@ Page {
                         required property var modelData
                         readonly property bool selected: page.tab === modelData.key
                         objectName: "tab_" + modelData.key
-                        // Segments share the row evenly where it is wide enough, and
-                        // a long title takes more of a narrow one; every title
-                        // keeps the same font size and wraps only where the row
-                        // is too narrow for it.
-                        Layout.fillWidth: true
-                        Layout.fillHeight: true
-                        Layout.preferredWidth: tabPicker.width / Math.max(1, logic.tabs.length) >= 120
-                                               ? 1 : segmentLabel.implicitWidth
-                        implicitHeight: Math.max(34, segmentLabel.implicitHeight + 8)
+                        required property int index
+                        width: tabPicker.segmentWidth(index)
+                        height: tabPicker.segmentHeight
+                        padding: 0
+                        verticalPadding: 4
                         Accessible.name: modelData.title
                         onClicked: page.tab = modelData.key
                         background: Rectangle {
@@ -296,7 +344,9 @@ Page {
                             objectName: "segmentTitle"
                             text: segment.modelData.title
                             font: Theme.caption
-                            wrapMode: Text.WordWrap
+                            // A word wider than its share breaks rather than
+                            // spilling over the next segment.
+                            wrapMode: Text.Wrap
                             maximumLineCount: 2
                             color: segment.selected ? Theme.label : Theme.secondaryLabel
                             horizontalAlignment: Text.AlignHCenter
@@ -352,7 +402,7 @@ Page {
             SwipeDelegate {
                 id: shotDelegate
                 objectName: entry.header ? "" : "shotDelegate"
-                Accessible.name: entry.shot ? ShownText.line(entry.shot.title) : ""
+                Accessible.name: entry.shot ? shotDelegate.contentItem.spokenTitle : ""
                 Accessible.onPressAction: clicked()
                 // A row whose shot is gone can outlive it in the list for a
                 // moment (not drawn): it is not a row for a screen reader.
@@ -612,10 +662,6 @@ Page {
                 }
             }
         }
-    }
-
-    ShotEditorSheet {
-        id: editor
     }
 
     Component {

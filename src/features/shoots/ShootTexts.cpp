@@ -32,6 +32,8 @@ L mediumWord(ShootMedium medium)
     return medium == ShootMedium::photo ? L("Photo", "Fotografia") : L("Video", "Vídeo");
 }
 
+L shotTitlePlaceholder() { return L("What we see", "O que se vê"); }
+
 QString sizeCode(ShotSize size)
 {
     static const char *const codes[] = {"EWS", "WS", "MS", "MCU", "CU", "ECU", "OTS", "INS"};

@@ -88,6 +88,8 @@ QString ShotEditorLogic::narrative() const
     return technique ? technique->narrative.text() : QString();
 }
 
+QString ShotEditorLogic::titlePlaceholder() { return ShootTexts::shotTitlePlaceholder().text(); }
+
 QString ShotEditorLogic::minutesLabel() const
 {
     const QString n = QString::number(m_shot ? m_shot->minutes() : 0);

@@ -25,6 +25,7 @@ class ShotEditorLogic : public QObject {
     Q_PROPERTY(QVariantList moves READ moves CONSTANT)
     Q_PROPERTY(QString narrative READ narrative NOTIFY changed)
     Q_PROPERTY(QString minutesLabel READ minutesLabel NOTIFY changed)
+    Q_PROPERTY(QString titlePlaceholder READ titlePlaceholder CONSTANT)
 
 public:
     using QObject::QObject;
@@ -43,6 +44,7 @@ public:
     QVariantList moves() const;
     QString narrative() const;
     QString minutesLabel() const;
+    static QString titlePlaceholder();
 
     Q_INVOKABLE void stepMinutes(int direction);
 

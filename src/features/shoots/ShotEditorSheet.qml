@@ -9,6 +9,8 @@ Dialog {
     id: sheet
 
     property QtObject shot: null
+    // Set when the sheet is opened as a window cover: it goes when it closes.
+    property bool destroyOnClose: false
     readonly property bool wide: parent ? Theme.isRegular(parent.width) : false
 
     function openFor(s) {
@@ -29,7 +31,13 @@ Dialog {
     height: parent ? (wide ? Math.min(780, parent.height - 4 * Theme.margin) : parent.height - 2 * Theme.margin) : 700
     x: parent ? (parent.width - width) / 2 : 0
     y: parent ? (wide ? (parent.height - height) / 2 : parent.height - height) : 0
-    onClosed: shot = null
+    onClosed: {
+        shot = null
+        if (destroyOnClose)
+            sheet.destroy()
+    }
+    // The shot went (deleted here, with its shoot, or by a sync): nothing is left to edit.
+    onShotChanged: if (shot === null && visible) close()
 
     background: Rectangle {
         color: Theme.groupedBackground

@@ -76,7 +76,7 @@ Page {
                     Layout.leftMargin: Theme.margin
                     Layout.rightMargin: Theme.margin
                     wrapMode: TextEdit.Wrap
-                    placeholderText: Lang.t("What we see", "O que se vê")
+                    placeholderText: logic.titlePlaceholder
                     text: editor.shot ? editor.shot.title : ""
                     onTextChanged: if (editor.shot && editor.shot.title !== text) editor.shot.title = text
                 }

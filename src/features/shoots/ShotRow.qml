@@ -26,6 +26,8 @@ RowLayout {
     signal openMove(string id)
 
     readonly property bool done: shot ? shot.done : false
+    // The title, or for a shot without one the editor's placeholder.
+    readonly property string spokenTitle: logic.spokenTitle
 
     spacing: 12
 

@@ -1,0 +1,130 @@
+// The Kit tab's list from the keyboard, in the real window: Tab from the
+// calculator link enters the list on a marked row the user can see, the
+// arrows go on from that row, and Tab and Shift+Tab leave the list again.
+#include "Journey.h"
+#include "Preferences.h"
+
+#include <QStandardPaths>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+#include <algorithm>
+#include <functional>
+
+Q_IMPORT_QML_PLUGIN(LomvuPlugin)
+
+namespace {
+
+QQuickItem *focused(const Journey &j) { return j.window() ? j.window()->activeFocusItem() : nullptr; }
+
+// The gear row at or above `item`, if any.
+QQuickItem *rowOf(QQuickItem *item)
+{
+    for (; item; item = item->parentItem())
+        if (item->objectName().startsWith(QLatin1String("gearRow_")))
+            return item;
+    return nullptr;
+}
+
+QString nameOf(QQuickItem *item)
+{
+    for (; item; item = item->parentItem())
+        if (!item->objectName().isEmpty())
+            return item->objectName();
+    return QStringLiteral("(nothing)");
+}
+
+// The row the keyboard is on shows a mark of its own.
+bool marked(QQuickItem *row)
+{
+    auto *background = row ? row->property("background").value<QQuickItem *>() : nullptr;
+    auto *border = background ? background->property("border").value<QObject *>() : nullptr;
+    return border && border->property("width").toReal() >= 2;
+}
+
+QRectF sceneRect(const QQuickItem *item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); }
+
+} // namespace
+
+class TestKitTab : public QObject {
+    Q_OBJECT
+
+    // The gear rows lying wholly inside the list, top to bottom.
+    static QList<QQuickItem *> rowsInView(QQuickItem *list)
+    {
+        const QRectF shown = sceneRect(list);
+        QList<QQuickItem *> out;
+        std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+            if (item->objectName().startsWith(QLatin1String("gearRow_")) && item->isVisible() &&
+                shown.contains(sceneRect(item)))
+                out << item;
+            for (QQuickItem *child : item->childItems())
+                walk(child);
+        };
+        walk(list);
+        std::sort(out.begin(), out.end(), [](QQuickItem *a, QQuickItem *b) {
+            return a->mapToScene({0, 0}).y() < b->mapToScene({0, 0}).y();
+        });
+        return out;
+    }
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void tabEntersOnAMarkedRowAndLeaves_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("language");
+        QTest::newRow("desktop en") << QSize(1280, 800) << "en";
+        QTest::newRow("desktop pt") << QSize(1280, 800) << "pt";
+        QTest::newRow("phone en") << QSize(390, 844) << "en";
+    }
+
+    void tabEntersOnAMarkedRowAndLeaves()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QString, language);
+        Journey j;
+        Preferences::instance().setAppLanguage(language);
+        QVERIFY(j.start(size));
+        QVERIFY(j.openTab(QStringLiteral("Kit")));
+        QQuickItem *list = j.waitFor(QStringLiteral("kitList"));
+        QVERIFY(list);
+        // The starter kit is listed.
+        QTRY_VERIFY(rowsInView(list).size() >= 3);
+        const QList<QQuickItem *> rows = rowsInView(list);
+
+        // From the calculator link, as a person gets there: Tab through the window.
+        QQuickItem *calculator = j.find(QStringLiteral("calculatorRow"), list);
+        QVERIFY(calculator);
+        for (int i = 0; i < 60 && focused(j) != calculator; ++i)
+            j.key(Qt::Key_Tab);
+        QCOMPARE(focused(j), calculator);
+
+        // Tab: on the first row, marked.
+        j.key(Qt::Key_Tab);
+        QQuickItem *entered = rowOf(focused(j));
+        QVERIFY2(entered, qPrintable(QStringLiteral("Tab went to ") + nameOf(focused(j))));
+        QCOMPARE(entered, rows.first());
+        QVERIFY(marked(entered));
+
+        // Down: the second row, not the third.
+        j.key(Qt::Key_Down);
+        QTRY_COMPARE(rowOf(focused(j)), rows.at(1));
+        QVERIFY(marked(rows.at(1)));
+        QVERIFY(!marked(entered));
+
+        // Tab leaves the list forward: neither a row nor the list itself.
+        j.key(Qt::Key_Tab);
+        QVERIFY2(!rowOf(focused(j)) && focused(j) != list, qPrintable(nameOf(focused(j))));
+
+        // Shift+Tab comes back to the row it left, marked; again leaves backward.
+        j.key(Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(rowOf(focused(j)), rows.at(1));
+        QVERIFY(marked(rows.at(1)));
+        j.key(Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(focused(j), calculator);
+    }
+};
+
+QTEST_MAIN(TestKitTab)
+#include "tst_kittab.moc"

@@ -1,0 +1,264 @@
+// A shoot's screen in every window width a person uses, first laid out there
+// and after the window is resized either way: the segment bar shows every
+// segment whole inside the window, side by side, each clickable; the shot
+// editor sheet stays open, with what was typed, while the window crosses
+// between phone and desktop widths.
+#include "Journey.h"
+#include "Preferences.h"
+#include "Shoot.h"
+#include "Shot.h"
+#include "store/ModelContext.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QStandardPaths>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(LomvuPlugin)
+
+namespace {
+
+const QList<int> kWidths{390, 700, 800, 900, 1280, 1440, 1920};
+
+QSize sizeFor(int width)
+{
+    if (width < 700)
+        return {width, 844};
+    return {width, width >= 1920 ? 1080 : 800};
+}
+
+Shoot *seedShoot(ModelContext *context)
+{
+    auto *shoot = new Shoot(QStringLiteral("Harbour at dawn"), QStringLiteral("Lumen"), ShootType::interview,
+                            QDateTime(QDate::currentDate().addDays(3), QTime(9, 0)), QStringLiteral("Lisboa"), true,
+                            false, {}, {}, {});
+    int order = 0;
+    for (const QString &title : {QStringLiteral("Wide of the room"), QStringLiteral("Hands"), QStringLiteral("Close")})
+        shoot->addShot(new Shot(order++, QStringLiteral("Interview"), title, ShotSize::medium, ShotAngle::eye,
+                                std::nullopt, QStringLiteral("35mm"), ShotPriority::niceToHave, 10, false));
+    return context->insert(shoot);
+}
+
+QRectF sceneRect(const QQuickItem *item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); }
+
+// The item whose visibility shows that a segment's page is on screen.
+QString contentOf(const QString &key)
+{
+    if (key == QLatin1String("shots"))
+        return QStringLiteral("addShotButton");
+    if (key == QLatin1String("lightSound"))
+        return QStringLiteral("lightingSection");
+    return key + QStringLiteral("Section");
+}
+
+} // namespace
+
+class TestShootWidths : public QObject {
+    Q_OBJECT
+
+    static QString shootsTab(const QString &language)
+    {
+        return language == QLatin1String("pt") ? QStringLiteral("Filmagens") : QStringLiteral("Shoots");
+    }
+
+    // The shoot's screen, opened from its row when a narrowing took it away.
+    static QQuickItem *openShoot(Journey &j, const QString &language)
+    {
+        if (QQuickItem *detail = j.find(QStringLiteral("shootDetailView")))
+            return detail;
+        if (!j.openTab(shootsTab(language)) || !j.click(j.waitFor(QStringLiteral("shootRow"))))
+            return nullptr;
+        return j.waitFor(QStringLiteral("shootDetailView"));
+    }
+
+    static QList<QQuickItem *> segments(Journey &j, QQuickItem *detail)
+    {
+        QList<QQuickItem *> out;
+        for (const QString &key : {"shots", "gear", "lightSound", "deliver", "client"})
+            if (QQuickItem *segment = j.find(QStringLiteral("tab_") + key, detail))
+                out << segment;
+        return out;
+    }
+
+    // What is wrong with the segment bar as drawn; empty when nothing is.
+    // No figure here depends on a font: each segment lies inside the window
+    // and its own title inside it, none overlaps another, and none is much
+    // narrower than an even share of the bar.
+    static QString barFaults(Journey &j, QQuickItem *detail)
+    {
+        const QList<QQuickItem *> bar = segments(j, detail);
+        if (bar.size() != 5)
+            return QStringLiteral("%1 segments shown").arg(bar.size());
+        const QRectF window(0, 0, j.window()->width(), j.window()->height());
+        qreal total = 0;
+        for (QQuickItem *segment : bar)
+            total += segment->width();
+        QStringList faults;
+        for (int i = 0; i < bar.size(); ++i) {
+            const QRectF r = sceneRect(bar[i]);
+            const QString name = bar[i]->objectName();
+            if (r.left() < window.left() - 0.5 || r.right() > window.right() + 0.5)
+                faults << QStringLiteral("%1 at %2..%3 leaves the window").arg(name).arg(r.left()).arg(r.right());
+            if (r.width() < 0.6 * total / bar.size())
+                faults << QStringLiteral("%1 is %2 of %3 px").arg(name).arg(r.width()).arg(total);
+            for (int k = i + 1; k < bar.size(); ++k)
+                if (const QRectF both = r.intersected(sceneRect(bar[k])); both.width() > 0.5 && both.height() > 0.5)
+                    faults << QStringLiteral("%1 overlaps %2").arg(name, bar[k]->objectName());
+            auto *title = bar[i]->property("contentItem").value<QQuickItem *>();
+            if (!title)
+                continue;
+            if (title->property("truncated").toBool())
+                faults << QStringLiteral("%1 cuts its title").arg(name);
+            // The drawn text, wherever its alignment puts it.
+            const qreal drawn = title->property("contentWidth").toReal();
+            const QRectF text = sceneRect(title);
+            const qreal left = text.center().x() - drawn / 2;
+            if (left < r.left() - 0.5 || left + drawn > r.right() + 0.5)
+                faults << QStringLiteral("%1: its title runs past it").arg(name);
+        }
+        return faults.join(QStringLiteral("; "));
+    }
+
+    // Every segment opens its page when clicked, and the Shots page last.
+    static QString clickFaults(Journey &j, QPointer<QQuickItem> detail)
+    {
+        QStringList faults;
+        const QStringList keys{"gear", "lightSound", "deliver", "client", "shots"};
+        for (const QString &key : keys) {
+            if (!detail)
+                return QStringLiteral("the shoot screen went away");
+            QQuickItem *segment = j.find(QStringLiteral("tab_") + key, detail);
+            if (!segment || !j.click(segment)) {
+                faults << QStringLiteral("%1 cannot be clicked").arg(key);
+                continue;
+            }
+            if (!QTest::qWaitFor([&] { return detail && detail->property("tab").toString() == key; }))
+                faults << QStringLiteral("%1 does not open").arg(key);
+            else if (!detail || !j.waitFor(contentOf(key), detail, 5000))
+                faults << QStringLiteral("%1 shows no page").arg(key);
+        }
+        return faults.join(QStringLiteral("; "));
+    }
+
+    static void checkBar(Journey &j, const QString &language, const QString &when)
+    {
+        QVERIFY2(openShoot(j, language), qPrintable(when));
+        // Found afresh each time: a resize can take the page away meanwhile.
+        auto faults = [&] {
+            QQuickItem *detail = j.find(QStringLiteral("shootDetailView"));
+            return detail ? barFaults(j, detail) : QStringLiteral("no shoot screen");
+        };
+        QTRY_VERIFY2(faults().isEmpty(), qPrintable(when + QStringLiteral(": ") + faults()));
+        const QString clicks = clickFaults(j, j.find(QStringLiteral("shootDetailView")));
+        QVERIFY2(clicks.isEmpty(), qPrintable(when + QStringLiteral(": ") + clicks));
+    }
+
+    static void resize(Journey &j, int width)
+    {
+        j.window()->resize(sizeFor(width));
+        // The screens follow once the window's content has the new width.
+        QTRY_COMPARE(j.window()->contentItem()->width(), qreal(width));
+    }
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void segmentBarAtEveryWidth_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("language");
+        for (const QString &language : {QStringLiteral("en"), QStringLiteral("pt")})
+            for (int width : kWidths)
+                QTest::addRow("%d %s", width, qPrintable(language)) << width << language;
+    }
+
+    // First laid out at the width, then after resizing up to the next width
+    // and back, and down to the one before and back.
+    void segmentBarAtEveryWidth()
+    {
+        QFETCH(int, width);
+        QFETCH(QString, language);
+        Journey j;
+        Preferences::instance().setAppLanguage(language);
+        QVERIFY(j.start(sizeFor(width)));
+        seedShoot(j.context());
+        checkBar(j, language, QStringLiteral("first layout at %1").arg(width));
+        if (QTest::currentTestFailed())
+            return;
+
+        const qsizetype at = kWidths.indexOf(width);
+        for (int other : {kWidths.value(at + 1), kWidths.value(at - 1)}) {
+            if (other == 0)
+                continue;
+            resize(j, other);
+            checkBar(j, language, QStringLiteral("resized from %1 to %2").arg(width).arg(other));
+            if (QTest::currentTestFailed())
+                return;
+            resize(j, width);
+            checkBar(j, language, QStringLiteral("resized from %1 back to %2").arg(other).arg(width));
+            if (QTest::currentTestFailed())
+                return;
+        }
+    }
+
+    void shotEditorStaysOpenAcrossWidths_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<QString>("language");
+        QTest::newRow("narrowing en") << 1280 << 390 << "en";
+        QTest::newRow("narrowing pt") << 800 << 600 << "pt";
+        QTest::newRow("widening en") << 390 << 1280 << "en";
+    }
+
+    // The sheet is open on a shot with text typed into it; the window crosses
+    // 700 px and back: the sheet stays, with the text, and takes more.
+    void shotEditorStaysOpenAcrossWidths()
+    {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(QString, language);
+        Journey j;
+        Preferences::instance().setAppLanguage(language);
+        QVERIFY(j.start(sizeFor(from)));
+        Shoot *shoot = seedShoot(j.context());
+        Shot *shot = shoot->orderedShots().first();
+        QQuickItem *detail = openShoot(j, language);
+        QVERIFY(detail);
+        QVERIFY(j.click(j.waitFor(QStringLiteral("shotDelegate"), detail)));
+        QQuickItem *field = j.waitFor(QStringLiteral("shotTitleField"));
+        QVERIFY(field);
+        QVERIFY(j.click(field));
+        QTRY_VERIFY(field->hasActiveFocus());
+        j.key(Qt::Key_End);
+        j.type(QStringLiteral(" at noon"));
+        QTRY_COMPARE(shot->title(), QStringLiteral("Wide of the room at noon"));
+
+        for (int width : {to, from}) {
+            resize(j, width);
+            // Whatever the new layout let go of is gone by now.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QPointer<QQuickItem> editor = j.find(QStringLiteral("shotEditorView"));
+            QVERIFY2(editor, qPrintable(QStringLiteral("the sheet closed at %1 px").arg(width)));
+            field = j.find(QStringLiteral("shotTitleField"), editor);
+            QVERIFY(field);
+            QCOMPARE(field->property("text").toString(), QStringLiteral("Wide of the room at noon"));
+            // The sheet lies inside the window it now has.
+            const QRectF shown(0, 0, j.window()->width(), j.window()->height());
+            QTRY_VERIFY(editor && shown.adjusted(-0.5, -0.5, 0.5, 0.5).contains(sceneRect(editor)));
+        }
+
+        // Typing goes on into the same shot, and "Done" closes the sheet.
+        QVERIFY(j.click(field));
+        QTRY_VERIFY(field->hasActiveFocus());
+        j.key(Qt::Key_End);
+        j.type(QStringLiteral("!"));
+        QTRY_COMPARE(shot->title(), QStringLiteral("Wide of the room at noon!"));
+        QVERIFY(j.click(j.find(QStringLiteral("doneButton"), j.find(QStringLiteral("shotEditorView")))));
+        QTRY_VERIFY(!j.find(QStringLiteral("shotEditorView")));
+    }
+};
+
+QTEST_MAIN(TestShootWidths)
+#include "tst_shootwidths.moc"
