@@ -75,8 +75,8 @@ class TestShootWidths : public QObject {
     static QList<QQuickItem *> segments(Journey &j, QQuickItem *detail)
     {
         QList<QQuickItem *> out;
-        for (const QString &key : {"shots", "gear", "lightSound", "deliver", "client"})
-            if (QQuickItem *segment = j.find(QStringLiteral("tab_") + key, detail))
+        for (const char *key : {"shots", "gear", "lightSound", "deliver", "client"})
+            if (QQuickItem *segment = j.find(QStringLiteral("tab_") + QLatin1String(key), detail))
                 out << segment;
         return out;
     }
