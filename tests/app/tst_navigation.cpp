@@ -44,20 +44,7 @@ Shoot *addShoot(ModelContext *context, const QString &title, const QDateTime &da
 
 // Waits for a view to come to rest: a wheel turn glides on after its last
 // notch, and a width change lays the rows out over a few frames.
-bool settled(QQuickItem *view)
-{
-    qreal last = view->property("contentY").toReal();
-    for (int calm = 0, i = 0; i < 100; ++i) {
-        QTest::qWait(50);
-        const qreal now = view->property("contentY").toReal();
-        const bool still = now == last && !view->property("moving").toBool();
-        calm = still ? calm + 1 : 0;
-        if (calm >= 4)
-            return true;
-        last = now;
-    }
-    return false;
-}
+bool settled(QQuickItem *view) { return QmlTestEnv::waitStill(view->window()); }
 
 // Whether some of `item` shows inside `view`'s visible area.
 bool inView(QQuickItem *view, QQuickItem *item)
@@ -284,7 +271,7 @@ private slots:
         }
         QQuickItem *view = j.waitFor(list);
         QVERIFY(view);
-        QTest::qWait(300);
+        QVERIFY(j.settle());
         j.wheel(view, notches);
         QVERIFY(settled(view));
         const qreal scrolled = view->property("contentY").toReal();
@@ -366,7 +353,7 @@ private slots:
         const QList<QSize> sizes{second, first, second};
         for (const QSize &size : sizes) {
             resize(j, size);
-            QTest::qWait(50);
+            QVERIFY(j.settle());
             QVERIFY2(onSet && onScreen(onSet), qPrintable(QStringLiteral("%1 px").arg(size.width())));
             // Widening from the phone: the shoot under the cover is open beside
             // the list. (While the cover shows, the screens under it are hidden
@@ -417,7 +404,7 @@ private slots:
 
         j.key(Qt::Key_Escape);
         QTRY_VERIFY(!popup->property("visible").toBool());
-        QTest::qWait(300); // anything else the key might close would be closing now
+        QVERIFY(j.settle()); // anything else the key might close would be closing now
         QVERIFY(onScreen(j.find(QStringLiteral("newShootForm"))));
         QCOMPARE(title->property("text").toString(), QStringLiteral("Harbour dawn"));
 
@@ -463,7 +450,7 @@ private slots:
 
         j.key(Qt::Key_Escape);
         QTRY_VERIFY(!j.find(page));
-        QTest::qWait(300);
+        QVERIFY(j.settle());
         QVERIFY(onScreen(j.find(QStringLiteral("onSetMain"))));
 
         j.key(Qt::Key_Escape);
@@ -487,7 +474,7 @@ private slots:
 
         j.key(Qt::Key_Escape);
         QTRY_VERIFY(!popup->property("visible").toBool());
-        QTest::qWait(300);
+        QVERIFY(j.settle());
         QVERIFY(onScreen(j.find(QStringLiteral("shootDetailView"))));
 
         j.key(Qt::Key_Escape);
@@ -515,7 +502,7 @@ private slots:
         QTRY_VERIFY(!j.find(QStringLiteral("fieldGuideView")));
         QVERIFY(j.find(QStringLiteral("homeView")));
         j.key(Qt::Key_Escape);
-        QTest::qWait(300);
+        QVERIFY(j.settle());
         QVERIFY(j.find(QStringLiteral("homeView")));
     }
 };

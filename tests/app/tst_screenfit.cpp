@@ -99,7 +99,8 @@ class TestScreenFit : public QObject {
     static void resize(Journey &j, QSize size)
     {
         j.window()->resize(size);
-        QTest::qWait(300); // the layouts settle and a sheet re-centres
+        QTRY_COMPARE(j.window()->contentItem()->width(), qreal(size.width()));
+        j.settle(); // the layouts settle and a sheet re-centres
     }
 
 private slots:
@@ -144,7 +145,7 @@ private slots:
         const QString before = shot->sizeRaw();
         QQuickItem *sizeBox = j.find(QStringLiteral("sizePickerCombo"), editor);
         QVERIFY(j.click(sizeBox));
-        QTest::qWait(300); // the list's opening transition
+        QVERIFY(j.settle()); // the list's opening transition
         j.key(shot->size() == ShotSize::insert ? Qt::Key_Up : Qt::Key_Down);
         j.key(Qt::Key_Return);
         QTRY_VERIFY(shot->sizeRaw() != before);
@@ -180,7 +181,7 @@ private slots:
         QVERIFY(j.click(QStringLiteral("tab_lightSound")));
         QQuickItem *lighting = j.waitFor(QStringLiteral("lightingSection"));
         QVERIFY(lighting);
-        QTest::qWait(200);
+        QVERIFY(j.settle());
         QList<QQuickItem *> lines = j.findAll(QStringLiteral("bulletText"));
         QVERIFY(lines.size() >= 2);
         for (int i = 0; i < lines.size(); ++i) {
@@ -290,7 +291,7 @@ private slots:
         QVERIFY(j.click(QStringLiteral("onSetButton")));
         QQuickItem *cover = j.waitFor(QStringLiteral("onSetMain"));
         QVERIFY(cover);
-        QTest::qWait(300); // the cover's opening transition
+        QVERIFY(j.settle()); // the cover's opening transition
 
         const QList<QQuickItem *> phases = j.findAll(QStringLiteral("phaseTitle"), cover);
         QCOMPARE(phases.size(), 5);

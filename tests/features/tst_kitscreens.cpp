@@ -192,7 +192,7 @@ private slots:
                                            size, {{QStringLiteral("item"), QVariant::fromValue<QObject *>(item)}});
         QVERIFY(window);
         QMetaObject::invokeMethod(window, "place");
-        QTest::qWait(100);
+        QVERIFY(QmlTestEnv::waitStill(window));
         QQuickItem *page = QmlTestEnv::find(window, QStringLiteral("gearDetailView"));
         QVERIFY(page);
         QCOMPARE(page->width(), qreal(size.width()));

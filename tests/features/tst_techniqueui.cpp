@@ -374,7 +374,7 @@ private slots:
         openPage(QStringLiteral("orbit"), width); // every section present
         QQuickItem *bar = find(QStringLiteral("anchorBar"));
         QVERIFY(bar);
-        QTest::qWait(20);
+        QVERIFY(QmlTestEnv::waitStill(bar->window()));
         const QStringList keys{"narrative", "how", "when", "kit", "compared", "film", "mistakes", "drill"};
         for (const QString &key : keys) {
             QQuickItem *button = find(QStringLiteral("jump_") + key);

@@ -11,6 +11,7 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QWheelEvent>
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 
@@ -59,6 +60,7 @@ QQuickItem *searchRoot(QObject *root)
 // while it opens: wait for the item to stand still before pressing it.
 void settle(QQuickItem *item)
 {
+    QmlTestEnv::waitStill(item->window(), 5000);
     QDeadlineTimer deadline(5000);
     QRectF last;
     while (!deadline.hasExpired()) {
@@ -127,7 +129,7 @@ static QQuickWindow *shown(QQmlApplicationEngine &engine, QSize size)
     window->show();
     if (!QTest::qWaitForWindowExposed(window))
         return nullptr;
-    QTest::qWait(50);
+    QmlTestEnv::waitStill(window);
     return window;
 }
 
@@ -245,8 +247,11 @@ QQuickItem *QmlTestEnv::waitFor(QObject *root, const QString &objectName, int ti
     QQuickItem *item = nullptr;
     while (!(item = findAll(root, objectName, true).value(0)) && !deadline.hasExpired())
         QTest::qWait(20);
-    if (item)
-        QTest::qWait(350); // a sheet's opening transition
+    if (item) {
+        // A sheet's opening transition, a page's push.
+        waitStill(item->window(), int(std::max<qint64>(deadline.remainingTime(), 1000)));
+        settle(item);
+    }
     return item;
 }
 
@@ -264,6 +269,81 @@ bool QmlTestEnv::showing(QQuickItem *item)
         if (!p->isVisible())
             return false;
     return true;
+}
+
+bool QmlTestEnv::still(QQuickWindow *window)
+{
+    if (!window)
+        return true;
+    // A popup is visible from the start of its opening transition to the end
+    // of its closing one, and opened only in between. Popups hang off the
+    // items (or the window) that declare them, not off the scene.
+    auto popupMoving = [](const QObject *owner) {
+        const auto children = owner->children();
+        return std::any_of(children.begin(), children.end(), [](const QObject *o) {
+            return o->inherits("QQuickPopup") && o->property("visible").toBool() != o->property("opened").toBool();
+        });
+    };
+    if (popupMoving(window))
+        return false;
+    QList<QQuickItem *> busy;
+    collect(
+        rootOf(window),
+        [&](QQuickItem *i) {
+            if (i->inherits("QQuickStackView") && i->property("busy").toBool())
+                return true;
+            if (i->inherits("QQuickFlickable") && (i->property("moving").toBool() || i->property("flicking").toBool() ||
+                                                   i->property("dragging").toBool()))
+                return true;
+            return popupMoving(i);
+        },
+        busy);
+    return busy.isEmpty();
+}
+
+// Where every view of the window has scrolled to, and how long its content is.
+static QList<QRectF> viewPlaces(QQuickWindow *window)
+{
+    QList<QQuickItem *> views;
+    collect(
+        QmlTestEnv::rootOf(window), [](QQuickItem *i) { return i->inherits("QQuickFlickable"); }, views);
+    QList<QRectF> places;
+    for (QQuickItem *v : std::as_const(views))
+        places << QRectF(v->property("contentX").toReal(), v->property("contentY").toReal(),
+                         v->property("contentWidth").toReal(), v->property("contentHeight").toReal());
+    return places;
+}
+
+bool QmlTestEnv::waitStill(QQuickWindow *window, int timeoutMs)
+{
+    if (!window)
+        return true;
+    QDeadlineTimer deadline(timeoutMs);
+    auto remaining = [&] { return int(std::max<qint64>(deadline.remainingTime(), 0)); };
+    while (!deadline.hasExpired()) {
+        // A change queued by the last event (a pop, a popup's close) starts
+        // only once the loop has run.
+        QCoreApplication::processEvents();
+        if (!QTest::qWaitFor([window] { return still(window); }, remaining()))
+            return false;
+        // Layouts and lists place their items as the next frame is made, and
+        // what coming to rest queued (a list moving its Tab stop) runs before
+        // it: still once nothing has moved across a frame.
+        const QList<QRectF> before = viewPlaces(window);
+        if (window->isExposed()) {
+            bool drawn = false;
+            const auto connection = QObject::connect(window, &QQuickWindow::frameSwapped, [&drawn] { drawn = true; });
+            window->update();
+            const bool framed = QTest::qWaitFor([&drawn] { return drawn; }, remaining());
+            QObject::disconnect(connection);
+            if (!framed)
+                return false;
+        }
+        QCoreApplication::processEvents();
+        if (still(window) && viewPlaces(window) == before)
+            return true;
+    }
+    return false;
 }
 
 // With LOMVU_TEST_WHY set, a refused click prints the item and every item
@@ -430,8 +510,13 @@ bool QmlTestEnv::swipeLeft(QQuickItem *row)
     for (int step = 1; step <= 10; ++step)
         QTest::mouseMove(window, at - QPoint(step * 25, 0), 10);
     QTest::mouseRelease(window, Qt::LeftButton, {}, at - QPoint(250, 0), 10);
-    QTest::qWait(400); // the swipe settles open
-    return true;
+    // The row settles open, or springs back.
+    QQuickItem *delegate = row;
+    while (delegate && !delegate->inherits("QQuickSwipeDelegate"))
+        delegate = delegate->parentItem();
+    auto *swipe = delegate ? delegate->property("swipe").value<QObject *>() : nullptr;
+    return swipe && QTest::qWaitFor([swipe] { return swipe->property("complete").toBool(); }, 5000) &&
+           waitStill(window);
 }
 
 bool QmlTestEnv::openTab(QQuickWindow *window, int index)
