@@ -63,6 +63,18 @@ struct TopRow {
     qreal offset = 0;
 };
 
+// Rows are told apart by what they show: views reuse them.
+QString identityOf(QQuickItem *row)
+{
+    auto *content = row->property("contentItem").value<QObject *>();
+    QObject *record = nullptr;
+    for (const char *field : {"shoot", "item", "record"})
+        if (!record && content)
+            record = content->property(field).value<QObject *>();
+    return record ? record->property(record->property("title").isValid() ? "title" : "name").toString()
+                  : row->objectName();
+}
+
 TopRow topRow(QQuickItem *view)
 {
     TopRow top;
@@ -88,14 +100,7 @@ TopRow topRow(QQuickItem *view)
         best = at;
         top.row = item;
         top.offset = viewTop - at.y();
-        // Rows are told apart by what they show: views reuse them.
-        auto *content = item->property("contentItem").value<QObject *>();
-        QObject *record = nullptr;
-        for (const char *field : {"shoot", "item", "record"})
-            if (!record && content)
-                record = content->property(field).value<QObject *>();
-        top.identity =
-            record ? record->property(record->property("title").isValid() ? "title" : "name").toString() : name;
+        top.identity = identityOf(item);
     }
     return top;
 }
@@ -278,16 +283,27 @@ private slots:
         QVERIFY(!view->property("atYBeginning").toBool());
         const TopRow before = topRow(view);
         QVERIFY(before.row);
+        const QString rowName = before.row->objectName();
 
         resize(j, second);
         QTRY_VERIFY(onScreen(view));
         QVERIFY(settled(view));
-        QVERIFY2(before.row && onScreen(before.row) && inView(view, before.row),
-                 qPrintable(QStringLiteral("%1 px").arg(second.width())));
+        // The row showing the same record: the view may have handed the
+        // row itself to another.
+        QPointer<QQuickItem> again;
+        const std::function<void(QQuickItem *)> look = [&](QQuickItem *item) {
+            if (!again && item->objectName() == rowName && item->isVisible() && identityOf(item) == before.identity)
+                again = item;
+            for (QQuickItem *child : item->childItems())
+                look(child);
+        };
+        look(view);
+        QVERIFY2(again && onScreen(again) && inView(view, again),
+                 qPrintable(QStringLiteral("%1 at %2 px").arg(before.identity).arg(second.width())));
         if (!link.isEmpty()) {
             const TopRow shown = topRow(view);
             QVERIFY(shown.row);
-            QCOMPARE(before.row->mapToScene(QPointF()).y(), shown.row->mapToScene(QPointF()).y());
+            QCOMPARE(again->mapToScene(QPointF()).y(), shown.row->mapToScene(QPointF()).y());
             return;
         }
 

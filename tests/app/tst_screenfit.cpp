@@ -260,7 +260,16 @@ private slots:
             for (const char *name : {"shootsTitle", "importPlanButton", "planShootButton"}) {
                 QQuickItem *item = j.find(QString::fromLatin1(name));
                 QVERIFY2(item, name);
-                QVERIFY2(!sceneRect(banner).intersects(sceneRect(item)), name);
+                // Overlapping by less than a pixel hides nothing.
+                const QRectF hidden = sceneRect(banner).intersected(sceneRect(item));
+                QVERIFY2(hidden.height() < 1 || hidden.width() < 1,
+                         qPrintable(QStringLiteral("%1 at %2,%3 %4x%5 under the banner down to %6")
+                                        .arg(QLatin1String(name))
+                                        .arg(sceneRect(item).x())
+                                        .arg(sceneRect(item).y())
+                                        .arg(sceneRect(item).width())
+                                        .arg(sceneRect(item).height())
+                                        .arg(sceneRect(banner).bottom())));
             }
         };
         uncovered();

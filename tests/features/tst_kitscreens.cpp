@@ -27,7 +27,10 @@ class TestKitScreens : public QObject {
         QQuickWindow *window = m_env->loadMain(size);
         if (!window || !QmlTestEnv::openTab(window, 4))
             return nullptr;
-        QTest::qWaitFor([&] { return QmlTestEnv::showing(QmlTestEnv::find(window, QStringLiteral("kitView"))); });
+        if (!QTest::qWaitFor(
+                [&] { return QmlTestEnv::showing(QmlTestEnv::find(window, QStringLiteral("kitView"))); }) ||
+            !QmlTestEnv::waitStill(window))
+            return nullptr;
         return window;
     }
 

@@ -31,7 +31,10 @@ class TestShootsUi : public QObject {
         QQuickWindow *window = m_env->loadMain(size);
         if (!window || !QmlTestEnv::openTab(window, 2))
             return nullptr;
-        QTest::qWaitFor([&] { return QmlTestEnv::showing(QmlTestEnv::find(window, QStringLiteral("shootsTitle"))); });
+        if (!QTest::qWaitFor(
+                [&] { return QmlTestEnv::showing(QmlTestEnv::find(window, QStringLiteral("shootsTitle"))); }) ||
+            !QmlTestEnv::waitStill(window))
+            return nullptr;
         return window;
     }
     static bool click(QQuickItem *button) { return QmlTestEnv::click(button); }

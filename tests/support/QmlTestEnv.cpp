@@ -301,17 +301,38 @@ bool QmlTestEnv::still(QQuickWindow *window)
     return busy.isEmpty();
 }
 
-// Where every view of the window has scrolled to, and how long its content is.
-static QList<QRectF> viewPlaces(QQuickWindow *window)
+// Where everything shown in the window stands, and where every view of it
+// has scrolled to.
+static QList<QRectF> places(QQuickWindow *window)
 {
-    QList<QQuickItem *> views;
-    collect(
-        QmlTestEnv::rootOf(window), [](QQuickItem *i) { return i->inherits("QQuickFlickable"); }, views);
-    QList<QRectF> places;
-    for (QQuickItem *v : std::as_const(views))
-        places << QRectF(v->property("contentX").toReal(), v->property("contentY").toReal(),
-                         v->property("contentWidth").toReal(), v->property("contentHeight").toReal());
-    return places;
+    QList<QRectF> out;
+    std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+        if (!item->isVisible())
+            return;
+        // Its place in its parent: a spinning or fading item stands still.
+        out << QRectF(item->x(), item->y(), item->width(), item->height());
+        if (item->inherits("QQuickFlickable"))
+            out << QRectF(item->property("contentX").toReal(), item->property("contentY").toReal(),
+                          item->property("contentWidth").toReal(), item->property("contentHeight").toReal());
+        for (QQuickItem *child : item->childItems())
+            walk(child);
+    };
+    walk(QmlTestEnv::rootOf(window));
+    return out;
+}
+
+// Waits for the window to draw a frame: layouts and lists place their items
+// as it is made.
+static bool nextFrame(QQuickWindow *window, int timeoutMs)
+{
+    if (!window->isExposed())
+        return true;
+    bool drawn = false;
+    const auto connection = QObject::connect(window, &QQuickWindow::frameSwapped, [&drawn] { drawn = true; });
+    window->update();
+    const bool framed = QTest::qWaitFor([&drawn] { return drawn; }, timeoutMs);
+    QObject::disconnect(connection);
+    return framed;
 }
 
 bool QmlTestEnv::waitStill(QQuickWindow *window, int timeoutMs)
@@ -326,21 +347,17 @@ bool QmlTestEnv::waitStill(QQuickWindow *window, int timeoutMs)
         QCoreApplication::processEvents();
         if (!QTest::qWaitFor([window] { return still(window); }, remaining()))
             return false;
-        // Layouts and lists place their items as the next frame is made, and
-        // what coming to rest queued (a list moving its Tab stop) runs before
-        // it: still once nothing has moved across a frame.
-        const QList<QRectF> before = viewPlaces(window);
-        if (window->isExposed()) {
-            bool drawn = false;
-            const auto connection = QObject::connect(window, &QQuickWindow::frameSwapped, [&drawn] { drawn = true; });
-            window->update();
-            const bool framed = QTest::qWaitFor([&drawn] { return drawn; }, remaining());
-            QObject::disconnect(connection);
-            if (!framed)
-                return false;
-        }
+        // Still once a whole frame has left everything where it was: what
+        // the last frame laid out or brought to rest may only act in the
+        // next (a list putting back its place, a list moving its Tab stop).
+        if (!nextFrame(window, remaining()))
+            return false;
         QCoreApplication::processEvents();
-        if (still(window) && viewPlaces(window) == before)
+        const QList<QRectF> before = places(window);
+        if (!nextFrame(window, remaining()))
+            return false;
+        QCoreApplication::processEvents();
+        if (still(window) && places(window) == before)
             return true;
     }
     return false;
