@@ -256,25 +256,28 @@ private slots:
         emit j.context()->saveFailed(QStringLiteral("No space left on device"));
         QQuickItem *banner = j.waitFor(QStringLiteral("saveFailureBanner"));
         QVERIFY(banner);
-        auto uncovered = [&] {
+        // The first control the banner hides (by a pixel or more), or nothing.
+        auto covered = [&]() -> QString {
             for (const char *name : {"shootsTitle", "importPlanButton", "planShootButton"}) {
                 QQuickItem *item = j.find(QString::fromLatin1(name));
-                QVERIFY2(item, name);
-                // Overlapping by less than a pixel hides nothing.
-                const QRectF hidden = sceneRect(banner).intersected(sceneRect(item));
-                QVERIFY2(hidden.height() < 1 || hidden.width() < 1,
-                         qPrintable(QStringLiteral("%1 at %2,%3 %4x%5 under the banner down to %6")
-                                        .arg(QLatin1String(name))
-                                        .arg(sceneRect(item).x())
-                                        .arg(sceneRect(item).y())
-                                        .arg(sceneRect(item).width())
-                                        .arg(sceneRect(item).height())
-                                        .arg(sceneRect(banner).bottom())));
+                if (!item)
+                    return QStringLiteral("no %1").arg(QLatin1String(name));
+                const QRectF at = sceneRect(item);
+                const QRectF hidden = sceneRect(banner).intersected(at);
+                if (hidden.height() >= 1 && hidden.width() >= 1)
+                    return QStringLiteral("%1 at %2,%3 %4x%5 under the banner down to %6")
+                        .arg(QLatin1String(name))
+                        .arg(at.x())
+                        .arg(at.y())
+                        .arg(at.width())
+                        .arg(at.height())
+                        .arg(sceneRect(banner).bottom());
             }
+            return {};
         };
-        uncovered();
+        QTRY_COMPARE(covered(), QString());
         resize(j, size.width() < 700 ? QSize(1280, 800) : QSize(390, 844));
-        uncovered();
+        QTRY_COMPARE(covered(), QString());
         QVERIFY(j.click(QStringLiteral("planShootButton")));
         QVERIFY(j.waitFor(QStringLiteral("titleField")));
     }
