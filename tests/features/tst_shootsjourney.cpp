@@ -104,6 +104,12 @@ private slots:
         }
         outside(end);
         QTest::mouseMove(j.window(), QPoint(at.x(), end));
+        // The hand stays past the end until the list shows its end: the list
+        // learns the height of its last rows only as it builds them.
+        for (int i = 0; i < 20 && !QTest::qWaitFor([&] { return list->property("atYEnd").toBool(); }, 500); ++i) {
+            outside(end + 1 + i % 2);
+            QTest::mouseMove(j.window(), QPoint(at.x(), end + 1 + i % 2));
+        }
         outside(end);
         QTest::mouseRelease(j.window(), Qt::LeftButton, {}, QPoint(at.x(), end));
         QTRY_VERIFY(list->property("atYEnd").toBool());
