@@ -14,7 +14,13 @@ void EngineSetup::prepareProcess()
         paths.prepend(QStringLiteral("/usr/share/icons"));
     QIcon::setThemeSearchPaths(paths);
     QIcon::setThemeName(QStringLiteral("breeze"));
-    QQuickStyle::setStyle(QStringLiteral("Material"));
+    // The style can only be chosen before the first engine imports the
+    // controls; a second call after that is refused with an error line.
+    static const bool styled = [] {
+        QQuickStyle::setStyle(QStringLiteral("Material"));
+        return true;
+    }();
+    Q_UNUSED(styled);
 }
 
 void EngineSetup::prepare(QQmlEngine &engine)

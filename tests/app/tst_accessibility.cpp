@@ -13,6 +13,7 @@
 #include <QAbstractItemModel>
 #include <QAccessible>
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QImage>
 #include <QLineEdit>
@@ -303,7 +304,7 @@ class TestAccessibility : public QObject {
     static void dismiss(Journey &j)
     {
         j.key(Qt::Key_Escape);
-        QTest::qWait(400);
+        j.settle();
     }
 
 private slots:
@@ -369,8 +370,7 @@ private slots:
             if (!actions || !actions->actionNames().contains(action))
                 return false;
             actions->doAction(action);
-            QTest::qWait(50);
-            return true;
+            return j.settle();
         };
         const QString press = QAccessibleActionInterface::pressAction();
         const QString toggle = QAccessibleActionInterface::toggleAction();
@@ -522,7 +522,7 @@ private slots:
         QVERIFY(!heard(QStringLiteral("entry_")).isEmpty());
         QVERIFY(j.click(search));
         j.type(QStringLiteral("A7"));
-        QTest::qWait(500);
+        QVERIFY(j.settle());
         auto *model = j.find(QStringLiteral("catalogList"))->property("model").value<QAbstractItemModel *>();
         QVERIFY(model);
         const int titleRole = model->roleNames().key("title", -1);
@@ -552,7 +552,7 @@ private slots:
         QVERIFY(QmlTestEnv::swipeLeft(row));
         QVERIFY(j.click(j.waitFor(QStringLiteral("deleteAction"))));
         QTRY_COMPARE(j.context()->fetchCount<Shoot>(), 1);
-        QTest::qWait(300);
+        QVERIFY(j.settle());
         const QStringList left = heard(QStringLiteral("shootRow"));
         QCOMPARE(left.size(), 1);
         QVERIFY2(!left.contains(gone), qPrintable(gone));
@@ -575,8 +575,7 @@ private slots:
         // Turns the mouse wheel over a list, `notches` down.
         auto wheel = [&](QQuickItem *view, int notches) {
             j.wheel(view, notches);
-            QTRY_VERIFY(!view->property("moving").toBool());
-            QTest::qWait(100);
+            QVERIFY(j.settle());
         };
         auto heardRows = [&](const QString &prefix) {
             int count = 0;
@@ -592,7 +591,7 @@ private slots:
         QVERIFY(j.click(QStringLiteral("addGearButton")));
         QQuickItem *catalogue = j.waitFor(QStringLiteral("catalogList"));
         QVERIFY(catalogue);
-        QTest::qWait(400);
+        QVERIFY(j.settle());
         QVERIFY(heardRows(QStringLiteral("entry_")) > 0);
         found << offScreenRows(j.window(), QStringLiteral("catalogue"));
         wheel(catalogue, 8);
@@ -616,7 +615,7 @@ private slots:
         QVERIFY(detail);
         QQuickItem *shots = j.waitFor(QStringLiteral("detailList"), detail);
         QVERIFY(shots);
-        QTest::qWait(400);
+        QVERIFY(j.settle());
         QVERIFY(heardRows(QStringLiteral("shotDelegate")) > 0);
         found << offScreenRows(j.window(), QStringLiteral("shots"));
         wheel(shots, 10);
@@ -634,14 +633,12 @@ private slots:
         QVERIFY(row && row->objectName() == QLatin1String("shotDelegate"));
         for (int step = 0; step < 30; ++step) {
             j.key(Qt::Key_Down);
-            QTest::qWait(20);
             row = focused();
             QVERIFY(row && row->objectName() == QLatin1String("shotDelegate"));
             QVERIFY2(!QAccessible::queryAccessibleInterface(row)->state().invisible,
                      qPrintable(QStringLiteral("step %1").arg(step)));
         }
-        QTRY_VERIFY(!shots->property("moving").toBool());
-        QTest::qWait(300);
+        QVERIFY(j.settle());
         QVERIFY(!offViewRow(focused()));
         found << offScreenRows(j.window(), QStringLiteral("shots by keys"));
 
@@ -688,11 +685,11 @@ private slots:
         QVERIFY(edit);
         QTest::keyClicks(edit, j.folder());
         QTest::keyClick(edit, Qt::Key_Return);
-        QTest::qWait(300);
+        QTRY_COMPARE(dialog->directory().canonicalPath(), QDir(j.folder()).canonicalPath());
         QTest::keyClicks(edit, names.join(u' '));
         QTest::keyClick(edit, Qt::Key_Return);
         QVERIFY(j.waitFor(QStringLiteral("reviewBatchView"), nullptr, 120000));
-        QTest::qWait(400);
+        QVERIFY(j.settle());
         const QStringList found = faults(j.window(), QStringLiteral("review batch"), QStringLiteral("reviewBatchView"));
         for (const QString &fault : found)
             qWarning().noquote() << fault;
@@ -745,7 +742,7 @@ private slots:
         look(QStringLiteral("settings"), QStringLiteral("languagePickerCombo"));
         QVERIFY(j.click(QStringLiteral("accountLink")));
         QVERIFY(j.waitFor(QStringLiteral("accountView")));
-        QTest::qWait(400);
+        QVERIFY(j.settle());
         look(QStringLiteral("account"), QStringLiteral("accountTitle"));
         QVERIFY(j.click(QStringLiteral("settingsDone")));
         QTRY_VERIFY(!j.find(QStringLiteral("languagePickerCombo")));
@@ -767,7 +764,7 @@ private slots:
         // The date popup over the form.
         QVERIFY(j.click(j.waitFor(QStringLiteral("dateButton"))));
         QVERIFY(j.waitFor(QStringLiteral("hourBox")));
-        QTest::qWait(300);
+        QVERIFY(j.settle());
         look(QStringLiteral("date popup"), QStringLiteral("previousMonthButton"));
         dismiss(j);
         if (!j.find(QStringLiteral("titleField")))
@@ -782,7 +779,7 @@ private slots:
         // Its other tabs: the gear and client checklists, the deliverables.
         for (const char *tab : {"gear", "client", "deliver"}) {
             QVERIFY(j.click(j.waitFor(QStringLiteral("tab_") + QLatin1String(tab))));
-            QTest::qWait(100);
+            QVERIFY(j.settle());
             look(QStringLiteral("shoot detail ") + QLatin1String(tab),
                  qstrcmp(tab, "deliver") == 0 ? QStringLiteral("deliveredSwitch") : QStringLiteral("checklistRow"));
         }
@@ -791,7 +788,7 @@ private slots:
         QVERIFY(j.click(QStringLiteral("shootMenuButton")));
         QVERIFY(j.click(j.waitFor(QStringLiteral("shareClientItem"))));
         QVERIFY(j.waitFor(QStringLiteral("includeGearSwitch")));
-        QTest::qWait(300);
+        QVERIFY(j.settle());
         look(QStringLiteral("client share"), QStringLiteral("includeGearSwitch"));
         QVERIFY(j.click(QStringLiteral("shareDoneButton")));
         QTRY_VERIFY(!j.find(QStringLiteral("includeGearSwitch")));
@@ -800,12 +797,12 @@ private slots:
         QQuickItem *stack = j.waitFor(QStringLiteral("onSetStack"));
         QVERIFY(stack);
         QQuickItem *cover = stack->parentItem();
-        QTest::qWait(400);
+        QVERIFY(j.settle());
         found << faults(j.window(), QStringLiteral("On Set"), QStringLiteral("onSetClose"), cover);
         found << onSetStates(j, cover, pt);
         QVERIFY(j.click(j.find(QStringLiteral("onSetFieldGuide"), cover)));
         QVERIFY(j.waitFor(QStringLiteral("fieldGuideSearch"), cover));
-        QTest::qWait(400);
+        QVERIFY(j.settle());
         found << faults(j.window(), QStringLiteral("field guide"), QStringLiteral("fieldGuideSearch"), cover);
         QVERIFY(j.click(j.find(QStringLiteral("backButton"), cover)));
         QVERIFY(j.click(j.waitFor(QStringLiteral("onSetClose"), cover)));
@@ -819,7 +816,7 @@ private slots:
         QVERIFY(j.openTab(t.shoots));
         if (QQuickItem *back = j.find(QStringLiteral("backButton")))
             j.click(back);
-        QTest::qWait(400);
+        QVERIFY(j.settle());
         look(QStringLiteral("shoots list"), QStringLiteral("shootRow"));
 
         // Review: a stored report.
@@ -828,7 +825,7 @@ private slots:
             j.click(back);
         QVERIFY(j.click(j.waitFor(QStringLiteral("reviewRow"))));
         QVERIFY(j.waitFor(QStringLiteral("reviewReportView")));
-        QTest::qWait(400);
+        QVERIFY(j.settle());
         look(QStringLiteral("review report"), QStringLiteral("reviewReportView"));
 
         // Learn: a lesson, the technique library and a technique, the calculator.
@@ -852,7 +849,7 @@ private slots:
         while (QQuickItem *back = j.find(QStringLiteral("backButton"))) {
             if (j.find(QStringLiteral("calculatorRow")) || !j.click(back))
                 break;
-            QTest::qWait(400);
+            QVERIFY(j.settle());
         }
         QQuickItem *calculatorRow = j.waitFor(QStringLiteral("calculatorRow"));
         QVERIFY(j.reveal(calculatorRow));

@@ -37,9 +37,8 @@ class TestJourneys : public QObject {
         if (!j.openTab(kitTitle) || !j.click(QStringLiteral("settingsButton")))
             return false;
         QQuickItem *combo = j.waitFor(QStringLiteral("languagePickerCombo"));
-        if (!j.click(combo))
+        if (!j.click(combo) || !j.settle()) // the list's opening transition
             return false;
-        QTest::qWait(300); // the list's opening transition
         return j.click(j.findText(row));
     }
 
@@ -182,7 +181,7 @@ private slots:
         QVERIFY(j.click(QStringLiteral("settingsButton")));
         QQuickItem *combo = j.waitFor(QStringLiteral("languagePickerCombo"));
         QVERIFY(j.click(combo));
-        QTest::qWait(300);
+        QVERIFY(j.settle());
         j.key(Qt::Key_Down);
         j.key(Qt::Key_Return);
         QTRY_COMPARE(storedLanguage(j), QStringLiteral("pt"));
@@ -252,8 +251,16 @@ private slots:
         QQuickItem *pick = j.find(QStringLiteral("pickImageButton"), editor);
         QVERIFY(j.reveal(pick));
         QVERIFY(j.click(pick));
-        // Qt's own file dialog: Ctrl+L edits the path, Return takes the file.
-        QTest::qWait(400);
+        // Qt's own file dialog: Ctrl+L edits the path, Return takes the file,
+        // once the dialog has opened with the keyboard in it.
+        auto inDialog = [&] {
+            for (QQuickItem *i = j.window()->activeFocusItem(); i; i = i->parentItem())
+                if (i->inherits("QQuickPopupItem") && !i->isAncestorOf(editor))
+                    return true;
+            return false;
+        };
+        QTRY_VERIFY(inDialog());
+        QVERIFY(j.settle());
         j.key(Qt::Key_L, Qt::ControlModifier);
         j.type(image);
         j.key(Qt::Key_Return);

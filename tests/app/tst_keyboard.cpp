@@ -94,8 +94,7 @@ class TestKeyboard : public QObject {
         });
         if (found)
             j.key(Qt::Key_Space);
-        QTest::qWait(200);
-        return found;
+        return found && j.settle();
     }
 
     // The row the keyboard is on shows a mark of its own.
@@ -288,7 +287,7 @@ private slots:
             QVERIFY(j.reveal(link));
             QVERIFY(j.click(link));
         }
-        QTest::qWait(300);
+        QVERIFY(j.settle());
         QVERIFY(tabToName(j, row));
         QQuickItem *firstRow = focused(j);
         j.key(Qt::Key_Down);
@@ -390,7 +389,7 @@ private slots:
         }
         QQuickItem *view = j.waitFor(list);
         QVERIFY(view);
-        QTest::qWait(300);
+        QVERIFY(j.settle());
         auto rowOf = [&](QQuickItem *item) -> QQuickItem * {
             for (; item; item = item->parentItem())
                 if (item->objectName().startsWith(row))
@@ -401,7 +400,12 @@ private slots:
         // The keyboard visits the list and leaves it: the row it left is the
         // list's stop.
         QVERIFY(tabToName(j, row));
-        QPointer<QQuickItem> left = focused(j);
+        // The row's record (a card has none: its name is its own): the view
+        // hands the row itself to other records as it scrolls.
+        QPointer<QQuickItem> left = rowOf(focused(j));
+        QVERIFY(left);
+        const QString leftName = left->objectName();
+        const QPointer<QObject> leftRecord = recordOf(left);
         for (int i = 0; i < 3 && rowOf(focused(j)); ++i)
             j.key(Qt::Key_Tab);
         QVERIFY(!rowOf(focused(j)));
@@ -412,12 +416,17 @@ private slots:
             return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
         };
         auto wholeInView = [&](QQuickItem *item) { return item && shown.contains(sceneRect(item)); };
-        for (int i = 0; i < 200 && left && sceneRect(left).intersects(shown); ++i) {
+        auto leftShows = [&] {
+            for (QQuickItem *r : j.findAll(leftName))
+                if ((cards || recordOf(r) == leftRecord) && sceneRect(r).intersects(shown))
+                    return true;
+            return false;
+        };
+        for (int i = 0; i < 200 && leftShows(); ++i)
             j.wheel(view, 1);
-        }
-        QTRY_VERIFY(!view->property("moving").toBool());
-        QTest::qWait(200);
-        QVERIFY(!left || !sceneRect(left).intersects(shown));
+        // The glide ends wherever it ends; the list then hands its stop on.
+        QVERIFY(j.settle());
+        QVERIFY(!leftShows());
         const qreal scrolled = view->property("contentY").toReal();
         QVERIFY(!view->property("atYBeginning").toBool());
 
@@ -426,13 +435,29 @@ private slots:
                      j, [&](QQuickItem *item) { return item->objectName().startsWith(row); }, backwards),
                  "Tab passed over the list");
         QQuickItem *entered = rowOf(focused(j));
+        QVERIFY(entered);
+        // Where the row stood before the key, in the view's own terms.
+        auto *content = view->property("contentItem").value<QQuickItem *>();
+        const QRectF enteredAt = entered->mapRectToItem(content, QRectF(0, 0, entered->width(), entered->height()));
+        QVERIFY(j.settle());
         QVERIFY(wholeInView(entered));
         QVERIFY(marked(entered) || cards);
         // Forward, Tab passes through the controls the shots and the library
         // hold above their rows (the shoot's fields, the library's filters),
-        // which scroll the list back up.
-        if (backwards || !(shots || cards))
-            QCOMPARE(view->property("contentY").toReal(), scrolled);
+        // which scroll the list back up. Backwards, the row entered is one
+        // the user saw whole, and the list stays where it was, but for the
+        // few pixels that keep a focused row off the view's edge.
+        if (backwards || !(shots || cards)) {
+            QVERIFY2(enteredAt.top() >= scrolled && enteredAt.bottom() <= scrolled + view->height(),
+                     qPrintable(QStringLiteral("row at %1..%2, view at %3..%4")
+                                    .arg(enteredAt.top())
+                                    .arg(enteredAt.bottom())
+                                    .arg(scrolled)
+                                    .arg(scrolled + view->height())));
+            QVERIFY2(qAbs(view->property("contentY").toReal() - scrolled) < entered->height() / 2,
+                     qPrintable(
+                         QStringLiteral("contentY %1, was %2").arg(view->property("contentY").toReal()).arg(scrolled)));
+        }
 
         // The arrows move on from the row entered, and back to it.
         j.key(Qt::Key_Down);
@@ -511,8 +536,9 @@ private slots:
                 QVERIFY(QmlTestEnv::click(row, {-1, -1}, Qt::RightButton));
             } else {
                 const QPoint at = row->mapToScene(QPointF(row->width() / 2, row->height() / 2)).toPoint();
+                // Held until the menu shows, as a hand holds.
                 QTest::mousePress(j.window(), Qt::LeftButton, {}, at);
-                QTest::qWait(1200);
+                QVERIFY(j.waitFor(shots ? QStringLiteral("deleteShotItem") : QStringLiteral("deleteShootItem")));
                 QTest::mouseRelease(j.window(), Qt::LeftButton, {}, at);
             }
             QQuickItem *item = j.waitFor(shots ? QStringLiteral("deleteShotItem") : QStringLiteral("deleteShootItem"));
@@ -529,7 +555,7 @@ private slots:
             QTRY_COMPARE(int(shoot->orderedShots().size()), before - 1);
         else
             QTRY_COMPARE(int(j.context()->fetchCount<Shoot>()), before - 1);
-        QTest::qWait(300);
+        QVERIFY(j.settle());
         // That very record went, not another.
         if (shots)
             QVERIFY(!gone || !shoot->orderedShots().contains(qobject_cast<Shot *>(gone.data())));

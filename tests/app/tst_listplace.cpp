@@ -92,19 +92,8 @@ const QByteArray flickableQml = R"(
         }
     })";
 
-bool settled(QQuickItem *view)
-{
-    qreal last = view->property("contentY").toReal();
-    for (int calm = 0, i = 0; i < 100; ++i) {
-        QTest::qWait(20);
-        const qreal now = view->property("contentY").toReal();
-        calm = now == last ? calm + 1 : 0;
-        if (calm >= 4)
-            return true;
-        last = now;
-    }
-    return false;
-}
+// The view has come to rest once a frame leaves it where it was.
+bool settled(QQuickItem *view) { return QmlTestEnv::waitStill(view->window()); }
 
 // The view's attached ListPlace.
 QObject *placeOf(QQuickItem *view)

@@ -44,20 +44,7 @@ Shoot *addShoot(ModelContext *context, const QString &title, const QDateTime &da
 
 // Waits for a view to come to rest: a wheel turn glides on after its last
 // notch, and a width change lays the rows out over a few frames.
-bool settled(QQuickItem *view)
-{
-    qreal last = view->property("contentY").toReal();
-    for (int calm = 0, i = 0; i < 100; ++i) {
-        QTest::qWait(50);
-        const qreal now = view->property("contentY").toReal();
-        const bool still = now == last && !view->property("moving").toBool();
-        calm = still ? calm + 1 : 0;
-        if (calm >= 4)
-            return true;
-        last = now;
-    }
-    return false;
-}
+bool settled(QQuickItem *view) { return QmlTestEnv::waitStill(view->window()); }
 
 // Whether some of `item` shows inside `view`'s visible area.
 bool inView(QQuickItem *view, QQuickItem *item)
@@ -75,6 +62,18 @@ struct TopRow {
     QString identity;
     qreal offset = 0;
 };
+
+// Rows are told apart by what they show: views reuse them.
+QString identityOf(QQuickItem *row)
+{
+    auto *content = row->property("contentItem").value<QObject *>();
+    QObject *record = nullptr;
+    for (const char *field : {"shoot", "item", "record"})
+        if (!record && content)
+            record = content->property(field).value<QObject *>();
+    return record ? record->property(record->property("title").isValid() ? "title" : "name").toString()
+                  : row->objectName();
+}
 
 TopRow topRow(QQuickItem *view)
 {
@@ -101,14 +100,7 @@ TopRow topRow(QQuickItem *view)
         best = at;
         top.row = item;
         top.offset = viewTop - at.y();
-        // Rows are told apart by what they show: views reuse them.
-        auto *content = item->property("contentItem").value<QObject *>();
-        QObject *record = nullptr;
-        for (const char *field : {"shoot", "item", "record"})
-            if (!record && content)
-                record = content->property(field).value<QObject *>();
-        top.identity =
-            record ? record->property(record->property("title").isValid() ? "title" : "name").toString() : name;
+        top.identity = identityOf(item);
     }
     return top;
 }
@@ -284,23 +276,34 @@ private slots:
         }
         QQuickItem *view = j.waitFor(list);
         QVERIFY(view);
-        QTest::qWait(300);
+        QVERIFY(j.settle());
         j.wheel(view, notches);
         QVERIFY(settled(view));
         const qreal scrolled = view->property("contentY").toReal();
         QVERIFY(!view->property("atYBeginning").toBool());
         const TopRow before = topRow(view);
         QVERIFY(before.row);
+        const QString rowName = before.row->objectName();
 
         resize(j, second);
         QTRY_VERIFY(onScreen(view));
         QVERIFY(settled(view));
-        QVERIFY2(before.row && onScreen(before.row) && inView(view, before.row),
-                 qPrintable(QStringLiteral("%1 px").arg(second.width())));
+        // The row showing the same record: the view may have handed the
+        // row itself to another.
+        QPointer<QQuickItem> again;
+        const std::function<void(QQuickItem *)> look = [&](QQuickItem *item) {
+            if (!again && item->objectName() == rowName && item->isVisible() && identityOf(item) == before.identity)
+                again = item;
+            for (QQuickItem *child : item->childItems())
+                look(child);
+        };
+        look(view);
+        QVERIFY2(again && onScreen(again) && inView(view, again),
+                 qPrintable(QStringLiteral("%1 at %2 px").arg(before.identity).arg(second.width())));
         if (!link.isEmpty()) {
             const TopRow shown = topRow(view);
             QVERIFY(shown.row);
-            QCOMPARE(before.row->mapToScene(QPointF()).y(), shown.row->mapToScene(QPointF()).y());
+            QCOMPARE(again->mapToScene(QPointF()).y(), shown.row->mapToScene(QPointF()).y());
             return;
         }
 
@@ -366,7 +369,7 @@ private slots:
         const QList<QSize> sizes{second, first, second};
         for (const QSize &size : sizes) {
             resize(j, size);
-            QTest::qWait(50);
+            QVERIFY(j.settle());
             QVERIFY2(onSet && onScreen(onSet), qPrintable(QStringLiteral("%1 px").arg(size.width())));
             // Widening from the phone: the shoot under the cover is open beside
             // the list. (While the cover shows, the screens under it are hidden
@@ -417,7 +420,7 @@ private slots:
 
         j.key(Qt::Key_Escape);
         QTRY_VERIFY(!popup->property("visible").toBool());
-        QTest::qWait(300); // anything else the key might close would be closing now
+        QVERIFY(j.settle()); // anything else the key might close would be closing now
         QVERIFY(onScreen(j.find(QStringLiteral("newShootForm"))));
         QCOMPARE(title->property("text").toString(), QStringLiteral("Harbour dawn"));
 
@@ -463,7 +466,7 @@ private slots:
 
         j.key(Qt::Key_Escape);
         QTRY_VERIFY(!j.find(page));
-        QTest::qWait(300);
+        QVERIFY(j.settle());
         QVERIFY(onScreen(j.find(QStringLiteral("onSetMain"))));
 
         j.key(Qt::Key_Escape);
@@ -487,7 +490,7 @@ private slots:
 
         j.key(Qt::Key_Escape);
         QTRY_VERIFY(!popup->property("visible").toBool());
-        QTest::qWait(300);
+        QVERIFY(j.settle());
         QVERIFY(onScreen(j.find(QStringLiteral("shootDetailView"))));
 
         j.key(Qt::Key_Escape);
@@ -515,7 +518,7 @@ private slots:
         QTRY_VERIFY(!j.find(QStringLiteral("fieldGuideView")));
         QVERIFY(j.find(QStringLiteral("homeView")));
         j.key(Qt::Key_Escape);
-        QTest::qWait(300);
+        QVERIFY(j.settle());
         QVERIFY(j.find(QStringLiteral("homeView")));
     }
 };

@@ -1,4 +1,5 @@
 // Loads every QML file of the Lomvu module and fails on any QML error or warning.
+#include "EngineSetup.h"
 #include "QmlTestEnv.h"
 
 #include <QApplication>
@@ -44,6 +45,22 @@ private slots:
         QTest::qWait(50);
         object.reset();
         engine.reset();
+        const QStringList warnings = m_env->takeWarnings();
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(u'\n')));
+    }
+
+    // Every screen test prepares the process again, after earlier windows
+    // have loaded the controls: that prints nothing, so a real warning in
+    // the test log stands out.
+    void preparingAgainWarnsOfNothing()
+    {
+        QVERIFY(m_env->load(R"(
+            import QtQuick
+            import QtQuick.Controls
+            ApplicationWindow { width: 200; height: 100; Button { text: "Done" } })"));
+        m_env->takeWarnings();
+        EngineSetup::prepareProcess();
+        m_env->unload();
         const QStringList warnings = m_env->takeWarnings();
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(u'\n')));
     }

@@ -113,7 +113,8 @@ private slots:
         // Narrow: the list alone, no placeholder, and the tab bar (built now)
         // shows the same tab open.
         window->resize(390, 844);
-        QTest::qWait(50);
+        QTRY_COMPARE(window->contentItem()->width(), 390.0);
+        QVERIFY(QmlTestEnv::waitStill(window));
         shootsTab = QmlTestEnv::find(window, QStringLiteral("tab2"));
         QVERIFY(QmlTestEnv::find(shootsTab, QStringLiteral("shootsListView")));
         QVERIFY(!QmlTestEnv::find(shootsTab, QStringLiteral("placeholderTitle")));

@@ -99,7 +99,8 @@ class TestScreenFit : public QObject {
     static void resize(Journey &j, QSize size)
     {
         j.window()->resize(size);
-        QTest::qWait(300); // the layouts settle and a sheet re-centres
+        QTRY_COMPARE(j.window()->contentItem()->width(), qreal(size.width()));
+        j.settle(); // the layouts settle and a sheet re-centres
     }
 
 private slots:
@@ -144,7 +145,7 @@ private slots:
         const QString before = shot->sizeRaw();
         QQuickItem *sizeBox = j.find(QStringLiteral("sizePickerCombo"), editor);
         QVERIFY(j.click(sizeBox));
-        QTest::qWait(300); // the list's opening transition
+        QVERIFY(j.settle()); // the list's opening transition
         j.key(shot->size() == ShotSize::insert ? Qt::Key_Up : Qt::Key_Down);
         j.key(Qt::Key_Return);
         QTRY_VERIFY(shot->sizeRaw() != before);
@@ -180,7 +181,7 @@ private slots:
         QVERIFY(j.click(QStringLiteral("tab_lightSound")));
         QQuickItem *lighting = j.waitFor(QStringLiteral("lightingSection"));
         QVERIFY(lighting);
-        QTest::qWait(200);
+        QVERIFY(j.settle());
         QList<QQuickItem *> lines = j.findAll(QStringLiteral("bulletText"));
         QVERIFY(lines.size() >= 2);
         for (int i = 0; i < lines.size(); ++i) {
@@ -255,16 +256,28 @@ private slots:
         emit j.context()->saveFailed(QStringLiteral("No space left on device"));
         QQuickItem *banner = j.waitFor(QStringLiteral("saveFailureBanner"));
         QVERIFY(banner);
-        auto uncovered = [&] {
+        // The first control the banner hides (by a pixel or more), or nothing.
+        auto covered = [&]() -> QString {
             for (const char *name : {"shootsTitle", "importPlanButton", "planShootButton"}) {
                 QQuickItem *item = j.find(QString::fromLatin1(name));
-                QVERIFY2(item, name);
-                QVERIFY2(!sceneRect(banner).intersects(sceneRect(item)), name);
+                if (!item)
+                    return QStringLiteral("no %1").arg(QLatin1String(name));
+                const QRectF at = sceneRect(item);
+                const QRectF hidden = sceneRect(banner).intersected(at);
+                if (hidden.height() >= 1 && hidden.width() >= 1)
+                    return QStringLiteral("%1 at %2,%3 %4x%5 under the banner down to %6")
+                        .arg(QLatin1String(name))
+                        .arg(at.x())
+                        .arg(at.y())
+                        .arg(at.width())
+                        .arg(at.height())
+                        .arg(sceneRect(banner).bottom());
             }
+            return {};
         };
-        uncovered();
+        QTRY_COMPARE(covered(), QString());
         resize(j, size.width() < 700 ? QSize(1280, 800) : QSize(390, 844));
-        uncovered();
+        QTRY_COMPARE(covered(), QString());
         QVERIFY(j.click(QStringLiteral("planShootButton")));
         QVERIFY(j.waitFor(QStringLiteral("titleField")));
     }
@@ -290,7 +303,7 @@ private slots:
         QVERIFY(j.click(QStringLiteral("onSetButton")));
         QQuickItem *cover = j.waitFor(QStringLiteral("onSetMain"));
         QVERIFY(cover);
-        QTest::qWait(300); // the cover's opening transition
+        QVERIFY(j.settle()); // the cover's opening transition
 
         const QList<QQuickItem *> phases = j.findAll(QStringLiteral("phaseTitle"), cover);
         QCOMPARE(phases.size(), 5);

@@ -18,7 +18,8 @@ public:
     {
         QList<Row> out;
         for (QChar c : letters)
-            out.append({key(c.toLower()), c.isUpper() ? QStringLiteral("B") : QStringLiteral("a"), nullptr});
+            out.append(
+                {key(c.toLower()), c.isUpper() ? QStringLiteral("B") : QStringLiteral("a"), nullptr, QString(), 0});
         return out;
     }
     void set(const QString &letters) { setRows(rowsOf(letters)); }

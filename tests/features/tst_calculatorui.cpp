@@ -137,7 +137,7 @@ private slots:
         storePreferenceText(QStringLiteral("appMode"), mode);
         QQuickItem *view = open(width);
         QVERIFY(view);
-        QTest::qWait(300);
+        QVERIFY(QmlTestEnv::waitStill(view->window()));
         QList<QQuickItem *> boxes;
         collectItems(view, QStringLiteral("picker"), boxes);
         QVERIFY(!boxes.isEmpty());

@@ -128,7 +128,7 @@ private slots:
         QVERIFY(click(item));
         QQuickItem *view = nullptr;
         QTRY_VERIFY((view = visible(window, "clientShareView")));
-        QTest::qWait(300); // the sheet's opening transition
+        QVERIFY(QmlTestEnv::waitStill(window)); // the sheet's opening transition
         QCOMPARE(QmlTestEnv::find(view, QStringLiteral("shareTitle"))->property("text").toString(), title);
         // The document starts in the application's language.
         const char *start = language == QLatin1String("pt") ? "languagePortuguese" : "languageEnglish";
@@ -291,7 +291,7 @@ private slots:
                  language == QLatin1String("pt")
                      ? QStringLiteral("Já tens uma filmagem chamada “Wedding”. Substituir, ou ficar com as duas?")
                      : QStringLiteral("You already have a shoot called “Wedding”. Replace it, or keep both?"));
-        QTest::qWait(300);
+        QVERIFY(QmlTestEnv::waitStill(window));
         QVERIFY(click(visible(window, answer.toLatin1().constData())));
         QTRY_VERIFY(!visible(window, "duplicateMessage"));
         QStringList stored;
@@ -392,7 +392,7 @@ private slots:
                  QStringLiteral("This isn't a Lomvu shooting plan (.lomvu.json)."));
         QCOMPARE(visible(window, "alertTitle")->property("text").toString(),
                  QStringLiteral("Couldn't import the plan"));
-        QTest::qWait(300);
+        QVERIFY(QmlTestEnv::waitStill(window));
         QVERIFY(click(visible(window, "alertOkButton")));
         QTRY_VERIFY(!visible(window, "alertMessage"));
         QCOMPARE(context()->fetchCount<Shoot>(), 0);

@@ -135,7 +135,7 @@ private slots:
         QmlTestEnv::reveal(button);
         QVERIFY(QmlTestEnv::click(button));
         QTRY_VERIFY(QmlTestEnv::find(window, screen) && QmlTestEnv::find(window, screen)->isVisible());
-        QTest::qWait(400);
+        QVERIFY(QmlTestEnv::waitStill(window));
         QVERIFY(QmlTestEnv::click(QmlTestEnv::find(QmlTestEnv::find(window, screen), QStringLiteral("backButton"))));
         QTRY_VERIFY(!QmlTestEnv::find(window, screen));
     }
@@ -158,7 +158,7 @@ private slots:
         QTRY_VERIFY(QmlTestEnv::find(window, QStringLiteral("onSetMain")));
         QTRY_COMPARE(text(QmlTestEnv::find(window, QStringLiteral("onSetMain")), "onSetTitle"),
                      QStringLiteral("Sooner"));
-        QTest::qWait(300);
+        QVERIFY(QmlTestEnv::waitStill(window));
         QVERIFY(QmlTestEnv::click(QmlTestEnv::find(window, QStringLiteral("onSetClose"))));
         QTRY_VERIFY(!QmlTestEnv::find(window, QStringLiteral("onSetMain")));
 
@@ -220,7 +220,7 @@ private slots:
         QQuickItem *account = nullptr;
         QTRY_VERIFY((account = QmlTestEnv::find(window, QStringLiteral("accountView"))) && account->isVisible());
         QTRY_VERIFY(QmlTestEnv::find(account, QStringLiteral("googleButton"))->isVisible());
-        QTest::qWait(400);
+        QVERIFY(QmlTestEnv::waitStill(window));
         QVERIFY(QmlTestEnv::click(QmlTestEnv::find(account, QStringLiteral("backButton"))));
         QTRY_VERIFY(!QmlTestEnv::find(window, QStringLiteral("accountView")));
 
@@ -249,7 +249,7 @@ private slots:
         QTRY_VERIFY((account = QmlTestEnv::find(window, QStringLiteral("accountView"))) && account->isVisible());
         QTRY_COMPARE(text(account, "accountEmail"), email);
         QTRY_VERIFY(!service.isSyncing());
-        QTest::qWait(400);
+        QVERIFY(QmlTestEnv::waitStill(window));
         QQuickItem *signOut = QmlTestEnv::find(account, QStringLiteral("signOutButton"));
         QVERIFY(QmlTestEnv::click(signOut));
         QTRY_COMPARE(service.state(), AccountService::signedOut);
@@ -314,7 +314,7 @@ private slots:
         QVERIFY(QmlTestEnv::click(tile));
         QTRY_VERIFY(!page->isVisible());
         QTRY_VERIFY(!player());
-        QTest::qWait(400);
+        QVERIFY(QmlTestEnv::waitStill(window));
         QVERIFY(QmlTestEnv::click(QmlTestEnv::find(QmlTestEnv::find(window, QStringLiteral("calculatorView")),
                                                    QStringLiteral("backButton"))));
         QTRY_VERIFY(page->isVisible());

@@ -27,7 +27,9 @@ class TestKitScreens : public QObject {
         QQuickWindow *window = m_env->loadMain(size);
         if (!window || !QmlTestEnv::openTab(window, 4))
             return nullptr;
-        if (!QTest::qWaitFor([&] { return QmlTestEnv::showing(QmlTestEnv::find(window, QStringLiteral("kitView"))); }))
+        if (!QTest::qWaitFor(
+                [&] { return QmlTestEnv::showing(QmlTestEnv::find(window, QStringLiteral("kitView"))); }) ||
+            !QmlTestEnv::waitStill(window))
             return nullptr;
         return window;
     }
@@ -193,7 +195,7 @@ private slots:
                                            size, {{QStringLiteral("item"), QVariant::fromValue<QObject *>(item)}});
         QVERIFY(window);
         QMetaObject::invokeMethod(window, "place");
-        QTest::qWait(100);
+        QVERIFY(QmlTestEnv::waitStill(window));
         QQuickItem *page = QmlTestEnv::find(window, QStringLiteral("gearDetailView"));
         QVERIFY(page);
         QCOMPARE(page->width(), qreal(size.width()));

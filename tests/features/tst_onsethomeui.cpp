@@ -119,7 +119,7 @@ private slots:
                      QStringLiteral("Book launch"));
         QCOMPARE(QmlTestEnv::find(cover, QStringLiteral("checklistTitle"))->property("text").toString(),
                  QStringLiteral("Night before")); // a future shoot opens on prep
-        QTest::qWait(300);
+        QVERIFY(QmlTestEnv::waitStill(window));
         QVERIFY(QmlTestEnv::click(QmlTestEnv::find(cover, QStringLiteral("onSetClose"))));
         QTRY_VERIFY(!QmlTestEnv::find(window, QStringLiteral("onSetMain")));
 
@@ -135,7 +135,7 @@ private slots:
         QQuickWindow *window = open(QStringLiteral("OnSetHomeView"), QSize(390, 844));
         QVERIFY(QmlTestEnv::click(QmlTestEnv::find(window, QStringLiteral("calculatorLink"))));
         QTRY_VERIFY(QmlTestEnv::find(window, QStringLiteral("calculatorView")));
-        QTest::qWait(400);
+        QVERIFY(QmlTestEnv::waitStill(window));
         QVERIFY(QmlTestEnv::click(QmlTestEnv::find(QmlTestEnv::find(window, QStringLiteral("calculatorView")),
                                                    QStringLiteral("backButton"))));
         QTRY_VERIFY(!QmlTestEnv::find(window, QStringLiteral("calculatorView")));

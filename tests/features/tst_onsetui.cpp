@@ -170,14 +170,14 @@ private slots:
         QCOMPARE(m_standIn.reasons.first().section(u'|', 1), reason);
 
         // Into the field guide and back: no call either way.
-        QTest::qWait(300); // the cover's opening transition
+        QVERIFY(QmlTestEnv::waitStill(window)); // the cover's opening transition
         QVERIFY(QmlTestEnv::click(QmlTestEnv::find(window, QStringLiteral("onSetFieldGuide"))));
         QTRY_VERIFY(QmlTestEnv::find(window, QStringLiteral("fieldGuideView")));
-        QTest::qWait(400);
+        QVERIFY(QmlTestEnv::waitStill(window));
         QQuickItem *guide = QmlTestEnv::find(window, QStringLiteral("fieldGuideView"));
         QVERIFY(QmlTestEnv::click(QmlTestEnv::find(guide, QStringLiteral("backButton"))));
         QTRY_VERIFY(!QmlTestEnv::find(window, QStringLiteral("fieldGuideView")));
-        QTest::qWait(100);
+        QVERIFY(QmlTestEnv::waitStill(window));
         QCOMPARE(m_standIn.inhibited.size(), 1);
         QCOMPARE(m_standIn.released.size(), 0);
 
@@ -185,7 +185,7 @@ private slots:
         QTRY_COMPARE(m_standIn.released.size(), 1);
         QCOMPARE(m_standIn.released.first(), m_standIn.inhibited.first());
         QTRY_VERIFY(!cover(window));
-        QTest::qWait(100);
+        QVERIFY(QmlTestEnv::waitStill(window));
         QCOMPARE(m_standIn.inhibited.size(), 1);
     }
 
@@ -209,7 +209,7 @@ private slots:
         QQuickWindow *window = openDetail(shoot, QSize(600, 1400)); // every phase tile in view
         QVERIFY(QmlTestEnv::click(QmlTestEnv::find(window, QStringLiteral("onSetButton"))));
         QTRY_VERIFY(cover(window) && cover(window)->isVisible());
-        QTest::qWait(300);
+        QVERIFY(QmlTestEnv::waitStill(window));
         QQuickItem *page = cover(window);
         QCOMPARE(text(page, "onSetTitle"), QStringLiteral("Founder interview"));
         QCOMPARE(text(page, "shotCount"), QStringLiteral("0/3"));

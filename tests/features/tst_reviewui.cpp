@@ -653,7 +653,7 @@ private slots:
                      qPrintable(QStringLiteral("at %1 wide: ").arg(s.width()) + faults.join(QStringLiteral("; "))));
         }
         // And once everything has settled.
-        QTest::qWait(200);
+        QVERIFY(QmlTestEnv::waitStill(page->window()));
         faults = symbolFaults(page, boxName, 2);
         QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("settled: ") + faults.join(QStringLiteral("; "))));
     }
@@ -702,7 +702,8 @@ private slots:
         QStringList faults = symbolFaults(summary, QStringLiteral("commonFixBox"), boxes);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
         m_window->resize(size.width() < 700 ? QSize(1280, 800) : QSize(390, 844));
-        QTest::qWait(300);
+        QTRY_VERIFY(m_window->contentItem()->width() != size.width());
+        QVERIFY(QmlTestEnv::waitStill(m_window));
         summary = visible(m_window, "reviewBatchView");
         QVERIFY(summary);
         faults = symbolFaults(summary, QStringLiteral("commonFixBox"), boxes);

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
@@ -82,21 +83,38 @@ private slots:
         QTRY_VERIFY(list->property("contentY").toReal() > top + 300);
         QTRY_VERIFY(!list->property("moving").toBool());
 
-        // Then the scroll bar's handle dragged to the bottom: the end of the list.
+        // Then the scroll bar's handle dragged down past the bottom, as a hand
+        // does (the handle keeps the mouse outside the window): the end of
+        // the list, however tall its rows are drawn.
         auto *bar = j.find(QStringLiteral("detailScrollBar"), detail);
         QVERIFY(bar);
         const QRectF barRect = bar->mapRectToScene(bar->boundingRect());
         const qreal handleY = barRect.top() + bar->property("position").toReal() * barRect.height() + 4;
         QPoint at(int(barRect.center().x()), int(handleY));
+        // QTest warns of each event below the window, which is no fault here.
+        auto outside = [&](int y) {
+            if (y >= j.window()->height())
+                QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("outside target window")));
+        };
         QTest::mousePress(j.window(), Qt::LeftButton, {}, at);
-        const int end = j.window()->height() - 1;
-        for (int y = at.y(); y < end; y += 40)
+        const int end = int(barRect.bottom() + barRect.height() / 2);
+        for (int y = at.y(); y < end; y += 40) {
+            outside(y);
             QTest::mouseMove(j.window(), QPoint(at.x(), y));
+        }
+        outside(end);
         QTest::mouseMove(j.window(), QPoint(at.x(), end));
+        // The hand stays past the end until the list shows its end: the list
+        // learns the height of its last rows only as it builds them.
+        for (int i = 0; i < 20 && !QTest::qWaitFor([&] { return list->property("atYEnd").toBool(); }, 500); ++i) {
+            outside(end + 1 + i % 2);
+            QTest::mouseMove(j.window(), QPoint(at.x(), end + 1 + i % 2));
+        }
+        outside(end);
         QTest::mouseRelease(j.window(), Qt::LeftButton, {}, QPoint(at.x(), end));
         QTRY_VERIFY(list->property("atYEnd").toBool());
-        QTest::qWait(100);
-        QVERIFY(j.findAll(QStringLiteral("shotDelegate"), detail).size() < 60);
+        QTRY_VERIFY(!list->property("moving").toBool());
+        QTRY_VERIFY(j.findAll(QStringLiteral("shotDelegate"), detail).size() < 60);
 
         // The last shot, drawn at the end of the list, toggled by a click.
         QQuickItem *last = nullptr;
@@ -132,7 +150,7 @@ private slots:
         QVERIFY(question);
         QCOMPARE(question->property("text").toString(),
                  QStringLiteral("You already have a shoot called “Wedding”. Replace it, or keep both?"));
-        QTest::qWait(100);
+        QVERIFY(j.settle());
         QVERIFY(!j.find(QStringLiteral("importErrorAlert")));
         QVERIFY(j.click(QStringLiteral("keepBothButton")));
 

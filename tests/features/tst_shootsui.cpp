@@ -31,7 +31,10 @@ class TestShootsUi : public QObject {
         QQuickWindow *window = m_env->loadMain(size);
         if (!window || !QmlTestEnv::openTab(window, 2))
             return nullptr;
-        QTest::qWaitFor([&] { return QmlTestEnv::showing(QmlTestEnv::find(window, QStringLiteral("shootsTitle"))); });
+        if (!QTest::qWaitFor(
+                [&] { return QmlTestEnv::showing(QmlTestEnv::find(window, QStringLiteral("shootsTitle"))); }) ||
+            !QmlTestEnv::waitStill(window))
+            return nullptr;
         return window;
     }
     static bool click(QQuickItem *button) { return QmlTestEnv::click(button); }
@@ -157,7 +160,7 @@ private slots:
                      QStringLiteral("Do these before the shoot day."));
         QVERIFY(click(QmlTestEnv::find(detail, QStringLiteral("tab_shots"))));
         // Coming back to the shots leaves the header and the picker where they were.
-        QTest::qWait(100);
+        QVERIFY(QmlTestEnv::waitStill(window));
         QVERIFY(
             window->contentItem()->contains(sceneRect(QmlTestEnv::find(detail, QStringLiteral("tabPicker"))).center()));
         Shoot *shoot = m_env->app().mainContext()->fetch<Shoot>().first();
@@ -188,7 +191,7 @@ private slots:
         QTRY_VERIFY(!QmlTestEnv::find(window, QStringLiteral("shotEditorView")));
 
         // A tap on a shot's mark ticks it off; a tap on its text opens the editor.
-        QTest::qWait(400); // the sheet's closing transition
+        QVERIFY(QmlTestEnv::waitStill(window)); // the sheet's closing transition
         // Back at the top of the list (the add button sits below the last shot).
         QVERIFY(QmlTestEnv::reveal(QmlTestEnv::find(detail, QStringLiteral("tabPicker"))));
         QQuickItem *firstShot = nullptr;

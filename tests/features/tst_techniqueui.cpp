@@ -89,7 +89,8 @@ private slots:
         QTRY_VERIFY(find(QStringLiteral("noResults"))->isVisible());
         QCOMPARE(find(QStringLiteral("noResultsTitle"))->property("text").toString(),
                  QStringLiteral("No Results for “zzz”"));
-        QVERIFY(!find(QStringLiteral("sectionCount")));
+        // The list drops its rows as it next lays itself out.
+        QTRY_VERIFY(!find(QStringLiteral("sectionCount")));
 
         // A chip re-filters; "All" brings every section back and is highlighted again.
         QVERIFY(QmlTestEnv::typeInto(search, QString()));
@@ -374,7 +375,7 @@ private slots:
         openPage(QStringLiteral("orbit"), width); // every section present
         QQuickItem *bar = find(QStringLiteral("anchorBar"));
         QVERIFY(bar);
-        QTest::qWait(20);
+        QVERIFY(QmlTestEnv::waitStill(bar->window()));
         const QStringList keys{"narrative", "how", "when", "kit", "compared", "film", "mistakes", "drill"};
         for (const QString &key : keys) {
             QQuickItem *button = find(QStringLiteral("jump_") + key);

@@ -82,6 +82,8 @@ QQuickItem *Journey::waitFor(const QString &objectName, QQuickItem *within, int 
     return QmlTestEnv::waitFor(within ? static_cast<QObject *>(within) : m_window, objectName, timeoutMs);
 }
 
+bool Journey::settle() const { return QmlTestEnv::waitStill(m_window); }
+
 bool Journey::click(QQuickItem *item, QPointF at) { return m_window && QmlTestEnv::click(item, at); }
 
 bool Journey::reveal(QQuickItem *item) { return m_window && QmlTestEnv::reveal(item); }

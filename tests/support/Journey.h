@@ -44,6 +44,8 @@ public:
     // The first visible item whose "text" is `text`.
     QQuickItem *findText(const QString &text, QQuickItem *within = nullptr) const;
     QList<QQuickItem *> findAll(const QString &objectName, QQuickItem *within = nullptr) const;
+    // Waits until nothing in the window moves (QmlTestEnv::still).
+    bool settle() const;
 
     // A left click in the middle of the item (or at `at` inside it). False
     // when the item is missing, hidden or outside the window.

@@ -11,6 +11,7 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QWheelEvent>
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 
@@ -59,6 +60,7 @@ QQuickItem *searchRoot(QObject *root)
 // while it opens: wait for the item to stand still before pressing it.
 void settle(QQuickItem *item)
 {
+    QmlTestEnv::waitStill(item->window(), 5000);
     QDeadlineTimer deadline(5000);
     QRectF last;
     while (!deadline.hasExpired()) {
@@ -127,7 +129,7 @@ static QQuickWindow *shown(QQmlApplicationEngine &engine, QSize size)
     window->show();
     if (!QTest::qWaitForWindowExposed(window))
         return nullptr;
-    QTest::qWait(50);
+    QmlTestEnv::waitStill(window);
     return window;
 }
 
@@ -245,8 +247,11 @@ QQuickItem *QmlTestEnv::waitFor(QObject *root, const QString &objectName, int ti
     QQuickItem *item = nullptr;
     while (!(item = findAll(root, objectName, true).value(0)) && !deadline.hasExpired())
         QTest::qWait(20);
-    if (item)
-        QTest::qWait(350); // a sheet's opening transition
+    if (item) {
+        // A sheet's opening transition, a page's push.
+        waitStill(item->window(), int(std::max<qint64>(deadline.remainingTime(), 1000)));
+        settle(item);
+    }
     return item;
 }
 
@@ -264,6 +269,98 @@ bool QmlTestEnv::showing(QQuickItem *item)
         if (!p->isVisible())
             return false;
     return true;
+}
+
+bool QmlTestEnv::still(QQuickWindow *window)
+{
+    if (!window)
+        return true;
+    // A popup is visible from the start of its opening transition to the end
+    // of its closing one, and opened only in between. Popups hang off the
+    // items (or the window) that declare them, not off the scene.
+    auto popupMoving = [](const QObject *owner) {
+        const auto children = owner->children();
+        return std::any_of(children.begin(), children.end(), [](const QObject *o) {
+            return o->inherits("QQuickPopup") && o->property("visible").toBool() != o->property("opened").toBool();
+        });
+    };
+    if (popupMoving(window))
+        return false;
+    QList<QQuickItem *> busy;
+    collect(
+        rootOf(window),
+        [&](QQuickItem *i) {
+            if (i->inherits("QQuickStackView") && i->property("busy").toBool())
+                return true;
+            if (i->inherits("QQuickFlickable") && (i->property("moving").toBool() || i->property("flicking").toBool() ||
+                                                   i->property("dragging").toBool()))
+                return true;
+            return popupMoving(i);
+        },
+        busy);
+    return busy.isEmpty();
+}
+
+// Where everything shown in the window stands, and where every view of it
+// has scrolled to.
+static QList<QRectF> places(QQuickWindow *window)
+{
+    QList<QRectF> out;
+    std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+        if (!item->isVisible())
+            return;
+        // Its place in its parent: a spinning or fading item stands still.
+        out << QRectF(item->x(), item->y(), item->width(), item->height());
+        if (item->inherits("QQuickFlickable"))
+            out << QRectF(item->property("contentX").toReal(), item->property("contentY").toReal(),
+                          item->property("contentWidth").toReal(), item->property("contentHeight").toReal());
+        for (QQuickItem *child : item->childItems())
+            walk(child);
+    };
+    walk(QmlTestEnv::rootOf(window));
+    return out;
+}
+
+// Waits for the window to draw a frame: layouts and lists place their items
+// as it is made.
+static bool nextFrame(QQuickWindow *window, int timeoutMs)
+{
+    if (!window->isExposed())
+        return true;
+    bool drawn = false;
+    const auto connection = QObject::connect(window, &QQuickWindow::frameSwapped, [&drawn] { drawn = true; });
+    window->update();
+    const bool framed = QTest::qWaitFor([&drawn] { return drawn; }, timeoutMs);
+    QObject::disconnect(connection);
+    return framed;
+}
+
+bool QmlTestEnv::waitStill(QQuickWindow *window, int timeoutMs)
+{
+    if (!window)
+        return true;
+    QDeadlineTimer deadline(timeoutMs);
+    auto remaining = [&] { return int(std::max<qint64>(deadline.remainingTime(), 0)); };
+    while (!deadline.hasExpired()) {
+        // A change queued by the last event (a pop, a popup's close) starts
+        // only once the loop has run.
+        QCoreApplication::processEvents();
+        if (!QTest::qWaitFor([window] { return still(window); }, remaining()))
+            return false;
+        // Still once a whole frame has left everything where it was: what
+        // the last frame laid out or brought to rest may only act in the
+        // next (a list putting back its place, a list moving its Tab stop).
+        if (!nextFrame(window, remaining()))
+            return false;
+        QCoreApplication::processEvents();
+        const QList<QRectF> before = places(window);
+        if (!nextFrame(window, remaining()))
+            return false;
+        QCoreApplication::processEvents();
+        if (still(window) && places(window) == before)
+            return true;
+    }
+    return false;
 }
 
 // With LOMVU_TEST_WHY set, a refused click prints the item and every item
@@ -430,8 +527,13 @@ bool QmlTestEnv::swipeLeft(QQuickItem *row)
     for (int step = 1; step <= 10; ++step)
         QTest::mouseMove(window, at - QPoint(step * 25, 0), 10);
     QTest::mouseRelease(window, Qt::LeftButton, {}, at - QPoint(250, 0), 10);
-    QTest::qWait(400); // the swipe settles open
-    return true;
+    // The row settles open, or springs back.
+    QQuickItem *delegate = row;
+    while (delegate && !delegate->inherits("QQuickSwipeDelegate"))
+        delegate = delegate->parentItem();
+    auto *swipe = delegate ? delegate->property("swipe").value<QObject *>() : nullptr;
+    return swipe && QTest::qWaitFor([swipe] { return swipe->property("complete").toBool(); }, 5000) &&
+           waitStill(window);
 }
 
 bool QmlTestEnv::openTab(QQuickWindow *window, int index)

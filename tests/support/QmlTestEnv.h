@@ -59,6 +59,12 @@ public:
     // Whether the item and every item above it are visible and not transparent
     // (the items of a closed popup stay visible under their hidden popup item).
     static bool showing(QQuickItem *item);
+    // Whether nothing in the window is on its way anywhere: no stack view
+    // pushing or popping, no popup opening or closing, no view scrolling,
+    // gliding or springing back.
+    static bool still(QQuickWindow *window);
+    // Waits for the window to be still; false when it is not within the time.
+    static bool waitStill(QQuickWindow *window, int timeoutMs = 15000);
 
     // --- input ---
     // A click in the middle of the item (or at `at` inside it), once it stands
@@ -76,7 +82,7 @@ public:
     // Clicks the field, selects what it holds and types `text` over it.
     static bool typeInto(QQuickItem *field, const QString &text);
     // Drags the row leftwards across most of its width, as a swipe that
-    // uncovers its actions; true once the drag is done.
+    // uncovers its actions; true once the row stands open.
     static bool swipeLeft(QQuickItem *row);
     // Clicks the root tab at `index`, in the sidebar or the tab bar, whichever shows.
     static bool openTab(QQuickWindow *window, int index);

@@ -9,7 +9,7 @@ void CatalogRowModel::setGroups(const QList<Group> &groups)
     QList<Row> rows;
     for (const Group &g : groups)
         for (const GearModel *m : g.entries)
-            rows.append({m, g.title, nullptr});
+            rows.append({m, g.title, nullptr, QString(), 0});
     setRows(rows);
 }
 

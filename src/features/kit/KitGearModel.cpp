@@ -10,7 +10,7 @@ void KitGearModel::setSections(const QList<KitSection> &sections)
     QList<Row> rows;
     for (const KitSection &s : sections)
         for (GearItem *item : s.items)
-            rows.append({item, rawValue(s.category), item});
+            rows.append({item, rawValue(s.category), item, QString(), 0});
     setRows(rows);
 }
 

@@ -9,9 +9,9 @@ void ShootListModel::setSections(const QList<Shoot *> &upcoming, const QList<Sho
     QList<Row> rows;
     rows.reserve(upcoming.size() + past.size());
     for (Shoot *s : upcoming)
-        rows.append({s, QStringLiteral("upcoming"), s});
+        rows.append({s, QStringLiteral("upcoming"), s, QString(), 0});
     for (Shoot *s : past)
-        rows.append({s, QStringLiteral("past"), s});
+        rows.append({s, QStringLiteral("past"), s, QString(), 0});
     setRows(rows);
 }
 
