@@ -253,11 +253,16 @@ private slots:
         QVERIFY(j.start(size));
         QVERIFY(j.openTab(QStringLiteral("Shoots")));
         QVERIFY(j.waitFor(QStringLiteral("planShootButton")));
+        // The starter kit's save goes first: a save that succeeds clears the
+        // banner, and this one would hide it again behind the test's back.
+        QTRY_VERIFY(!j.context()->hasChanges());
         emit j.context()->saveFailed(QStringLiteral("No space left on device"));
         QQuickItem *banner = j.waitFor(QStringLiteral("saveFailureBanner"));
         QVERIFY(banner);
         // The first control the banner hides (by a pixel or more), or nothing.
         auto covered = [&]() -> QString {
+            if (!banner->isVisible())
+                return QStringLiteral("the banner went away");
             for (const char *name : {"shootsTitle", "importPlanButton", "planShootButton"}) {
                 QQuickItem *item = j.find(QString::fromLatin1(name));
                 if (!item)
