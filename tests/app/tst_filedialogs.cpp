@@ -89,19 +89,6 @@ QFileDialog *openFileDialog()
 class TestFileDialogs : public QObject {
     Q_OBJECT
 
-    // A new shoot through the form; leaves its detail on screen.
-    static QQuickItem *planShoot(Journey &j, const QString &tab, const QString &title)
-    {
-        if (!j.openTab(tab) || !j.click(QStringLiteral("planShootButton")))
-            return nullptr;
-        if (!j.click(j.waitFor(QStringLiteral("titleField"))))
-            return nullptr;
-        j.type(title);
-        if (!j.click(QStringLiteral("createButton")))
-            return nullptr;
-        return j.waitFor(QStringLiteral("shootDetailView"));
-    }
-
     static QString writeClip(const QString &path)
     {
         QProcess p;
@@ -176,7 +163,7 @@ private slots:
         QVERIFY(j.start(size));
         const QString shoots = pt ? QStringLiteral("Filmagens") : QStringLiteral("Shoots");
         if (save) {
-            QVERIFY(planShoot(j, shoots, QStringLiteral("Harbour")));
+            QVERIFY(j.planShoot(QStringLiteral("Harbour"), shoots));
             QVERIFY(j.click(QStringLiteral("shootMenuButton")));
             QVERIFY(j.click(QStringLiteral("exportPlanItem")));
         } else {

@@ -42,19 +42,6 @@ class TestJourneys : public QObject {
         return j.click(j.findText(row));
     }
 
-    // A new shoot through the form; leaves its detail on screen.
-    static QQuickItem *planShoot(Journey &j, const QString &title)
-    {
-        if (!j.openTab(QStringLiteral("Shoots")) || !j.click(QStringLiteral("planShootButton")))
-            return nullptr;
-        if (!j.click(j.waitFor(QStringLiteral("titleField"))))
-            return nullptr;
-        j.type(title);
-        if (!j.click(QStringLiteral("createButton")))
-            return nullptr;
-        return j.waitFor(QStringLiteral("shootDetailView"));
-    }
-
     static QString writeImage(const Journey &j)
     {
         QImage image(32, 18, QImage::Format_RGB32);
@@ -219,7 +206,7 @@ private slots:
     {
         Journey j;
         QVERIFY(j.start());
-        QQuickItem *detail = planShoot(j, QStringLiteral("Rooftop session"));
+        QQuickItem *detail = j.planShoot(QStringLiteral("Rooftop session"));
         QVERIFY(detail);
         QQuickItem *toggle = j.find(QStringLiteral("shotDoneToggle"), j.find(QStringLiteral("shotDelegate"), detail));
         QVERIFY(j.click(toggle));
@@ -242,7 +229,7 @@ private slots:
         QVERIFY(j.start());
         const QString image = writeImage(j);
         QVERIFY(!image.isEmpty());
-        QQuickItem *detail = planShoot(j, QStringLiteral("Boards"));
+        QQuickItem *detail = j.planShoot(QStringLiteral("Boards"));
         QVERIFY(detail);
         QQuickItem *title = j.find(QStringLiteral("shotTitle"), j.find(QStringLiteral("shotDelegate"), detail));
         QVERIFY(j.click(title, {4, title->height() / 2}));
@@ -277,7 +264,7 @@ private slots:
         FilePickers::setRequiredModules({QStringLiteral("Lomvu.NoSuchDialogModule")});
         Journey j;
         QVERIFY(j.start());
-        QQuickItem *detail = planShoot(j, QStringLiteral("No dialog"));
+        QQuickItem *detail = j.planShoot(QStringLiteral("No dialog"));
         QVERIFY(detail);
         QQuickItem *title = j.find(QStringLiteral("shotTitle"), j.find(QStringLiteral("shotDelegate"), detail));
         QVERIFY(j.click(title, {4, title->height() / 2}));

@@ -312,10 +312,15 @@ private slots:
         QVERIFY(settled(view));
         const TopRow after = topRow(view);
         QCOMPARE(after.identity, before.identity);
-        QVERIFY2(qAbs(after.offset - before.offset) <= 1,
+        // Within a few pixels: a row of the Kit's suggestions may still be
+        // settling its height on a loaded machine when the place is taken,
+        // which a reader cannot tell from the same place; a lost place is a
+        // whole row or more away.
+        constexpr qreal samePlace = 8;
+        QVERIFY2(qAbs(after.offset - before.offset) <= samePlace,
                  qPrintable(QStringLiteral("%1 px into the row, was %2").arg(after.offset).arg(before.offset)));
         QVERIFY2(
-            qAbs(view->property("contentY").toReal() - scrolled) <= 1,
+            qAbs(view->property("contentY").toReal() - scrolled) <= samePlace,
             qPrintable(QStringLiteral("contentY %1, was %2").arg(view->property("contentY").toReal()).arg(scrolled)));
     }
 

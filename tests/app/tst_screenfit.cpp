@@ -30,19 +30,6 @@ class TestScreenFit : public QObject {
         return language == QLatin1String("pt") ? QStringLiteral("Filmagens") : QStringLiteral("Shoots");
     }
 
-    // A new shoot through the form; leaves its detail on screen.
-    static QQuickItem *planShoot(Journey &j, const QString &tab, const QString &title)
-    {
-        if (!j.openTab(tab) || !j.click(QStringLiteral("planShootButton")))
-            return nullptr;
-        if (!j.click(j.waitFor(QStringLiteral("titleField"))))
-            return nullptr;
-        j.type(title);
-        if (!j.click(QStringLiteral("createButton")))
-            return nullptr;
-        return j.waitFor(QStringLiteral("shootDetailView"));
-    }
-
     static QRectF sceneRect(const QQuickItem *item)
     {
         return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
@@ -119,7 +106,7 @@ private slots:
         Journey j;
         Preferences::instance().setAppLanguage(language);
         QVERIFY(j.start(size));
-        QQuickItem *detail = planShoot(j, shootsTab(language), QStringLiteral("Pickers"));
+        QQuickItem *detail = j.planShoot(QStringLiteral("Pickers"), shootsTab(language));
         QVERIFY(detail);
         QQuickItem *title = j.find(QStringLiteral("shotTitle"), j.find(QStringLiteral("shotDelegate"), detail));
         QVERIFY(j.click(title, {4, title->height() / 2}));
@@ -166,7 +153,7 @@ private slots:
         Journey j;
         Preferences::instance().setAppLanguage(language);
         QVERIFY(j.start({390, 844}));
-        QVERIFY(planShoot(j, shootsTab(language), QStringLiteral("Segments")));
+        QVERIFY(j.planShoot(QStringLiteral("Segments"), shootsTab(language)));
         QQuickItem *picker = j.waitFor(QStringLiteral("tabPicker"));
         QVERIFY(picker);
         const QList<QQuickItem *> titles = j.findAll(QStringLiteral("segmentTitle"), picker);
@@ -304,7 +291,7 @@ private slots:
         Journey j;
         Preferences::instance().setAppLanguage(language);
         QVERIFY(j.start(size));
-        QVERIFY(planShoot(j, shootsTab(language), QStringLiteral("On the day")));
+        QVERIFY(j.planShoot(QStringLiteral("On the day"), shootsTab(language)));
         QVERIFY(j.click(QStringLiteral("onSetButton")));
         QQuickItem *cover = j.waitFor(QStringLiteral("onSetMain"));
         QVERIFY(cover);

@@ -6,6 +6,7 @@
 #include "Preferences.h"
 #include "QmlTestEnv.h"
 #include "SyncTrigger.h"
+#include "TaskRunner.h"
 #include "backend/SessionStore.h"
 #include "services/sync/SyncLoop.h"
 
@@ -206,12 +207,7 @@ private slots:
         const auto restoreShared = qScopeGuard([] { AccountService::setShared(nullptr); });
         // Signed in, and the sync that the sign-in brings is over.
         service.start(env.app().mainContext());
-        bool sent = false;
-        [](AccountService *s, QString email, bool *sent) -> QCoro::Task<> {
-            co_await s->sendEmailLink(email);
-            *sent = true;
-        }(&service, email, &sent);
-        QTRY_VERIFY(sent);
+        QVERIFY(TaskRunner::run(service.sendEmailLink(email)).ok());
         service.handle(server.emailLink(email).toString());
         QTRY_COMPARE(service.state(), AccountService::signedIn);
         QTRY_VERIFY_WITH_TIMEOUT(service.lastSync().isValid() && !service.isSyncing(), 20000);

@@ -90,6 +90,18 @@ bool Journey::reveal(QQuickItem *item) { return m_window && QmlTestEnv::reveal(i
 
 void Journey::wheel(QQuickItem *over, int notches) { QmlTestEnv::wheel(over, notches); }
 
+QQuickItem *Journey::planShoot(const QString &title, const QString &tab)
+{
+    if (!openTab(tab) || !click(QStringLiteral("planShootButton")))
+        return nullptr;
+    if (!click(waitFor(QStringLiteral("titleField"))))
+        return nullptr;
+    type(title);
+    if (!click(QStringLiteral("createButton")))
+        return nullptr;
+    return waitFor(QStringLiteral("shootDetailView"));
+}
+
 bool Journey::openTab(const QString &title)
 {
     for (const QString &prefix : {QStringLiteral("sidebarTab"), QStringLiteral("tabButton")})

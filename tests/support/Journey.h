@@ -60,6 +60,9 @@ public:
     bool openTab(const QString &title);
     void type(const QString &text);
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // A new shoot through the form, from the tab titled `tab`; returns its
+    // detail, left on screen.
+    QQuickItem *planShoot(const QString &title, const QString &tab = QStringLiteral("Shoots"));
 
 private:
     QTemporaryDir m_dir;
