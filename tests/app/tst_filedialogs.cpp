@@ -77,13 +77,6 @@ bool inside(const QRectF &inner, const QRectF &outer)
            inner.top() >= outer.top() - 0.5 && inner.bottom() <= outer.bottom() + 0.5;
 }
 
-QFileDialog *openFileDialog()
-{
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (auto *dialog = qobject_cast<QFileDialog *>(w); dialog && dialog->isVisible())
-            return dialog;
-    return nullptr;
-}
 } // namespace
 
 class TestFileDialogs : public QObject {
@@ -226,7 +219,7 @@ private slots:
         QVERIFY(j.openTab(QStringLiteral("Review")));
         QVERIFY(j.click(QStringLiteral("filesButton")));
         QFileDialog *dialog = nullptr;
-        QTRY_VERIFY((dialog = openFileDialog()));
+        QTRY_VERIFY((dialog = QmlTestEnv::openFileDialog()));
         auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
         QVERIFY(name);
         QTest::keyClicks(name, clip);
@@ -238,7 +231,7 @@ private slots:
         // Back to the tab's list, where the buttons are.
         QVERIFY(j.click(QStringLiteral("backButton")));
         QVERIFY(j.click(QStringLiteral("photosButton")));
-        QTRY_VERIFY((dialog = openFileDialog()));
+        QTRY_VERIFY((dialog = QmlTestEnv::openFileDialog()));
         name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
         QVERIFY(name);
         QCOMPARE(name->text(), QString());

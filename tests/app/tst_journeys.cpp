@@ -4,6 +4,7 @@
 #include "GearItem.h"
 #include "Journey.h"
 #include "Preferences.h"
+#include "QmlTestEnv.h"
 #include "ReviewRecord.h"
 #include "Shoot.h"
 #include "Shot.h"
@@ -61,14 +62,6 @@ class TestJourneys : public QObject {
         return p.waitForFinished(60000) && p.exitCode() == 0 ? path : QString();
     }
 
-    static QFileDialog *openFileDialog()
-    {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (auto *dialog = qobject_cast<QFileDialog *>(w); dialog && dialog->isVisible())
-                return dialog;
-        return nullptr;
-    }
-
 private slots:
     void cleanup() { FilePickers::setRequiredModules({}); }
 
@@ -118,7 +111,7 @@ private slots:
         QVERIFY(j.openTab(QStringLiteral("Review")));
         QVERIFY(j.click(QStringLiteral("filesButton")));
         QFileDialog *dialog = nullptr;
-        QTRY_VERIFY((dialog = openFileDialog()));
+        QTRY_VERIFY((dialog = QmlTestEnv::openFileDialog()));
         auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
         QVERIFY(name);
         QTest::keyClicks(name, clip);

@@ -151,13 +151,7 @@ private slots:
         open(QStringLiteral("ReviewHomeView {}"));
         QVERIFY(click(visible(current(), "filesButton")));
         QFileDialog *dialog = nullptr;
-        QTRY_VERIFY((dialog = qApp->findChild<QFileDialog *>()) || [&] {
-            for (QWidget *w : QApplication::topLevelWidgets())
-                if ((dialog = qobject_cast<QFileDialog *>(w)))
-                    return true;
-            return false;
-        }());
-        QTRY_VERIFY(dialog->isVisible());
+        QTRY_VERIFY((dialog = QmlTestEnv::openFileDialog()));
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Files"));
         // The media readers load while the user is still choosing.
         QTRY_VERIFY(mediaModuleMapped());
@@ -224,13 +218,7 @@ private slots:
 
         QVERIFY(click(visible(current(), "filesButton")));
         QFileDialog *dialog = nullptr;
-        QTRY_VERIFY((dialog = qApp->findChild<QFileDialog *>()) || [&] {
-            for (QWidget *w : QApplication::topLevelWidgets())
-                if ((dialog = qobject_cast<QFileDialog *>(w)))
-                    return true;
-            return false;
-        }());
-        QTRY_VERIFY(dialog->isVisible());
+        QTRY_VERIFY((dialog = QmlTestEnv::openFileDialog()));
         auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
         QVERIFY(name);
         QTest::keyClicks(name, clip);

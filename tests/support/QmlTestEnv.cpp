@@ -4,8 +4,10 @@
 #include "LomvuApp.h"
 #include "Preferences.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QFileDialog>
 #include <QKeyEvent>
 #include <QMutex>
 #include <QStandardPaths>
@@ -565,4 +567,12 @@ bool QmlTestEnv::choose(QQuickItem *comboBox, int index)
     while (popup->property("visible").toBool() && !deadline.hasExpired())
         QTest::qWait(20);
     return true;
+}
+
+QFileDialog *QmlTestEnv::openFileDialog()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *dialog = qobject_cast<QFileDialog *>(w); dialog && dialog->isVisible())
+            return dialog;
+    return nullptr;
 }

@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <memory>
 
+class QFileDialog;
+
 class LomvuApp;
 
 // The one harness of the screen tests: a profile of its own (store and
@@ -43,6 +45,8 @@ public:
     // The first item of that objectName under `root` (a window, an item or a
     // popup), shown or not.
     static QQuickItem *find(QObject *root, const QString &objectName);
+    // The file dialog the window has open (a widget of its own), or null.
+    static QFileDialog *openFileDialog();
     // Every item of that objectName under `root`, in tree order; only those a
     // person can see when `showingOnly`.
     static QList<QQuickItem *> findAll(QObject *root, const QString &objectName, bool showingOnly = false);
