@@ -132,10 +132,21 @@ inline constexpr qsizetype maxShots = 2000;
 inline constexpr qint64 maxStoryboardBytes = 32LL * 1024 * 1024;
 inline constexpr qsizetype maxChecklistItems = 500;
 inline constexpr qsizetype maxDeliverables = 200;
-// Lengths in UTF-16 units, as QString counts characters.
+// Lengths in characters, as TextBounds::characters counts them (code points).
 inline constexpr qsizetype maxNameLength = 200;    // titles, names and the one-word texts
 inline constexpr qsizetype maxTextLength = 2000;   // the goal, the audience, a checklist line
 inline constexpr qsizetype maxNotesLength = 20000; // the shoot's and each shot's notes
+// Storyboards are sketches and reference frames, shown at most 110 points wide
+// and printed a few centimetres wide. A phone's photo (12 MP), a 4K frame
+// (8.3 MP) and a 24 MP camera's still (6000 x 4000) all fit; a picture past
+// this takes over 96 MB once decoded, and a plan of hundreds of them (small
+// files of one colour) would hold every screen that shows them.
+inline constexpr qint64 maxStoryboardPixels = 24'000'000;
+// JSON values of every kind in the whole file. A plan at every limit above, as
+// Lomvu writes it, holds about 48,000; this leaves room for members a later
+// version may add, and parses in well under a second. Past it the file is
+// refused before it is parsed.
+inline constexpr qint64 maxValues = 150'000;
 
 // Every list and text of a plan that has a limit of its own, in the order a
 // refusal looks for the one to name.
@@ -168,16 +179,23 @@ inline constexpr int partCount = int(Part::deliverableAspect) + 1;
 qsizetype limit(Part part);
 // The refusal of a plan whose `part` is over its limit, naming the part and the limit.
 Failure tooLarge(Part part);
+// The first part of a parsed plan over its limit, in the order of Part; none
+// when every list and text fits.
+std::optional<Part> overLimit(const Plan &plan);
+// A picture's size in pixels as its header gives it, without decoding it; none
+// when no image reader knows the header.
+std::optional<qint64> pixels(const QByteArray &picture);
 
 // The refusal of a file of `size` bytes before it is read; none within the limit.
 std::optional<Failure> checkFileSize(qint64 size);
 
 // Reads a plan file. Four checks refuse a file with a Failure (and no plan), and
-// so does a file beyond the limits above (lists and texts found so before the
-// file is parsed); past them every missing or unusable field takes its default
-// and entries of the wrong kind are skipped. Reads the clock for default dates;
-// touches nothing else. `progress`, when given, hears
-// the share of the shots read so far (0 to 1).
+// so does a file beyond the limits above, measured on what the reader keeps
+// (only the file's size and its count of values are judged before it is
+// parsed); past them every missing or unusable field takes its default and
+// entries of the wrong kind are skipped. Reads the clock for default dates;
+// touches nothing else. `progress`, when given, hears the share of the shots
+// read so far (0 to 1).
 std::optional<Plan> parse(const QByteArray &bytes, Failure *failure = nullptr,
                           const std::function<void(double)> &progress = {});
 

@@ -2,7 +2,10 @@
 
 #include "Clock.h"
 #include "PlanFileScan.h"
+#include "TextBounds.h"
 
+#include <QBuffer>
+#include <QImageReader>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -10,6 +13,7 @@
 #include <QTextBoundaryFinder>
 #include <QVariant>
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace {
@@ -36,6 +40,27 @@ const L storyboardsTooLarge(
     QStringLiteral("This plan is too large to import: its storyboard images come to more than 32 MB.") + limitsEn,
     QStringLiteral("Este plano é demasiado grande para importar: as imagens de storyboard ultrapassam 32 MB.") +
         limitsPt);
+
+QString grouped(qsizetype n, bool portuguese);
+
+L tooManyValues()
+{
+    return L(QStringLiteral("This plan is too large to import: the file holds more than %1 values.")
+                     .arg(grouped(PlanFile::maxValues, false)) +
+                 limitsEn,
+             QStringLiteral("Este plano é demasiado grande para importar: o ficheiro tem mais de %1 valores.")
+                     .arg(grouped(PlanFile::maxValues, true)) +
+                 limitsPt);
+}
+
+L storyboardTooManyPixels()
+{
+    return L(QStringLiteral("This plan is too large to import: a shot's storyboard image has more than %1 pixels.")
+                 .arg(grouped(PlanFile::maxStoryboardPixels, false)),
+             QStringLiteral("Este plano é demasiado grande para importar: a imagem de storyboard de um plano tem mais "
+                            "de %1 píxeis.")
+                 .arg(grouped(PlanFile::maxStoryboardPixels, true)));
+}
 
 // What refuses a plan whose list or text is over its limit: the clause that
 // names the part, "%1" standing for the limit.
@@ -185,15 +210,30 @@ PlanFile::DeliverableData readDeliverable(const QJsonObject &o)
     return d;
 }
 
+std::optional<PlanFile::Plan> refuse(PlanFile::Failure *failure, const L &message)
+{
+    if (failure)
+        *failure = PlanFile::Failure{message};
+    return std::nullopt;
+}
+
 std::optional<PlanFile::Plan> readShoot(const QJsonObject &o, PlanFile::Failure *failure,
                                         const std::function<void(double)> &progress)
 {
     using namespace PlanFile;
-    // Lists and texts over their limits were refused before the file was parsed.
-    const QJsonArray shotValues = member(o, "shots").toArray();
-    qsizetype shotCount = 0;
-    for (const QJsonValue &v : shotValues)
-        shotCount += v.isObject();
+    // The lists first, before their entries are read: the same counts as on
+    // the plan, in the same order.
+    const QList<QJsonObject> shotObjects = objects(member(o, "shots"));
+    const QList<QJsonObject> items = objects(member(o, "checklist"));
+    const QList<QJsonObject> deliverables = objects(member(o, "deliverables"));
+    const std::pair<Part, qsizetype> lists[] = {
+        {Part::shots, shotObjects.size()},
+        {Part::checklist, items.size()},
+        {Part::deliverables, deliverables.size()},
+    };
+    for (const auto &[part, count] : lists)
+        if (count > limit(part))
+            return refuse(failure, tooLarge(part).message);
 
     Plan plan;
     plan.title = string(member(o, "title"), QString()).trimmed();
@@ -211,27 +251,29 @@ std::optional<PlanFile::Plan> readShoot(const QJsonObject &o, PlanFile::Failure 
     plan.audience = string(member(o, "audience"), QString());
     plan.notes = string(member(o, "notes"), QString());
 
-    plan.shots.reserve(shotCount);
+    plan.shots.reserve(shotObjects.size());
     qint64 storyboardBytes = 0;
-    for (const QJsonValue &v : shotValues) {
-        if (!v.isObject())
-            continue;
-        plan.shots.append(readShot(v.toObject(), plan.shots.size()));
+    for (const QJsonObject &shot : shotObjects) {
+        plan.shots.append(readShot(shot, plan.shots.size()));
         if (const auto &board = plan.shots.last().storyboard)
             storyboardBytes += board->data.size();
-        if (storyboardBytes > maxStoryboardBytes) {
-            if (failure)
-                *failure = Failure{storyboardsTooLarge};
-            return std::nullopt;
-        }
         if (progress && plan.shots.size() % 64 == 0)
-            progress(double(plan.shots.size()) / double(shotCount));
+            progress(double(plan.shots.size()) / double(shotObjects.size()));
     }
-    const QList<QJsonObject> items = objects(member(o, "checklist"));
     for (qsizetype i = 0; i < items.size(); ++i)
         plan.checklist.append(readChecklistItem(items[i], i));
-    for (const QJsonObject &d : objects(member(o, "deliverables")))
+    for (const QJsonObject &d : deliverables)
         plan.deliverables.append(readDeliverable(d));
+
+    if (const auto part = overLimit(plan))
+        return refuse(failure, tooLarge(*part).message);
+    if (storyboardBytes > maxStoryboardBytes)
+        return refuse(failure, storyboardsTooLarge);
+    // Only the header of each picture is read; a picture no reader knows is
+    // kept, as its bytes are not otherwise looked at.
+    for (const ShotData &shot : plan.shots)
+        if (shot.storyboard && pixels(shot.storyboard->data).value_or(0) > maxStoryboardPixels)
+            return refuse(failure, storyboardTooManyPixels());
     if (progress)
         progress(1.0);
     return plan;
@@ -256,13 +298,6 @@ bool isStandardBase64(const QByteArray &text)
     return true;
 }
 
-std::optional<PlanFile::Plan> refuse(PlanFile::Failure *failure, const L &message)
-{
-    if (failure)
-        *failure = PlanFile::Failure{message};
-    return std::nullopt;
-}
-
 } // namespace
 
 std::optional<PlanFile::Failure> PlanFile::checkFileSize(qint64 size)
@@ -273,6 +308,138 @@ std::optional<PlanFile::Failure> PlanFile::checkFileSize(qint64 size)
 }
 
 qsizetype PlanFile::limit(Part part) { return partLimits[int(part)].limit; }
+
+std::optional<PlanFile::Part> PlanFile::overLimit(const Plan &plan)
+{
+    // Every part over its limit, as bits; the first in order is named.
+    quint32 over = 0;
+    const auto text = [&over](Part part, const QString &value) {
+        // Never more characters than units, so most texts are judged by their size.
+        if (value.size() > limit(part) && TextBounds::characters(value) > limit(part))
+            over |= 1u << int(part);
+    };
+    const auto both = [&text](Part part, const L &value) {
+        text(part, value.en);
+        text(part, value.pt);
+    };
+    const std::pair<Part, qsizetype> lists[] = {
+        {Part::shots, plan.shots.size()},
+        {Part::checklist, plan.checklist.size()},
+        {Part::deliverables, plan.deliverables.size()},
+    };
+    for (const auto &[part, count] : lists)
+        if (count > limit(part))
+            over |= 1u << int(part);
+    text(Part::title, plan.title);
+    text(Part::client, plan.client);
+    text(Part::type, plan.type);
+    text(Part::locationName, plan.locationName);
+    text(Part::goal, plan.goal);
+    text(Part::audience, plan.audience);
+    text(Part::notes, plan.notes);
+    for (const ShotData &shot : plan.shots) {
+        both(Part::shotTitle, shot.title);
+        both(Part::shotSegment, shot.segment);
+        text(Part::shotSize, shot.size);
+        text(Part::shotAngle, shot.angle);
+        text(Part::shotMoveID, shot.moveID.value_or(QString()));
+        text(Part::shotLens, shot.lens);
+        text(Part::shotNotes, shot.notes);
+    }
+    for (const ChecklistData &item : plan.checklist) {
+        both(Part::checklistText, item.text);
+        text(Part::checklistPhase, item.phase);
+    }
+    for (const DeliverableData &d : plan.deliverables) {
+        both(Part::deliverableTitle, d.title);
+        both(Part::deliverableLength, d.length);
+        text(Part::deliverableAspect, d.aspect);
+    }
+    if (!over)
+        return std::nullopt;
+    return Part(std::countr_zero(over));
+}
+
+namespace {
+
+quint32 bigEndian(QByteArrayView bytes, qsizetype at, int count)
+{
+    quint32 n = 0;
+    for (int i = 0; i < count; ++i)
+        n = n << 8 | uchar(bytes[at + i]);
+    return n;
+}
+
+std::optional<qint64> area(quint32 width, quint32 height)
+{
+    if (width == 0 || height == 0)
+        return std::nullopt;
+    return qint64(width) * height;
+}
+
+// A PNG's size from its first chunk, which must be the header.
+std::optional<qint64> pngPixels(QByteArrayView bytes)
+{
+    if (bytes.size() < 24 || bytes.sliced(12, 4) != "IHDR")
+        return std::nullopt;
+    return area(bigEndian(bytes, 16, 4), bigEndian(bytes, 20, 4));
+}
+
+// A JPEG's size from its frame header, found by walking the segments before it.
+std::optional<qint64> jpegPixels(QByteArrayView bytes)
+{
+    qsizetype at = 2;
+    while (at + 4 <= bytes.size()) {
+        if (uchar(bytes[at]) != 0xFF)
+            return std::nullopt;
+        const uchar marker = uchar(bytes[at + 1]);
+        if (marker == 0xFF) { // fill
+            ++at;
+            continue;
+        }
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) { // no length of their own
+            at += 2;
+            continue;
+        }
+        if (marker == 0xD9 || marker == 0xDA) // the end, or image data before any frame header
+            return std::nullopt;
+        const quint32 length = bigEndian(bytes, at + 2, 2);
+        if (length < 2)
+            return std::nullopt;
+        // Every start of frame but the table and arithmetic-coding markers that share the range.
+        const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (frame) {
+            if (at + 9 > bytes.size())
+                return std::nullopt;
+            return area(bigEndian(bytes, at + 7, 2), bigEndian(bytes, at + 5, 2));
+        }
+        at += 2 + length;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<qint64> PlanFile::pixels(const QByteArray &picture)
+{
+    // The two formats of storyboards are read here, without a decoder that
+    // would complain on the error output about a picture it cannot read.
+    static const QByteArray pngSignature("\x89PNG\r\n\x1a\n", 8);
+    if (picture.startsWith(pngSignature))
+        return pngPixels(picture);
+    if (picture.startsWith("\xFF\xD8"))
+        return jpegPixels(picture);
+    // Anything else is drawn by whichever image reader knows it.
+    QBuffer buffer;
+    buffer.setData(picture);
+    if (!buffer.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QImageReader reader(&buffer);
+    const QSize size = reader.size();
+    if (!size.isValid())
+        return std::nullopt;
+    return qint64(size.width()) * size.height();
+}
 
 PlanFile::Failure PlanFile::tooLarge(Part part)
 {
@@ -313,13 +480,17 @@ std::optional<PlanFile::Plan> PlanFile::parse(const QByteArray &bytes, Failure *
     if (const auto tooLarge = checkFileSize(bytes.size()))
         return refuse(failure, tooLarge->message);
     const Scan scanned = scan(bytes);
-    if (scanned.syntax == Scan::Syntax::malformed)
+    if (!scanned.wellFormed)
         return refuse(failure, invalidJson);
-    if (scanned.overLimit) {
+    if (scanned.values > maxValues) {
         // Still refused for what the file is first, as any other file would be.
         if (const L *header = headerFailure(QJsonDocument::fromJson(scanned.header)))
             return refuse(failure, *header);
-        return refuse(failure, tooLarge(*scanned.overLimit).message);
+        // Named by the shoot's list that holds too many, when one does.
+        for (const Part part : {Part::shots, Part::checklist, Part::deliverables})
+            if (scanned.listObjects[int(part) - int(Part::shots)] > limit(part))
+                return refuse(failure, tooLarge(part).message);
+        return refuse(failure, tooManyValues());
     }
 
     QJsonParseError error{};

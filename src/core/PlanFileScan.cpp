@@ -1,129 +1,43 @@
 #include "PlanFileScan.h"
 
 #include <QByteArrayView>
-#include <array>
 #include <cstring>
 
 namespace {
 
-using PlanFile::Part;
-
-// What a value means where it stands.
-enum class Role : quint8 { none, top, format, version, shoot, text, loc, list, item };
-enum class Kind : quint8 { none, shot, checklistItem, deliverable };
-
-struct Slot {
-    Role role = Role::none;
-    Kind kind = Kind::none;
-    Part part = Part::shots;
-};
-
-struct Member {
-    const char *key;
-    Slot slot;
-};
-
-// The members the reader keeps, by the object they belong to.
-constexpr Member topMembers[] = {
-    {"format", {Role::format}},
-    {"version", {Role::version}},
-    {"shoot", {Role::shoot}},
-};
-constexpr Member shootMembers[] = {
-    {"title", {Role::text, Kind::none, Part::title}},
-    {"client", {Role::text, Kind::none, Part::client}},
-    {"type", {Role::text, Kind::none, Part::type}},
-    {"locationName", {Role::text, Kind::none, Part::locationName}},
-    {"goal", {Role::text, Kind::none, Part::goal}},
-    {"audience", {Role::text, Kind::none, Part::audience}},
-    {"notes", {Role::text, Kind::none, Part::notes}},
-    {"shots", {Role::list, Kind::shot, Part::shots}},
-    {"checklist", {Role::list, Kind::checklistItem, Part::checklist}},
-    {"deliverables", {Role::list, Kind::deliverable, Part::deliverables}},
-};
-constexpr Member shotMembers[] = {
-    {"title", {Role::loc, Kind::none, Part::shotTitle}},    {"segment", {Role::loc, Kind::none, Part::shotSegment}},
-    {"size", {Role::text, Kind::none, Part::shotSize}},     {"angle", {Role::text, Kind::none, Part::shotAngle}},
-    {"moveID", {Role::text, Kind::none, Part::shotMoveID}}, {"lens", {Role::text, Kind::none, Part::shotLens}},
-    {"notes", {Role::text, Kind::none, Part::shotNotes}},
-};
-constexpr Member checklistMembers[] = {
-    {"text", {Role::loc, Kind::none, Part::checklistText}},
-    {"phase", {Role::text, Kind::none, Part::checklistPhase}},
-};
-constexpr Member deliverableMembers[] = {
-    {"title", {Role::loc, Kind::none, Part::deliverableTitle}},
-    {"length", {Role::loc, Kind::none, Part::deliverableLength}},
-    {"aspect", {Role::text, Kind::none, Part::deliverableAspect}},
-};
-// A text given in both languages: the part is the one of the field that holds it.
-constexpr Member locMembers[] = {
-    {"en", {Role::text}},
-    {"pt", {Role::text}},
-};
-constexpr qsizetype maxMembers = std::size(shootMembers);
-
-std::pair<const Member *, qsizetype> membersOf(const Slot &slot)
-{
-    switch (slot.role) {
-    case Role::top:
-        return {topMembers, qsizetype(std::size(topMembers))};
-    case Role::shoot:
-        return {shootMembers, qsizetype(std::size(shootMembers))};
-    case Role::loc:
-        return {locMembers, qsizetype(std::size(locMembers))};
-    case Role::item:
-        switch (slot.kind) {
-        case Kind::shot:
-            return {shotMembers, qsizetype(std::size(shotMembers))};
-        case Kind::checklistItem:
-            return {checklistMembers, qsizetype(std::size(checklistMembers))};
-        case Kind::deliverable:
-            return {deliverableMembers, qsizetype(std::size(deliverableMembers))};
-        case Kind::none:
-            break;
-        }
-        break;
-    default:
-        break;
-    }
-    return {nullptr, 0};
-}
-
-quint32 bit(Part part) { return quint32(1) << int(part); }
-
-// What one value came to.
+// What a value was, as far as the header checks and the naming of a list need it.
 struct Value {
     char kind = 0; // the first character: '"', '{', '[', or another for numbers and literals
     const char *begin = nullptr;
     const char *end = nullptr;
-    qint64 units = 0; // a string's length in UTF-16 units, as QString counts it
-    quint32 over = 0; // the parts of this value over their limits
+    qint64 objects = 0; // an array's elements that are objects
 };
 
+// Where a container stands: the shoot's lists are named when a file holds
+// too many values; nothing else of the meaning of members is looked at.
+enum class Place : quint8 { other, top, shoot, shots, checklist, deliverables };
+
 // The same grammar as Qt's JSON parser (and no stricter anywhere: where this
-// pass accepts less, a file the parser reads would be refused). Byte sequences
-// that are not UTF-8 are left for the parser to refuse.
+// pass accepts less, a file the parser reads would be refused).
 class Scanner {
 public:
-    Scanner(const QByteArray &bytes) : m_p(bytes.constData()), m_end(bytes.constData() + bytes.size()) {}
+    Scanner(const QByteArray &bytes) : m_bytes(bytes), m_p(bytes.constData()), m_end(bytes.constData() + bytes.size())
+    {}
 
     PlanFile::Scan run()
     {
         PlanFile::Scan out;
-        if (m_end - m_p > 3 && std::memcmp(m_p, "\xEF\xBB\xBF", 3) == 0)
+        if (m_end - m_p >= 3 && std::memcmp(m_p, "\xEF\xBB\xBF", 3) == 0)
             m_p += 3;
         Value top;
-        const bool ok = space() && (*m_p == '{' || *m_p == '[') && value(Slot{Role::top}, top) && !space();
-        if (m_tooDeep) {
-            out.syntax = PlanFile::Scan::Syntax::undecided;
+        const bool ok = space() && (*m_p == '{' || *m_p == '[') && value(Place::top, top) && !space();
+        out.values = m_values;
+        out.listObjects = m_listObjects;
+        // Bytes outside strings are ASCII by the grammar, so this holds exactly
+        // when every string is UTF-8 as the parser wants it.
+        out.wellFormed = ok && QByteArrayView(m_bytes).isValidUtf8();
+        if (!out.wellFormed)
             return out;
-        }
-        if (!ok) {
-            out.syntax = PlanFile::Scan::Syntax::malformed;
-            return out;
-        }
-        out.syntax = PlanFile::Scan::Syntax::wellFormed;
         if (top.kind == '[') {
             out.header = "[]";
             return out;
@@ -134,11 +48,6 @@ public:
         if (m_version.kind)
             out.header += QByteArray(m_format.kind ? "," : "") + "\"version\":" + headerValue(m_version);
         out.header += '}';
-        for (int i = 0; i < PlanFile::partCount; ++i)
-            if (m_shootOver & bit(Part(i))) {
-                out.overLimit = Part(i);
-                break;
-            }
         return out;
     }
 
@@ -173,18 +82,16 @@ private:
 
     static bool isHex(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 
-    // After the opening quote: to the closing one, counting UTF-16 units.
+    // After the opening quote: to the closing one.
     bool string(Value &out)
     {
         out.kind = '"';
         out.begin = m_p - 1;
-        qint64 units = 0;
         while (m_p < m_end) {
-            const auto c = uchar(*m_p);
+            const char c = *m_p;
             if (c == '"') {
                 ++m_p;
                 out.end = m_p;
-                out.units = units;
                 return true;
             }
             if (c == '\\') {
@@ -197,43 +104,44 @@ private:
                 } else {
                     m_p += 2; // any other escaped character stands for itself
                 }
-                ++units;
                 continue;
             }
-            // Lead bytes start a character; four-byte ones take two units.
-            if ((c & 0xC0) != 0x80)
-                units += c >= 0xF0 ? 2 : 1;
             ++m_p;
         }
         return false;
     }
 
-    // A member name as the reader compares it: exactly, after escapes. Empty
-    // for a name too long to be one the reader looks for.
-    static QByteArrayView keyText(const Value &v, QByteArray &storage)
+    static int hexDigit(char c)
     {
-        const QByteArrayView raw(v.begin + 1, v.end - v.begin - 2);
-        if (!raw.contains('\\'))
-            return raw;
-        if (raw.size() > 64)
-            return {};
-        QString decoded;
-        for (qsizetype i = 0; i < raw.size(); ++i) {
-            if (raw[i] != '\\') {
-                decoded += QChar(uchar(raw[i])); // the names looked for are ASCII
-                continue;
+        if (c >= '0' && c <= '9')
+            return c - '0';
+        return (c | 0x20) - 'a' + 10;
+    }
+
+    // Whether a member name (a string this pass accepted) reads `name`, an
+    // ASCII word, once its escapes are decoded as the parser decodes them.
+    static bool reads(const Value &key, const char *name)
+    {
+        const char *p = key.begin + 1;
+        const char *end = key.end - 1;
+        for (; *name; ++name) {
+            if (p == end)
+                return false;
+            char16_t unit = uchar(*p++);
+            if (unit == '\\') {
+                const char e = *p++;
+                if (e == 'u') {
+                    unit = char16_t(hexDigit(p[0]) << 12 | hexDigit(p[1]) << 8 | hexDigit(p[2]) << 4 | hexDigit(p[3]));
+                    p += 4;
+                } else {
+                    // The escapes of control characters never match a word; the rest stand for themselves.
+                    unit = std::strchr("bfnrt", e) ? 1 : uchar(e);
+                }
             }
-            const char e = raw[++i];
-            if (e == 'u') {
-                decoded += QChar(ushort(raw.sliced(i + 1, 4).toByteArray().toUInt(nullptr, 16)));
-                i += 4;
-            } else {
-                // Escapes of control characters never match a name; the rest stand for themselves.
-                decoded += QChar(uchar(std::strchr("bfnrt", e) ? '\x01' : e));
-            }
+            if (unit != char16_t(uchar(*name)))
+                return false;
         }
-        storage = decoded.toUtf8();
-        return storage;
+        return p == end;
     }
 
     bool literal(const char *rest)
@@ -286,8 +194,9 @@ private:
     }
 
     // One value at the current position (white space already skipped).
-    bool value(const Slot &slot, Value &out)
+    bool value(Place place, Value &out)
     {
+        ++m_values;
         out.begin = m_p;
         out.kind = *m_p++;
         bool ok = false;
@@ -305,10 +214,10 @@ private:
             ok = string(out);
             break;
         case '{':
-            ok = object(slot, out);
+            ok = object(place);
             break;
         case '[':
-            ok = array(slot, out);
+            ok = array(place, out);
             break;
         case ',':
         case ']':
@@ -319,79 +228,42 @@ private:
             ok = number();
         }
         out.end = m_p;
-        if (ok)
-            measure(slot, out);
         return ok;
     }
 
-    // What the value means for the limits and the header checks.
-    void measure(const Slot &slot, Value &v)
+    // What a member's value stands for inside an object at `place`.
+    static Place memberPlace(Place place, const Value &key)
     {
-        switch (slot.role) {
-        case Role::text:
-        case Role::loc:
-            if (v.kind == '"' && v.units > PlanFile::limit(slot.part))
-                v.over = bit(slot.part);
-            else if (v.kind != '{' || slot.role != Role::loc)
-                v.over = 0;
-            break;
-        case Role::list:
-            if (v.kind != '[')
-                v.over = 0;
-            break;
-        case Role::format:
-            m_format = v;
-            break;
-        case Role::version:
-            m_version = v;
-            break;
-        case Role::shoot:
-            // The last "shoot" is the one read.
-            m_shootOver = v.kind == '{' ? v.over : 0;
-            break;
-        default:
-            break;
-        }
+        if (place == Place::top && reads(key, "shoot"))
+            return Place::shoot;
+        if (place != Place::shoot)
+            return Place::other;
+        if (reads(key, "shots"))
+            return Place::shots;
+        if (reads(key, "checklist"))
+            return Place::checklist;
+        if (reads(key, "deliverables"))
+            return Place::deliverables;
+        return Place::other;
     }
 
-    // What a member's value stands for inside an object of `slot`.
-    static std::pair<qsizetype, Slot> memberSlot(const Slot &slot, const Value &key)
+    bool object(Place place)
     {
-        const auto [members, count] = membersOf(slot);
-        if (count == 0)
-            return {-1, Slot{}};
-        QByteArray storage;
-        const QByteArrayView name = keyText(key, storage);
-        for (qsizetype i = 0; i < count; ++i) {
-            if (name != QByteArrayView(members[i].key))
-                continue;
-            Slot child = members[i].slot;
-            if (slot.role == Role::loc)
-                child.part = slot.part;
-            return {i, child};
-        }
-        return {-1, Slot{}};
-    }
-
-    bool object(const Slot &slot, Value &out)
-    {
-        if (++m_depth > maxDepth) {
-            m_tooDeep = true;
+        if (++m_depth > maxDepth)
             return false;
-        }
-        // Per member the last occurrence counts, as for the parser.
-        std::array<quint32, maxMembers> over{};
         char next = token();
         while (next == '"') {
             Value key;
             if (!string(key) || token() != ':' || !space())
                 return false;
-            const auto [index, child] = memberSlot(slot, key);
             Value member;
-            if (!value(child, member))
+            if (!value(memberPlace(place, key), member))
                 return false;
-            if (index >= 0)
-                over[index] = member.over;
+            // The last of a repeated name is the one the parser keeps.
+            if (place == Place::top && reads(key, "format"))
+                m_format = member;
+            else if (place == Place::top && reads(key, "version"))
+                m_version = member;
             next = token();
             if (next != ',')
                 break;
@@ -402,21 +274,13 @@ private:
         if (next != '}')
             return false;
         --m_depth;
-        out.over = 0;
-        for (const quint32 o : over)
-            out.over |= o;
         return true;
     }
 
-    bool array(const Slot &slot, Value &out)
+    bool array(Place place, Value &out)
     {
-        if (++m_depth > maxDepth) {
-            m_tooDeep = true;
+        if (++m_depth > maxDepth)
             return false;
-        }
-        const Slot element = slot.role == Role::list ? Slot{Role::item, slot.kind, slot.part} : Slot{};
-        out.over = 0;
-        qint64 objects = 0;
         if (!space())
             return false;
         if (*m_p == ']') {
@@ -426,12 +290,9 @@ private:
                 if (!space())
                     return false;
                 Value v;
-                if (!value(*m_p == '{' ? element : Slot{}, v))
+                if (!value(Place::other, v))
                     return false;
-                if (v.kind == '{') {
-                    ++objects;
-                    out.over |= v.over;
-                }
+                out.objects += v.kind == '{';
                 const char next = token();
                 if (next == ']')
                     break;
@@ -440,21 +301,24 @@ private:
             }
         }
         --m_depth;
-        if (slot.role == Role::list && objects > PlanFile::limit(slot.part))
-            out.over |= bit(slot.part);
+        if (place >= Place::shots) {
+            qint64 &most = m_listObjects[int(place) - int(Place::shots)];
+            most = std::max(most, out.objects);
+        }
         return true;
     }
 
-    // As deep as the parser goes.
+    // As deep as the parser goes: it refuses a document nested deeper.
     static constexpr int maxDepth = 1024;
 
+    const QByteArray &m_bytes;
     const char *m_p;
     const char *m_end;
     int m_depth = 0;
-    bool m_tooDeep = false;
+    qint64 m_values = 0;
     Value m_format;
     Value m_version;
-    quint32 m_shootOver = 0;
+    std::array<qint64, 3> m_listObjects{};
 };
 
 } // namespace

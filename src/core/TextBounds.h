@@ -8,6 +8,10 @@
 // not, so a stored text of megabytes would hold the window for seconds on
 // every screen that shows it. Each bound is at least what a plan file may
 // bring in for such a text, so a text read from one is always shown whole.
+// Lengths are in characters as the plan file's limits count them: code points,
+// so a character past U+FFFF (most emoji) counts once, not as its two UTF-16
+// units, and a text cannot pass as short by piling combining marks on one
+// visible character, as it could if whole graphemes were counted.
 namespace TextBounds {
 
 // One line: names and titles, elided by the screen where the line is narrower.
@@ -17,10 +21,13 @@ inline constexpr qsizetype paragraphLength = 2000;
 // Notes, the longest texts a screen shows whole.
 inline constexpr qsizetype notesLength = 20000;
 
+// The text's length in code points; a lone surrogate counts as one.
+qsizetype characters(const QString &text);
+
 QString line(const QString &text);
 QString paragraph(const QString &text);
 QString notes(const QString &text);
-// The first `length` UTF-16 units (a surrogate pair never split) and "…", or the text when it is no longer.
+// The first `length` characters and "…", or the text when it is no longer.
 QString bounded(const QString &text, qsizetype length);
 
 } // namespace TextBounds

@@ -6,7 +6,10 @@
 #include "Shoot.h"
 #include "Shot.h"
 #include "TempProfile.h"
+#include "TextBounds.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -132,6 +135,57 @@ QByteArray planOfSize(const QByteArray &path, int size)
     return planWith(QJsonDocument(shoot).toJson(QJsonDocument::Compact));
 }
 
+// A member name written with escapes: every letter as \uXXXX (hex digits
+// of both cases), or only the first.
+QByteArray escapedName(const QByteArray &name, bool whole)
+{
+    QByteArray out;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        if (!whole && i > 0) {
+            out += name[i];
+            continue;
+        }
+        const QByteArray hex = QByteArray::number(uchar(name[i]), 16).rightJustified(4, '0');
+        out += "\\u" + (i % 2 ? hex.toUpper() : hex);
+    }
+    return out;
+}
+
+// The file with every member name written so.
+QByteArray withEscapedNames(const QByteArray &json, bool whole)
+{
+    static const QRegularExpression name(QStringLiteral("\"([A-Za-z]+)\":"));
+    QString text = QString::fromUtf8(json);
+    QString out;
+    qsizetype at = 0;
+    for (const QRegularExpressionMatch &m : name.globalMatch(text)) {
+        out += text.mid(at, m.capturedStart() - at);
+        out += u'"' + QString::fromLatin1(escapedName(m.captured(1).toLatin1(), whole)) + QStringLiteral("\":");
+        at = m.capturedEnd();
+    }
+    out += text.mid(at);
+    return out.toUtf8();
+}
+
+// One JSON value as the compact writer writes it.
+QByteArray compact(const QJsonValue &value)
+{
+    return QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact).chopped(1).sliced(1);
+}
+
+// A picture of the given size in the given format, one bit a pixel where the
+// format has it, so that large ones stay cheap to make.
+QByteArray pictureOfSize(int width, int height, const char *format = "PNG")
+{
+    QImage image(width, height, qstrcmp(format, "JPEG") == 0 ? QImage::Format_Grayscale8 : QImage::Format_Mono);
+    image.fill(0);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format, 10);
+    return bytes;
+}
+
 } // namespace
 
 class TestPlanFile : public QObject {
@@ -157,6 +211,9 @@ private slots:
     void oversizedParts();
     void limitsFollowTheReader_data();
     void limitsFollowTheReader();
+    void storyboardPixels_data();
+    void storyboardPixels();
+    void textsWithinTheLimitsShowWhole();
     void emptyShootTakesDefaults();
     void titles_data();
     void titles();
@@ -668,11 +725,39 @@ void TestPlanFile::oversizedParts()
     QFETCH(int, limit);
     QFETCH(QString, en);
     QFETCH(QString, pt);
-    PlanFile::Failure failure;
-    QVERIFY2(PlanFile::parse(planOfSize(path, limit), &failure), qPrintable(failure.message.en));
-    QVERIFY(!PlanFile::parse(planOfSize(path, limit + 1), &failure));
-    QCOMPARE(failure.message.en, en);
-    QCOMPARE(failure.message.pt, pt);
+    // Whatever way the names are written: the reader decodes them alike.
+    for (const int escaped : {0, 1, 2}) {
+        const auto spelt = [escaped](const QByteArray &json) {
+            return escaped ? withEscapedNames(json, escaped == 2) : json;
+        };
+        PlanFile::Failure failure;
+        QVERIFY2(PlanFile::parse(spelt(planOfSize(path, limit)), &failure), qPrintable(failure.message.en));
+        QVERIFY(!PlanFile::parse(spelt(planOfSize(path, limit + 1)), &failure));
+        QCOMPARE(failure.message.en, en);
+        QCOMPARE(failure.message.pt, pt);
+    }
+
+    // A name given twice: the reader keeps the last, and so do the limits,
+    // however each is written.
+    const QByteArray name = path.endsWith('#') ? path.chopped(1) : path.split('.').last();
+    const QJsonValue tooLarge = path.endsWith('#')
+                                    ? QJsonValue(QJsonArray::fromVariantList(QVariantList(limit + 1, QVariantMap())))
+                                    : QJsonValue(QString(limit + 1, QChar(0xE9)));
+    const QJsonValue small =
+        path.endsWith('#') ? QJsonValue(QJsonArray{QJsonObject()}) : QJsonValue(QStringLiteral("é"));
+    const QByteArray over = planOfSize(path, limit + 1);
+    const QByteArray member = '"' + name + "\":" + compact(tooLarge);
+    QVERIFY(over.contains(member));
+    for (const bool whole : {false, true}) {
+        const QByteArray repeat = '"' + escapedName(name, whole) + "\":" + compact(small);
+        PlanFile::Failure failure;
+        QByteArray file = over;
+        QVERIFY2(PlanFile::parse(file.replace(member, member + ',' + repeat), &failure),
+                 qPrintable(failure.message.en));
+        file = over;
+        QVERIFY(!PlanFile::parse(file.replace(member, repeat + ',' + member), &failure));
+        QCOMPARE(failure.message.en, en);
+    }
 }
 
 // The limits measure what the reader would keep, and only once the file has
@@ -706,10 +791,20 @@ void TestPlanFile::limitsFollowTheReader_data()
         << planWith(R"({"title": ")" + QByteArray("\\u00e9").repeated(200) + R"("})") << L();
     QTest::newRow("an escape too many") << planWith(R"({"title": ")" + QByteArray("\\u00e9").repeated(201) + R"("})")
                                         << longTitle;
-    QTest::newRow("a character past the BMP is two")
-        << planWith(R"({"title": ")" + QByteArray("\xF0\x9F\x8E\xAC").repeated(100) + R"("})") << L();
-    QTest::newRow("one more past the BMP")
-        << planWith(R"({"title": ")" + QByteArray("\xF0\x9F\x8E\xAC").repeated(100) + R"(x"})") << longTitle;
+    // Characters as a reader counts them: an emoji is one, though two UTF-16 units.
+    const QByteArray clapper("\xF0\x9F\x8E\xAC");
+    QTest::newRow("a character past the BMP is one")
+        << planWith(R"({"title": ")" + clapper.repeated(200) + R"("})") << L();
+    QTest::newRow("one more past the BMP") << planWith(R"({"title": ")" + clapper.repeated(201) + R"("})") << longTitle;
+    QTest::newRow("an escaped pair is one")
+        << planWith(R"({"title": ")" + QByteArray("\\ud83c\\udfac").repeated(200) + R"("})") << L();
+    QTest::newRow("an accent of its own is one more")
+        << planWith(R"({"title": ")" + QByteArray("e\xCC\x81").repeated(101) + R"("})") << longTitle;
+    // Bytes that are not UTF-8 make a file that isn't JSON, however long.
+    QTest::newRow("a broken character") << planWith("{\"title\": \"Gala \xC3\"}") << invalidJson;
+    QTest::newRow("long text of broken characters")
+        << planWith(R"({"title": ")" + QByteArray(300, '\xFF') + R"("})") << invalidJson;
+    QTest::newRow("an encoded surrogate") << planWith("{\"notes\": \"\xED\xA0\x80\"}") << invalidJson;
     QTest::newRow("the first part in order")
         << planWith(R"({"title": ")" + tooLong + R"(", "deliverables": [)" + QByteArray("{},").repeated(200) + "{}]}")
         << L("This plan is too large to import: it has more than 200 deliverables.",
@@ -726,6 +821,42 @@ void TestPlanFile::limitsFollowTheReader_data()
     QTest::newRow("a newer version first")
         << QByteArray(R"({"version": 2, "format": "lomvu.shoot", "shoot": {"title": ")" + tooLong + R"("}})")
         << newerVersion;
+
+    // Values are counted before the file is parsed, whatever their names:
+    // past the most a plan holds, the file is refused, naming a list of the
+    // shoot when one is too long, and still first for what the file is.
+    const L tooManyValues(
+        "This plan is too large to import: the file holds more than 150,000 values. Lomvu imports plans of up to "
+        "48 MB, with up to 2,000 shots and 32 MB of storyboard images.",
+        "Este plano é demasiado grande para importar: o ficheiro tem mais de 150\u00a0000 valores. A Lomvu importa "
+        "planos até 48 MB, com até 2000 planos e 32 MB de imagens de storyboard.");
+    const auto numbers = [](qint64 count) { return QByteArray("1,").repeated(count).chopped(1); };
+    // The top level, its three members, the shoot's member "x" and the numbers in it.
+    const qint64 atTheBound = PlanFile::maxValues - 5;
+    QTest::newRow("as many values as a plan may hold") << planWith(R"({"x": [)" + numbers(atTheBound) + "]}") << L();
+    QTest::newRow("one value more") << planWith(R"({"x": [)" + numbers(atTheBound + 1) + "]}") << tooManyValues;
+    QTest::newRow("too many values in shots named with escapes")
+        << planWith(R"({"\u0073hots": [)" + (R"({"n": [)" + numbers(75) + "]},").repeated(2001).chopped(1) + "]}")
+        << L("This plan is too large to import: it has more than 2,000 shots. Lomvu imports plans of up to 48 MB, "
+             "with up to 2,000 shots and 32 MB of storyboard images.",
+             "Este plano é demasiado grande para importar: tem mais de 2000 planos. A Lomvu importa planos até 48 MB, "
+             "com até 2000 planos e 32 MB de imagens de storyboard.");
+    QTest::newRow("too many values, a list within its limit")
+        << planWith(R"({"shots": [)" + (R"({"n": [)" + numbers(80) + "]},").repeated(1900).chopped(1) + "]}")
+        << tooManyValues;
+    QTest::newRow("too many values, not a plan")
+        << QByteArray(R"({"\u0066ormat": "other", "version": 1, "shoot": {"x": [)" + numbers(200000) + "]}}")
+        << notAPlan;
+    QTest::newRow("too many values, a plan by an escaped name")
+        << QByteArray(R"({"f\u006Frmat": "lomvu.shoot", "version": 1, "shoot": {"x": [)" + numbers(200000) + "]}}")
+        << tooManyValues;
+    QTest::newRow("too many values, a newer version")
+        << QByteArray(R"({"format": "lomvu.shoot", "version": 2, "x": [)" + numbers(200000) + "]}") << newerVersion;
+    QTest::newRow("too many values, a broken character")
+        << planWith(R"({"x": [)" + numbers(200000) + "], \"title\": \"\xFF\"}") << invalidJson;
+    QTest::newRow("too many values, nested too deep")
+        << planWith(R"({"x": [)" + numbers(200000) + "], \"y\": " + QByteArray(1030, '[') + QByteArray(1030, ']') + "}")
+        << invalidJson;
     QTest::newRow("broken JSON after it")
         << planWith(R"({"title": ")" + tooLong + R"("})").chopped(1) + "," << invalidJson;
     QTest::newRow("a bad escape after it")
@@ -745,6 +876,67 @@ void TestPlanFile::limitsFollowTheReader()
     QVERIFY(!plan);
     QCOMPARE(failure.message.en, message.en);
     QCOMPARE(failure.message.pt, message.pt);
+}
+
+// A picture is measured by its header; one that no reader knows is kept, as
+// any other bytes are.
+void TestPlanFile::storyboardPixels_data()
+{
+    QTest::addColumn<QList<QByteArray>>("pictures");
+    QTest::addColumn<bool>("accepted");
+    const QByteArray atTheBound = pictureOfSize(6000, 4000);
+    const QByteArray bomb = pictureOfSize(5600, 5600);
+    QTest::newRow("at the bound") << QList<QByteArray>{atTheBound, atTheBound} << true;
+    QTest::newRow("past the bound") << QList<QByteArray>{pictureOfSize(4001, 6000)} << false;
+    QTest::newRow("one bomb among small ones") << QList<QByteArray>{pictureOfSize(64, 64), bomb, pngBytes} << false;
+    QTest::newRow("a JPEG") << QList<QByteArray>{pictureOfSize(640, 480, "JPEG")} << true;
+    QTest::newRow("a JPEG past the bound") << QList<QByteArray>{pictureOfSize(6001, 4000, "JPEG")} << false;
+    QTest::newRow("another format past the bound") << QList<QByteArray>{pictureOfSize(6001, 4000, "BMP")} << false;
+    QTest::newRow("a picture no reader knows") << QList<QByteArray>{pngBytes, jpegBytes} << true;
+}
+
+void TestPlanFile::storyboardPixels()
+{
+    QFETCH(QList<QByteArray>, pictures);
+    QFETCH(bool, accepted);
+    QJsonArray shots;
+    for (const QByteArray &picture : pictures)
+        shots.append(QJsonObject{
+            {"storyboard", QJsonObject{{"mimeType", "image/png"}, {"data", QString::fromLatin1(picture.toBase64())}}}});
+    PlanFile::Failure failure;
+    const auto plan = PlanFile::parse(
+        planWith(QJsonDocument(QJsonObject{{"shots", shots}}).toJson(QJsonDocument::Compact)), &failure);
+    if (accepted) {
+        QVERIFY2(plan, qPrintable(failure.message.en));
+        QCOMPARE(plan->shots.size(), pictures.size());
+        QCOMPARE(plan->shots.last().storyboard->data, pictures.last());
+        return;
+    }
+    QVERIFY(!plan);
+    QCOMPARE(failure.message.en, QStringLiteral("This plan is too large to import: a shot's storyboard image has more "
+                                                "than 24,000,000 pixels."));
+    QCOMPARE(failure.message.pt, QStringLiteral("Este plano é demasiado grande para importar: a imagem de storyboard "
+                                                "de um plano tem mais de 24\u00a0000\u00a0000 píxeis."));
+}
+
+// What a plan may bring in, the screens show whole: both count characters alike.
+void TestPlanFile::textsWithinTheLimitsShowWhole()
+{
+    const QString clapper = QString::fromUtf8("\xF0\x9F\x8E\xAC");
+    const QString name = clapper.repeated(PlanFile::maxNameLength);
+    const QString text = clapper.repeated(PlanFile::maxTextLength);
+    const QString notes = clapper.repeated(PlanFile::maxNotesLength);
+    const PlanFile::Plan plan = parsed(planWith(
+        QJsonDocument(QJsonObject{{"title", name}, {"goal", text}, {"notes", notes}}).toJson(QJsonDocument::Compact)));
+    QCOMPARE(plan.title, name);
+    QCOMPARE(TextBounds::line(plan.title), name);
+    QCOMPARE(TextBounds::paragraph(plan.goal), text);
+    QCOMPARE(TextBounds::notes(plan.notes), notes);
+    // Past its bound a text is cut between characters.
+    const QString longer = clapper.repeated(TextBounds::lineLength + 1);
+    QCOMPARE(TextBounds::line(longer), clapper.repeated(TextBounds::lineLength) + QChar(0x2026));
+    QCOMPARE(TextBounds::line(QStringLiteral("x") + longer),
+             QStringLiteral("x") + longer.left(2 * TextBounds::lineLength - 2) + QChar(0x2026));
 }
 
 void TestPlanFile::emptyShootTakesDefaults()
