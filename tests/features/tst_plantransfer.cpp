@@ -14,9 +14,11 @@
 
 #include "TempProfile.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -514,6 +516,19 @@ private slots:
         QTest::newRow("notes of a megabyte") << "bytes" << en + "its notes are longer than 20,000 characters."
                                              << pt + "as notas têm mais de 20\u00a0000 caracteres."
                                              << plan("\"notes\": \"" + QByteArray(1 << 20, 'n') + "\"");
+        // Small files of pictures that would take gigabytes once decoded.
+        QImage bomb(5600, 5600, QImage::Format_Mono);
+        bomb.fill(0);
+        QByteArray bombBytes;
+        QBuffer buffer(&bombBytes);
+        buffer.open(QIODevice::WriteOnly);
+        bomb.save(&buffer, "PNG");
+        const QByteArray board =
+            "{\"storyboard\": {\"mimeType\": \"image/png\", \"data\": \"" + bombBytes.toBase64() + "\"}}";
+        QTest::newRow("storyboard pictures of 5600 x 5600")
+            << "bytes" << en + "a shot's storyboard image has more than 24,000,000 pixels."
+            << pt + "a imagem de storyboard de um plano tem mais de 24\u00a0000\u00a0000 píxeis."
+            << plan(R"("shots": [)" + (board + ',').repeated(20).chopped(1) + "]");
         QTest::newRow("a shot's title") << "bytes" << en + "a shot's title is longer than 200 characters."
                                         << pt + "o título de um plano tem mais de 200 caracteres."
                                         << plan(R"("shots": [{"title": {"en": "A", "pt": ")" + QByteArray(300, 'p') +
