@@ -211,6 +211,7 @@ private slots:
     void oversizedParts();
     void limitsFollowTheReader_data();
     void limitsFollowTheReader();
+    void aPlanAtEveryListLimitIsRead();
     void storyboardPixels_data();
     void storyboardPixels();
     void textsWithinTheLimitsShowWhole();
@@ -876,6 +877,49 @@ void TestPlanFile::limitsFollowTheReader()
     QVERIFY(!plan);
     QCOMPARE(failure.message.en, message.en);
     QCOMPARE(failure.message.pt, message.pt);
+}
+
+// The count of values that refuses a file before it is parsed leaves room for
+// the largest plan Lomvu writes, every field of every entry filled.
+void TestPlanFile::aPlanAtEveryListLimitIsRead()
+{
+    // One entry of each list as Lomvu writes it, repeated to the list's limit.
+    auto *shoot = new Shoot(QStringLiteral("Festival"), QStringLiteral("Client"), ShootType::event,
+                            local(2026, 7, 1, 10, 0), QStringLiteral("Porto"), false, true, QStringLiteral("Goal"),
+                            QStringLiteral("Audience"), QStringLiteral("Notes"));
+    context()->insert(shoot);
+    auto *shot = new Shot(0, QStringLiteral("Segment"), QStringLiteral("Shot"), ShotSize::wide, ShotAngle::eye,
+                          QStringLiteral("pushIn"), QStringLiteral("35mm"), ShotPriority::mustHave, 5, false);
+    shot->setNotes(QStringLiteral("Notes"));
+    shot->setStoryboard(pngBytes);
+    shot->setShoot(shoot);
+    (new ChecklistItem(ChecklistPhase::setup, QStringLiteral("Item"), 0))->setShoot(shoot);
+    Deliverable film;
+    film.title = QStringLiteral("Film");
+    film.length = QStringLiteral("3 min");
+    film.aspect = QStringLiteral("16:9");
+    shoot->setDeliverables({film});
+    QJsonObject top = QJsonDocument::fromJson(*PlanFile::exportShoot(shoot)).object();
+    QJsonObject written = top.value("shoot").toObject();
+    for (const auto &[key, count] : {std::pair{"shots", PlanFile::maxShots},
+                                     {"checklist", PlanFile::maxChecklistItems},
+                                     {"deliverables", PlanFile::maxDeliverables}}) {
+        const QJsonValue entry = written.value(QLatin1String(key)).toArray().at(0);
+        QVERIFY(entry.isObject());
+        QJsonArray list;
+        for (qsizetype i = 0; i < count; ++i)
+            list.append(entry);
+        written.insert(QLatin1String(key), list);
+    }
+    top.insert("shoot", written);
+
+    PlanFile::Failure failure;
+    const auto plan = PlanFile::parse(QJsonDocument(top).toJson(), &failure);
+    QVERIFY2(plan, qPrintable(failure.message.en));
+    QCOMPARE(plan->shots.size(), PlanFile::maxShots);
+    QCOMPARE(plan->shots.last().moveID, QStringLiteral("pushIn"));
+    QCOMPARE(plan->checklist.size(), PlanFile::maxChecklistItems);
+    QCOMPARE(plan->deliverables.size(), PlanFile::maxDeliverables);
 }
 
 // A picture is measured by its header; one that no reader knows is kept, as
