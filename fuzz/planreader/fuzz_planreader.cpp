@@ -1,4 +1,5 @@
 #include "PlanFile.h"
+#include "PlanFileScan.h"
 #include "TextBounds.h"
 
 #include <QByteArray>
@@ -62,6 +63,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (plan && plan->title.trimmed().isEmpty())
         __builtin_trap();
     if (plan && !withinLimits(*plan))
+        __builtin_trap();
+    // The first pass refuses early only what the parsed plan would refuse.
+    PlanFile::Failure wholeFailure;
+    const std::optional<PlanFile::Plan> whole = PlanFile::parseWhole(bytes, &wholeFailure);
+    if (whole.has_value() != plan.has_value())
+        __builtin_trap();
+    if (plan && (whole->shots != plan->shots || whole->checklist != plan->checklist ||
+                 whole->deliverables != plan->deliverables || whole->title != plan->title))
         __builtin_trap();
     return 0;
 }

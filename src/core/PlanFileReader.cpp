@@ -474,22 +474,24 @@ const L *headerFailure(const QJsonDocument &document)
 
 } // namespace
 
-std::optional<PlanFile::Plan> PlanFile::parse(const QByteArray &bytes, Failure *failure,
-                                              const std::function<void(double)> &progress)
+namespace {
+
+std::optional<PlanFile::Plan> read(const QByteArray &bytes, PlanFile::Failure *failure,
+                                   const std::function<void(double)> &progress, bool refuseEarly)
 {
+    using namespace PlanFile;
     if (const auto tooLarge = checkFileSize(bytes.size()))
         return refuse(failure, tooLarge->message);
     const Scan scanned = scan(bytes);
     if (!scanned.wellFormed)
         return refuse(failure, invalidJson);
-    if (scanned.values > maxValues) {
+    const bool early = refuseEarly && scanned.overLimit;
+    if (early || scanned.values > maxValues) {
         // Still refused for what the file is first, as any other file would be.
         if (const L *header = headerFailure(QJsonDocument::fromJson(scanned.header)))
             return refuse(failure, *header);
-        // Named by the shoot's list that holds too many, when one does.
-        for (const Part part : {Part::shots, Part::checklist, Part::deliverables})
-            if (scanned.listObjects[int(part) - int(Part::shots)] > limit(part))
-                return refuse(failure, tooLarge(part).message);
+        if (early)
+            return refuse(failure, tooLarge(*scanned.overLimit).message);
         return refuse(failure, tooManyValues());
     }
 
@@ -503,6 +505,19 @@ std::optional<PlanFile::Plan> PlanFile::parse(const QByteArray &bytes, Failure *
     if (!shoot.isObject())
         return refuse(failure, noShoot);
     return readShoot(shoot.toObject(), failure, progress);
+}
+
+} // namespace
+
+std::optional<PlanFile::Plan> PlanFile::parse(const QByteArray &bytes, Failure *failure,
+                                              const std::function<void(double)> &progress)
+{
+    return read(bytes, failure, progress, true);
+}
+
+std::optional<PlanFile::Plan> PlanFile::parseWhole(const QByteArray &bytes, Failure *failure)
+{
+    return read(bytes, failure, {}, false);
 }
 
 QString PlanFile::string(const QJsonValue &value, const QString &fallback)

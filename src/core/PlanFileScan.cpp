@@ -1,21 +1,106 @@
 #include "PlanFileScan.h"
 
 #include <QByteArrayView>
+#include <array>
 #include <cstring>
 
 namespace {
 
-// What a value was, as far as the header checks and the naming of a list need it.
+using PlanFile::Part;
+
+// What a value means where it stands.
+enum class Role : quint8 { none, top, shoot, text, loc, list, item };
+enum class Kind : quint8 { none, shot, checklistItem, deliverable };
+
+struct Slot {
+    Role role = Role::none;
+    Kind kind = Kind::none;
+    Part part = Part::shots;
+};
+
+struct Member {
+    const char *key;
+    Slot slot;
+};
+
+// The members the reader keeps, by the object they belong to.
+constexpr Member topMembers[] = {
+    {"shoot", {Role::shoot}},
+};
+constexpr Member shootMembers[] = {
+    {"title", {Role::text, Kind::none, Part::title}},
+    {"client", {Role::text, Kind::none, Part::client}},
+    {"type", {Role::text, Kind::none, Part::type}},
+    {"locationName", {Role::text, Kind::none, Part::locationName}},
+    {"goal", {Role::text, Kind::none, Part::goal}},
+    {"audience", {Role::text, Kind::none, Part::audience}},
+    {"notes", {Role::text, Kind::none, Part::notes}},
+    {"shots", {Role::list, Kind::shot, Part::shots}},
+    {"checklist", {Role::list, Kind::checklistItem, Part::checklist}},
+    {"deliverables", {Role::list, Kind::deliverable, Part::deliverables}},
+};
+constexpr Member shotMembers[] = {
+    {"title", {Role::loc, Kind::none, Part::shotTitle}},    {"segment", {Role::loc, Kind::none, Part::shotSegment}},
+    {"size", {Role::text, Kind::none, Part::shotSize}},     {"angle", {Role::text, Kind::none, Part::shotAngle}},
+    {"moveID", {Role::text, Kind::none, Part::shotMoveID}}, {"lens", {Role::text, Kind::none, Part::shotLens}},
+    {"notes", {Role::text, Kind::none, Part::shotNotes}},
+};
+constexpr Member checklistMembers[] = {
+    {"text", {Role::loc, Kind::none, Part::checklistText}},
+    {"phase", {Role::text, Kind::none, Part::checklistPhase}},
+};
+constexpr Member deliverableMembers[] = {
+    {"title", {Role::loc, Kind::none, Part::deliverableTitle}},
+    {"length", {Role::loc, Kind::none, Part::deliverableLength}},
+    {"aspect", {Role::text, Kind::none, Part::deliverableAspect}},
+};
+// A text given in both languages: the part is the one of the field that holds it.
+constexpr Member locMembers[] = {
+    {"en", {Role::text}},
+    {"pt", {Role::text}},
+};
+constexpr qsizetype maxMembers = std::size(shootMembers);
+
+std::pair<const Member *, qsizetype> membersOf(const Slot &slot)
+{
+    switch (slot.role) {
+    case Role::top:
+        return {topMembers, qsizetype(std::size(topMembers))};
+    case Role::shoot:
+        return {shootMembers, qsizetype(std::size(shootMembers))};
+    case Role::loc:
+        return {locMembers, qsizetype(std::size(locMembers))};
+    case Role::item:
+        switch (slot.kind) {
+        case Kind::shot:
+            return {shotMembers, qsizetype(std::size(shotMembers))};
+        case Kind::checklistItem:
+            return {checklistMembers, qsizetype(std::size(checklistMembers))};
+        case Kind::deliverable:
+            return {deliverableMembers, qsizetype(std::size(deliverableMembers))};
+        case Kind::none:
+            break;
+        }
+        break;
+    default:
+        break;
+    }
+    return {nullptr, 0};
+}
+
+quint32 bit(Part part) { return quint32(1) << int(part); }
+
+// What one value came to.
 struct Value {
     char kind = 0; // the first character: '"', '{', '[', or another for numbers and literals
     const char *begin = nullptr;
     const char *end = nullptr;
-    qint64 objects = 0; // an array's elements that are objects
+    // A string's characters that are certain from its bytes: printable ASCII,
+    // neither white space nor written as an escape. The text the reader keeps
+    // has at least these, trimmed or not.
+    qint64 certain = 0;
+    quint32 over = 0; // the parts of this value over their limits
 };
-
-// Where a container stands: the shoot's lists are named when a file holds
-// too many values; nothing else of the meaning of members is looked at.
-enum class Place : quint8 { other, top, shoot, shots, checklist, deliverables };
 
 // The same grammar as Qt's JSON parser (and no stricter anywhere: where this
 // pass accepts less, a file the parser reads would be refused).
@@ -30,9 +115,8 @@ public:
         if (m_end - m_p >= 3 && std::memcmp(m_p, "\xEF\xBB\xBF", 3) == 0)
             m_p += 3;
         Value top;
-        const bool ok = space() && (*m_p == '{' || *m_p == '[') && value(Place::top, top) && !space();
+        const bool ok = space() && (*m_p == '{' || *m_p == '[') && value(Slot{Role::top}, top) && !space();
         out.values = m_values;
-        out.listObjects = m_listObjects;
         // Bytes outside strings are ASCII by the grammar, so this holds exactly
         // when every string is UTF-8 as the parser wants it.
         out.wellFormed = ok && QByteArrayView(m_bytes).isValidUtf8();
@@ -48,6 +132,11 @@ public:
         if (m_version.kind)
             out.header += QByteArray(m_format.kind ? "," : "") + "\"version\":" + headerValue(m_version);
         out.header += '}';
+        for (int i = 0; i < PlanFile::partCount; ++i)
+            if (m_shootOver & bit(Part(i))) {
+                out.overLimit = Part(i);
+                break;
+            }
         return out;
     }
 
@@ -87,11 +176,13 @@ private:
     {
         out.kind = '"';
         out.begin = m_p - 1;
+        qint64 certain = 0;
         while (m_p < m_end) {
             const char c = *m_p;
             if (c == '"') {
                 ++m_p;
                 out.end = m_p;
+                out.certain = certain;
                 return true;
             }
             if (c == '\\') {
@@ -106,6 +197,7 @@ private:
                 }
                 continue;
             }
+            certain += c > ' ' && c < '\x7F';
             ++m_p;
         }
         return false;
@@ -194,7 +286,7 @@ private:
     }
 
     // One value at the current position (white space already skipped).
-    bool value(Place place, Value &out)
+    bool value(const Slot &slot, Value &out)
     {
         ++m_values;
         out.begin = m_p;
@@ -214,10 +306,10 @@ private:
             ok = string(out);
             break;
         case '{':
-            ok = object(place);
+            ok = object(slot, out);
             break;
         case '[':
-            ok = array(place, out);
+            ok = array(slot, out);
             break;
         case ',':
         case ']':
@@ -228,41 +320,70 @@ private:
             ok = number();
         }
         out.end = m_p;
+        if (ok)
+            measure(slot, out);
         return ok;
     }
 
-    // What a member's value stands for inside an object at `place`.
-    static Place memberPlace(Place place, const Value &key)
+    // What the value means for the limits.
+    void measure(const Slot &slot, Value &v)
     {
-        if (place == Place::top && reads(key, "shoot"))
-            return Place::shoot;
-        if (place != Place::shoot)
-            return Place::other;
-        if (reads(key, "shots"))
-            return Place::shots;
-        if (reads(key, "checklist"))
-            return Place::checklist;
-        if (reads(key, "deliverables"))
-            return Place::deliverables;
-        return Place::other;
+        switch (slot.role) {
+        case Role::text:
+        case Role::loc:
+            if (v.kind == '"' && v.certain > PlanFile::limit(slot.part))
+                v.over = bit(slot.part);
+            else if (v.kind != '{' || slot.role != Role::loc)
+                v.over = 0;
+            break;
+        case Role::list:
+            if (v.kind != '[')
+                v.over = 0;
+            break;
+        case Role::shoot:
+            // The last "shoot" is the one read.
+            m_shootOver = v.kind == '{' ? v.over : 0;
+            break;
+        default:
+            break;
+        }
     }
 
-    bool object(Place place)
+    // What a member's value stands for inside an object of `slot`.
+    static std::pair<qsizetype, Slot> memberSlot(const Slot &slot, const Value &key)
+    {
+        const auto [members, count] = membersOf(slot);
+        for (qsizetype i = 0; i < count; ++i) {
+            if (!reads(key, members[i].key))
+                continue;
+            Slot child = members[i].slot;
+            if (slot.role == Role::loc)
+                child.part = slot.part;
+            return {i, child};
+        }
+        return {-1, Slot{}};
+    }
+
+    bool object(const Slot &slot, Value &out)
     {
         if (++m_depth > maxDepth)
             return false;
+        // Per member the last occurrence counts, as for the parser.
+        std::array<quint32, maxMembers> over{};
         char next = token();
         while (next == '"') {
             Value key;
             if (!string(key) || token() != ':' || !space())
                 return false;
+            const auto [index, child] = memberSlot(slot, key);
             Value member;
-            if (!value(memberPlace(place, key), member))
+            if (!value(child, member))
                 return false;
-            // The last of a repeated name is the one the parser keeps.
-            if (place == Place::top && reads(key, "format"))
+            if (index >= 0)
+                over[index] = member.over;
+            if (slot.role == Role::top && reads(key, "format"))
                 m_format = member;
-            else if (place == Place::top && reads(key, "version"))
+            else if (slot.role == Role::top && reads(key, "version"))
                 m_version = member;
             next = token();
             if (next != ',')
@@ -274,13 +395,19 @@ private:
         if (next != '}')
             return false;
         --m_depth;
+        out.over = 0;
+        for (const quint32 o : over)
+            out.over |= o;
         return true;
     }
 
-    bool array(Place place, Value &out)
+    bool array(const Slot &slot, Value &out)
     {
         if (++m_depth > maxDepth)
             return false;
+        const Slot element = slot.role == Role::list ? Slot{Role::item, slot.kind, slot.part} : Slot{};
+        out.over = 0;
+        qint64 objects = 0;
         if (!space())
             return false;
         if (*m_p == ']') {
@@ -290,9 +417,12 @@ private:
                 if (!space())
                     return false;
                 Value v;
-                if (!value(Place::other, v))
+                if (!value(*m_p == '{' ? element : Slot{}, v))
                     return false;
-                out.objects += v.kind == '{';
+                if (v.kind == '{') {
+                    ++objects;
+                    out.over |= v.over;
+                }
                 const char next = token();
                 if (next == ']')
                     break;
@@ -301,10 +431,8 @@ private:
             }
         }
         --m_depth;
-        if (place >= Place::shots) {
-            qint64 &most = m_listObjects[int(place) - int(Place::shots)];
-            most = std::max(most, out.objects);
-        }
+        if (slot.role == Role::list && objects > PlanFile::limit(slot.part))
+            out.over |= bit(slot.part);
         return true;
     }
 
@@ -318,7 +446,7 @@ private:
     qint64 m_values = 0;
     Value m_format;
     Value m_version;
-    std::array<qint64, 3> m_listObjects{};
+    quint32 m_shootOver = 0;
 };
 
 } // namespace

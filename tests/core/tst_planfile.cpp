@@ -801,6 +801,14 @@ void TestPlanFile::limitsFollowTheReader_data()
         << planWith(R"({"title": ")" + QByteArray("\\ud83c\\udfac").repeated(200) + R"("})") << L();
     QTest::newRow("an accent of its own is one more")
         << planWith(R"({"title": ")" + QByteArray("e\xCC\x81").repeated(101) + R"("})") << longTitle;
+    // The title is measured as the reader keeps it: trimmed.
+    QTest::newRow("a title of spaces") << planWith(R"({"title": ")" + QByteArray(300, ' ') + R"("})") << L();
+    QTest::newRow("a title trimmed to its limit")
+        << planWith(R"({"title": ")" + QByteArray(100, ' ') + QByteArray(200, 'x') + QByteArray("\\n").repeated(100) +
+                    R"("})")
+        << L();
+    QTest::newRow("spaces inside a title count")
+        << planWith(R"({"title": ")" + QByteArray(100, 'x') + QByteArray(100, ' ') + R"(x"})") << longTitle;
     // Bytes that are not UTF-8 make a file that isn't JSON, however long.
     QTest::newRow("a broken character") << planWith("{\"title\": \"Gala \xC3\"}") << invalidJson;
     QTest::newRow("long text of broken characters")
