@@ -41,27 +41,6 @@ const L storyboardsTooLarge(
     QStringLiteral("Este plano é demasiado grande para importar: as imagens de storyboard ultrapassam 32 MB.") +
         limitsPt);
 
-QString grouped(qsizetype n, bool portuguese);
-
-L tooManyValues()
-{
-    return L(QStringLiteral("This plan is too large to import: the file holds more than %1 values.")
-                     .arg(grouped(PlanFile::maxValues, false)) +
-                 limitsEn,
-             QStringLiteral("Este plano é demasiado grande para importar: o ficheiro tem mais de %1 valores.")
-                     .arg(grouped(PlanFile::maxValues, true)) +
-                 limitsPt);
-}
-
-L storyboardTooManyPixels()
-{
-    return L(QStringLiteral("This plan is too large to import: a shot's storyboard image has more than %1 pixels.")
-                 .arg(grouped(PlanFile::maxStoryboardPixels, false)),
-             QStringLiteral("Este plano é demasiado grande para importar: a imagem de storyboard de um plano tem mais "
-                            "de %1 píxeis.")
-                 .arg(grouped(PlanFile::maxStoryboardPixels, true)));
-}
-
 // What refuses a plan whose list or text is over its limit: the clause that
 // names the part, "%1" standing for the limit.
 struct PartLimit {
@@ -134,6 +113,25 @@ QString grouped(qsizetype n, bool portuguese)
     for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
         digits.insert(at, portuguese ? QChar(0x00A0) : QChar(u','));
     return digits;
+}
+
+L tooManyValues()
+{
+    return L(QStringLiteral("This plan is too large to import: the file holds more than %1 values.")
+                     .arg(grouped(PlanFile::maxValues, false)) +
+                 limitsEn,
+             QStringLiteral("Este plano é demasiado grande para importar: o ficheiro tem mais de %1 valores.")
+                     .arg(grouped(PlanFile::maxValues, true)) +
+                 limitsPt);
+}
+
+L storyboardTooManyPixels()
+{
+    return L(QStringLiteral("This plan is too large to import: a shot's storyboard image has more than %1 pixels.")
+                 .arg(grouped(PlanFile::maxStoryboardPixels, false)),
+             QStringLiteral("Este plano é demasiado grande para importar: a imagem de storyboard de um plano tem mais "
+                            "de %1 píxeis.")
+                 .arg(grouped(PlanFile::maxStoryboardPixels, true)));
 }
 
 QJsonValue member(const QJsonObject &o, const char *key) { return o.value(QLatin1String(key)); }
