@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QLocalSocket>
 #include <QScopeGuard>
 #include <QStandardPaths>
@@ -43,23 +44,29 @@ bool isPrivateFolderOfOurs(const QByteArray &folder)
 // The fallback folder under `tempFolder`, kept in a file of the data folder:
 // the one named there while it is still ours and private, else a new one.
 // The file is locked meanwhile, so launches at the same moment agree.
-QString sharedSocketFolder(const QString &dataFolder, const QString &tempFolder, int *error)
+QString sharedSocketFolder(const QString &dataFolder, const QString &tempFolder, int *error, L *why)
 {
-    auto failWith = [error](int code) {
+    auto failWith = [error, why](int code, const L &what, const QString &path) {
         if (error)
             *error = code;
+        if (why)
+            *why = filled(what, path, reason(code));
         return QString();
     };
+    const L noFolder("no private folder could be made in %1 (%2)",
+                     "não foi possível criar uma pasta privada em %1 (%2)");
+    const L noFile("the file %1 could not be used (%2)", "não foi possível usar o ficheiro %1 (%2)");
     if (!QDir().mkpath(dataFolder))
-        return failWith(errno ? errno : EACCES);
-    const QByteArray pointer = QFile::encodeName(dataFolder + QStringLiteral("/run-folder"));
+        return failWith(errno ? errno : EACCES, noFolder, dataFolder);
+    const QString pointerPath = dataFolder + QStringLiteral("/run-folder");
+    const QByteArray pointer = QFile::encodeName(pointerPath);
     const int fd = ::open(pointer.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0)
-        return failWith(errno);
+        return failWith(errno, noFile, pointerPath);
     const auto closing = qScopeGuard([fd] { ::close(fd); }); // also releases the lock
     while (::flock(fd, LOCK_EX) != 0)
         if (errno != EINTR)
-            return failWith(errno);
+            return failWith(errno, noFile, pointerPath);
     QByteArray named(4096, '\0');
     const ssize_t n = ::pread(fd, named.data(), size_t(named.size()), 0);
     named.truncate(n > 0 ? qsizetype(n) : 0);
@@ -68,13 +75,26 @@ QString sharedSocketFolder(const QString &dataFolder, const QString &tempFolder,
     // mkdtemp makes a name nobody had and a folder only we can enter.
     QByteArray fresh = QFile::encodeName(tempFolder + QStringLiteral("/lomvu-XXXXXX"));
     if (!::mkdtemp(fresh.data()))
-        return failWith(errno);
+        return failWith(errno, noFolder, tempFolder);
     if (::ftruncate(fd, 0) != 0 || ::pwrite(fd, fresh.constData(), size_t(fresh.size()), 0) != fresh.size()) {
-        const int code = errno;
+        const int code = errno ? errno : EIO;
         ::rmdir(fresh.constData());
-        return failWith(code);
+        return failWith(code, noFile, pointerPath);
     }
     return QFile::decodeName(fresh);
+}
+
+// Whether XDG_RUNTIME_DIR names a folder of ours we may write in. One that is
+// missing, not a folder, or another user's (after su, which keeps the
+// caller's environment) is as good as none.
+bool isUsableRuntimeFolder(const QString &folder)
+{
+    if (folder.isEmpty() || !QDir::isAbsolutePath(folder))
+        return false;
+    const QByteArray path = QFile::encodeName(folder);
+    struct stat st {};
+    return ::stat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == getuid() &&
+           ::access(path.constData(), W_OK | X_OK) == 0;
 }
 } // namespace
 
@@ -149,22 +169,22 @@ std::optional<L> SingleInstance::makePrivateFolder(const QString &folder)
     return std::nullopt;
 }
 
-QString SingleInstance::socketFolder(const QString &dataFolder, const QString &tempFolder, int *error)
+QString SingleInstance::socketFolder(const QString &dataFolder, const QString &tempFolder, int *error, L *why)
 {
     const QString own = dataFolder + QStringLiteral("/run");
     if (QFile::encodeName(own).size() <= longestFolder)
         return own;
-    return sharedSocketFolder(dataFolder, tempFolder, error);
+    return sharedSocketFolder(dataFolder, tempFolder, error, why);
 }
 
-QString SingleInstance::serverPath(int *error)
+QString SingleInstance::serverPath(int *error, L *why)
 {
     // Per user, and per data folder so that test profiles do not meet.
     const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     const QString name = QStringLiteral("instance-%1").arg(qHash(data), 0, 16);
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    const QString base =
-        runtime.isEmpty() ? socketFolder(data, QDir::tempPath(), error) : runtime + QStringLiteral("/lomvu");
+    const QString base = isUsableRuntimeFolder(runtime) ? runtime + QStringLiteral("/lomvu")
+                                                        : socketFolder(data, QDir::tempPath(), error, why);
     return base.isEmpty() ? QString() : base + u'/' + name;
 }
 
@@ -172,28 +192,58 @@ SingleInstance::Start SingleInstance::start(const QString &message)
 {
     const L check("Lomvu could not start its single-instance check: ",
                   "O Lomvu não conseguiu iniciar a verificação de instância única: ");
-    int code = 0;
-    m_path = serverPath(&code);
-    if (m_path.isEmpty()) {
-        m_error = check + filled(L("no private folder could be made in %1 (%2).",
-                                   "não foi possível criar uma pasta privada em %1 (%2)."),
-                                 QDir::tempPath(), reason(code));
+    if (const auto why = prepare()) {
+        m_error = check + *why + L::both(QStringLiteral("."));
         return Start::failed;
     }
+    if (listen()) {
+        watch();
+        return Start::listening;
+    }
+    if (!m_error.en.isEmpty())
+        return Start::failed;
+    return forward(message) ? Start::forwarded : Start::failed;
+}
+
+std::optional<L> SingleInstance::prepare()
+{
+    L why;
+    m_path = serverPath(nullptr, &why);
+    if (m_path.isEmpty())
+        return why;
     const QString folder = QFileInfo(m_path).absolutePath();
     // The data folder itself may not exist yet on a first start.
     const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     if (folder.startsWith(data + u'/'))
         QDir().mkpath(data);
-    if (const auto why = makePrivateFolder(folder)) {
-        m_error = check + *why + L::both(QStringLiteral("."));
-        return Start::failed;
+    return makePrivateFolder(folder);
+}
+
+void SingleInstance::watch()
+{
+    // Made only by the instance that listens: a launch that hands over ends at once.
+    if (!m_watcher) {
+        m_watcher = std::make_unique<QFileSystemWatcher>();
+        connect(m_watcher.get(), &QFileSystemWatcher::directoryChanged, this, &SingleInstance::recover);
     }
-    if (listen())
-        return Start::listening;
-    if (!m_error.en.isEmpty())
-        return Start::failed;
-    return forward(message) ? Start::forwarded : Start::failed;
+    if (!m_watcher->directories().isEmpty())
+        m_watcher->removePaths(m_watcher->directories());
+    m_watcher->addPath(QFileInfo(m_path).absolutePath());
+}
+
+void SingleInstance::recover()
+{
+    struct stat st {};
+    if (::lstat(QFile::encodeName(m_path).constData(), &st) == 0 && S_ISSOCK(st.st_mode))
+        return;
+    // Our socket is gone (a cleaner of the temporary folder took it, or its
+    // folder): listen again where later launches will look, so that they
+    // hand over instead of starting beside this one.
+    m_server.close();
+    // When that fails too, a later launch starts a window of its own.
+    if (prepare() || !listen())
+        return;
+    watch();
 }
 
 bool SingleInstance::listen()

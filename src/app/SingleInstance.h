@@ -2,9 +2,11 @@
 
 #include "L.h"
 
+#include <QFileSystemWatcher>
 #include <QLocalServer>
 #include <QObject>
 #include <QUrl>
+#include <memory>
 #include <optional>
 #include <sys/types.h>
 
@@ -30,18 +32,21 @@ public:
     // Why it failed, in the app's language.
     QString errorString() const { return m_error.text(); }
 
-    // The socket's full path: in XDG_RUNTIME_DIR when it is set, else in a
-    // folder of the data folder (see socketFolder()). Empty when no folder
-    // could be had (`error` then holds errno).
-    static QString serverPath(int *error = nullptr);
+    // The socket's full path: in XDG_RUNTIME_DIR when it names a folder of
+    // this user's, else in a folder of the data folder (see socketFolder()).
+    // Empty when no folder could be had (`error` then holds errno, and `why`
+    // says what failed).
+    static QString serverPath(int *error = nullptr, L *why = nullptr);
     // The socket's folder without a runtime folder. The data folder is the
     // user's own, so no other user can take the name first. Only when its
     // path is too long for a socket address does the socket go to the
     // temporary folder, into a folder of a random name that only this user
     // can create (so no name planted there can be in the way); its path is
     // kept in the data folder, where later launches find it. Empty (and
-    // `error` set to errno) when that folder cannot be made.
-    static QString socketFolder(const QString &dataFolder, const QString &tempFolder, int *error = nullptr);
+    // `error` set to errno, `why` naming the folder or file that failed)
+    // when that folder cannot be had.
+    static QString socketFolder(const QString &dataFolder, const QString &tempFolder, int *error = nullptr,
+                                L *why = nullptr);
     // Whether the process at the other end of a connected local socket runs
     // as `uid`.
     static bool peerIs(qintptr socketDescriptor, uid_t uid);
@@ -56,11 +61,17 @@ signals:
     void activationRequested();
 
 private:
+    // Finds the socket's path and makes its folder; why not, when it cannot.
+    std::optional<L> prepare();
     bool listen();
+    // Follows the socket's folder, so that a socket removed while running is made again.
+    void watch();
+    void recover();
     bool forward(const QString &message);
     void serve(class QLocalSocket *socket);
 
     QLocalServer m_server;
+    std::unique_ptr<QFileSystemWatcher> m_watcher;
     // The socket this launch listens on or forwards to, found once.
     QString m_path;
     L m_error;

@@ -14,6 +14,11 @@ L BackendErrorText::of(const BackendError &e)
         return L("The server refused the request (status %1).", "O servidor recusou o pedido (estado %1).")
             .arg(QString::number(e.status()));
     case BackendError::badResponse:
+        if (code == QLatin1String("tooLarge"))
+            return L("The server's answer is larger than any real account's data, so it was not read. Nothing on "
+                     "this device was changed.",
+                     "A resposta do servidor é maior do que os dados de qualquer conta real, por isso não foi lida. "
+                     "Nada foi alterado neste dispositivo.");
         return L("The server sent an answer Lomvu could not read.",
                  "O servidor enviou uma resposta que o Lomvu não conseguiu ler.");
     case BackendError::notSignedIn:

@@ -52,7 +52,7 @@ const L beforeTheShoot("Before the shoot", "Antes da filmagem");
 const L gear("Gear", "Material");
 const L onTheDay("On the day", "No dia");
 const L notes("Notes", "Notas");
-const L footer("Made with Lomvu", "Feito com a Lomvu");
+const L footer("Made with Lomvu", "Feito com o Lomvu");
 // How the long date and the short time are joined, as the locale's own full date-time pattern does.
 const L dateTimeJoin(" at ", " às ");
 } // namespace Label

@@ -21,15 +21,15 @@ namespace {
 const L invalidJson("The file couldn't be read: it isn't valid JSON.",
                     "Não foi possível ler o ficheiro: não é JSON válido.");
 const L notAPlan("This isn't a Lomvu shooting plan (.lomvu.json).",
-                 "Este ficheiro não é um plano de filmagem da Lomvu (.lomvu.json).");
+                 "Este ficheiro não é um plano de filmagem do Lomvu (.lomvu.json).");
 const L noVersion("The plan file has no valid version.", "O ficheiro do plano não tem uma versão válida.");
 const L newerVersion("This plan was made by a newer version of Lomvu. Update the app and try again.",
-                     "Este plano foi feito numa versão mais recente da Lomvu. Atualiza a app e tenta de novo.");
+                     "Este plano foi feito numa versão mais recente do Lomvu. Atualiza a app e tenta de novo.");
 const L noShoot("The plan file has no shoot inside.", "O ficheiro do plano não tem nenhuma filmagem.");
 
 // Each names the limit passed and states all three, so the user knows what fits.
 const char limitsEn[] = " Lomvu imports plans of up to 48 MB, with up to 2,000 shots and 32 MB of storyboard images.";
-const char limitsPt[] = " A Lomvu importa planos até 48 MB, com até 2000 planos e 32 MB de imagens de storyboard.";
+const char limitsPt[] = " O Lomvu importa planos até 48 MB, com até 2000 planos e 32 MB de imagens de storyboard.";
 const L fileTooLarge(QStringLiteral("This plan is too large to import: the file is over 48 MB.") + limitsEn,
                      QStringLiteral("Este plano é demasiado grande para importar: o ficheiro tem mais de 48 MB.") +
                          limitsPt);

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -32,6 +33,7 @@ private slots:
     {
         // Leave a clean folder for the next case.
         QDir(m_runtime.filePath(QStringLiteral("lomvu"))).removeRecursively();
+        QFile::remove(m_runtime.filePath(QStringLiteral("lomvu")));
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_runtime.path()));
     }
 
@@ -185,16 +187,102 @@ private slots:
 
     void failureToListenIsNotAnotherInstance()
     {
-        // A plain file where the runtime folder should be.
-        QTemporaryDir dir;
-        const QString blocker = dir.filePath(QStringLiteral("runtime"));
-        QFile f(blocker);
+        // A plain file where the socket's folder should be.
+        QFile f(m_runtime.filePath(QStringLiteral("lomvu")));
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.close();
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(blocker));
         SingleInstance instance;
         QCOMPARE(instance.start(QString()), SingleInstance::Start::failed);
         QVERIFY(!instance.errorString().isEmpty());
+    }
+
+    // XDG_RUNTIME_DIR that cannot serve (missing, not a folder, another
+    // user's as after su) is as good as none: the socket goes to the data
+    // folder and the start goes on.
+    void unusableRuntimeFolderFallsBack_data()
+    {
+        QTest::addColumn<QString>("runtime");
+        QTest::newRow("missing") << "missing";
+        QTest::newRow("a plain file") << "file";
+        QTest::newRow("another user's") << "foreign";
+    }
+    void unusableRuntimeFolderFallsBack()
+    {
+        QFETCH(QString, runtime);
+        if (runtime == QLatin1String("foreign") && getuid() != 0)
+            QSKIP("making a folder of another user needs root");
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("runtime"));
+        if (runtime == QLatin1String("file")) {
+            QFile f(folder);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        } else if (runtime == QLatin1String("foreign")) {
+            QVERIFY(QDir().mkpath(folder));
+            QVERIFY(::chown(QFile::encodeName(folder).constData(), 65534, 65534) == 0);
+            QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0700) == 0);
+        }
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder));
+        const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        const auto tidy = qScopeGuard([data] { QDir(data + QStringLiteral("/run")).removeRecursively(); });
+        SingleInstance instance;
+        QVERIFY2(instance.start(QString()) == SingleInstance::Start::listening, qPrintable(instance.errorString()));
+        QCOMPARE(QFileInfo(SingleInstance::serverPath()).absolutePath(), data + QStringLiteral("/run"));
+    }
+
+    // The socket taken away while this instance runs (a cleaner of the
+    // temporary folder, or of the runtime folder) is made again, so a later
+    // launch still hands its file over instead of starting beside it.
+    void removedSocketFolderIsMadeAgain_data()
+    {
+        QTest::addColumn<bool>("withRuntime");
+        QTest::addColumn<bool>("folderToo");
+        QTest::newRow("runtime folder, socket only") << true << false;
+        QTest::newRow("runtime folder, whole folder") << true << true;
+        QTest::newRow("data folder, whole folder") << false << true;
+    }
+    void removedSocketFolderIsMadeAgain()
+    {
+        QFETCH(bool, withRuntime);
+        QFETCH(bool, folderToo);
+        if (!withRuntime)
+            qunsetenv("XDG_RUNTIME_DIR");
+        SingleInstance first;
+        QCOMPARE(first.start(QString()), SingleInstance::Start::listening);
+        const QString socket = SingleInstance::serverPath();
+        const auto tidy = qScopeGuard([socket] { QDir(QFileInfo(socket).absolutePath()).removeRecursively(); });
+        QVERIFY(QFileInfo::exists(socket));
+        if (folderToo)
+            QVERIFY(QDir(QFileInfo(socket).absolutePath()).removeRecursively());
+        else
+            QVERIFY(QFile::remove(socket));
+        QTRY_VERIFY(QFileInfo::exists(SingleInstance::serverPath()));
+
+        QSignalSpy urls(&first, &SingleInstance::urlRequested);
+        SingleInstance::Start second = SingleInstance::Start::failed;
+        QString why;
+        std::thread sender([&] {
+            SingleInstance later;
+            second = later.start(QStringLiteral("/tmp/plan.lomvu.json"));
+            why = later.errorString();
+        });
+        QTRY_COMPARE(urls.count(), 1);
+        sender.join();
+        QVERIFY2(second == SingleInstance::Start::forwarded, qPrintable(why));
+    }
+
+    // When the data folder's file that keeps the fallback folder's path is
+    // what failed, the message names that file, not the temporary folder.
+    void failureNamesWhatFailed()
+    {
+        QTemporaryDir temp;
+        const QString longData = temp.filePath(QString(120, u'd'));
+        QVERIFY(QDir().mkpath(longData + QStringLiteral("/run-folder"))); // a folder where the file goes
+        int code = 0;
+        L why;
+        QVERIFY(SingleInstance::socketFolder(longData, temp.path(), &code, &why).isEmpty());
+        QVERIFY(code != 0);
+        QVERIFY2(why.en.contains(longData + QStringLiteral("/run-folder")), qPrintable(why.en));
+        QVERIFY2(why.pt.contains(longData + QStringLiteral("/run-folder")), qPrintable(why.pt));
     }
 
     void peerOfAnotherUserIsRejected()

@@ -350,15 +350,21 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
             f.write(QByteArray(8192, 'x'));
         } else {
-            // A plain file where a folder should be.
+            // A plain file where a folder should be: the data folder, or the
+            // socket's folder in the runtime folder.
             const QString blocker = base + QStringLiteral("/blocker");
             QVERIFY(QDir().mkpath(base));
-            QFile f(blocker);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            if (failure == QLatin1String("noFolder"))
+            if (failure == QLatin1String("noFolder")) {
+                QFile f(blocker);
+                QVERIFY(f.open(QIODevice::WriteOnly));
                 env.insert(QStringLiteral("XDG_DATA_HOME"), blocker);
-            else
+            } else {
+                QVERIFY(QDir().mkpath(blocker));
+                QVERIFY(::chmod(QFile::encodeName(blocker).constData(), 0700) == 0);
+                QFile f(blocker + QStringLiteral("/lomvu"));
+                QVERIFY(f.open(QIODevice::WriteOnly));
                 env.insert(QStringLiteral("XDG_RUNTIME_DIR"), blocker);
+            }
         }
 
         QProcess app;
@@ -534,15 +540,63 @@ private slots:
         QVERIFY(first.waitForFinished(20000));
     }
 
+    // A runtime folder that is not there (a stale XDG_RUNTIME_DIR) does not
+    // stop the start: the socket goes to the data folder, where a second
+    // launch finds it and hands over.
+    void missingRuntimeFolderStillStarts()
+    {
+        const QString data = m_dir.filePath(QStringLiteral("data-no-runtime"));
+        QProcessEnvironment env = profile(data);
+        // Its parent is missing too, so that nothing on the way can make it.
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_dir.filePath(QStringLiteral("no-such-user/runtime")));
+        const QDir run(data + QStringLiteral("/Lomvu/Lomvu/run"));
+        QProcess first;
+        first.setProcessEnvironment(env);
+        first.start(qEnvironmentVariable("LOMVU_BIN"), {});
+        QVERIFY(first.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !run.entryList(QDir::System | QDir::Files).isEmpty() || first.state() != QProcess::Running, 30000);
+        QVERIFY2(first.state() == QProcess::Running, first.readAllStandardError().constData());
+
+        QProcess second;
+        second.setProcessEnvironment(env);
+        second.start(qEnvironmentVariable("LOMVU_BIN"), {});
+        QVERIFY(second.waitForFinished(20000));
+        QVERIFY2(second.exitCode() == 0, second.readAllStandardError().constData()); // handed over
+        QCOMPARE(first.state(), QProcess::Running);
+        ::kill(pid_t(first.processId()), SIGTERM);
+        QVERIFY(first.waitForFinished(20000));
+    }
+
+    // The data folder's file that keeps the fallback folder's path cannot be
+    // used: the message names that file.
+    void unusableRunFolderFileIsNamed()
+    {
+        const QString data = m_dir.filePath(QString(120, u'r'));
+        const QString pointer = data + QStringLiteral("/Lomvu/Lomvu/run-folder");
+        QVERIFY(QDir().mkpath(pointer)); // a folder where the file goes
+        QProcessEnvironment env = profile(data);
+        env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+        QProcess app;
+        app.setProcessEnvironment(env);
+        app.start(qEnvironmentVariable("LOMVU_BIN"), {});
+        QVERIFY(app.waitForFinished(20000));
+        QVERIFY(app.exitCode() != 0);
+        const QString err = QString::fromUtf8(app.readAllStandardError());
+        QVERIFY2(err.contains(pointer), qPrintable(err));
+    }
+
     void socketThatCannotListenIsAFailure()
     {
-        // A plain file where the runtime folder should be.
-        const QString blocker = m_dir.filePath(QStringLiteral("runtime-file"));
-        QFile f(blocker);
+        // A plain file where the socket's folder should be.
+        const QString runtime = m_dir.filePath(QStringLiteral("runtime-blocked"));
+        QVERIFY(QDir().mkpath(runtime));
+        QVERIFY(::chmod(QFile::encodeName(runtime).constData(), 0700) == 0);
+        QFile f(runtime + QStringLiteral("/lomvu"));
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.close();
         QProcessEnvironment env = profile(m_dir.filePath(QStringLiteral("data-blocked")));
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), blocker);
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
         QProcess app;
         app.setProcessEnvironment(env);
         app.start(qEnvironmentVariable("LOMVU_BIN"), {});

@@ -201,7 +201,7 @@ void TestClientDocument::emptyShootIsWrittenExactly_data()
                                             "<span>obrigatórios</span></div><div><b>~0.0 h</b><span>de rodagem</span>"
                                             "</div></div></header>\n"
                                             "<h2>Lista de planos e storyboard</h2>\n"
-                                            "\n\n\n\n\n\n<footer>Feito com a Lomvu · lomvu.app</footer>\n"
+                                            "\n\n\n\n\n\n<footer>Feito com o Lomvu · lomvu.app</footer>\n"
                                             "</main></body></html>"));
 }
 

@@ -23,10 +23,10 @@ namespace {
 const L invalidJson("The file couldn't be read: it isn't valid JSON.",
                     "Não foi possível ler o ficheiro: não é JSON válido.");
 const L notAPlan("This isn't a Lomvu shooting plan (.lomvu.json).",
-                 "Este ficheiro não é um plano de filmagem da Lomvu (.lomvu.json).");
+                 "Este ficheiro não é um plano de filmagem do Lomvu (.lomvu.json).");
 const L noVersion("The plan file has no valid version.", "O ficheiro do plano não tem uma versão válida.");
 const L newerVersion("This plan was made by a newer version of Lomvu. Update the app and try again.",
-                     "Este plano foi feito numa versão mais recente da Lomvu. Atualiza a app e tenta de novo.");
+                     "Este plano foi feito numa versão mais recente do Lomvu. Atualiza a app e tenta de novo.");
 const L noShoot("The plan file has no shoot inside.", "O ficheiro do plano não tem nenhuma filmagem.");
 
 const QByteArray pngBytes = QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray("\0\x01\xff pixels", 10);
@@ -661,7 +661,7 @@ void TestPlanFile::oversizedParts_data()
     QTest::newRow("shots") << QByteArray("shots#") << 2000
                            << en + "it has more than 2,000 shots. Lomvu imports plans of up to 48 MB, with up to "
                                    "2,000 shots and 32 MB of storyboard images."
-                           << pt + "tem mais de 2000 planos. A Lomvu importa planos até 48 MB, com até 2000 planos e "
+                           << pt + "tem mais de 2000 planos. O Lomvu importa planos até 48 MB, com até 2000 planos e "
                                    "32 MB de imagens de storyboard.";
     QTest::newRow("checklist items") << QByteArray("checklist#") << 500 << en + "it has more than 500 checklist items."
                                      << pt + "tem mais de 500 itens de checklist.";

@@ -204,13 +204,13 @@ private slots:
             << "Up to date · ";
         QTest::newRow("listing never ends, desktop, Portuguese")
             << QSize(1280, 800) << "pt" << true
-            << "A lista das tuas imagens de storyboard no servidor nunca chegou ao fim, por isso a conta não foi "
+            << "Ainda há imagens de storyboard na conta que não foi possível remover, por isso a conta não foi "
                "apagada. Tenta apagá-la outra vez."
             << "Atualizado · ";
         QTest::newRow("listing never ends, phone, English")
             << QSize(390, 844) << "en" << true
-            << "The server's list of your storyboard images never came to an end, so the account was not deleted. "
-               "Try deleting it again."
+            << "Storyboard images are still in your account and could not all be removed, so the account was not "
+               "deleted. Try deleting it again."
             << "Up to date · ";
     }
     void stuckDeletionEndsWithAMessage()

@@ -320,6 +320,43 @@ private slots:
         QCOMPARE(service->syncState().kind, AccountService::idle);
     }
 
+    // One deletion removes every image a real account holds, however many
+    // and wherever they lie, and tells how far it has come.
+    void deletionRemovesEveryImage_data()
+    {
+        QTest::addColumn<QStringList>("paths"); // under the user's folder
+        QStringList many;
+        for (int i = 0; i < FolderSweep::batchObjects + 2000; ++i)
+            many << QStringLiteral("%1.jpg").arg(i, 5, 10, QChar(u'0'));
+        QTest::newRow("more than one listing holds") << many;
+        // x and x/x list alike: each holds one folder named x.
+        QTest::newRow("two folders that list alike") << QStringList{QStringLiteral("x/x/x/deep.jpg")};
+    }
+    void deletionRemovesEveryImage()
+    {
+        QFETCH(QStringList, paths);
+        const QString bucket = QStringLiteral("storyboards");
+        QVERIFY(signInWithGoogle(QStringLiteral("ana@example.pt")));
+        QTRY_VERIFY(!service->isSyncing());
+        const QString uid = service->client()->currentUser()->id;
+        for (const QString &path : std::as_const(paths))
+            server->putObject(bucket, uid + u'/' + path, "x");
+        QList<int> progress;
+        connect(service.get(), &AccountService::imagesRemovedChanged, this,
+                [&] { progress << service->imagesRemoved(); });
+
+        const auto result = run(service->deleteAccount());
+        QVERIFY2(result.ok(), qPrintable(result.error ? result.error->message() : QString()));
+        QCOMPARE(server->rpcCalls(), 1);
+        QCOMPARE(server->objectsLeftAtLastRpc(), 0);
+        QVERIFY(server->objectPaths(bucket).isEmpty());
+        QCOMPARE(service->state(), AccountService::signedOut);
+        QVERIFY(!progress.isEmpty());
+        QCOMPARE(progress.last(), paths.size());
+        QVERIFY(std::is_sorted(progress.cbegin(), progress.cend()));
+        QCOMPARE(progress.size(), (paths.size() + FolderSweep::pageSize - 1) / FolderSweep::pageSize);
+    }
+
     // An object that appears again under a name already removed keeps the
     // account (the user is told, and can try again); one under a new name is
     // removed in the next round.

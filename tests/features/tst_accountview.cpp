@@ -291,6 +291,43 @@ private slots:
         QCOMPARE(server->rpcCalls(), 2);
     }
 
+    // A new try clears the message of the last one at once, and the screen
+    // counts the images removed while the deletion runs.
+    void deletionRetryShowsItsOwnProgress()
+    {
+        useService(true);
+        show();
+        QVERIFY(signInOutside(QStringLiteral("ana@example.pt")));
+        QTRY_VERIFY(shown("deleteAccountButton"));
+        QTRY_VERIFY(!service->isSyncing());
+        server->setRpcFails(true);
+        click("deleteAccountButton");
+        QTRY_VERIFY(dialogOpen());
+        click("confirmDeleteButton");
+        QTRY_VERIFY(shown("errorText"));
+        QTRY_VERIFY(dialogClosed());
+
+        server->setRpcFails(false);
+        const QString uid = server->userId(QStringLiteral("ana@example.pt"));
+        for (int i = 0; i < 1500; ++i)
+            server->putObject(QStringLiteral("storyboards"), uid + QStringLiteral("/%1.jpg").arg(i), "x");
+        // What the screen shows as each removal request reaches the server.
+        QStringList said;
+        bool errorShown = false;
+        server->setAfterRemove([&] {
+            said << text("deletingText");
+            errorShown = errorShown || shown("errorText") || shown("errorSection");
+        });
+        click("deleteAccountButton");
+        QTRY_VERIFY(dialogOpen());
+        click("confirmDeleteButton");
+        QTRY_VERIFY(shown("googleButton"));
+        QVERIFY(!errorShown);
+        QCOMPARE(said, (QStringList{QStringLiteral("Deleting your account… Syncing waits until it has finished."),
+                                    QStringLiteral("Deleting your account… 1000 storyboard images removed. Syncing "
+                                                   "waits until it has finished.")}));
+    }
+
     void portugueseTexts()
     {
         Preferences::instance().setAppLanguage(QStringLiteral("pt"));

@@ -3,6 +3,7 @@
 // failures that end in the alert and never in a file, builds that keep the
 // choices they started with, and a build that outlives its sheet.
 #include "ClientShareLogic.h"
+#include "DesktopLauncher.h"
 #include "PDFMaker.h"
 #include "Preferences.h"
 #include "Shoot.h"
@@ -12,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPointer>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -58,6 +60,33 @@ QByteArray contents(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 } // namespace
+
+// An xdg-open first on PATH that notes what it was asked to open and exits
+// with the given status.
+class FakeLauncher {
+public:
+    explicit FakeLauncher(int exitCode) : m_path(qgetenv("PATH"))
+    {
+        QFile script(m_bin.filePath(QStringLiteral("xdg-open")));
+        if (script.open(QIODevice::WriteOnly))
+            script.write("#!/bin/sh\necho \"$@\" >> '" + QFile::encodeName(m_bin.filePath(QStringLiteral("asked"))) +
+                         "'\nexit " + QByteArray::number(exitCode) + "\n");
+        script.close();
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("PATH", QFile::encodeName(m_bin.path()) + ':' + m_path);
+    }
+    ~FakeLauncher() { qputenv("PATH", m_path); }
+    QStringList asked() const
+    {
+        QFile f(m_bin.filePath(QStringLiteral("asked")));
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts)
+                                           : QStringList();
+    }
+
+private:
+    QTemporaryDir m_bin;
+    QByteArray m_path;
+};
 
 class TestClientShareLogic : public QObject {
     Q_OBJECT
@@ -264,9 +293,9 @@ private slots:
         QFETCH(bool, showFails);
         QList<QUrl> opened;
         bool answered = false;
-        ClientShareLogic::setDesktop({[&](const QUrl &url) {
+        ClientShareLogic::setDesktop({[&](const QUrl &url, std::function<void(bool)> done) {
                                           opened << url;
-                                          return opens;
+                                          done(opens);
                                       },
                                       [&](const QString &, std::function<void(bool)> done) {
                                           // Answers later, as the file manager does.
@@ -301,6 +330,54 @@ private slots:
         logic.setIncludeGear(true);
         QVERIFY(logic.file().isEmpty());
         QVERIFY(logic.openFailure().isEmpty());
+    }
+
+    // The launcher's exit status decides whether the desktop took the file:
+    // xdg-open starts whether or not an app is found for it.
+    void launcherDecidesByItsExitStatus_data()
+    {
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("an app took it") << 0;
+        QTest::newRow("no app for it") << 4;
+    }
+    void launcherDecidesByItsExitStatus()
+    {
+        QFETCH(int, exitCode);
+        FakeLauncher launcher(exitCode);
+        std::optional<bool> opened;
+        QObject context;
+        DesktopLauncher::open(QUrl::fromLocalFile(QStringLiteral("/tmp/plan.pdf")), &context,
+                              [&](bool answer) { opened = answer; });
+        QTRY_VERIFY(opened.has_value());
+        QCOMPARE(*opened, exitCode == 0);
+        QCOMPARE(launcher.asked(), QStringList{QStringLiteral("file:///tmp/plan.pdf")});
+    }
+
+    // A launcher that finds no app (xdg-open without a PDF viewer): Open and
+    // Show in folder say so, with the path that leads to the file.
+    void launcherThatFindsNothing()
+    {
+        FakeLauncher launcher(4);
+        // The file manager is not there either; the folder goes to the launcher.
+        ClientShareLogic::setDesktop({{}, [](const QString &, std::function<void(bool)> done) { done(false); }});
+        const auto restore = qScopeGuard([] { ClientShareLogic::setDesktop({}); });
+        ClientShareLogic logic;
+        logic.setShoot(addShoot(QStringLiteral("Quay")));
+        logic.build();
+        QTRY_VERIFY(!logic.file().isEmpty());
+
+        logic.openFile();
+        QTRY_VERIFY(!logic.openFailure().isEmpty());
+        QVERIFY2(logic.openFailure().startsWith(QLatin1String("Couldn't open the PDF")),
+                 qPrintable(logic.openFailure()));
+        QCOMPARE(launcher.asked(), QStringList{QUrl::fromLocalFile(logic.file()).toString(QUrl::FullyEncoded)});
+
+        logic.showInFolder();
+        QTRY_VERIFY(!logic.openFailure().isEmpty());
+        QVERIFY2(logic.openFailure().startsWith(QLatin1String("Couldn't show the folder")),
+                 qPrintable(logic.openFailure()));
+        QCOMPARE(launcher.asked().value(1),
+                 QUrl::fromLocalFile(QFileInfo(logic.file()).absolutePath()).toString(QUrl::FullyEncoded));
     }
 };
 

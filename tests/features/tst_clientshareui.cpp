@@ -191,9 +191,9 @@ private slots:
         QFETCH(QString, folderMessage);
         QList<QUrl> asked;
         bool opens = false;
-        ClientShareLogic::setDesktop({[&](const QUrl &url) {
+        ClientShareLogic::setDesktop({[&](const QUrl &url, std::function<void(bool)> done) {
                                           asked << url;
-                                          return opens;
+                                          done(opens);
                                       },
                                       [](const QString &, std::function<void(bool)> done) { done(false); }});
         const auto restore = qScopeGuard([] { ClientShareLogic::setDesktop({}); });

@@ -425,14 +425,14 @@ private slots:
                                     << "Não foi possível ler o ficheiro: não é JSON válido.";
         QTest::newRow("JSON but not a plan")
             << QByteArray("{\"name\": \"x\"}") << "This isn't a Lomvu shooting plan (.lomvu.json)."
-            << "Este ficheiro não é um plano de filmagem da Lomvu (.lomvu.json).";
+            << "Este ficheiro não é um plano de filmagem do Lomvu (.lomvu.json).";
         QTest::newRow("version as text") << QByteArray(R"({"format":"lomvu.shoot","version":"1","shoot":{}})")
                                          << "The plan file has no valid version."
                                          << "O ficheiro do plano não tem uma versão válida.";
         QTest::newRow("newer version")
             << QByteArray(R"({"format":"lomvu.shoot","version":2,"shoot":{}})")
             << "This plan was made by a newer version of Lomvu. Update the app and try again."
-            << "Este plano foi feito numa versão mais recente da Lomvu. Atualiza a app e tenta de novo.";
+            << "Este plano foi feito numa versão mais recente do Lomvu. Atualiza a app e tenta de novo.";
         QTest::newRow("no shoot") << QByteArray(R"({"format":"lomvu.shoot","version":1,"shoot":[]})")
                                   << "The plan file has no shoot inside."
                                   << "O ficheiro do plano não tem nenhuma filmagem.";
@@ -474,7 +474,7 @@ private slots:
         const QString limitsEn =
             " Lomvu imports plans of up to 48 MB, with up to 2,000 shots and 32 MB of storyboard images.";
         const QString limitsPt =
-            " A Lomvu importa planos até 48 MB, com até 2000 planos e 32 MB de imagens de storyboard.";
+            " O Lomvu importa planos até 48 MB, com até 2000 planos e 32 MB de imagens de storyboard.";
         QTest::newRow("file over 48 MB")
             << "file"
             << "This plan is too large to import: the file is over 48 MB." + limitsEn

@@ -524,9 +524,11 @@ private slots:
         for (int i = 0; i < 1200; ++i)
             server->putObject(bucket, uid + QStringLiteral("/shot-%1.jpg").arg(i, 4, 10, QChar(u'0')), "x");
         server->clearRequests();
-        const auto all = run(client->listAllObjects(bucket, uid));
-        QVERIFY(all.ok());
-        QCOMPARE(all.value->size(), 1201);
+        const auto first = run(client->listObjects(bucket, uid, 1000));
+        const auto second = run(client->listObjects(bucket, uid, 1000, 1000));
+        QVERIFY(first.ok() && second.ok());
+        QCOMPARE(first.value->size(), 1000);
+        QCOMPARE(second.value->size(), 201);
         const auto lists = server->requests("POST", "/storage/v1/object/list/storyboards");
         QCOMPARE(lists.size(), 2);
         QCOMPARE(lists[0].json().toObject().value("limit").toInt(), 1000);
@@ -534,9 +536,13 @@ private slots:
         QCOMPARE(lists[0].json().toObject().value("prefix").toString(), uid);
 
         QStringList paths;
-        for (const StorageObject &o : *all.value)
+        for (const StorageObject &o : *first.value + *second.value)
             paths << uid + u'/' + o.name;
-        QVERIFY(run(client->removeObjects(bucket, paths)).ok());
+        // The server's answer counts only what was there.
+        paths << uid + QStringLiteral("/never-there.jpg");
+        const auto removed = run(client->removeObjects(bucket, paths));
+        QVERIFY(removed.ok());
+        QCOMPARE(*removed.value, 1201);
         QCOMPARE(server->requests("DELETE", "/storage/v1/object/storyboards").size(), 2);
         QVERIFY(server->objectPaths(bucket).isEmpty());
     }

@@ -1,5 +1,7 @@
+#include "BackendErrorText.h"
 #include "BackendStandIn.h"
 #include "LessonProgress.h"
+#include "PlanFile.h"
 #include "SyncDevice.h"
 #include "TaskRunner.h"
 #include "backend/BackendClient.h"
@@ -7,12 +9,14 @@
 #include "backend/SessionStore.h"
 #include "services/sync/BackendSyncAdapter.h"
 #include "services/sync/StoryboardSync.h"
+#include "services/sync/SyncLimits.h"
 
 #include <QBuffer>
 #include <QImage>
 #include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTest>
+#include <QUuid>
 #include <functional>
 
 namespace {
@@ -225,6 +229,109 @@ private slots:
         server->clearRequests();
         QVERIFY(b.device->sync());
         QCOMPARE(server->requests("GET", QStringLiteral("/rest/v1/user_data")).size(), 1);
+        QCOMPARE(server->requests("POST", QStringLiteral("/rest/v1/")).size(), 0);
+    }
+
+    // A backend whose writes keep the stamp they were filtered on cannot keep
+    // one device's write from replacing another's: the pass says so instead
+    // of reporting success.
+    void stampsThatStandStillFailThePass()
+    {
+        Device a = makeDevice();
+        QVERIFY(a.device->sync());
+        a.device->context()->insert(
+            new GearItem(QStringLiteral("Rode NTG5"), GearKind::shotgunMic, QString(), std::nullopt, false));
+        server->setStampsKept(true);
+        QVERIFY(!a.device->sync());
+        QCOMPARE(a.device->pass().failure(), SyncPass::stampsStandStill());
+        // The kit item stays here for a pass against a mended backend.
+        server->setStampsKept(false);
+        QVERIFY2(a.device->sync(), qPrintable(a.device->pass().failure()));
+        QCOMPARE(server->rowValue(uid, QStringLiteral("gear")).toArray().size(), 1);
+    }
+
+    // A listing that gives the same page whatever the offset, or never ends,
+    // fails the pass after a bounded number of requests, and no picture here
+    // is taken for one removed elsewhere.
+    void misbehavingListingEndsThePass_data()
+    {
+        QTest::addColumn<bool>("ignoresOffset");
+        QTest::addColumn<int>("mostRequests");
+        QTest::newRow("offset ignored") << true << 2;
+        QTest::newRow("never ends") << false << 100;
+    }
+    void misbehavingListingEndsThePass()
+    {
+        QFETCH(bool, ignoresOffset);
+        QFETCH(int, mostRequests);
+        Device a = makeDevice();
+        addShoot(*a.device, QStringLiteral("Launch"), 1);
+        shotTitled(*a.device, QStringLiteral("Launch shot 0"))->setStoryboard(png(1));
+        QVERIFY(a.device->sync());
+        for (int i = 0; i < StoryboardSync::pageSize; ++i)
+            server->putObject(bucket, uid + u'/' + QUuid::createUuid().toString(QUuid::WithoutBraces), "x");
+        server->setListIgnoresOffset(ignoresOffset);
+        server->setListNeverEnds(!ignoresOffset);
+        server->clearRequests();
+
+        QVERIFY(!a.device->sync());
+        QCOMPARE(a.device->pass().failure(), StoryboardSync::unlisted());
+        QVERIFY(server->requests("POST", QStringLiteral("/storage/v1/object/list/")).size() <= mostRequests);
+        QCOMPARE(shotTitled(*a.device, QStringLiteral("Launch shot 0"))->storyboard(), std::optional(png(1)));
+    }
+
+    // Documents beyond what a real account holds are refused before anything
+    // is taken from them: what this device stores stays as it was, and the
+    // pass says why.
+    void oversizedDocumentsAreRefused_data()
+    {
+        QTest::addColumn<QString>("shape");
+        QTest::newRow("answer longer than a plan file") << "long";
+        QTest::newRow("more items than a hundred plans") << "many";
+        QTest::newRow("a shoot with more shots than a plan") << "shots";
+    }
+    void oversizedDocumentsAreRefused()
+    {
+        QFETCH(QString, shape);
+        Device a = makeDevice();
+        addShoot(*a.device, QStringLiteral("Launch"), 2);
+        a.device->context()->insert(
+            new GearItem(QStringLiteral("Rode NTG5"), GearKind::shotgunMic, QString(), std::nullopt, false));
+        QVERIFY(a.device->sync());
+        const QJsonValue gearBefore = a.device->document(QStringLiteral("gear"));
+        const QJsonValue shootsBefore = a.device->document(QStringLiteral("shoots"));
+
+        QString key = QStringLiteral("gear");
+        QJsonArray value;
+        QString expected =
+            BackendErrorText::of(BackendError(BackendError::badResponse, 0, QStringLiteral("tooLarge"))).text();
+        if (shape == QLatin1String("long")) {
+            value.append(QJsonObject{{"id", QUuid::createUuid().toString(QUuid::WithoutBraces)},
+                                     {"name", QString(int(SyncLimits::answerBytes), u'x')}});
+        } else if (shape == QLatin1String("many")) {
+            for (qsizetype i = 0; i <= SyncLimits::answerItems; ++i)
+                value.append(QJsonObject());
+        } else {
+            key = QStringLiteral("shoots");
+            value = server->rowValue(uid, key).toArray();
+            QJsonObject shoot = value.at(0).toObject();
+            QJsonArray shots;
+            for (qsizetype i = 0; i <= PlanFile::maxShots; ++i)
+                shots.append(QJsonObject{{"id", QUuid::createUuid().toString(QUuid::WithoutBraces)}});
+            shoot.insert(QStringLiteral("shots"), shots);
+            value.replace(0, shoot);
+            expected = QStringLiteral("A shoot on the server has more than 2000 shots, more than a plan may hold, so "
+                                      "nothing was synchronised. Nothing on this device was changed.");
+        }
+        server->setRow(uid, key, value);
+        value = {};
+        server->clearRequests();
+
+        QVERIFY(!a.device->sync());
+        QCOMPARE(a.device->pass().failure(), expected);
+        QCOMPARE(a.device->document(QStringLiteral("gear")), gearBefore);
+        QCOMPARE(a.device->document(QStringLiteral("shoots")), shootsBefore);
+        QCOMPARE(server->requests("PATCH", QStringLiteral("/rest/v1/")).size(), 0);
         QCOMPARE(server->requests("POST", QStringLiteral("/rest/v1/")).size(), 0);
     }
 

@@ -802,7 +802,8 @@ BackendStandIn::Answer BackendStandIn::patchUserData(const Request &r, const Cal
             if (stampFilter && timestampMicros(m_rows[c.uid][key].second) != stampFilter)
                 continue;
             if (changes.contains(QStringLiteral("value")))
-                m_rows[c.uid][key] = {changes.value(QStringLiteral("value")), now()};
+                m_rows[c.uid][key] = {changes.value(QStringLiteral("value")),
+                                      m_stampsKept ? m_rows[c.uid][key].second : now()};
             out.append(rowJson(c.uid, key));
         }
     }

@@ -81,6 +81,8 @@ public:
     QString rowUpdatedAt(const QString &uid, const QString &key) const;
     int rowCount(const QString &uid) const;
     void setRow(const QString &uid, const QString &key, const QJsonValue &value);
+    // An update keeps the row's updated_at, as on a backend without the trigger that stamps it.
+    void setStampsKept(bool on) { m_stampsKept = on; }
 
     // --- storage ---
     QStringList objectPaths(const QString &bucket) const;
@@ -200,6 +202,7 @@ private:
     int m_rpcCalls = 0;
     int m_objectsLeftAtRpc = -1;
     bool m_rpcFails = false;
+    bool m_stampsKept = false;
 
     bool m_listIgnoresOffset = false;
     bool m_foldersListThemselves = false;

@@ -105,7 +105,7 @@ private slots:
                                     << "This isn't a Lomvu shooting plan (.lomvu.json).";
         QTest::newRow("newer, in Portuguese")
             << QByteArray(R"({"format":"lomvu.shoot","version":7,"shoot":{}})") << QStringList{"--lang", "pt"}
-            << "Este plano foi feito numa versão mais recente da Lomvu. Atualiza a app e tenta de novo.";
+            << "Este plano foi feito numa versão mais recente do Lomvu. Atualiza a app e tenta de novo.";
     }
     void refusesWithTheReadersMessage()
     {

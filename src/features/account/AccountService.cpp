@@ -244,6 +244,7 @@ QCoro::Task<> AccountService::deleteAccount()
     if (!m_client || !m_client->currentUser() || m_deleting)
         co_return;
     // No new pass starts from here on; a running one finishes first.
+    setImagesRemoved(0);
     setDeleting(true);
     QPointer<AccountService> self(this);
     const auto done = qScopeGuard([self] {
@@ -259,13 +260,18 @@ QCoro::Task<> AccountService::deleteAccount()
     // The backend cannot remove storage objects from inside the procedure, so
     // the folder is emptied first; the account goes only when a listing after
     // the removal finds it empty.
-    switch (co_await FolderSweep::empty(m_client.get(), bucket, uid)) {
+    const auto progress = [self](int removed) {
+        if (self)
+            self->setImagesRemoved(removed);
+    };
+    const FolderSweep::Result swept = co_await FolderSweep::empty(m_client.get(), bucket, uid, progress);
+    switch (swept.outcome) {
     case FolderSweep::Outcome::emptied:
         break;
     case FolderSweep::Outcome::objectsRemain:
-        throw DeletionIncomplete(DeletionIncomplete::objectsRemain);
+        throw DeletionIncomplete(DeletionIncomplete::objectsRemain, swept.removed);
     case FolderSweep::Outcome::unfinished:
-        throw DeletionIncomplete(DeletionIncomplete::listingUnfinished);
+        throw DeletionIncomplete(DeletionIncomplete::listingUnfinished, swept.removed);
     }
     if (!self || !m_client)
         co_return;
@@ -282,11 +288,19 @@ void AccountService::setDeleting(bool deleting)
     emit deletingChanged();
 }
 
-DeletionIncomplete::DeletionIncomplete(Reason reason)
+void AccountService::setImagesRemoved(int removed)
+{
+    if (m_imagesRemoved == removed)
+        return;
+    m_imagesRemoved = removed;
+    emit imagesRemovedChanged();
+}
+
+DeletionIncomplete::DeletionIncomplete(Reason reason, int removed)
     : BackendError(server, 0,
                    reason == objectsRemain ? QStringLiteral("objectsRemain") : QStringLiteral("listingUnfinished"), {},
                    QStringLiteral("storyboards")),
-      m_reason(reason)
+      m_reason(reason), m_removed(removed)
 {}
 
 L DeletionIncomplete::text() const
@@ -296,8 +310,14 @@ L DeletionIncomplete::text() const
                  "not deleted. Try deleting it again.",
                  "Algumas imagens de storyboard continuavam na conta depois de removidas, por isso a conta não foi "
                  "apagada. Tenta apagá-la outra vez.");
-    return L("The server's list of your storyboard images never came to an end, so the account was not deleted. "
-             "Try deleting it again.",
-             "A lista das tuas imagens de storyboard no servidor nunca chegou ao fim, por isso a conta não foi "
-             "apagada. Tenta apagá-la outra vez.");
+    if (m_removed <= 0)
+        return L("Storyboard images are still in your account and could not all be removed, so the account was not "
+                 "deleted. Try deleting it again.",
+                 "Ainda há imagens de storyboard na conta que não foi possível remover, por isso a conta não foi "
+                 "apagada. Tenta apagá-la outra vez.");
+    const L text("%1 storyboard images were removed, but more are still in your account, so the account was not "
+                 "deleted. Try deleting it again.",
+                 "Foram removidas %1 imagens de storyboard, mas ainda há mais na conta, por isso a conta não foi "
+                 "apagada. Tenta apagá-la outra vez.");
+    return L(text.en.arg(m_removed), text.pt.arg(m_removed));
 }

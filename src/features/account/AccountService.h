@@ -20,18 +20,20 @@
 class SessionStore;
 
 // A deletion that stopped before the account went, because storyboard images
-// were still in the folder after their removal or the folder's listing never
-// came to an end. Says so in both languages; nothing was deleted on the
-// backend but images, and the user is still signed in.
+// were still in the folder after their removal or more remained when the
+// sweep's bounds were reached. Says so in both languages; nothing was deleted
+// on the backend but images (`removed` of them), and the user is still signed in.
 class DeletionIncomplete : public BackendError {
 public:
     enum Reason { objectsRemain, listingUnfinished };
-    explicit DeletionIncomplete(Reason reason);
+    DeletionIncomplete(Reason reason, int removed);
     Reason reason() const { return m_reason; }
+    int removed() const { return m_removed; }
     L text() const;
 
 private:
     Reason m_reason;
+    int m_removed = 0;
 };
 
 // The one account and sync service of the process, used on the GUI thread.
@@ -55,6 +57,8 @@ class AccountService : public QObject {
     Q_PROPERTY(bool isConfigured READ isConfigured CONSTANT)
     // True from the confirmed deletion until it has ended either way.
     Q_PROPERTY(bool deleting READ isDeleting NOTIFY deletingChanged)
+    // Storyboard images the running (or last) deletion has removed so far.
+    Q_PROPERTY(int imagesRemoved READ imagesRemoved NOTIFY imagesRemovedChanged)
 
 public:
     enum State { signedOut, signedIn, unavailable };
@@ -93,7 +97,7 @@ public:
     // Removes every storyboard object, then the account on the backend;
     // empties the sync bookkeeping and signs out. Never runs beside a sync pass.
     // Throws DeletionIncomplete, without deleting the account, when images are
-    // still there after their removal or their listing does not end.
+    // still there after their removal or more remain at the sweep's bounds.
     QCoro::Task<> deleteAccount();
 
     State state() const { return m_state; }
@@ -109,6 +113,7 @@ public:
     bool isConfigured() const { return m_client != nullptr; }
     bool isSyncing() const { return m_syncing; }
     bool isDeleting() const { return m_deleting; }
+    int imagesRemoved() const { return m_imagesRemoved; }
     BackendClient *client() const { return m_client.get(); }
     ModelContext *context() const { return m_context; }
 
@@ -133,12 +138,14 @@ signals:
     void keepsSessionAcrossLaunchesChanged();
     void syncingChanged();
     void deletingChanged();
+    void imagesRemovedChanged();
 
 private:
     void sessionChanged();
     void update(const std::optional<BackendSession> &session);
     void setSyncing(bool syncing);
     void setDeleting(bool deleting);
+    void setImagesRemoved(int removed);
 
     std::unique_ptr<SessionStore> m_ownStore;
     std::unique_ptr<BackendClient> m_client;
@@ -151,6 +158,7 @@ private:
     QDateTime m_lastSync;
     bool m_syncing = false;
     bool m_deleting = false;
+    int m_imagesRemoved = 0;
     bool m_listening = false;
     std::function<bool(const QUrl &)> m_openUrl;
     std::unique_ptr<BackendSyncAdapter> m_adapter;

@@ -230,8 +230,7 @@ Page {
                     visible: logic.deleting
                     Layout.fillWidth: true
                     Layout.margins: Theme.margin
-                    text: Lang.t("Deleting your account… Syncing waits until it has finished.",
-                                 "A apagar a conta… A sincronização espera até terminar.")
+                    text: logic.deletingText
                     font: Theme.caption
                     color: Theme.secondaryLabel
                     wrapMode: Text.WordWrap

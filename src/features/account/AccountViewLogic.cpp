@@ -11,9 +11,9 @@ QString describe(const BackendError &e) { return BackendErrorText::of(e).text();
 
 AccountViewLogic::AccountViewLogic(QObject *parent) : QObject(parent), m_account(&AccountService::shared())
 {
-    for (auto signal :
-         {&AccountService::stateChanged, &AccountService::emailChanged, &AccountService::nameChanged,
-          &AccountService::syncStateChanged, &AccountService::lastSyncChanged, &AccountService::deletingChanged})
+    for (auto signal : {&AccountService::stateChanged, &AccountService::emailChanged, &AccountService::nameChanged,
+                        &AccountService::syncStateChanged, &AccountService::lastSyncChanged,
+                        &AccountService::deletingChanged, &AccountService::imagesRemovedChanged})
         connect(m_account, signal, this, &AccountViewLogic::accountChanged);
     m_state = m_account->state();
     connect(m_account, &AccountService::stateChanged, this, &AccountViewLogic::accountStateChanged);
@@ -153,6 +153,18 @@ bool AccountViewLogic::canSync() const
 
 bool AccountViewLogic::deleting() const { return m_account && m_account->isDeleting(); }
 
+QString AccountViewLogic::deletingText() const
+{
+    const int removed = m_account ? m_account->imagesRemoved() : 0;
+    if (removed <= 0)
+        return L("Deleting your account… Syncing waits until it has finished.",
+                 "A apagar a conta… A sincronização espera até terminar.")
+            .text();
+    const L text("Deleting your account… %1 storyboard images removed. Syncing waits until it has finished.",
+                 "A apagar a conta… %1 imagens de storyboard removidas. A sincronização espera até terminar.");
+    return L(text.en.arg(removed), text.pt.arg(removed)).text();
+}
+
 QString AccountViewLogic::initial() const
 {
     if (!m_account)
@@ -222,6 +234,8 @@ void AccountViewLogic::signOut()
 void AccountViewLogic::deleteAccount()
 {
     setConfirmDelete(false);
+    // The message of an earlier try is not this one's.
+    setError(std::nullopt);
     m_leaving = true;
     [](QPointer<AccountViewLogic> self) -> QCoro::Task<> {
         std::optional<QString> failure;

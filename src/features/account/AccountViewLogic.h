@@ -30,6 +30,8 @@ class AccountViewLogic : public QObject {
     Q_PROPERTY(bool canSync READ canSync NOTIFY accountChanged)
     // The account is being deleted: the screen says so and starts nothing else.
     Q_PROPERTY(bool deleting READ deleting NOTIFY accountChanged)
+    // What the screen says while the account is being deleted, with the images removed so far.
+    Q_PROPERTY(QString deletingText READ deletingText NOTIFY accountChanged)
     Q_PROPERTY(QString initial READ initial NOTIFY accountChanged)
 
 public:
@@ -52,6 +54,7 @@ public:
     bool statusFailed() const;
     bool canSync() const;
     bool deleting() const;
+    QString deletingText() const;
     QString initial() const;
 
     Q_INVOKABLE void continueWithGoogle();

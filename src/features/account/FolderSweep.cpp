@@ -1,6 +1,5 @@
 #include "FolderSweep.h"
 
-#include <QCryptographicHash>
 #include <QPointer>
 #include <QSet>
 #include <QStringList>
@@ -8,71 +7,60 @@
 
 namespace {
 
-// What one sweep may still spend, shared by all its listings.
+// What one sweep may still spend, shared by all its rounds.
 struct Budget {
     int listRequests = FolderSweep::maxListRequests;
     int objects = FolderSweep::maxObjects;
+    bool spent() const { return listRequests <= 0 || objects <= 0; }
 };
 
 struct Listing {
     QStringList paths; // objects, as listed (a name goes back to the server unchanged)
-    bool complete = true;
+    bool whole = true; // every folder was listed to its end
 };
 
-// A page by its entries' names and ids, in order: a repeat of the same answer
-// has the same digest wherever it is asked.
-QByteArray digest(const QList<StorageObject> &page)
-{
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    for (const StorageObject &o : page) {
-        hash.addData(o.name.toUtf8());
-        hash.addData(QByteArrayView("\0", 1));
-        hash.addData(o.id.toUtf8());
-        hash.addData(QByteArrayView("\0", 1));
-    }
-    return hash.result();
-}
-
-// Every object under `root`, breadth first, within the budget.
-QCoro::Task<Listing> listAll(QPointer<BackendClient> client, QString bucket, QString root, Budget *budget)
+// Up to a batch of the objects under `root`, breadth first, within the budget.
+QCoro::Task<Listing> listBatch(QPointer<BackendClient> client, QString bucket, QString root, Budget *budget)
 {
     Listing out;
     std::deque<QString> folders{root};
     QSet<QString> entered{root};
-    QSet<QByteArray> seenPages;
     while (!folders.empty()) {
         const QString folder = folders.front();
         folders.pop_front();
-        for (int offset = 0;; offset += FolderSweep::pageSize) {
-            if (budget->listRequests <= 0 || !client) {
-                out.complete = false;
+        ListingPages pages(FolderSweep::maxListRequests);
+        for (;;) {
+            if (budget->spent() || !client || out.paths.size() >= FolderSweep::batchObjects) {
+                out.whole = false;
                 co_return out;
             }
             --budget->listRequests;
-            QList<StorageObject> page = co_await client->listObjects(bucket, folder, FolderSweep::pageSize, offset);
+            QList<StorageObject> page =
+                co_await client->listObjects(bucket, folder, FolderSweep::pageSize, pages.offset());
             // More than was asked for is not read.
             if (page.size() > FolderSweep::pageSize)
                 page.resize(FolderSweep::pageSize);
-            const QByteArray key = digest(page);
-            if (seenPages.contains(key))
-                break;
-            seenPages.insert(key);
+            ListingPages::Page seen;
             for (const StorageObject &o : std::as_const(page)) {
-                if (budget->objects <= 0) {
-                    out.complete = false;
-                    co_return out;
-                }
+                seen.add(o.name);
+                seen.add(o.id);
+                seen.endEntry();
+            }
+            const ListingPages::Next next = pages.take(seen);
+            if (next == ListingPages::Next::repeated)
+                break;
+            for (const StorageObject &o : std::as_const(page)) {
                 const QString path = folder + u'/' + o.name;
                 if (!o.isFolder()) {
                     --budget->objects;
                     out.paths << path;
-                } else if (!entered.contains(path)) {
+                } else if (!entered.contains(path) && path.toUtf8().size() < FolderSweep::longestName) {
                     --budget->objects;
                     entered.insert(path);
                     folders.push_back(path);
                 }
             }
-            if (page.size() < FolderSweep::pageSize)
+            if (next != ListingPages::Next::more)
                 break;
         }
     }
@@ -81,27 +69,53 @@ QCoro::Task<Listing> listAll(QPointer<BackendClient> client, QString bucket, QSt
 
 } // namespace
 
-QCoro::Task<FolderSweep::Outcome> FolderSweep::empty(BackendClient *client, QString bucket, QString folder)
+QCoro::Task<FolderSweep::Result> FolderSweep::empty(BackendClient *client, QString bucket, QString folder,
+                                                    Progress progress)
 {
     const QPointer<BackendClient> guard(client);
     Budget budget;
+    Result result;
     QSet<QString> removed;
+    bool confirmedNone = false;
     for (;;) {
-        const Listing found = co_await listAll(guard, bucket, folder, &budget);
+        const Listing found = co_await listBatch(guard, bucket, folder, &budget);
+        if (found.paths.isEmpty() && found.whole) {
+            result.outcome = Outcome::emptied;
+            co_return result;
+        }
         QStringList fresh;
         for (const QString &path : found.paths)
             if (!removed.contains(path))
                 fresh << path;
-        if (found.paths.isEmpty() && found.complete)
-            co_return Outcome::emptied;
-        if (!fresh.isEmpty() && guard) {
-            co_await guard->removeObjects(bucket, fresh);
-            for (const QString &path : std::as_const(fresh))
-                removed.insert(path);
+        if (fresh.isEmpty()) {
+            result.outcome = budget.spent() ? Outcome::unfinished : Outcome::objectsRemain;
+            co_return result;
         }
-        if (!found.complete || !guard)
-            co_return Outcome::unfinished;
-        if (fresh.isEmpty())
-            co_return Outcome::objectsRemain;
+        // Fresh names right after a removal the server confirmed none of: it
+        // lists what it does not hold.
+        if (confirmedNone || !guard) {
+            result.outcome = Outcome::unfinished;
+            co_return result;
+        }
+        int confirmed = 0;
+        for (qsizetype from = 0; from < fresh.size(); from += pageSize) {
+            const QStringList part = fresh.mid(from, pageSize);
+            const int now = co_await guard->removeObjects(bucket, part);
+            confirmed += now;
+            result.removed += now;
+            for (const QString &path : part)
+                removed.insert(path);
+            if (progress)
+                progress(result.removed);
+            if (!guard) {
+                result.outcome = Outcome::unfinished;
+                co_return result;
+            }
+        }
+        confirmedNone = confirmed == 0;
+        if (budget.spent()) {
+            result.outcome = Outcome::unfinished;
+            co_return result;
+        }
     }
 }

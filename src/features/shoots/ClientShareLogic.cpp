@@ -2,6 +2,7 @@
 
 #include "AppLanguage.h"
 #include "ClientShare.h"
+#include "DesktopLauncher.h"
 #include "FilePickers.h"
 #include "L.h"
 #include "PDFMaker.h"
@@ -12,7 +13,6 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -20,7 +20,10 @@
 #include <QStandardPaths>
 
 namespace {
-bool openOnDesktop(const QUrl &url) { return QDesktopServices::openUrl(url); }
+void openOnDesktop(const QUrl &url, std::function<void(bool)> done)
+{
+    DesktopLauncher::open(url, nullptr, std::move(done));
+}
 
 // The file manager selects the file where it offers that (the freedesktop
 // FileManager1 interface).
@@ -205,10 +208,15 @@ void ClientShareLogic::openFile()
     if (m_file.isEmpty())
         return;
     setOpenFailure(QString());
-    if (!desktop().open(QUrl::fromLocalFile(m_file)))
-        setOpenFailure(L("Couldn't open the PDF: no app on this computer opens it. It is saved here:",
-                         "Não foi possível abrir o PDF: nenhuma aplicação deste computador o abre. Está guardado aqui:")
-                           .text());
+    const QString file = m_file;
+    desktop().open(QUrl::fromLocalFile(file), [self = QPointer<ClientShareLogic>(this), file](bool opened) {
+        if (opened || !self || self->m_file != file)
+            return;
+        self->setOpenFailure(
+            L("Couldn't open the PDF: no app on this computer opens it. It is saved here:",
+              "Não foi possível abrir o PDF: nenhuma aplicação deste computador o abre. Está guardado aqui:")
+                .text());
+    });
 }
 
 void ClientShareLogic::showInFolder()
@@ -218,15 +226,21 @@ void ClientShareLogic::showInFolder()
     setOpenFailure(QString());
     // The file selected in the file manager where it offers that; otherwise the folder opens.
     const QString file = m_file;
-    desktop().showItem(file, [self = QPointer<ClientShareLogic>(this), file](bool shown) {
-        if (shown || desktop().open(QUrl::fromLocalFile(QFileInfo(file).absolutePath())))
-            return;
+    const auto failed = [self = QPointer<ClientShareLogic>(this), file] {
         if (self && self->m_file == file)
             self->setOpenFailure(
                 L("Couldn't show the folder: no file manager on this computer opens it. The PDF is saved here:",
                   "Não foi possível mostrar a pasta: nenhum gestor de ficheiros deste computador a abre. O PDF "
                   "está guardado aqui:")
                     .text());
+    };
+    desktop().showItem(file, [file, failed](bool shown) {
+        if (shown)
+            return;
+        desktop().open(QUrl::fromLocalFile(QFileInfo(file).absolutePath()), [failed](bool opened) {
+            if (!opened)
+                failed();
+        });
     });
 }
 

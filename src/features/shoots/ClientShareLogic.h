@@ -37,10 +37,11 @@ class ClientShareLogic : public QObject {
 
 public:
     // How the made file reaches the desktop: `open` hands a file or folder to
-    // the app the desktop has for it (false when none took it); `showItem` asks
-    // the file manager to show a file selected and answers whether it did.
+    // the app the desktop has for it and answers whether one took it;
+    // `showItem` asks the file manager to show a file selected and answers
+    // whether it did.
     struct Desktop {
-        std::function<bool(const QUrl &)> open;
+        std::function<void(const QUrl &, std::function<void(bool opened)> done)> open;
         std::function<void(const QString &file, std::function<void(bool shown)> done)> showItem;
     };
     // Replaces the desktop (tests); a member left empty is the real one's.

@@ -18,7 +18,6 @@ namespace {
 using Headers = QList<std::pair<QByteArray, QByteArray>>;
 
 const QByteArray jsonType = QByteArrayLiteral("application/json");
-constexpr int listPage = 1000;
 constexpr int removeBatch = 1000;
 
 QByteArray compact(const QJsonValue &value)
@@ -37,6 +36,30 @@ QString encoded(const QString &value) { return QString::fromLatin1(QUrl::toPerce
 BackendError notSignedIn() { return BackendError(BackendError::notSignedIn, 0, QString()); }
 
 BackendError unreadable() { return BackendError(BackendError::badResponse, 0, QString()); }
+
+BackendError tooLarge() { return BackendError(BackendError::badResponse, 0, QStringLiteral("tooLarge")); }
+
+// How many objects and arrays a JSON text holds, counted without parsing it;
+// stops counting past `most`.
+qsizetype containers(const QByteArray &json, qsizetype most)
+{
+    qsizetype count = 0;
+    bool inString = false;
+    for (const char *p = json.constData(), *end = p + json.size(); p < end; ++p) {
+        const char c = *p;
+        if (inString) {
+            if (c == '\\')
+                ++p;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if ((c == '{' || c == '[') && ++count > most) {
+            break;
+        }
+    }
+    return count;
+}
 
 // A storage path of plain segments, each percent-encoded; none when a segment
 // is empty or climbs ("." or "..").
@@ -113,7 +136,8 @@ QUrl BackendClient::endpoint(const QString &path, const QList<std::pair<QString,
     return url;
 }
 
-QCoro::Task<BackendClient::Reply> BackendClient::send(QByteArray method, QUrl url, Headers headers, QByteArray body)
+QCoro::Task<BackendClient::Reply> BackendClient::send(QByteArray method, QUrl url, Headers headers, QByteArray body,
+                                                      qint64 maxBytes)
 {
     QNetworkRequest request(url);
     request.setTransferTimeout(m_timeoutMs);
@@ -126,7 +150,22 @@ QCoro::Task<BackendClient::Reply> BackendClient::send(QByteArray method, QUrl ur
     std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> reply(
         method == "GET" && body.isEmpty() ? m_nam.get(request) : m_nam.sendCustomRequest(request, method, body),
         [](QNetworkReply *r) { r->deleteLater(); });
+    // An answer over the bound is cut off as it arrives, never held whole.
+    const auto overBound = std::make_shared<bool>(false);
+    QNetworkReply *receiving = reply.get();
+    const auto measure = [receiving, maxBytes, overBound](qint64 received) {
+        const qint64 announced = receiving->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+        if (!*overBound && (announced > maxBytes || received > maxBytes)) {
+            *overBound = true;
+            receiving->abort();
+        }
+    };
+    QObject::connect(receiving, &QNetworkReply::metaDataChanged, receiving, [measure] { measure(0); });
+    QObject::connect(receiving, &QNetworkReply::downloadProgress, receiving,
+                     [measure](qint64 received, qint64) { measure(received); });
     co_await qCoro(reply.get()).waitForFinished();
+    if (*overBound)
+        throw tooLarge();
 
     Reply out;
     out.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
@@ -154,19 +193,28 @@ QJsonValue BackendClient::parseJson(const QByteArray &body)
 // The user's data travels as whole documents (every shoot in one), megabytes
 // of JSON for a busy user: they are read and written on a worker so that the
 // GUI thread never waits for them.
-QCoro::Task<QJsonValue> BackendClient::parseJsonOnWorker(QByteArray body)
+QCoro::Task<QJsonValue> BackendClient::parseJsonOnWorker(QByteArray body, qsizetype maxItems)
 {
-    auto parse = [body = std::move(body)]() -> std::optional<QJsonValue> {
+    struct Parsed {
+        std::optional<QJsonValue> json;
+        bool tooMany = false;
+    };
+    auto parse = [body = std::move(body), maxItems]() -> Parsed {
+        // Each object or list parsed takes memory of its own: too many are refused unparsed.
+        if (containers(body, maxItems) > maxItems)
+            return {std::nullopt, true};
         try {
-            return parseJson(body);
+            return {parseJson(body)};
         } catch (const BackendError &) {
-            return std::nullopt;
+            return {};
         }
     };
-    const std::optional<QJsonValue> json = co_await onWorker(std::move(parse));
-    if (!json)
+    const Parsed parsed = co_await onWorker(std::move(parse));
+    if (parsed.tooMany)
+        throw tooLarge();
+    if (!parsed.json)
         throw unreadable();
-    co_return *json;
+    co_return *parsed.json;
 }
 
 QCoro::Task<QByteArray> BackendClient::compactOnWorker(QJsonValue value)
@@ -510,7 +558,7 @@ QCoro::Task<> BackendClient::signOut(QString scope)
 }
 
 QCoro::Task<BackendClient::Reply> BackendClient::sendAsUser(Api api, QByteArray method, QUrl url, Headers headers,
-                                                            QByteArray body)
+                                                            QByteArray body, qint64 maxBytes)
 {
     for (int attempt = 0;; ++attempt) {
         const QString token = co_await accessToken();
@@ -520,7 +568,7 @@ QCoro::Task<BackendClient::Reply> BackendClient::sendAsUser(Api api, QByteArray 
         const QUrl target_ = url;
         const Headers headers_ = all;
         const QByteArray payload_ = body;
-        const Reply reply = co_await send(method_, target_, headers_, payload_);
+        const Reply reply = co_await send(method_, target_, headers_, payload_, maxBytes);
         if (reply.status < 300)
             co_return reply;
         if (attempt == 0 && tokenRejected(api, reply) && m_session && m_session->accessToken == token) {
@@ -536,16 +584,16 @@ QCoro::Task<BackendClient::Reply> BackendClient::sendAsUser(Api api, QByteArray 
 
 // --- table user_data ---
 
-QCoro::Task<QList<UserDataRow>> BackendClient::fetchUserData()
+QCoro::Task<QList<UserDataRow>> BackendClient::fetchUserData(qint64 maxBytes, qsizetype maxItems)
 {
     const QByteArray method_ = QByteArrayLiteral("GET");
     const QUrl target_ = endpoint(QStringLiteral("/rest/v1/user_data"),
                                   {{QStringLiteral("select"), QStringLiteral("key,value,updated_at")}});
     const Headers headers_ = {{QByteArrayLiteral("Accept"), jsonType}};
     const QByteArray payload_ = QByteArray();
-    const Reply reply = co_await sendAsUser(Api::rest, method_, target_, headers_, payload_);
+    const Reply reply = co_await sendAsUser(Api::rest, method_, target_, headers_, payload_, maxBytes);
     const QPointer<BackendClient> guard(this);
-    const QJsonValue json = co_await parseJsonOnWorker(reply.body);
+    const QJsonValue json = co_await parseJsonOnWorker(reply.body, maxItems);
     // The client may have gone while the answer was read (signed out, closed).
     if (!guard)
         throw notSignedIn();
@@ -646,18 +694,6 @@ QCoro::Task<QList<StorageObject>> BackendClient::listObjects(QString bucket, QSt
     co_return objects;
 }
 
-QCoro::Task<QList<StorageObject>> BackendClient::listAllObjects(QString bucket, QString folder)
-{
-    QList<StorageObject> all;
-    for (int offset = 0;; offset += listPage) {
-        const QList<StorageObject> page = co_await listObjects(bucket, folder, listPage, offset);
-        all.append(page);
-        if (page.size() < listPage)
-            break;
-    }
-    co_return all;
-}
-
 QCoro::Task<> BackendClient::uploadObject(QString bucket, QString path, QByteArray bytes, QString contentType,
                                           bool upsert)
 {
@@ -675,7 +711,7 @@ QCoro::Task<> BackendClient::uploadObject(QString bucket, QString path, QByteArr
     Q_UNUSED(reply);
 }
 
-QCoro::Task<QByteArray> BackendClient::downloadObject(QString bucket, QString path)
+QCoro::Task<QByteArray> BackendClient::downloadObject(QString bucket, QString path, qint64 maxBytes)
 {
     const auto target = storagePath(bucket, path);
     if (!target)
@@ -684,11 +720,11 @@ QCoro::Task<QByteArray> BackendClient::downloadObject(QString bucket, QString pa
     const QUrl target_ = endpoint(QStringLiteral("/storage/v1/object/") + *target);
     const Headers headers_ = Headers();
     const QByteArray payload_ = QByteArray();
-    const Reply reply = co_await sendAsUser(Api::storage, method_, target_, headers_, payload_);
+    const Reply reply = co_await sendAsUser(Api::storage, method_, target_, headers_, payload_, maxBytes);
     co_return reply.body;
 }
 
-QCoro::Task<> BackendClient::removeObjects(QString bucket, QStringList paths)
+QCoro::Task<int> BackendClient::removeObjects(QString bucket, QStringList paths)
 {
     if (bucket.isEmpty() || bucket.contains(u'/'))
         throw badPath(bucket);
@@ -697,6 +733,7 @@ QCoro::Task<> BackendClient::removeObjects(QString bucket, QStringList paths)
     for (const QString &path : std::as_const(paths))
         if (path.isEmpty())
             throw badPath(path);
+    int removed = 0;
     for (qsizetype from = 0; from < paths.size(); from += removeBatch) {
         const QJsonObject body{{QStringLiteral("prefixes"), QJsonArray::fromStringList(paths.mid(from, removeBatch))}};
         const QByteArray method_ = QByteArrayLiteral("DELETE");
@@ -704,9 +741,13 @@ QCoro::Task<> BackendClient::removeObjects(QString bucket, QStringList paths)
         const Headers headers_ = {{QByteArrayLiteral("Content-Type"), jsonType}};
         const QByteArray payload_ = compact(body);
         const Reply reply = co_await sendAsUser(Api::storage, method_, target_, headers_, payload_);
-        if (!parseJson(reply.body).isArray())
+        const QJsonValue gone = parseJson(reply.body);
+        if (!gone.isArray())
             throw unreadable();
+        // The answer names the objects that were there and went.
+        removed += int(std::min<qsizetype>(gone.toArray().size(), removeBatch));
     }
+    co_return removed;
 }
 
 // --- remote procedures ---

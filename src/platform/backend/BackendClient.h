@@ -101,9 +101,15 @@ public:
     // always forgets the local one; errors of the request are dropped.
     QCoro::Task<> signOut(QString scope = QStringLiteral("global"));
 
+    // The longest answer read of a request that names no bound of its own,
+    // in bytes: a thousand listed objects take well under one.
+    static constexpr qint64 answerBytes = 16LL * 1024 * 1024;
+
     // --- table user_data (REST) ---
-    // The caller's rows: key, value and updated_at.
-    QCoro::Task<QList<UserDataRow>> fetchUserData();
+    // The caller's rows: key, value and updated_at. An answer longer than
+    // `maxBytes`, or holding more than `maxItems` objects and lists, is
+    // refused unread (badResponse, code "tooLarge").
+    QCoro::Task<QList<UserDataRow>> fetchUserData(qint64 maxBytes = answerBytes, qsizetype maxItems = 100000);
     // Writes the caller's row for `key` only while it is still the one the
     // caller read: the row stamped `expectedUpdatedAt`, or, without one, no row
     // at all. Returns the stored updated_at, or none when the row has changed
@@ -114,13 +120,13 @@ public:
     // --- storage ---
     // One page of a folder listing, sorted by name.
     QCoro::Task<QList<StorageObject>> listObjects(QString bucket, QString folder, int limit, int offset = 0);
-    // Every entry of a folder, page after page of 1000.
-    QCoro::Task<QList<StorageObject>> listAllObjects(QString bucket, QString folder);
     QCoro::Task<> uploadObject(QString bucket, QString path, QByteArray bytes, QString contentType, bool upsert = true);
-    QCoro::Task<QByteArray> downloadObject(QString bucket, QString path);
+    // An object longer than `maxBytes` is refused unread (badResponse, code "tooLarge").
+    QCoro::Task<QByteArray> downloadObject(QString bucket, QString path, qint64 maxBytes = answerBytes);
     // Removes the objects at these paths, exactly as given (a name from a
-    // listing is passed back unchanged), in requests of at most 1000.
-    QCoro::Task<> removeObjects(QString bucket, QStringList paths);
+    // listing is passed back unchanged), in requests of at most 1000. Returns
+    // how many the server says it removed (those that were there).
+    QCoro::Task<int> removeObjects(QString bucket, QStringList paths);
 
     // --- remote procedures ---
     QCoro::Task<QJsonValue> rpc(QString name, QJsonObject params = {});
@@ -141,15 +147,16 @@ private:
 
     QUrl endpoint(const QString &path, const QList<std::pair<QString, QString>> &query = {}) const;
     QCoro::Task<Reply> send(QByteArray method, QUrl url, QList<std::pair<QByteArray, QByteArray>> headers,
-                            QByteArray body);
+                            QByteArray body, qint64 maxBytes = answerBytes);
     // A request on behalf of the user, retried once after a refresh when the
     // backend says the token is no longer good.
     QCoro::Task<Reply> sendAsUser(Api api, QByteArray method, QUrl url,
-                                  QList<std::pair<QByteArray, QByteArray>> headers, QByteArray body);
+                                  QList<std::pair<QByteArray, QByteArray>> headers, QByteArray body,
+                                  qint64 maxBytes = answerBytes);
     static BackendError errorFrom(Api api, const Reply &reply);
     static bool tokenRejected(Api api, const Reply &reply);
     static QJsonValue parseJson(const QByteArray &body);
-    static QCoro::Task<QJsonValue> parseJsonOnWorker(QByteArray body);
+    static QCoro::Task<QJsonValue> parseJsonOnWorker(QByteArray body, qsizetype maxItems);
     static QCoro::Task<QByteArray> compactOnWorker(QJsonValue value);
     QCoro::Task<> setSession(std::optional<BackendSession> session);
     QCoro::Task<> persist();

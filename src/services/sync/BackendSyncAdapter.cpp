@@ -1,6 +1,7 @@
 #include "BackendSyncAdapter.h"
 
 #include "BackendErrorText.h"
+#include "SyncLimits.h"
 
 namespace {
 QString describe(const BackendError &e) { return BackendErrorText::of(e).text(); }
@@ -25,7 +26,8 @@ QCoro::Task<SyncReply<QList<SyncRow>>> BackendSyncAdapter::readRows()
     if (!m_client)
         co_return SyncReply<QList<SyncRow>>::failure(gone());
     try {
-        const QList<UserDataRow> rows = co_await m_client->fetchUserData();
+        const QList<UserDataRow> rows =
+            co_await m_client->fetchUserData(SyncLimits::answerBytes, SyncLimits::answerItems);
         QList<SyncRow> out;
         for (const UserDataRow &r : rows)
             out.append({r.key, r.value, r.updatedAt});
@@ -92,7 +94,7 @@ QCoro::Task<SyncReply<QByteArray>> BackendSyncAdapter::downloadObject(const QStr
     if (!m_client)
         co_return SyncReply<QByteArray>::failure(gone());
     try {
-        const QByteArray bytes = co_await m_client->downloadObject(bucket, path);
+        const QByteArray bytes = co_await m_client->downloadObject(bucket, path, SyncLimits::imageBytes);
         co_return SyncReply<QByteArray>(bytes);
     } catch (const BackendError &e) {
         co_return SyncReply<QByteArray>::failure(describe(e));

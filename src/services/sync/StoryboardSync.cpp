@@ -3,6 +3,7 @@
 #include "L.h"
 #include "OnWorker.h"
 #include "Shot.h"
+#include "backend/ListingPages.h"
 #include "store/ModelContext.h"
 
 #include <QCryptographicHash>
@@ -21,8 +22,9 @@ const QString bucket = QStringLiteral("storyboards");
 // How long gathering the shots may hold the event loop at a time, in milliseconds.
 constexpr int sliceMs = 8;
 
-// A listing that never comes back short would otherwise page for ever.
-constexpr int maxPages = 1000;
+// Ten times a busy account's images (one per shot); a listing that is still
+// full there is not one of a real folder.
+constexpr int maxPages = 100;
 
 // A server time text as an instant; invalid when it is none.
 QDateTime instant(const QString &text) { return QDateTime::fromString(text, Qt::ISODateWithMs); }
@@ -72,21 +74,41 @@ QString timeText(const QString &updatedAt)
 QCoro::Task<SyncReply<Listing>> list(SyncBackend *backend, const QString &uid)
 {
     Listing out;
-    for (int page = 0; page < maxPages; ++page) {
-        auto reply = co_await backend->listObjects(bucket, uid, pageSize, page * pageSize);
+    ListingPages pages(maxPages);
+    for (;;) {
+        auto reply = co_await backend->listObjects(bucket, uid, pageSize, pages.offset());
         if (!reply.ok())
             co_return SyncReply<Listing>::failure(reply.error());
-        for (const StoredObject &object : reply.value()) {
+        QList<StoredObject> &page = reply.value();
+        // More than was asked for is not read.
+        if (page.size() > pageSize)
+            page.resize(pageSize);
+        ListingPages::Page seen;
+        for (const StoredObject &object : std::as_const(page)) {
+            seen.add(object.name);
+            seen.add(object.updatedAt);
+            seen.endEntry();
+        }
+        const ListingPages::Next next = pages.take(seen);
+        // A page given twice, or no end in sight: objects beyond what was
+        // seen would pass for removed elsewhere, and their images would go.
+        if (next == ListingPages::Next::repeated || next == ListingPages::Next::ceiling)
+            co_return SyncReply<Listing>::failure(unlisted());
+        for (const StoredObject &object : std::as_const(page)) {
             if (!isCanonicalID(object.name) || out.at.contains(object.name))
                 continue;
             out.at.insert(object.name, timeText(object.updatedAt));
             if (object.size)
                 out.sizes.insert(object.name, *object.size);
         }
-        if (reply.value().size() < pageSize)
+        if (next == ListingPages::Next::end)
             co_return out;
     }
-    co_return SyncReply<Listing>::failure(QStringLiteral("The storyboard folder could not be listed."));
+}
+
+QString unlisted()
+{
+    return L("The storyboard folder could not be listed.", "Não foi possível listar a pasta dos storyboards.").text();
 }
 
 QSet<QString> shotsSeen(const SyncDocuments::Cache &cache)

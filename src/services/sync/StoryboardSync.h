@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SyncBackend.h"
+#include "backend/ListingPages.h"
 #include "sync/SyncMeta.h"
 
 #include "sync/SyncDocuments.h"
@@ -19,7 +20,7 @@ class ModelContext;
 // boardAt, which are updated in the caller's working copy object by object.
 namespace StoryboardSync {
 
-inline constexpr int pageSize = 1000;
+inline constexpr int pageSize = ListingPages::pageSize;
 
 // Whether `id` is a lower-case UUID in its canonical 8-4-4-4-12 form: the only
 // text that may become part of an object path.
@@ -37,7 +38,9 @@ QString contentType(const QByteArray &image);
 QString timeText(const QString &updatedAt);
 
 // The objects of the user's folder, read page by page so that folders beyond one
-// page are seen whole. Names that are no canonical id are left out: they are
+// page are seen whole. A listing that gives a page twice or does not end within
+// a bounded number of pages fails (unlisted()): nothing may be taken for gone
+// on a listing that may not be whole. Names that are no canonical id are left out: they are
 // never turned into a path. The first of two equal names wins.
 struct Listing {
     QMap<QString, QString> at;    // name -> update time as timeText gives it
@@ -51,6 +54,9 @@ QSet<QString> shotsSeen(const SyncDocuments::Cache &cache);
 // Whether downloaded bytes are the whole object: as long as the listing said,
 // and a picture that decodes. Runs on a worker.
 bool isWholeImage(const QByteArray &bytes, std::optional<qint64> declared);
+
+// The message of a pass whose folder listing could not be read whole.
+QString unlisted();
 
 // The message of a pass that fetched an image it could not take.
 QString unreadableImage();

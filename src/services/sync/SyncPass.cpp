@@ -5,6 +5,7 @@
 #include "OnWorker.h"
 #include "ShootsTurn.h"
 #include "StoryboardSync.h"
+#include "SyncLimits.h"
 #include "store/ModelContext.h"
 #include "sync/SyncCache.h"
 #include "sync/SyncLog.h"
@@ -36,7 +37,28 @@ QHash<QString, SyncRow> indexed(const QList<SyncRow> &read)
     return rows;
 }
 
+// Whether the stamp a write came back with is newer than the one it was
+// filtered on. Texts that differ but name the same millisecond count as newer
+// (the server keeps microseconds).
+bool movesForward(const QString &read, const QString &written)
+{
+    if (read == written)
+        return false;
+    const QDateTime before = QDateTime::fromString(read, Qt::ISODateWithMs);
+    const QDateTime after = QDateTime::fromString(written, Qt::ISODateWithMs);
+    return !before.isValid() || !after.isValid() || after >= before;
+}
+
 } // namespace
+
+QString SyncPass::stampsStandStill()
+{
+    return L("The server did not give a change a new time, so changes from another device could be overwritten. "
+             "The backend needs its latest migrations.",
+             "O servidor não deu uma hora nova a uma alteração, por isso as alterações de outro dispositivo podiam "
+             "ser substituídas. O backend precisa das migrações mais recentes.")
+        .text();
+}
 
 QString SyncPass::keptChanging()
 {
@@ -105,6 +127,9 @@ QCoro::Task<SyncReply<SyncDone>> SyncPass::pass(SyncBackend *backend, QPointer<M
     auto read = co_await backend->readRows();
     if (!read.ok())
         co_return Reply::failure(read.error());
+    // Documents beyond a plan's limits are no real account's: nothing of them is taken.
+    if (const auto refusal = SyncLimits::check(read.value()))
+        co_return Reply::failure(*refusal);
     if (!context)
         co_return Reply::failure(storeClosed);
     QHash<QString, SyncRow> rows = indexed(read.value());
@@ -151,6 +176,10 @@ QCoro::Task<SyncReply<SyncDone>> SyncPass::pass(SyncBackend *backend, QPointer<M
                 co_return Reply::failure(stamp.error());
             if (!self || !context)
                 co_return Reply::failure(storeClosed);
+            // A stamp that stands still cannot tell this write from the next
+            // one over the same row: an older copy could replace a newer row.
+            if (stamp.value() && readAt && !movesForward(*readAt, *stamp.value()))
+                co_return Reply::failure(stampsStandStill());
             if (stamp.value()) {
                 SyncStep::recordWrite(key, local, localHash, *stamp.value(), meta, cache);
                 releaseOnWorker(std::move(local));
@@ -163,6 +192,8 @@ QCoro::Task<SyncReply<SyncDone>> SyncPass::pass(SyncBackend *backend, QPointer<M
             auto again = co_await backend->readRows();
             if (!again.ok())
                 co_return Reply::failure(again.error());
+            if (const auto refusal = SyncLimits::check(again.value()))
+                co_return Reply::failure(*refusal);
             if (!self || !context)
                 co_return Reply::failure(storeClosed);
             releaseOnWorker(std::exchange(rows, indexed(again.value())));

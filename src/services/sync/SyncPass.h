@@ -50,6 +50,9 @@ public:
     // device writes that document each time in between; and what it then says.
     static constexpr int writeAttempts = 5;
     static QString keptChanging();
+    // What a pass says when a write came back with the very stamp it was
+    // filtered on (a backend whose trigger stamps whole seconds, or none).
+    static QString stampsStandStill();
 
 signals:
     void stateChanged();
