@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Lomvu
 
-// A list beside a detail column in regular width, one stack otherwise. Both
+// A list beside a detail column where both fit, one stack otherwise. Both
 // are drawn from the tab's NavigationHost: the list page is made once and
 // the opened pages live in the host, so a width change moves them between
 // the layouts instead of building them again. Narrowing leaves the list
@@ -16,7 +16,9 @@ Item {
     property string placeholderSymbol
     property string placeholderTitle
     property string placeholderDetail
-    property bool regular: Theme.isRegular(width)
+    // The list and the detail side by side only where the detail column gets
+    // at least the width its pages are made for.
+    property bool regular: Theme.fitsSplit(width)
     property NavigationHost host: ownHost
     // The list, made once. It is loaded inside an item of this file so that
     // it goes with this split, whichever stack shows it at the time.
@@ -144,9 +146,12 @@ Item {
         StackView {
             id: side
             objectName: "splitSidebar"
-            SplitView.minimumWidth: 320
-            SplitView.preferredWidth: 380
-            SplitView.maximumWidth: 460
+            // Ideally 380, up to 460, but never so wide that the detail
+            // column is left narrower than its pages: the divider stops there.
+            readonly property real widest: split.width - Theme.detailMinimumWidth
+            SplitView.minimumWidth: Theme.listMinimumWidth
+            SplitView.preferredWidth: Math.max(Theme.listMinimumWidth, Math.min(380, widest))
+            SplitView.maximumWidth: Math.max(Theme.listMinimumWidth, Math.min(460, widest))
             onBusyChanged: if (!busy) split.purgeWhenIdle()
         }
 
@@ -154,6 +159,7 @@ Item {
             id: detail
             objectName: "splitDetail"
             SplitView.fillWidth: true
+            SplitView.minimumWidth: Theme.detailMinimumWidth
             onBusyChanged: if (!busy) split.purgeWhenIdle()
         }
     }

@@ -8,6 +8,11 @@ Item {
     objectName: "rootView"
 
     readonly property bool regular: Theme.isRegular(width)
+    readonly property int sidebarWidth: 220
+    // A tab shows its list beside the detail only where the room left of the
+    // sidebar holds both; in a narrower regular window it shows one page at a
+    // time beside the sidebar.
+    readonly property bool splitFits: Theme.fitsSplit(width - (regular ? sidebarWidth : 0))
     // The five tabs; a split tab shows its placeholder until a record is picked.
     readonly property var tabs: [
         { title: Lang.t("Home", "Início"), symbol: "house", screen: "HomeView", split: false },
@@ -59,7 +64,7 @@ Item {
         Rectangle {
             objectName: "tabSidebar"
             visible: root.regular
-            Layout.preferredWidth: 220
+            Layout.preferredWidth: root.sidebarWidth
             Layout.fillHeight: true
             color: Theme.sidebarBackground
 
@@ -141,7 +146,7 @@ Item {
                             if (tab.split) {
                                 setSource(Pages.url("AdaptiveSplit"), {
                                     host: navigation.tab(index),
-                                    regular: Qt.binding(() => root.regular),
+                                    regular: Qt.binding(() => root.splitFits),
                                     sidebar: screen,
                                     placeholderSymbol: tab.placeholderSymbol,
                                     placeholderTitle: tab.placeholderTitle,

@@ -50,6 +50,8 @@ class Theme : public QObject {
     Q_PROPERTY(int spacing READ spacing CONSTANT)
     Q_PROPERTY(int margin READ margin CONSTANT)
     Q_PROPERTY(int radius READ radius CONSTANT)
+    Q_PROPERTY(int listMinimumWidth READ listMinimumWidth CONSTANT)
+    Q_PROPERTY(int detailMinimumWidth READ detailMinimumWidth CONSTANT)
 
 public:
     explicit Theme(QObject *parent = nullptr) : QObject(parent) {}
@@ -107,4 +109,13 @@ public:
 
     // The one rule for the two layouts: "regular" from 700 logical pixels on.
     Q_INVOKABLE static bool isRegular(qreal width) { return width >= 700; }
+
+    // A list beside its detail column: the list never narrower than 320, and
+    // the detail never narrower than the phone every page is made for, where
+    // headers, titles and rows are known to fit.
+    static int listMinimumWidth() { return 320; }
+    static int detailMinimumWidth() { return 390; }
+    // Whether a tab `width` wide shows its list beside the detail column;
+    // otherwise it shows one page at a time, as on a phone.
+    Q_INVOKABLE static bool fitsSplit(qreal width) { return width >= listMinimumWidth() + detailMinimumWidth(); }
 };

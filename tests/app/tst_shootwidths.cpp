@@ -1,10 +1,12 @@
 // A shoot's screen in every window width a person uses, first laid out there
 // and after the window is resized either way: the segment bar shows every
-// segment whole inside the window, side by side, each clickable; the shot
-// editor sheet stays open, with what was typed, while the window crosses
-// between phone and desktop widths.
+// segment whole inside the window, side by side, each clickable; the header,
+// the title and the On Set button read whole, and a click on a shot row opens
+// the shot; the shot editor sheet stays open, with what was typed, while the
+// window crosses between phone and desktop widths.
 #include "Journey.h"
 #include "Preferences.h"
+#include "QmlTestEnv.h"
 #include "Shoot.h"
 #include "Shot.h"
 #include "store/ModelContext.h"
@@ -19,7 +21,7 @@ Q_IMPORT_QML_PLUGIN(LomvuPlugin)
 
 namespace {
 
-const QList<int> kWidths{390, 700, 800, 900, 1280, 1440, 1920};
+const QList<int> kWidths{390, 700, 750, 800, 850, 900, 1280, 1440, 1920};
 
 QSize sizeFor(int width)
 {
@@ -154,6 +156,66 @@ class TestShootWidths : public QObject {
         QVERIFY2(clicks.isEmpty(), qPrintable(when + QStringLiteral(": ") + clicks));
     }
 
+    // What keeps the top of the shoot's screen from being read or used: the
+    // toolbar's title and buttons, the header and the segment bar, each text
+    // whole, unbroken and clear of the others, every control inside the page.
+    static QString topFaults(Journey &j, QQuickItem *detail)
+    {
+        QStringList faults;
+        const QRectF page = sceneRect(detail).intersected(QRectF(0, 0, j.window()->width(), j.window()->height()));
+        for (const char *name : {"backButton", "detailTitle", "onSetButton", "shootMenuButton"}) {
+            QQuickItem *item = j.find(QLatin1String(name), detail);
+            if (!item) {
+                if (qstrcmp(name, "backButton") != 0)
+                    faults << QStringLiteral("no %1").arg(QLatin1String(name));
+                continue;
+            }
+            if (!page.adjusted(-0.5, -0.5, 0.5, 0.5).contains(sceneRect(item)))
+                faults << QStringLiteral("%1 lies outside the page").arg(QLatin1String(name));
+        }
+        if (QQuickItem *header = detail->property("header").value<QQuickItem *>())
+            faults << QmlTestEnv::textFaults(header, page);
+        if (QQuickItem *top = j.find(QStringLiteral("typeLine"), detail))
+            faults << QmlTestEnv::textFaults(top->parentItem()->parentItem(), page);
+        if (QQuickItem *bar = j.find(QStringLiteral("tabPicker"), detail))
+            faults << QmlTestEnv::textFaults(bar, page);
+        return faults.join(QStringLiteral("\n"));
+    }
+
+    // A click in the middle of a shot row opens that shot and leaves its done mark.
+    static void clickOpensShot(Journey &j, Shoot *shoot, const QString &when)
+    {
+        QQuickItem *detail = j.find(QStringLiteral("shootDetailView"));
+        QVERIFY2(detail, qPrintable(when));
+        QQuickItem *row = j.waitFor(QStringLiteral("shotDelegate"), detail);
+        QVERIFY2(row, qPrintable(when));
+        QVERIFY(j.reveal(row));
+        QList<bool> done;
+        for (Shot *shot : shoot->orderedShots())
+            done << shot->done();
+        QVERIFY2(j.click(row), qPrintable(when));
+        QQuickItem *editor = j.waitFor(QStringLiteral("shotEditorView"), nullptr, 5000);
+        QList<bool> after;
+        for (Shot *shot : shoot->orderedShots())
+            after << shot->done();
+        QCOMPARE(after, done);
+        QVERIFY2(editor, qPrintable(when + QStringLiteral(": the click opened no shot")));
+        QVERIFY(j.click(j.find(QStringLiteral("doneButton"), editor)));
+        QTRY_VERIFY(!j.find(QStringLiteral("shotEditorView")));
+        QVERIFY(j.settle());
+    }
+
+    static void checkPage(Journey &j, Shoot *shoot, const QString &language, const QString &when)
+    {
+        QVERIFY2(openShoot(j, language), qPrintable(when));
+        auto faults = [&] {
+            QQuickItem *detail = j.find(QStringLiteral("shootDetailView"));
+            return detail ? topFaults(j, detail) : QStringLiteral("no shoot screen");
+        };
+        QTRY_VERIFY2(faults().isEmpty(), qPrintable(when + QStringLiteral(":\n") + faults()));
+        clickOpensShot(j, shoot, when);
+    }
+
     static void resize(Journey &j, int width)
     {
         j.window()->resize(sizeFor(width));
@@ -197,6 +259,36 @@ private slots:
                 return;
             resize(j, width);
             checkBar(j, language, QStringLiteral("resized from %1 back to %2").arg(other).arg(width));
+            if (QTest::currentTestFailed())
+                return;
+        }
+    }
+
+    void shootPageReadsWhole_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("language");
+        for (const QString &language : {QStringLiteral("en"), QStringLiteral("pt")})
+            for (int width : kWidths)
+                QTest::addRow("%d %s", width, qPrintable(language)) << width << language;
+    }
+
+    // First laid out at the width, then across the phone width and back.
+    void shootPageReadsWhole()
+    {
+        QFETCH(int, width);
+        QFETCH(QString, language);
+        Journey j;
+        Preferences::instance().setAppLanguage(language);
+        QVERIFY(j.start(sizeFor(width)));
+        Shoot *shoot = seedShoot(j.context());
+        checkPage(j, shoot, language, QStringLiteral("first layout at %1").arg(width));
+        if (QTest::currentTestFailed())
+            return;
+        const int other = width < 700 ? 1280 : 390;
+        for (int to : {other, width}) {
+            resize(j, to);
+            checkPage(j, shoot, language, QStringLiteral("resized from %1 to %2").arg(width).arg(to));
             if (QTest::currentTestFailed())
                 return;
         }

@@ -8,8 +8,10 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFileDialog>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMutex>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
 #include <QWheelEvent>
@@ -271,6 +273,86 @@ bool QmlTestEnv::showing(QQuickItem *item)
         if (!p->isVisible())
             return false;
     return true;
+}
+
+namespace {
+
+struct ShownText {
+    QQuickItem *item;
+    QString text;
+    QRectF drawn; // in the scene, where the glyphs are
+    QRectF seen;  // the part of that inside every clipping item above it
+};
+
+QRectF sceneRectOf(const QQuickItem *item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); }
+
+QString quoted(const QString &text)
+{
+    const QString line = text.simplified();
+    return QStringLiteral("\"%1\"").arg(line.size() > 40 ? line.left(39) + QChar(0x2026) : line);
+}
+
+} // namespace
+
+QStringList QmlTestEnv::textFaults(QQuickItem *root, const QRectF &bounds)
+{
+    QStringList faults;
+    QList<ShownText> texts;
+    const std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+        if (!item->isVisible() || item->opacity() <= 0)
+            return;
+        for (QQuickItem *child : item->childItems())
+            walk(child);
+        if (!item->inherits("QQuickText"))
+            return;
+        const QString text = item->property("text").toString();
+        if (text.trimmed().isEmpty())
+            return;
+        const qreal left = item->property("leftPadding").toReal();
+        const qreal top = item->property("topPadding").toReal();
+        const qreal room = item->width() - left - item->property("rightPadding").toReal();
+        const qreal height = item->height() - top - item->property("bottomPadding").toReal();
+        const qreal wide = item->property("contentWidth").toReal();
+        const qreal high = item->property("contentHeight").toReal();
+        const int h = item->property("effectiveHorizontalAlignment").toInt();
+        const int v = item->property("verticalAlignment").toInt();
+        const qreal x = left + (h & Qt::AlignRight ? room - wide : h & Qt::AlignHCenter ? (room - wide) / 2 : 0);
+        const qreal y = top + (v & Qt::AlignBottom ? height - high : v & Qt::AlignVCenter ? (height - high) / 2 : 0);
+        ShownText shown{item, text, item->mapRectToScene(QRectF(x, y, wide, high)), {}};
+        shown.seen = shown.drawn;
+        for (QQuickItem *p = item->parentItem(); p; p = p->parentItem())
+            if (p->clip())
+                shown.seen = shown.seen.intersected(sceneRectOf(p));
+        if (shown.seen.isEmpty())
+            return;
+        texts << shown;
+
+        if (item->property("truncated").toBool())
+            faults << QStringLiteral("%1 is cut short").arg(quoted(text));
+        else if (wide > room + 0.5)
+            faults << QStringLiteral("%1 is %2 px wide in %3").arg(quoted(text)).arg(wide).arg(room);
+        if (item->property("wrapMode").toInt() != 0) {
+            const QFontMetricsF metrics(item->property("font").value<QFont>());
+            for (const QString &word : text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+                if (metrics.horizontalAdvance(word) > room + 0.5) {
+                    faults << QStringLiteral("%1 breaks inside \"%2\" (%3 px wide)").arg(quoted(text), word).arg(room);
+                    break;
+                }
+        }
+        if (shown.drawn.left() < bounds.left() - 0.5 || shown.drawn.right() > bounds.right() + 0.5)
+            faults << QStringLiteral("%1 at x %2..%3 leaves %4..%5")
+                          .arg(quoted(text))
+                          .arg(shown.drawn.left())
+                          .arg(shown.drawn.right())
+                          .arg(bounds.left())
+                          .arg(bounds.right());
+    };
+    walk(root);
+    for (qsizetype i = 0; i < texts.size(); ++i)
+        for (qsizetype k = i + 1; k < texts.size(); ++k)
+            if (const QRectF both = texts[i].seen.intersected(texts[k].seen); both.width() > 1 && both.height() > 1)
+                faults << QStringLiteral("%1 is drawn over %2").arg(quoted(texts[i].text), quoted(texts[k].text));
+    return faults;
 }
 
 bool QmlTestEnv::still(QQuickWindow *window)

@@ -70,6 +70,14 @@ public:
     // Waits for the window to be still; false when it is not within the time.
     static bool waitStill(QQuickWindow *window, int timeoutMs = 15000);
 
+    // --- reading ---
+    // What keeps the showing texts under `root` from being read, one line
+    // each: a text cut short or running past its own width, a word wider than
+    // its text (so broken inside it), a text reaching out of `bounds` (scene
+    // coordinates) sideways, two texts drawn over each other. Texts scrolled
+    // out of their view are left out. Empty when every text reads whole.
+    static QStringList textFaults(QQuickItem *root, const QRectF &bounds);
+
     // --- input ---
     // A click in the middle of the item (or at `at` inside it), once it stands
     // still. False when the item is missing, hidden or outside its window.

@@ -3,7 +3,7 @@
 // X server (tools/screenshots/run.sh starts Xvfb): offscreen rendering drops
 // parts of the Material style.
 //
-//   lomvu-screenshots <Screen> [--tab N] [--out DIR] [--set prop=value ...]
+//   lomvu-screenshots <Screen> [--tab N] [--out DIR] [--size WxH] [--set prop=value ...]
 //   lomvu-screenshots --all [--out DIR]
 //
 // <Screen> is a QML type of the Lomvu module ("RootView", "KitView" ...);
@@ -449,17 +449,22 @@ struct Renderer {
     QString account;
     QObject *shownRecord = nullptr;
     QList<QObject *> batchRecords;
+    // Given: this size alone, named by its width and height.
+    QSize size;
 
     int render(const QString &screen, int tab, const QVariantMap &settings)
     {
-        const struct {
-            const char *name;
+        struct Size {
+            QString name;
             QSize size;
-        } sizes[] = {{"phone", {390, 844}}, {"desktop", {1280, 800}}};
+        };
+        QList<Size> sizes{{QStringLiteral("phone"), {390, 844}}, {QStringLiteral("desktop"), {1280, 800}}};
+        if (size.isValid())
+            sizes = {{QStringLiteral("%1x%2").arg(size.width()).arg(size.height()), size}};
         int failures = 0;
         for (const char *language : {"en", "pt"}) {
             Preferences::instance().setAppLanguage(QString::fromLatin1(language));
-            for (const auto &s : sizes) {
+            for (const Size &s : sizes) {
                 QQmlApplicationEngine engine;
                 EngineSetup::prepare(engine);
                 engine.loadData(harness);
@@ -493,8 +498,8 @@ struct Renderer {
                     std::fprintf(stderr, "%s: %s after 10 s\n", qPrintable(screen), qPrintable(pending));
                 const QString file =
                     out.filePath(QStringLiteral("%1%2%5-%3-%4.png")
-                                     .arg(screen, tab < 0 ? QString() : QStringLiteral("-tab%1").arg(tab),
-                                          QString::fromLatin1(s.name), QString::fromLatin1(language),
+                                     .arg(screen, tab < 0 ? QString() : QStringLiteral("-tab%1").arg(tab), s.name,
+                                          QString::fromLatin1(language),
                                           account.isEmpty() ? QString() : QStringLiteral("-") + account));
                 if (!window->grabWindow().save(file))
                     ++failures;
@@ -526,6 +531,8 @@ int main(int argc, char *argv[])
     parser.addOption({QStringLiteral("account"), QStringLiteral("account state: unavailable, signedOut or signedIn"),
                       QStringLiteral("state")});
     parser.addOption({QStringLiteral("set"), QStringLiteral("property=value on the screen"), QStringLiteral("pair")});
+    parser.addOption({QStringLiteral("size"), QStringLiteral("one window size instead of the phone and desktop ones"),
+                      QStringLiteral("WxH")});
     parser.addHelpOption();
     parser.process(app);
     const bool all = parser.isSet(QStringLiteral("all"));
@@ -559,7 +566,16 @@ int main(int argc, char *argv[])
                       QDir(parser.value(QStringLiteral("out"))),
                       account ? parser.value(QStringLiteral("account")) : QString(),
                       nullptr,
+                      {},
                       {}};
+    if (parser.isSet(QStringLiteral("size"))) {
+        const QStringList wh = parser.value(QStringLiteral("size")).split(u'x');
+        renderer.size = QSize(wh.value(0).toInt(), wh.value(1).toInt());
+        if (wh.size() != 2 || renderer.size.isEmpty()) {
+            std::fprintf(stderr, "--size takes WIDTHxHEIGHT, such as 800x800\n");
+            return 1;
+        }
+    }
     for (ReviewRecord *r : lomvu.mainContext()->fetch<ReviewRecord>()) {
         if (r->title().startsWith(QLatin1String("Photo from Photos")))
             renderer.batchRecords.append(r);

@@ -156,6 +156,7 @@ Page {
             }
 
             KitSection {
+                id: specSection
                 objectName: "quickSpecsSection"
                 visible: logic.quickSpecs.length > 0
                 header: Lang.t("Quick specs", "Especificações rápidas")
@@ -163,7 +164,10 @@ Page {
                 // The rows sit in a column, not straight in the card's layout:
                 // the item's record arrives after the page is built, and a
                 // layout resized before it collects its remade rows would lay
-                // out the deleted ones.
+                // out the deleted ones. The rows take the card's width, not the
+                // column's: the column is as wide as the layout makes it, and a
+                // layout leaves out a column that is still empty-sized, so rows
+                // made before the page had its width would never get one.
                 Column {
                     id: specColumn
                     Layout.fillWidth: true
@@ -172,9 +176,10 @@ Page {
                         model: logic.quickSpecs
                         delegate: Item {
                             id: specRow
+                            objectName: "specRow"
                             required property var modelData
                             required property int index
-                            width: specColumn.width
+                            width: specSection.width
                             implicitHeight: specLine.implicitHeight + 22
                             height: implicitHeight
 
@@ -208,13 +213,11 @@ Page {
             }
 
             KitSection {
+                id: factSection
                 objectName: "factsSection"
                 header: logic.factsHeader
 
-                // The rows sit in a column, not straight in the card's layout:
-                // the item's record arrives after the page is built, and a
-                // layout resized before it collects its remade rows would lay
-                // out the deleted ones.
+                // As the specs: rows in a column, as wide as the card.
                 Column {
                     id: factColumn
                     Layout.fillWidth: true
@@ -223,9 +226,10 @@ Page {
                         model: logic.facts
                         delegate: Item {
                             id: factRow
+                            objectName: "factRow"
                             required property var modelData
                             required property int index
-                            width: factColumn.width
+                            width: factSection.width
                             implicitHeight: factText.implicitHeight + 24
                             height: implicitHeight
 

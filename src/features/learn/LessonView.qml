@@ -101,9 +101,14 @@ Page {
                 Layout.fillWidth: true
                 spacing: 22
 
+                // Each card's parts are as wide as the page's column and as
+                // tall as their own content, one under the other: the cards
+                // are made with the page, before it has its width, and a
+                // card laid out by a layout at that first width kept the
+                // heights of that width once the page narrowed it.
                 Repeater {
                     model: page.section === 0 ? logic.cards : []
-                    delegate: ColumnLayout {
+                    delegate: Column {
                         id: card
                         required property var modelData
                         required property int index
@@ -113,7 +118,7 @@ Page {
 
                         Label {
                             objectName: "cardHeading"
-                            Layout.fillWidth: true
+                            width: column.width
                             text: card.modelData.heading
                             font.pixelSize: Theme.title2.pixelSize
                             font.weight: Font.Bold
@@ -124,8 +129,7 @@ Page {
                         LessonDiagramView {
                             objectName: "cardDiagram"
                             visible: card.modelData.diagram !== ""
-                            Layout.fillWidth: true
-                            Layout.preferredHeight: visible ? implicitHeight : 0
+                            width: column.width
                             diagram: card.modelData.diagram
                         }
 
@@ -134,8 +138,8 @@ Page {
                             id: tile
                             objectName: "techniqueTile"
                             visible: card.modelData.techniqueId !== ""
-                            Layout.fillWidth: true
-                            Layout.preferredHeight: visible ? width * 9 / 16 : 0
+                            width: column.width
+                            height: width * 9 / 16
                             Accessible.name: card.modelData.techniqueName
                             background: null
                             contentItem: Item {
@@ -181,7 +185,7 @@ Page {
 
                         Label {
                             objectName: "cardBody"
-                            Layout.fillWidth: true
+                            width: column.width
                             text: card.modelData.body
                             font: Theme.body
                             color: Theme.label
@@ -190,6 +194,7 @@ Page {
 
                         YourCameraBox {
                             objectName: "cameraBox"
+                            width: column.width
                             visible: card.modelData.tip !== ""
                             text: card.modelData.tip
                             cameraName: logic.cameraName

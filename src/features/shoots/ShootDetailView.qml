@@ -121,7 +121,24 @@ Page {
 
     header: ToolBar {
         Item {
+            id: bar
             anchors.fill: parent
+
+            // The On Set button says its name only where the title still
+            // fits whole between the buttons with it; otherwise it is an
+            // icon with a tooltip.
+            FontMetrics {
+                id: barMetrics
+                font: Theme.body
+            }
+            FontMetrics {
+                id: titleMetrics
+                font: Theme.headline
+            }
+            readonly property real namedOnSetWidth: moreButton.width + onSetButton.spacing
+                                                    + Math.ceil(barMetrics.advanceWidth(onSetButton.Accessible.name))
+            readonly property bool roomForName: width - 2 * (Math.max(back.visible ? back.width : 0, moreButton.width + namedOnSetWidth) + Theme.spacing)
+                                                >= Math.ceil(titleMetrics.advanceWidth(page.title))
 
             ToolButton {
 
@@ -156,7 +173,7 @@ Page {
                 visible: parent.width >= moreButton.width + width + 2 * 48
                 icon.source: Symbols.source("record.circle")
                 icon.color: Theme.accent
-                text: page.width >= 500 ? Accessible.name : ""
+                text: bar.roomForName ? Accessible.name : ""
                 font: Theme.body
                 palette.buttonText: Theme.accent
                 Accessible.name: Lang.t("On Set", "Em rodagem")
