@@ -351,7 +351,6 @@ std::optional<double> levelFromSegments(const std::vector<cv::Vec4f> &segments, 
             }
         }
     }
-    // The heights at which lines across the picture run on about this angle.
     // Lines across the picture taken from the top down, where each runs on
     // about the angle of the one above it, are one pattern: how many heights
     // the pattern of each line spans. A fan of planks in perspective turns a
