@@ -30,8 +30,12 @@ constexpr double minResponse = 0.08;
 // keep their angle to a few hundredths of a degree, the grain of a 4K frame is
 // averaged away, and the answer is the same for any size of the same picture.
 constexpr int horizonSide = 480;
-// Edges shorter than this share of the width are texture, not structure.
-constexpr double minEdge = 0.04;
+// Edges shorter than the first share of the width are texture, not
+// structure; they count fully from the second share on.
+constexpr double minEdge = 0.03;
+constexpr double maxShortEdge = 0.05;
+// Edges within this share of the width of a line lie along it.
+constexpr double lineBand = 0.012;
 // The largest roll looked for: a steeper line is a slope of the scene, not a
 // camera held crooked (a deliberate Dutch angle goes past it and is no error).
 constexpr double maxRoll = 20 * CV_PI / 180;
@@ -39,14 +43,10 @@ constexpr double maxRoll = 20 * CV_PI / 180;
 // which converge a little when the camera looks up or down, within this one.
 constexpr double agreeing = 1.0 * CV_PI / 180;
 constexpr double uprightAgreeing = 2.0 * CV_PI / 180;
-// A roll needs agreeing level edges over this share of the width: the
+// A roll needs a line whose edges cover this share of the width: the
 // slanted lines of a level scene (a seat rail, a shelf seen in perspective)
 // cover less, even where upright edges happen to lean their way.
 constexpr double levelCoverage = 0.55;
-// Upright edges say something once their length reaches this share of the
-// picture's height; then a roll needs this share of them to agree.
-constexpr double minUprights = 0.3;
-constexpr double uprightShare = 0.25;
 // Mean gradient (luma per pixel of the reduced plane) under which a picture
 // has no detail to follow.
 constexpr double minTexture = 0.004;
@@ -158,21 +158,121 @@ DetectorPool &detectors()
     return pool;
 }
 
+double ramp(double value, double from, double to) { return std::clamp((value - from) / (to - from), 0.0, 1.0); }
+
 // A straight edge of the picture: its angle counter-clockwise from level
-// (from -90 to 90 degrees, in radians), its length and its ends.
+// (from -90 to 90 degrees, in radians), its length as it counts and its ends.
 struct Edge {
     double angle;
     double length;
     cv::Vec4f ends;
 };
 
-// One roll the picture may have been taken with, and what agrees with it.
-struct Roll {
-    double angle = 0;
-    double levelLength = 0;   // of the near-level edges within `agreeing` of it
-    double coverage = 0;      // share of the width those edges cover, gaps left out
-    double uprightLength = 0; // of the upright edges that this roll would make vertical
+// Level edges on about one angle: those along one straight line across the
+// picture, or those of a grid at any height.
+struct Line {
+    double angle = 0;         // the mean of its edges' angles, weighted by length
+    double offset = 0;        // its distance from the picture's top left corner, along its normal
+    double length = 0;        // of its edges
+    double coverage = 0;      // share of the width its edges cover, gaps left out
+    double uprightLength = 0; // of the upright edges that its roll would make vertical
+    std::vector<size_t> edges;
 };
+
+double offsetOf(double angle, double x, double y) { return x * std::sin(angle) + y * std::cos(angle); }
+
+// How much of the width the edges cover, along the direction `angle`, gaps
+// left out.
+double coverage(const std::vector<Edge> &level, const std::vector<size_t> &edges, double angle, int w)
+{
+    const double c = std::cos(angle);
+    const double s = std::sin(angle);
+    std::vector<std::pair<double, double>> spans;
+    for (const size_t i : edges) {
+        const Edge &e = level[i];
+        const double a = e.ends[0] * c - e.ends[1] * s;
+        const double b = e.ends[2] * c - e.ends[3] * s;
+        spans.emplace_back(std::min(a, b), std::max(a, b));
+    }
+    std::sort(spans.begin(), spans.end());
+    double covered = 0;
+    std::optional<std::pair<double, double>> run;
+    for (const auto &span : spans) {
+        if (run && span.first <= run->second) {
+            run->second = std::max(run->second, span.second);
+            continue;
+        }
+        if (run)
+            covered += run->second - run->first;
+        run = span;
+    }
+    if (run)
+        covered += run->second - run->first;
+    return covered / w;
+}
+
+// The level edges on about one angle, at any height: the angle they agree
+// on, their length and the share of the width they cover together.
+Line bundleAt(const std::vector<Edge> &level, double start, int w)
+{
+    Line bundle;
+    bundle.angle = start;
+    // The mean of the agreeing edges, weighted by length, settles in a few rounds.
+    for (int round = 0; round < 3; ++round) {
+        std::vector<size_t> agreeingEdges;
+        double sum = 0, angles = 0;
+        for (size_t i = 0; i < level.size(); ++i)
+            if (std::abs(level[i].angle - bundle.angle) <= agreeing) {
+                agreeingEdges.push_back(i);
+                sum += level[i].length;
+                angles += level[i].angle * level[i].length;
+            }
+        if (agreeingEdges.empty())
+            break;
+        bundle.edges = std::move(agreeingEdges);
+        bundle.length = sum;
+        bundle.angle = angles / sum;
+    }
+    bundle.coverage = coverage(level, bundle.edges, bundle.angle, w);
+    return bundle;
+}
+
+// The line of the level edges that lie along `seed`'s, within `band` of it
+// and `agreeing` of its angle.
+Line lineAlong(const std::vector<Edge> &level, const Edge &seed, double band, int w)
+{
+    Line line;
+    line.angle = seed.angle;
+    line.offset = offsetOf(seed.angle, (seed.ends[0] + seed.ends[2]) / 2, (seed.ends[1] + seed.ends[3]) / 2);
+    // The line through its edges, weighted by length, settles in a few rounds.
+    for (int round = 0; round < 3; ++round) {
+        std::vector<size_t> along;
+        double sum = 0, angles = 0;
+        for (size_t i = 0; i < level.size(); ++i) {
+            const Edge &e = level[i];
+            if (std::abs(e.angle - line.angle) > agreeing ||
+                std::abs(offsetOf(line.angle, e.ends[0], e.ends[1]) - line.offset) > band ||
+                std::abs(offsetOf(line.angle, e.ends[2], e.ends[3]) - line.offset) > band)
+                continue;
+            along.push_back(i);
+            sum += e.length;
+            angles += e.angle * e.length;
+        }
+        if (along.empty())
+            break;
+        line.edges = std::move(along);
+        line.length = sum;
+        line.angle = angles / sum;
+        double offsets = 0;
+        for (const size_t i : line.edges) {
+            const Edge &e = level[i];
+            offsets += offsetOf(line.angle, (e.ends[0] + e.ends[2]) / 2, (e.ends[1] + e.ends[3]) / 2) * e.length;
+        }
+        line.offset = offsets / sum;
+    }
+    line.coverage = coverage(level, line.edges, line.angle, w);
+    return line;
+}
 
 // The camera's roll from the straight edges of a picture w x h, or nothing
 // when nothing level in the picture agrees on one.
@@ -180,23 +280,33 @@ struct Roll {
 // A level scene is made of level and upright lines: a horizon, a table edge
 // or a shelf running across the picture, walls, posts and door frames. A
 // rolled camera turns all of them by the same angle, so the roll is the
-// angle on which long near-level edges agree, across most of the width, and
-// which the upright edges, when there are any, agree with as well. A single
-// slanted edge (a motorbike's frame, a seat rail, a stair rail, a car's
-// side) covers only part of the width, and the upright edges of its scene
-// contradict it; such a picture gives no horizon rather than a tilt.
-// Upright edges alone never make a horizon: verticals converge when the
-// camera looks up or down.
+// angle of a straight line that runs across most of the width, which the
+// upright edges, when there are any, agree with as well. A single slanted
+// edge (a motorbike's frame, a seat rail, a stair rail, a car's side) covers
+// only part of the width, and the upright edges of its scene contradict it.
+// A horizon is one line: the parallel edges of planks, rails or road
+// markings seen in perspective, or of a cladding, lie one above the other,
+// and lines across the picture at three heights or more on one angle are
+// such a pattern, not a horizon. Where two lines across the picture
+// disagree, nothing tells which one is level: such a picture gives no
+// horizon rather than a tilt. Upright edges alone never make a horizon:
+// verticals converge when the camera looks up or down.
+//
+// Lengths are shares of the reduced picture's size and the thresholds are
+// ramps rather than steps where a measure decides, so that an edge a pixel
+// longer or shorter at another size of the same picture changes little.
 std::optional<double> levelFromSegments(const std::vector<cv::Vec4f> &segments, int w, int h)
 {
     std::vector<Edge> level;
-    double uprightTotal = 0;
     std::vector<Edge> upright;
+    double uprightTotal = 0;
     for (const cv::Vec4f &s : segments) {
         const double dx = s[2] - s[0];
         const double dy = s[3] - s[1];
         const double length = std::hypot(dx, dy);
-        if (length < minEdge * w)
+        // Short edges fade in rather than count from a fixed length on.
+        const double counted = length * ramp(length, minEdge * w, maxShortEdge * w);
+        if (counted <= 0)
             continue;
         double angle = std::atan2(-dy, dx); // image rows grow downwards
         if (angle > CV_PI / 2)
@@ -204,60 +314,27 @@ std::optional<double> levelFromSegments(const std::vector<cv::Vec4f> &segments, 
         else if (angle <= -CV_PI / 2)
             angle += CV_PI;
         if (std::abs(angle) <= maxRoll) {
-            level.push_back({angle, length, s});
+            level.push_back({angle, counted, s});
         } else if (std::abs(angle) >= CV_PI / 2 - maxRoll) {
             // The roll that would make this edge vertical.
-            upright.push_back({angle > 0 ? angle - CV_PI / 2 : angle + CV_PI / 2, length, s});
-            uprightTotal += length;
+            upright.push_back({angle > 0 ? angle - CV_PI / 2 : angle + CV_PI / 2, counted, s});
+            uprightTotal += counted;
         }
     }
-    auto measure = [&](double start) {
-        Roll r;
-        r.angle = start;
-        // The mean of the agreeing edges, weighted by length, settles in a few rounds.
-        for (int round = 0; round < 3; ++round) {
-            double sum = 0, weighted = 0;
-            for (const Edge &e : level)
-                if (std::abs(e.angle - r.angle) <= agreeing) {
-                    sum += e.length;
-                    weighted += e.angle * e.length;
-                }
-            if (sum > 0)
-                r.angle = weighted / sum;
-            r.levelLength = sum;
-        }
-        // How much of the width the agreeing edges cover, along their direction.
-        const double c = std::cos(r.angle);
-        const double s = std::sin(r.angle);
-        std::vector<std::pair<double, double>> spans;
-        for (const Edge &e : level)
-            if (std::abs(e.angle - r.angle) <= agreeing) {
-                const double a = e.ends[0] * c - e.ends[1] * s;
-                const double b = e.ends[2] * c - e.ends[3] * s;
-                spans.emplace_back(std::min(a, b), std::max(a, b));
-            }
-        std::sort(spans.begin(), spans.end());
-        double covered = 0;
-        std::optional<std::pair<double, double>> run;
-        for (const auto &span : spans) {
-            if (run && span.first <= run->second) {
-                run->second = std::max(run->second, span.second);
-                continue;
-            }
-            if (run)
-                covered += run->second - run->first;
-            run = span;
-        }
-        if (run)
-            covered += run->second - run->first;
-        r.coverage = covered / w;
-        for (const Edge &e : upright)
-            if (std::abs(e.angle - r.angle) <= uprightAgreeing)
-                r.uprightLength += e.length;
-        return r;
-    };
-    // Upright edges count only when there are enough of them to say something.
-    const bool uprightsSpeak = uprightTotal > minUprights * h;
+    const double band = lineBand * w;
+    std::vector<Line> lines;
+    for (const Edge &seed : level) {
+        Line line = lineAlong(level, seed, band, w);
+        if (line.coverage < levelCoverage)
+            continue;
+        // Seeds along the same line find it again.
+        if (std::any_of(lines.begin(), lines.end(), [&](const Line &l) { return l.edges == line.edges; }))
+            continue;
+        lines.push_back(std::move(line));
+    }
+    // How much the upright edges say: nothing below a fifth of the picture's
+    // height in all, everything from two fifths on.
+    const double uprightsSpeak = ramp(uprightTotal / h, 0.2, 0.4);
     // Where most of their length leans: the roll they stand for. Converging
     // verticals lean both ways about it.
     double uprightMiddle = 0;
@@ -274,33 +351,81 @@ std::optional<double> levelFromSegments(const std::vector<cv::Vec4f> &segments, 
             }
         }
     }
-    std::optional<Roll> best;
-    for (const Edge &e : level) {
-        const Roll r = measure(e.angle);
-        const bool uprightsAgree =
-            r.uprightLength >= uprightShare * uprightTotal && std::abs(r.angle - uprightMiddle) <= agreeing;
-        if (uprightsSpeak && !uprightsAgree)
-            continue;
-        if (r.coverage < levelCoverage)
-            continue;
-        const double support = r.levelLength + r.uprightLength;
-        // Ties go to the smaller angle, so that the answer does not depend on the edges' order.
-        if (!best || support > best->levelLength + best->uprightLength ||
-            (support == best->levelLength + best->uprightLength && r.angle < best->angle))
-            best = r;
+    // Lines across the picture taken from the top down, where each runs on
+    // about the angle of the one above it, are one pattern: how many heights
+    // the pattern of each line spans. A fan of planks in perspective turns a
+    // little from one line to the next and is one pattern too.
+    std::vector<int> heights(lines.size(), 1);
+    {
+        auto middleHeight = [w](const Line &l) { return (l.offset - w / 2.0 * std::sin(l.angle)) / std::cos(l.angle); };
+        std::vector<size_t> order(lines.size());
+        for (size_t i = 0; i < order.size(); ++i)
+            order[i] = i;
+        std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+            return std::tuple(middleHeight(lines[a]), lines[a].angle) <
+                   std::tuple(middleHeight(lines[b]), lines[b].angle);
+        });
+        size_t first = 0;
+        int count = 1;
+        for (size_t i = 1; i <= order.size(); ++i) {
+            if (i < order.size() && std::abs(lines[order[i]].angle - lines[order[i - 1]].angle) <= agreeing) {
+                if (middleHeight(lines[order[i]]) - middleHeight(lines[order[i - 1]]) > band)
+                    ++count;
+                continue;
+            }
+            for (size_t j = first; j < i; ++j)
+                heights[order[j]] = count;
+            first = i;
+            count = 1;
+        }
     }
-    if (!best)
+    // How far upright edges that speak agree with a roll: not at all when
+    // they lean another way, or when most of them stand apart from it.
+    auto agreement = [&](const Line &roll) {
+        return std::min(ramp(uprightTotal > 0 ? roll.uprightLength / uprightTotal : 0, 0.15, 0.35),
+                        1 - ramp(std::abs(roll.angle - uprightMiddle), 0.5 * agreeing, 1.5 * agreeing));
+    };
+    auto withUprights = [&](Line roll) {
+        for (const Edge &e : upright)
+            if (std::abs(e.angle - roll.angle) <= uprightAgreeing)
+                roll.uprightLength += e.length;
+        return roll;
+    };
+    std::vector<Line> rolls;
+    // A line across the picture that is no pattern's, and that upright
+    // edges do not contradict.
+    for (size_t i = 0; i < lines.size(); ++i) {
+        Line l = withUprights(lines[i]);
+        if (heights[i] < 3 && uprightsSpeak * (1 - agreement(l)) <= 0.5)
+            rolls.push_back(std::move(l));
+    }
+    // The level and upright lines of a built scene (the floors, roofs and
+    // windows of a street, the shelves and frames of a room) make a grid,
+    // whose level edges at many heights say the roll once its upright edges
+    // stand square to them: perspective and texture have no such uprights.
+    if (uprightsSpeak > 0.5)
+        for (const Edge &seed : level) {
+            const Line grid = withUprights(bundleAt(level, seed.angle, w));
+            if (grid.coverage >= levelCoverage && uprightsSpeak * agreement(grid) > 0.5)
+                rolls.push_back(grid);
+        }
+    if (rolls.empty())
+        return std::nullopt;
+    auto support = [&](const Line &l) { return l.length + uprightsSpeak * l.uprightLength; };
+    // Ties go to the smaller angle, so that the answer does not depend on the edges' order.
+    const Line &best = *std::min_element(rolls.begin(), rolls.end(), [&](const Line &a, const Line &b) {
+        return std::tuple(-support(a), a.angle) < std::tuple(-support(b), b.angle);
+    });
+    // Two lines across the picture on different angles: nothing tells which is level.
+    if (std::any_of(rolls.begin(), rolls.end(),
+                    [&](const Line &l) { return std::abs(l.angle - best.angle) > agreeing; }))
         return std::nullopt;
     // Level lines seen at a slant by perspective pull the level edges' angle
     // a little their way; the upright edges, when they speak, pull it back by
     // their length.
-    if (!uprightsSpeak)
-        return best->angle;
-    return (best->angle * best->levelLength + uprightMiddle * best->uprightLength) /
-           (best->levelLength + best->uprightLength);
+    const double uprightWeight = uprightsSpeak * best.uprightLength;
+    return (best.angle * best.length + uprightMiddle * uprightWeight) / (best.length + uprightWeight);
 }
-
-double ramp(double value, double from, double to) { return std::clamp((value - from) / (to - from), 0.0, 1.0); }
 
 } // namespace
 
@@ -365,14 +490,19 @@ std::optional<double> horizonAngle(std::span<const float> gray, int width, int h
     // Every picture is looked at with the same longer side, whatever its size,
     // so that the same scene gives the same answer from a 960 px frame or a
     // 4000 px photo: the lengths below are in pixels of that picture.
+    // The reduction averages every source pixel into the area it falls in,
+    // and the picture stays in floating point until the edges are looked
+    // for, so that a 960 px frame and a 4000 px photo of the same scene come
+    // out as nearly the same 480 px picture.
     const double k = double(horizonSide) / std::max(width, height);
-    cv::Mat bytes;
-    planeOf(gray, width, height).convertTo(bytes, CV_8U, 255.0);
-    cv::resize(bytes, bytes,
+    cv::Mat reduced;
+    cv::resize(planeOf(gray, width, height), reduced,
                cv::Size(std::max(16, int(std::lround(width * k))), std::max(16, int(std::lround(height * k)))), 0, 0,
                k < 1 ? cv::INTER_AREA : cv::INTER_LINEAR);
     // Grain left after the reduction would otherwise break long edges up.
-    cv::GaussianBlur(bytes, bytes, cv::Size(0, 0), 1.0);
+    cv::GaussianBlur(reduced, reduced, cv::Size(0, 0), 1.0);
+    cv::Mat bytes;
+    reduced.convertTo(bytes, CV_8U, 255.0);
     const int w = bytes.cols;
     const int h = bytes.rows;
     std::vector<cv::Vec4f> found;

@@ -34,10 +34,12 @@ std::optional<QPointF> shift(const RegistrationPlane &from, const RegistrationPl
 
 // The camera's roll as the scene's level lines show it, in radians,
 // counter-clockwise positive (a horizon rising to the right is positive): the
-// angle on which long near-level edges across most of the width agree, and
-// the upright edges too when there are any. Nothing when nothing level in
-// the picture agrees on one (a single slanted edge, a flat or busy picture).
-// The same for any size of the same picture.
+// angle of one straight line of near-level edges across most of the width,
+// or of the level edges of a grid whose upright edges stand square to them,
+// and the upright edges too when there are any. Nothing when nothing level in
+// the picture agrees on one (a single slanted edge, a flat or busy picture,
+// parallel lines at many heights, two lines across the picture that
+// disagree). The same for any size of the same picture.
 std::optional<double> horizonAngle(std::span<const float> gray, int width, int height);
 
 // One frontal face found in a picture.

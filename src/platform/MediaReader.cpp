@@ -486,8 +486,42 @@ struct MediaReader::Impl {
     int audio = -1;
     double readEnd = std::numeric_limits<double>::quiet_NaN();
     ScaledBuffer scaler;
+    // An MPEG-TS file whose size is no whole number of transport packets was
+    // cut inside one: the picture being read there is missing its end, and
+    // the demuxer hands it over as if whole. How the decoder fills in what
+    // is missing depends on its threads, so such a picture is left out.
+    bool endsMidPacket = false;
+    std::deque<PacketPtr> ahead; // read past a picture to see whether it was the last
 
     ~Impl() { avformat_close_input(&fmt); }
+
+    // The next packet of the tracks in use, as av_read_frame gives it, but
+    // for the cut last picture of a file that ends mid-packet.
+    int readPacket(AVPacket *into)
+    {
+        int rc = 0;
+        if (!ahead.empty()) {
+            av_packet_move_ref(into, ahead.front().get());
+            ahead.pop_front();
+        } else {
+            rc = av_read_frame(fmt, into);
+        }
+        if (rc < 0 || !endsMidPacket || into->stream_index != video || !fmt->pb || !avio_feof(fmt->pb))
+            return rc;
+        bool more =
+            std::any_of(ahead.begin(), ahead.end(), [this](const PacketPtr &p) { return p->stream_index == video; });
+        while (!more) {
+            PacketPtr next(av_packet_alloc());
+            if (!next || av_read_frame(fmt, next.get()) < 0)
+                break;
+            more = next->stream_index == video;
+            ahead.push_back(std::move(next));
+        }
+        if (more)
+            return rc;
+        av_packet_unref(into);
+        return readPacket(into);
+    }
 
     const AVStream *videoStream() const { return video >= 0 ? fmt->streams[video] : nullptr; }
 
@@ -548,6 +582,11 @@ bool MediaReader::open(const QString &path, QString *error)
     if (d->video >= 0 && (d->fmt->streams[d->video]->disposition & AV_DISPOSITION_ATTACHED_PIC))
         d->video = -1;
     d->audio = av_find_best_stream(d->fmt, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
+    // Transport packets are 188 bytes, or 192 and 204 with a time code or
+    // error correction in front or behind.
+    const int64_t size = d->fmt->pb ? avio_size(d->fmt->pb) : -1;
+    d->endsMidPacket = strcmp(d->fmt->iformat->name, "mpegts") == 0 && size > 0 && size % 188 != 0 && size % 192 != 0 &&
+                       size % 204 != 0;
     return true;
 }
 
@@ -777,6 +816,7 @@ bool MediaReader::decodeAt(const std::vector<std::int64_t> &ascendingMs, double 
     double heldTime = 0;
     double decodedUpTo = -1; // time of the last decoded frame
     d->readEnd = std::numeric_limits<double>::quiet_NaN();
+    d->ahead.clear();
     auto readUpTo = [this](double end) {
         if (std::isfinite(end) && !(end <= d->readEnd))
             d->readEnd = end;
@@ -974,6 +1014,7 @@ bool MediaReader::decodeAt(const std::vector<std::int64_t> &ascendingMs, double 
                     const double target = key ? from : std::max(from - unindexedSeekMargin, 0.0);
                     if (av_seek_frame(d->fmt, d->video, int64_t(std::floor((target + start) / tb)),
                                       AVSEEK_FLAG_BACKWARD) >= 0) {
+                        d->ahead.clear();
                         avcodec_flush_buffers(ctx.get());
                         hasHeld = false;
                         decodedUpTo = key ? *key - frameSpan : target - frameSpan;
@@ -981,7 +1022,7 @@ bool MediaReader::decodeAt(const std::vector<std::int64_t> &ascendingMs, double 
                 }
             }
         }
-        const int rc = av_read_frame(d->fmt, packet.get());
+        const int rc = d->readPacket(packet.get());
         if (rc < 0) {
             // End of file: flush what the decoders still hold.
             if (passing)

@@ -696,6 +696,74 @@ private slots:
         QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("%1 faults, listed above").arg(found.size())));
     }
 
+    void reviewStatusIsHeard_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QSize>("other");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("heard"); // the counts, then the failing and the passing check
+        const QSize desktop(1280, 800), phone(390, 844);
+        QTest::newRow("desktop en") << desktop << phone << QStringLiteral("en")
+                                    << QStringList{"1 failed", "2 warnings", "1 passed", "Failed, exposure value",
+                                                   "Passed, horizon value"};
+        QTest::newRow("phone pt") << phone << desktop << QStringLiteral("pt")
+                                  << QStringList{"1 falhou", "2 avisos", "1 passou", "Falhou, exposure value",
+                                                 "Passou, horizon value"};
+    }
+
+    // A stored report opened from its row in the Review tab: each count is
+    // heard with its status, not as a bare number, and each check's row says
+    // whether it passed, warned or failed; also after the window's width
+    // changes and back.
+    void reviewStatusIsHeard()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QSize, other);
+        QFETCH(QString, language);
+        QFETCH(QStringList, heard);
+        Journey j;
+        Preferences::instance().setAppLanguage(language);
+        QVERIFY(j.start(size));
+        j.context()->insert(new ReviewRecord(
+            QStringLiteral("Harbour walk"), ReviewKind::video, std::nullopt, QStringLiteral("640×360"), std::nullopt,
+            {check(CheckID::exposure, CheckStatus::fail), check(CheckID::highlights, CheckStatus::warn),
+             check(CheckID::whiteBalance, CheckStatus::warn), check(CheckID::horizon, CheckStatus::pass),
+             check(CheckID::file, CheckStatus::info)},
+            {}, QStringLiteral("ILCE-7M4"), L::both(QStringLiteral("Note.")), QStringLiteral("Sony A7 IV")));
+        QVERIFY(j.openTab(titles(language).review));
+        auto hear = [&](const QString &when) {
+            QVERIFY(j.settle());
+            // Narrowed, the window shows the list again: the report is one click away.
+            if (!j.find(QStringLiteral("reviewReportView")))
+                QVERIFY(j.click(j.waitFor(QStringLiteral("reviewRow"))));
+            QVERIFY(j.waitFor(QStringLiteral("reportCounts")));
+            QVERIFY(j.settle());
+            QStringList names, bare;
+            walk(QAccessible::queryAccessibleInterface(j.window()), [&](QAccessibleInterface *iface) {
+                if (iface->state().invisible)
+                    return;
+                const QString name = iface->text(QAccessible::Name);
+                names << name;
+                if (!iface->text(QAccessible::Description).isEmpty())
+                    names << iface->text(QAccessible::Description);
+                bool number = false;
+                name.toInt(&number);
+                if (number)
+                    bare << QStringLiteral("\"%1\" at %2").arg(name, where(iface->object()));
+            });
+            for (const QString &text : heard)
+                QVERIFY2(names.contains(text), qPrintable(when + QStringLiteral(": \"") + text + u'"'));
+            QVERIFY2(bare.isEmpty(), qPrintable(when + QStringLiteral(": a bare number ") + bare.join(u' ')));
+        };
+        hear(QStringLiteral("opened"));
+        j.window()->resize(other);
+        if (!QTest::currentTestFailed())
+            hear(QStringLiteral("resized"));
+        j.window()->resize(size);
+        if (!QTest::currentTestFailed())
+            hear(QStringLiteral("resized back"));
+    }
+
     void everyControlIsNamed_data()
     {
         QTest::addColumn<QSize>("size");

@@ -387,9 +387,9 @@ void shareAllocatorArenas()
 }
 
 // The length of the pictures actually read, when it falls well short of the
-// header's: by more than a second, or by more than a tenth of the clip (at
-// least a quarter second, so that the rounding of a tiny clip's last frame
-// does not count). Nothing for a file read to its end.
+// header's: by a second or more, or by a tenth of the clip or more (at least
+// a quarter second, so that the rounding of a tiny clip's last frame does not
+// count). Nothing for a file read to its end.
 std::optional<double> readLength(const MediaReader &reader, double headerLength)
 {
     const double read = reader.videoReadEnd();
@@ -398,8 +398,11 @@ std::optional<double> readLength(const MediaReader &reader, double headerLength)
         promised = headerLength;
     if (!std::isfinite(read) || !std::isfinite(promised) || read < 0)
         return std::nullopt;
-    const double missing = promised - read;
-    if (missing > 1 || (missing > 0.1 * promised && missing > 0.25))
+    // A clip that ends on a whole picture a second early is short by exactly
+    // a second, give or take the rounding of its time base.
+    constexpr double rounding = 1e-3;
+    const double missing = promised - read + rounding;
+    if (missing >= 1 || (missing >= 0.1 * promised && missing >= 0.25))
         return std::min(read, headerLength);
     return std::nullopt;
 }

@@ -24,12 +24,14 @@ ColumnLayout {
         implicitHeight: contentItem.implicitHeight + topPadding + bottomPadding
         Accessible.role: Accessible.Button
         Accessible.name: row.check.title || ""
-        Accessible.description: row.check.value || ""
+        // The status in words, then the value: "Failed, Tilted 4.2°".
+        Accessible.description: mark.Accessible.name + (row.check.value ? ", " + row.check.value : "")
         onClicked: row.toggled(!row.expanded)
         background: null
         contentItem: RowLayout {
             spacing: 10
             StatusSymbol {
+                id: mark
                 objectName: "checkStatus"
                 Layout.alignment: Qt.AlignTop
                 status: row.check.status || "info"

@@ -51,6 +51,24 @@ QString ReviewTexts::deviceSymbol(const QString &deviceName)
 
 QString ReviewTexts::statusName(CheckStatus status) { return rawValue(status); }
 
+L ReviewTexts::countText(CheckStatus status, int count)
+{
+    const QString n = QString::number(count);
+    const bool one = count == 1;
+    switch (status) {
+    case CheckStatus::fail:
+        return L(n + QStringLiteral(" failed"), n + (one ? QStringLiteral(" falhou") : QStringLiteral(" falharam")));
+    case CheckStatus::warn:
+        return L(n + (one ? QStringLiteral(" warning") : QStringLiteral(" warnings")),
+                 n + (one ? QStringLiteral(" aviso") : QStringLiteral(" avisos")));
+    case CheckStatus::pass:
+        return L(n + QStringLiteral(" passed"), n + (one ? QStringLiteral(" passou") : QStringLiteral(" passaram")));
+    case CheckStatus::info: // never counted
+        break;
+    }
+    return L::both(n);
+}
+
 // --- list of saved reviews ---
 
 ReviewListModel::ReviewListModel(QObject *parent) : ReviewListModel(ModelContext::main(), parent) {}
@@ -187,7 +205,8 @@ QVariantList ReviewRowLogic::statusCounts(const ReviewRecord *record)
             std::count_if(checks.begin(), checks.end(), [status](const ReviewCheck &c) { return c.status == status; });
         if (n >= 1)
             out.append(QVariantMap{{QStringLiteral("status"), ReviewTexts::statusName(status)},
-                                   {QStringLiteral("count"), int(n)}});
+                                   {QStringLiteral("count"), int(n)},
+                                   {QStringLiteral("spoken"), ReviewTexts::countText(status, int(n)).text()}});
     }
     return out;
 }

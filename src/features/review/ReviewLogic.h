@@ -24,6 +24,9 @@ QString dateText(const QDateTime &when);
 QString deviceSymbol(const QString &deviceName);
 // "fail", "warn", "pass", "info".
 QString statusName(CheckStatus status);
+// How many checks have a status, as a screen reader says it: "3 failed",
+// "1 warning", "8 passed".
+L countText(CheckStatus status, int count);
 } // namespace ReviewTexts
 
 // Every saved review, newest first. Inserting or deleting a review touches

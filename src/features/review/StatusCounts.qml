@@ -23,9 +23,12 @@ RowLayout {
                 id: mark
                 status: entry.modelData.status
                 size: counts.font.pixelSize + 2
+                // The count's own name says the status.
+                Accessible.ignored: true
             }
             Label {
                 text: entry.modelData.count
+                Accessible.name: entry.modelData.spoken
                 font.pixelSize: counts.font.pixelSize
                 font.weight: Font.DemiBold
                 color: mark.color

@@ -1,7 +1,8 @@
 import QtQuick
 import Lomvu
 
-// The fixed symbol and colour of a check status.
+// The fixed symbol and colour of a check status, named by the status's word
+// so that a screen reader hears it as the eye sees the colour.
 SymbolIcon {
     property string status: "info"
 
@@ -13,4 +14,9 @@ SymbolIcon {
          : status === "warn" ? Theme.warn
          : status === "pass" ? Theme.pass
          : Theme.info
+    Accessible.role: Accessible.Graphic
+    Accessible.name: status === "fail" ? Lang.t("Failed", "Falhou")
+                   : status === "warn" ? Lang.t("Warning", "Aviso")
+                   : status === "pass" ? Lang.t("Passed", "Passou")
+                   : Lang.t("Information", "Informação")
 }

@@ -206,6 +206,71 @@ void garage(QPainter &p)
     p.drawLine(QPointF(420, 520), QPointF(800, 470)); // seat
 }
 
+// A level lake seen across a wooden deck: the far shore is one line across
+// the whole width, while the deck's planks run off towards a vanishing point
+// far to the left, so their seams fan out at slants of 2 to 9 degrees, one
+// above the other.
+void deck(QPainter &p)
+{
+    const double y = 385;
+    sky(p, y - 25, QColor(130, 170, 210), QColor(215, 222, 230));
+    // The far shore: wooded hills over a straight water line.
+    QPainterPath hills;
+    hills.moveTo(-800, y);
+    Scatter s(13);
+    for (double x = -800; x <= canvasWidth + 800; x += 40)
+        hills.lineTo(x, y - 18 - s(0, 22));
+    hills.lineTo(canvasWidth + 800, y);
+    hills.closeSubpath();
+    p.fillPath(hills, QColor(45, 70, 50));
+    QLinearGradient water(0, y, 0, 640);
+    water.setColorAt(0, QColor(95, 125, 145));
+    water.setColorAt(1, QColor(55, 85, 105));
+    p.fillRect(QRectF(-800, y, canvasWidth + 1600, canvasHeight + 800), water);
+    for (int i = 0; i < 500; ++i) { // ripples
+        const double ry = y + 6 + s(0, 1) * 250;
+        p.fillRect(QRectF(s(-700, canvasWidth + 700), ry, s(4, 14), 1.5), QColor(150, 175, 190, 150));
+    }
+    // The planks, each seam on a line from the vanishing point, farther apart
+    // as they come nearer.
+    const QPointF vanishing(-4000, y);
+    auto seam = [&](double yRight) { return QLineF(vanishing, QPointF(canvasWidth + 800, y + (yRight - y) * 1.143)); };
+    std::vector<double> seams;
+    for (double gap = 175; y + gap < 2000; gap *= 1.18)
+        seams.push_back(y + gap);
+    for (size_t i = 0; i + 1 < seams.size(); ++i) {
+        const QLineF a = seam(seams[i]);
+        const QLineF b = seam(seams[i + 1]);
+        const int tone = 20 * int(i % 3);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(150 + tone, 110 + tone, 70 + tone / 2));
+        p.drawPolygon(QPolygonF{a.p1(), a.p2(), b.p2(), b.p1()});
+        // Grain along the plank.
+        for (int g = 1; g < 4; ++g) {
+            const double t = g / 4.0;
+            p.setPen(QPen(QColor(120 + tone, 85 + tone, 55), 1.5));
+            p.drawLine(QLineF(a.p1(), a.p2() * (1 - t) + b.p2() * t));
+        }
+    }
+    p.setPen(QPen(QColor(40, 28, 18), 5));
+    for (const double yRight : seams)
+        p.drawLine(seam(yRight));
+}
+
+// A facade clad in diagonal slats, with no horizon at all: long parallel
+// edges at 12 degrees, one above the other over the whole picture.
+void slats(QPainter &p)
+{
+    p.fillRect(QRectF(-800, -800, canvasWidth + 1600, canvasHeight + 1600), QColor(40, 35, 30));
+    p.rotate(-12);
+    Scatter s(17);
+    for (double y = -1200; y < 2000; y += 52) {
+        const int tone = int(s(0, 40));
+        p.fillRect(QRectF(-1200, y, canvasWidth + 2400, 40), QColor(175 + tone, 135 + tone, 90 + tone / 2));
+    }
+    p.rotate(12);
+}
+
 using Draw = void (*)(QPainter &);
 
 // The scene turned counter-clockwise by `turn` degrees, enlarged so that no
@@ -321,23 +386,36 @@ void TestMediaHorizon::scenes()
     QTest::newRow("city, 12 degrees") << cityScene << 12.0 << OptDouble(12);
     QTest::newRow("chart, 6 degrees") << chartScene << 6.0 << OptDouble(6);
     QTest::newRow("chart, -2.5 degrees") << chartScene << -2.5 << OptDouble(-2.5);
+    // Parallel edges at many heights are perspective or texture, not a horizon.
+    const Scene deckScene{&deck, {}};
+    QTest::newRow("lake across a deck, level") << deckScene << 0.0 << OptDouble();
+    QTest::newRow("lake across a deck, 1 degree") << deckScene << 1.0 << OptDouble(1);
+    QTest::newRow("lake across a deck, -6 degrees") << deckScene << -6.0 << OptDouble(-6);
+    QTest::newRow("facade of diagonal slats") << Scene{&slats, {}} << 0.0 << OptDouble();
 }
 
 void TestMediaHorizon::photo_data() { scenes(); }
 
-// The same picture as a photo of every size from 960 px up: the same answer.
+// The same picture as a photo of every size from 960 px up: the same answer,
+// and the same verdict.
 void TestMediaHorizon::photo()
 {
     QFETCH(Scene, scene);
     QFETCH(double, turn);
     QFETCH(OptDouble, expected);
-    for (const int width : {960, 1500, 2000, 4000}) {
+    std::optional<std::optional<CheckStatus>> firstVerdict;
+    for (const int width : {960, 1500, 1920, 4000}) {
         const QString path = m_dir.filePath(QStringLiteral("still-%1.jpg").arg(width));
         QVERIFY(picture(scene, width, turn).save(path, "JPG", 92));
         const ClipMetrics m = MediaAnalyzer::analyzePhoto(path).metrics;
         const QString seen =
             m.horizonDegrees.isEmpty() ? QStringLiteral("none") : QString::number(m.horizonDegrees.first(), 'f', 2);
         const QString where = QStringLiteral("%1 px: %2").arg(width).arg(seen);
+        const std::optional<ReviewCheck> check = ReviewGrader{m, CameraContext(), Region::pal50Hz}.horizon();
+        const std::optional<CheckStatus> verdict = check ? std::optional(check->status) : std::nullopt;
+        if (!firstVerdict)
+            firstVerdict = verdict;
+        QVERIFY2(verdict == *firstVerdict, qPrintable(where));
         if (expected) {
             QVERIFY2(m.horizonDegrees.size() == 1, qPrintable(where));
             QVERIFY2(std::abs(m.horizonDegrees.first() - *expected) <= 0.7, qPrintable(where));
@@ -357,6 +435,9 @@ void TestMediaHorizon::video_data()
     QTest::newRow("sea, 6 degrees") << Scene{&sea, {}} << 6.0 << OptDouble(6);
     QTest::newRow("city, -2.5 degrees") << Scene{&skyline, {}} << -2.5 << OptDouble(-2.5);
     QTest::newRow("chart, 12 degrees") << Scene{&chart, {}} << 12.0 << OptDouble(12);
+    QTest::newRow("lake across a deck") << Scene{&deck, {}} << 0.0 << OptDouble();
+    QTest::newRow("lake across a deck, -6 degrees") << Scene{&deck, {}} << -6.0 << OptDouble(-6);
+    QTest::newRow("facade of diagonal slats") << Scene{&slats, {}} << 0.0 << OptDouble();
 }
 
 // A locked-off clip of the scene with grain that changes every frame: the

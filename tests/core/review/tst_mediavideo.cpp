@@ -32,6 +32,8 @@ private slots:
     void sizeChangesMidStream();
     void cutFile_data();
     void cutFile();
+    void cutOnAPicture_data();
+    void cutOnAPicture();
     void failures_data();
     void failures();
     void noPictureDecodes_data();
@@ -357,6 +359,66 @@ void TestMediaVideo::cutFile()
     QCOMPARE(length->status == CheckStatus::pass, m.media.duration >= 5);
 }
 
+// Byte offset of the first video packet shown at or after `seconds`, from ffprobe.
+static std::optional<qint64> pictureFrom(const QString &path, double seconds)
+{
+    QProcess probe;
+    probe.start("ffprobe", {"-v", "error", "-select_streams", "v:0", "-show_entries", "packet=pts_time,pos", "-of",
+                            "csv=p=0", path});
+    if (!probe.waitForFinished(60000) || probe.exitCode() != 0)
+        return std::nullopt;
+    for (const QString &line : QString::fromLatin1(probe.readAllStandardOutput()).trimmed().split(u'\n')) {
+        const QStringList fields = line.split(u',');
+        bool okTime = false, okPos = false;
+        const double time = fields.value(0).toDouble(&okTime);
+        const qint64 pos = fields.value(1).toLongLong(&okPos);
+        if (okTime && okPos && time >= seconds - 1e-6)
+            return pos;
+    }
+    return std::nullopt;
+}
+
+void TestMediaVideo::cutOnAPicture_data()
+{
+    QTest::addColumn<double>("length");
+    QTest::addColumn<double>("cutAt");
+    QTest::addColumn<bool>("cut");
+    QTest::newRow("last second of 10 gone") << 10.0 << 9.0 << true;
+    QTest::newRow("last half second of 10 gone") << 10.0 << 9.5 << false;
+    QTest::newRow("last tenth of 4 s gone") << 4.0 << 3.6 << true;
+}
+
+// A copy that ends on a whole picture, short of its header's length by
+// exactly the limit: a clip that ends a second early, or a tenth of its
+// length early, seems cut.
+void TestMediaVideo::cutOnAPicture()
+{
+    QFETCH(double, length);
+    QFETCH(double, cutAt);
+    QFETCH(bool, cut);
+    const QString clip =
+        make(QString("picture-cut-%1.mp4").arg(QTest::currentDataTag()).replace(' ', '-'),
+             {"-f", "lavfi", "-i", "testsrc2=size=160x120:rate=25", "-t", QString::number(length), "-c:v", "libx264",
+              "-bf", "0", "-g", "25", "-pix_fmt", "yuv420p", "-movflags", "+faststart"});
+    const std::optional<qint64> at = pictureFrom(clip, cutAt);
+    QVERIFY(at);
+    QFile file(clip);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.resize(*at));
+    file.close();
+    const ClipMetrics m = MediaAnalyzer::analyzeVideo(clip, {}).metrics;
+    QVERIFY2(m.media.headerDuration.has_value() == cut, qPrintable(QString::number(m.media.duration)));
+    const auto graded = ReviewGrader::grade(m, CameraContext(), Region::pal50Hz);
+    const auto fileCheck =
+        std::find_if(graded.begin(), graded.end(), [](const ReviewCheck &c) { return c.id == CheckID::file; });
+    QVERIFY(fileCheck != graded.end());
+    QCOMPARE(fileCheck->status, cut ? CheckStatus::warn : CheckStatus::info);
+    if (cut) {
+        QCOMPARE(*m.media.headerDuration, length);
+        QCOMPARE(m.media.duration, cutAt);
+    }
+}
+
 void TestMediaVideo::longClipFramesMatchTheirTimes_data()
 {
     QTest::addColumn<QString>("name");
@@ -517,9 +579,16 @@ void TestMediaVideo::cutShortSameOnAnyMachine_data()
 {
     QTest::addColumn<QStringList>("codec");
     QTest::addColumn<double>("kept");
-    QTest::newRow("H.264 with B-frames") << QStringList{"-c:v", "libx264", "-bf", "3"} << 0.63;
-    QTest::newRow("H.264 without B-frames") << QStringList{"-c:v", "libx264", "-bf", "0"} << 0.71;
-    QTest::newRow("HEVC") << QStringList{"-c:v", "libx265", "-x265-params", "log-level=error"} << 0.58;
+    QTest::addColumn<QString>("extension");
+    const QStringList mp4{"-movflags", "+faststart"};
+    QTest::newRow("H.264 with B-frames") << QStringList{"-c:v", "libx264", "-bf", "3"} + mp4 << 0.63 << "mp4";
+    QTest::newRow("H.264 without B-frames") << QStringList{"-c:v", "libx264", "-bf", "0"} + mp4 << 0.71 << "mp4";
+    QTest::newRow("HEVC") << QStringList{"-c:v", "libx265", "-x265-params", "log-level=error"} + mp4 << 0.58 << "mp4";
+    // A camera's AVCHD file: no index, and the last picture of a cut copy is
+    // only as long as the bytes that are left.
+    QTest::newRow("H.264 in MPEG-TS") << QStringList{"-c:v", "libx264", "-bf", "3", "-f", "mpegts"} << 0.63 << "mts";
+    QTest::newRow("H.264 in MPEG-TS without B-frames")
+        << QStringList{"-c:v", "libx264", "-bf", "0", "-f", "mpegts"} << 0.71 << "mts";
 }
 
 // A clip cut short mid-picture, measured as a machine with one core, two
@@ -529,6 +598,7 @@ void TestMediaVideo::cutShortSameOnAnyMachine()
 {
     QFETCH(QStringList, codec);
     QFETCH(double, kept);
+    QFETCH(QString, extension);
     cpu_set_t all;
     CPU_ZERO(&all);
     QVERIFY(sched_getaffinity(0, sizeof all, &all) == 0);
@@ -538,9 +608,9 @@ void TestMediaVideo::cutShortSameOnAnyMachine()
             cores.push_back(i);
     if (cores.size() < 2)
         QSKIP("one core only: nothing to compare");
-    const QString clip = make(QString("short-%1.mp4").arg(QTest::currentDataTag()).replace(' ', '-'),
-                              QStringList{"-f", "lavfi", "-i", "testsrc2=size=640x360:rate=25", "-t", "5"} + codec +
-                                  QStringList{"-pix_fmt", "yuv420p", "-movflags", "+faststart"});
+    const QString clip = make(
+        QString("short-%1.%2").arg(QTest::currentDataTag(), extension).replace(' ', '-').replace(',', ""),
+        QStringList{"-f", "lavfi", "-i", "testsrc2=size=640x360:rate=25", "-t", "5", "-pix_fmt", "yuv420p"} + codec);
     QFile file(clip);
     QVERIFY(file.open(QIODevice::ReadWrite));
     QVERIFY(file.resize(qint64(file.size() * kept)));
