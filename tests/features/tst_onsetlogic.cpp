@@ -314,6 +314,27 @@ private slots:
             logic.setPhaseRaw(QString::fromLatin1(p));
             QVERIFY(!logic.settingsShown());
         }
+
+        // The list's rows: the shots only while rolling, then the title and the phase's lines.
+        addShots(shoot, QStringLiteral("mn"));
+        shoot->addChecklistItem(new ChecklistItem(ChecklistPhase::rolling, QStringLiteral("Room tone"), 2));
+        QTRY_COMPARE(logic.shots().size(), 2);
+        const OnSetRowsModel *rows = logic.rows();
+        auto kinds = [rows] {
+            QStringList out;
+            for (int i = 0; i < rows->rowCount(); ++i)
+                out << rows->data(rows->index(i), OnSetRowsModel::KindRole).toString();
+            return out;
+        };
+        QCOMPARE(kinds(), QStringList{"title"});
+        QCOMPARE(rows->firstRecordRow(), -1);
+        logic.setPhaseRaw(QStringLiteral("rolling"));
+        QCOMPARE(kinds(), (QStringList{"shot", "shot", "title", "item"}));
+        QCOMPARE(rows->rowOf(shoot->orderedShots().at(1)), 1);
+        QCOMPARE(rows->rowOf(shoot->items(ChecklistPhase::rolling).first()), 3);
+        logic.setPhaseRaw(QStringLiteral("wrap"));
+        QCOMPARE(kinds(), (QStringList{"title", "item"}));
+        QCOMPARE(rows->firstRecordRow(), 1);
     }
 
     void homeNextShoot_data()

@@ -253,17 +253,15 @@ private slots:
         QTRY_COMPARE(text(page, "nextTitle"), QStringLiteral("Main interview"));
         QCOMPARE(text(page, "checklistTitle"), QStringLiteral("Don't forget"));
         const QList<Shot *> shots = shoot->orderedShots();
+        // The done toggle of the row showing that shot.
         auto toggleOf = [&](int index) -> QQuickItem * {
-            QQuickItem *list = QmlTestEnv::find(page, QStringLiteral("onSetShotList"));
-            QList<QQuickItem *> toggles;
-            std::function<void(QQuickItem *)> walk = [&](QQuickItem *i) {
-                if (i->objectName() == QLatin1String("shotDoneToggle"))
-                    toggles << i;
-                for (QQuickItem *c : i->childItems())
-                    walk(c);
-            };
-            walk(list);
-            return toggles.value(index);
+            for (QQuickItem *toggle : QmlTestEnv::findAll(QmlTestEnv::find(page, QStringLiteral("onSetScroll")),
+                                                          QStringLiteral("shotDoneToggle"))) {
+                QQuickItem *row = toggle->parentItem();
+                if (row && row->property("shot").value<QObject *>() == shots.at(index))
+                    return toggle;
+            }
+            return nullptr;
         };
         for (int i : {1, 2}) {
             QQuickItem *toggle = toggleOf(i);

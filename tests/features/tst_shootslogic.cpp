@@ -735,6 +735,48 @@ private slots:
         QCOMPARE(shot->minutes(), 1);
     }
 
+    // A field shows its stored text up to a bound and says when it shows
+    // less; only a text other than what it showed replaces the stored one.
+    void editorFieldsKeepLongStoredTexts_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("shownLength");
+        const QString pair = QStringLiteral("\U0001F3A5");
+        QTest::newRow("title within its bound") << "title" << QString(300, u't') << 300;
+        QTest::newRow("title of a megabyte") << "title" << QString(1 << 20, u't') << 300;
+        QTest::newRow("lens over its bound by one") << "lens" << QString(301, u'l') << 300;
+        QTest::newRow("segment cut inside a pair") << "segment" << QString(299, u's') + pair + pair << 299;
+        QTest::newRow("notes of a megabyte") << "notes" << QString(1 << 20, u'n') << 20000;
+    }
+    void editorFieldsKeepLongStoredTexts()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, stored);
+        QFETCH(int, shownLength);
+        Shoot *shoot = addShoot(QStringLiteral("S"), Clock::now());
+        addShots(shoot, {"0|A"});
+        Shot *shot = shoot->orderedShots().first();
+        shot->setProperty(field.toLatin1(), stored);
+        ShotEditorLogic editor;
+        editor.setShot(shot);
+        const QByteArray setter = "set" + field.left(1).toUpper().toLatin1() + field.mid(1).toLatin1();
+        const QString shown = editor.property(field.toLatin1()).toString();
+        QCOMPARE(shown, stored.left(shownLength));
+        const QString note = editor.property((field + QStringLiteral("Note")).toLatin1()).toString();
+        QCOMPARE(note.isEmpty(), shownLength == stored.size());
+        if (!note.isEmpty())
+            QVERIFY2(note.contains(NumberFormat::integer(stored.size())), qPrintable(note));
+
+        QVERIFY(QMetaObject::invokeMethod(&editor, setter.constData(), Q_ARG(QString, shown)));
+        QCOMPARE(shot->property(field.toLatin1()).toString(), stored);
+        QVERIFY(QMetaObject::invokeMethod(&editor, setter.constData(), Q_ARG(QString, shown + u'!')));
+        QCOMPARE(shot->property(field.toLatin1()).toString(), shown + u'!');
+        // The field goes on showing what the user typed, past its bound too.
+        QCOMPARE(editor.property(field.toLatin1()).toString(), shown + u'!');
+        QVERIFY(editor.property((field + QStringLiteral("Note")).toLatin1()).toString().isEmpty());
+    }
+
     // --- storyboard ---
 
     void normalised_data()

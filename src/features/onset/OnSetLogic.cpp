@@ -13,6 +13,7 @@
 #include "Shot.h"
 #include "Technique.h"
 #include "TechniqueLibrary.h"
+#include "TextBounds.h"
 #include "store/ModelContext.h"
 #include "store/RefreshAfterChanges.h"
 
@@ -62,6 +63,7 @@ OnSetLogic::OnSetLogic(ModelContext *context, QObject *parent) : QObject(parent)
     if (m_context)
         whenChanged<Shoot, Shot, ChecklistItem, GearItem>(m_context, this, [this] { recordsChanged(); });
     connect(&Preferences::instance(), &Preferences::regionChanged, this, &OnSetLogic::changed);
+    m_rows.setLists({}, {}); // the checklist's title shows even without a shoot
     refreshPhases();
 }
 
@@ -122,7 +124,7 @@ void OnSetLogic::setShoot(QObject *shoot)
     emit changed();
 }
 
-QString OnSetLogic::title() const { return m_shoot ? m_shoot->title() : QString(); }
+QString OnSetLogic::title() const { return m_shoot ? TextBounds::line(m_shoot->title()) : QString(); }
 
 QString OnSetLogic::phaseRaw() const { return QString::fromLatin1(EnumTraits<ChecklistPhase>::raw(m_phase)); }
 
@@ -207,7 +209,7 @@ QObject *OnSetLogic::nextShotObject() const { return nextShot(m_shoot); }
 QString OnSetLogic::nextTitle() const
 {
     const Shot *shot = nextShot(m_shoot);
-    return shot ? shot->title() : QString();
+    return shot ? TextBounds::line(shot->title()) : QString();
 }
 
 QString OnSetLogic::nextLine() const
@@ -218,7 +220,8 @@ QString OnSetLogic::nextLine() const
     const std::optional<Technique> technique = TechniqueLibrary::technique(*shot);
     if (!technique)
         return {};
-    return QStringList{label(shot->size()).text(), shot->lens(), technique->name.text()}.join(QStringLiteral(" · "));
+    return QStringList{label(shot->size()).text(), TextBounds::line(shot->lens()), technique->name.text()}.join(
+        QStringLiteral(" · "));
 }
 
 QString OnSetLogic::checklistTitle() const
@@ -257,14 +260,14 @@ void OnSetLogic::recordsChanged()
 
 void OnSetLogic::refreshLists()
 {
-    QList<QObject *> shots;
-    QList<QObject *> items;
+    QList<Shot *> shots;
+    QList<ChecklistItem *> items;
     if (m_shoot && !m_shoot->isDeleted()) {
-        for (Shot *s : m_shoot->orderedShots())
-            shots << s;
-        for (ChecklistItem *i : m_shoot->items(m_phase))
-            items << i;
+        shots = m_shoot->orderedShots();
+        items = m_shoot->items(m_phase);
     }
+    // The shots are rows only while rolling.
+    m_rows.setLists(m_phase == ChecklistPhase::rolling ? shots : QList<Shot *>(), items);
     if (shots == m_shots && items == m_items)
         return;
     m_shots = shots;

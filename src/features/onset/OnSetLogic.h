@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ExposureCalculator.h"
+#include "OnSetRowsModel.h"
 #include "PhaseRowModel.h"
 #include "Shoot.h"
 #include "ShootVocabulary.h"
@@ -14,6 +15,7 @@
 #include <QtQml/qqmlregistration.h>
 #include <optional>
 
+class ChecklistItem;
 class GearItem;
 class ModelContext;
 class Shot;
@@ -49,9 +51,10 @@ class OnSetLogic : public QObject {
     Q_PROPERTY(QString nextTitle READ nextTitle NOTIFY changed)
     // Size, lens and technique; empty for a shot without a technique.
     Q_PROPERTY(QString nextLine READ nextLine NOTIFY changed)
-    // Rebuilt only when the shots or items themselves change, not their fields.
-    Q_PROPERTY(QList<QObject *> shots READ shots NOTIFY listsChanged)
-    Q_PROPERTY(QList<QObject *> items READ items NOTIFY listsChanged)
+    // The rows of the screen's one list: while rolling every shot, then the
+    // checklist's title and the phase's lines. Changed only when the shots
+    // or items themselves change, not their fields.
+    Q_PROPERTY(QAbstractItemModel *rows READ rows CONSTANT)
     Q_PROPERTY(QString checklistTitle READ checklistTitle NOTIFY phaseChanged)
 
 public:
@@ -96,8 +99,10 @@ public:
     QObject *nextShotObject() const;
     QString nextTitle() const;
     QString nextLine() const;
-    QList<QObject *> shots() const { return m_shots; }
-    QList<QObject *> items() const { return m_items; }
+    // The shoot's shots and the phase's items, as the list last took them.
+    QList<Shot *> shots() const { return m_shots; }
+    QList<ChecklistItem *> items() const { return m_items; }
+    OnSetRowsModel *rows() { return &m_rows; }
     QString checklistTitle() const;
 
     // The screen came on: the phase goes to the default phase for now.
@@ -121,8 +126,9 @@ private:
     ChecklistPhase m_phase = ChecklistPhase::setup;
     std::optional<LightCondition> m_light;
     bool m_showSettings = true;
-    QList<QObject *> m_shots;
-    QList<QObject *> m_items;
+    QList<Shot *> m_shots;
+    QList<ChecklistItem *> m_items;
     PhaseRowModel m_phases;
+    OnSetRowsModel m_rows;
     bool m_pending = false;
 };

@@ -132,6 +132,55 @@ Dialog {
             Material.background: Theme.darkSurface
             background: Rectangle { color: Theme.darkBackground }
 
+            // The record (shot or checklist line) whose row is the list's Tab
+            // stop: the list builds rows only near the screen, so the stop is
+            // the record, not the row showing it. Until the keyboard has been
+            // in the list, or once its record has left it, the first row's.
+            property QtObject cursor: null
+            readonly property int stopRow: {
+                logic.rows.count
+                const row = logic.rows.rowOf(page.cursor)
+                return row >= 0 ? row : logic.rows.firstRecordRow
+            }
+            function holdsStop(entry) {
+                return entry !== null && entry.record !== null && entry.index === page.stopRow
+            }
+            // The stop's row went out of sight without the focus: the stop
+            // moves to the row on screen nearest the middle, so Tab enters
+            // the list where the user sees it.
+            function moveStopInView(rows) {
+                if (rows.indexInView(i => page.holdsStop(list.itemAtIndex(i))) >= 0)
+                    return
+                const shown = rows.indexInView(i => list.itemAtIndex(i) !== null && list.itemAtIndex(i).record !== null)
+                if (shown >= 0)
+                    page.cursor = list.itemAtIndex(shown).record
+            }
+            // Moves the keyboard to the next row (step 1) or the one before
+            // (-1) that shows a record, bringing it into being first; from
+            // Tab onto the row's first control, from Shift+Tab its last.
+            function focusRow(from, step, byTab) {
+                for (let i = from + step; i >= 0 && i < list.count; i += step) {
+                    list.positionViewAtIndex(i, ListView.Contain)
+                    const entry = list.itemAtIndex(i)
+                    if (entry && entry.record !== null) {
+                        page.cursor = entry.record
+                        entry.takeFocus(byTab && step < 0)
+                        return true
+                    }
+                }
+                return false
+            }
+            // Tab inside a row: on to the row's next control when it has
+            // one, else to the next row; past the last row it leaves the list.
+            function tabFrom(entry, step) {
+                const focused = entry.Window.activeFocusItem
+                const next = focused ? focused.nextItemInFocusChain(step > 0) : null
+                for (let p = next; p; p = p.parent)
+                    if (p === entry)
+                        return false
+                return page.focusRow(entry.index, step, true)
+            }
+
             header: ToolBar {
                 background: Rectangle {
                     implicitHeight: 48
@@ -181,21 +230,45 @@ Dialog {
                 }
             }
 
-            Flickable {
-                id: flick
+            // One virtualised list: the progress, phases, settings and next
+            // shot above the rows (while rolling every shot, then the
+            // checklist), so that a day of thousands of shots or lines opens
+            // as fast as a short one: only the rows near the screen exist.
+            ListView {
+                id: list
                 objectName: "onSetScroll"
                 anchors.fill: parent
-                contentWidth: width
-                contentHeight: content.implicitHeight + 2 * Theme.margin
                 boundsBehavior: Flickable.StopAtBounds
                 clip: true
+                topMargin: Theme.margin
+                bottomMargin: Theme.margin
                 ScrollBar.vertical: ScrollBar {}
+                model: logic.rows
+                // The keyboard's row is the page's cursor, not the view's current item.
+                currentIndex: -1
+                readonly property real columnWidth: Math.min(width - 2 * Theme.margin, 760)
+                readonly property real columnX: (width - columnWidth) / 2
 
-                ColumnLayout {
+                FocusInView { flickable: list }
+                // A change of width wraps the rows anew: the row with the
+                // keyboard is brought back into view.
+                // A timer of the list's own, so that nothing is left to run
+                // once the cover has gone.
+                onWidthChanged: if (activeFocus) revealFocusedRow.restart()
+                Timer {
+                    id: revealFocusedRow
+                    interval: 0
+                    onTriggered: {
+                        const entry = list.itemAtIndex(page.stopRow)
+                        if (entry && entry.activeFocus)
+                            list.positionViewAtIndex(page.stopRow, ListView.Contain)
+                    }
+                }
+
+                header: ColumnLayout {
                     id: content
-                    width: Math.min(flick.width - 2 * Theme.margin, 760)
-                    x: (flick.width - width) / 2
-                    y: Theme.margin
+                    width: list.columnWidth
+                    x: list.columnX
                     spacing: 16
 
                     // Progress.
@@ -485,55 +558,103 @@ Dialog {
                             wrapMode: Text.WordWrap
                         }
                     }
-                    ColumnLayout {
-                        objectName: "onSetShotList"
-                        visible: logic.phase === "rolling"
-                        Layout.fillWidth: true
-                        spacing: 4
-                        Repeater {
-                            model: logic.phase === "rolling" ? logic.shots : []
-                            delegate: ColumnLayout {
-                                required property var modelData
-                                Layout.fillWidth: true
-                                spacing: 4
-                                ShotRow {
-                                    Layout.fillWidth: true
-                                    shot: modelData
-                                    large: true
-                                    dark: true
-                                    onEdit: editor.openFor(modelData)
-                                    onOpenMove: id => cover.openMove(id)
-                                }
-                                Rectangle {
-                                    Layout.fillWidth: true
-                                    height: 1
-                                    color: Qt.rgba(1, 1, 1, 0.10)
-                                }
+
+                    // The gap above the list's rows.
+                    Item { implicitHeight: 0 }
+                }
+
+                delegate: FocusScope {
+                    id: entry
+                    // Heard by a screen reader only while on screen (or focused).
+                    RowInView.tracked: true
+                    RowInView.keyStop: page.holdsStop(entry)
+                    RowInView.onKeyStopHidden: page.moveStopInView(RowInView)
+                    required property string kind
+                    required property QtObject shot
+                    required property QtObject checklistItem
+                    required property int index
+                    readonly property QtObject record: kind === "shot" ? shot : kind === "item" ? checklistItem : null
+                    readonly property bool keyStop: page.holdsStop(entry)
+                    readonly property Item piece: loader.item
+                    width: list.columnWidth
+                    x: list.columnX
+                    height: loader.item ? loader.item.implicitHeight : 0
+                    onActiveFocusChanged: if (activeFocus && record) page.cursor = record
+
+                    Keys.onUpPressed: page.focusRow(entry.index, -1, false)
+                    Keys.onDownPressed: page.focusRow(entry.index, 1, false)
+
+                    // Gives the keyboard to the row's first control, or its last.
+                    function takeFocus(last) {
+                        if (kind === "shot") {
+                            const chip = piece.row.techniqueChip
+                            const target = last && chip.visible ? chip : piece.row.doneToggle
+                            target.forceActiveFocus(last ? Qt.BacktabFocusReason : Qt.TabFocusReason)
+                        } else if (kind === "item") {
+                            piece.forceActiveFocus(last ? Qt.BacktabFocusReason : Qt.TabFocusReason)
+                        }
+                    }
+
+                    Loader {
+                        id: loader
+                        width: parent.width
+                        sourceComponent: entry.kind === "shot" ? shotPiece : entry.kind === "item" ? itemPiece : titlePiece
+                    }
+
+                    // A shot in its large form, above a divider.
+                    Component {
+                        id: shotPiece
+                        Column {
+                            readonly property alias row: shotRow
+                            spacing: 4
+                            topPadding: 0
+                            bottomPadding: 4
+                            ShotRow {
+                                id: shotRow
+                                width: parent.width
+                                shot: entry.shot
+                                large: true
+                                dark: true
+                                tabStops: entry.keyStop || entry.activeFocus
+                                // Tab goes through the rows one by one, as it
+                                // would through a column of them, making each
+                                // as it comes.
+                                takesTab: forward => page.tabFrom(entry, forward ? 1 : -1)
+                                onEdit: editor.openFor(entry.shot)
+                                onOpenMove: id => cover.openMove(id)
+                                Keys.onReturnPressed: editor.openFor(entry.shot)
+                                Keys.onEnterPressed: editor.openFor(entry.shot)
+                            }
+                            Rectangle {
+                                width: parent.width
+                                height: 1
+                                color: Qt.rgba(1, 1, 1, 0.10)
                             }
                         }
                     }
 
-                    // The phase's checklist.
-                    ColumnLayout {
-                        objectName: "onSetChecklist"
-                        Layout.fillWidth: true
-                        spacing: 6
+                    // The checklist's title, above its lines.
+                    Component {
+                        id: titlePiece
                         SectionTitle {
                             objectName: "checklistTitle"
-                            Layout.fillWidth: true
+                            topPadding: entry.index > 0 ? 12 : 0
                             text: logic.checklistTitle
                         }
-                        Repeater {
-                            model: logic.items
-                            delegate: ChecklistRow {
-                                required property var modelData
-                                Layout.fillWidth: true
-                                item: modelData
-                                large: true
-                                dark: true
-                                leftPadding: 0
-                                rightPadding: 0
-                            }
+                    }
+
+                    Component {
+                        id: itemPiece
+                        ChecklistRow {
+                            item: entry.checklistItem
+                            large: true
+                            dark: true
+                            leftPadding: 0
+                            rightPadding: 0
+                            topPadding: 16 + 6
+                            focusPolicy: entry.keyStop || activeFocus ? Qt.StrongFocus : Qt.ClickFocus
+                            Keys.onTabPressed: event => event.accepted = page.tabFrom(entry, 1)
+                            Keys.onBacktabPressed: event => event.accepted = page.tabFrom(entry, -1)
                         }
                     }
                 }

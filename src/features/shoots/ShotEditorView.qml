@@ -22,6 +22,18 @@ Page {
         shot: editor.shot
     }
 
+    // Under a field that shows only part of its stored text.
+    component ShortenedNote: Label {
+        visible: text !== ""
+        Layout.fillWidth: true
+        Layout.leftMargin: Theme.margin
+        Layout.rightMargin: Theme.margin
+        Layout.bottomMargin: Theme.spacing
+        font: Theme.caption
+        color: Theme.secondaryLabel
+        wrapMode: Text.WordWrap
+    }
+
     header: Item {
         implicitHeight: doneButton.implicitHeight + Theme.spacing
         Label {
@@ -77,8 +89,12 @@ Page {
                     Layout.rightMargin: Theme.margin
                     wrapMode: TextEdit.Wrap
                     placeholderText: logic.titlePlaceholder
-                    text: editor.shot ? editor.shot.title : ""
-                    onTextChanged: if (editor.shot && editor.shot.title !== text) editor.shot.title = text
+                    text: logic.title
+                    onTextChanged: logic.setTitle(text)
+                }
+                ShortenedNote {
+                    objectName: "titleShortenedNote"
+                    text: logic.titleNote
                 }
                 TextField {
                     objectName: "segmentField"
@@ -88,8 +104,12 @@ Page {
                     Layout.rightMargin: Theme.margin
                     Layout.bottomMargin: Theme.spacing
                     placeholderText: Lang.t("Section (e.g. Ceremony)", "Secção (ex.: Cerimónia)")
-                    text: editor.shot ? editor.shot.segment : ""
-                    onTextEdited: if (editor.shot) editor.shot.segment = text
+                    text: logic.segment
+                    onTextEdited: logic.setSegment(text)
+                }
+                ShortenedNote {
+                    objectName: "segmentShortenedNote"
+                    text: logic.segmentNote
                 }
             }
 
@@ -117,8 +137,12 @@ Page {
                     Layout.rightMargin: Theme.margin
                     Layout.bottomMargin: Theme.spacing
                     placeholderText: Lang.t("Lens / focal length", "Objetiva / distância focal")
-                    text: editor.shot ? editor.shot.lens : ""
-                    onTextEdited: if (editor.shot) editor.shot.lens = text
+                    text: logic.lens
+                    onTextEdited: logic.setLens(text)
+                }
+                ShortenedNote {
+                    objectName: "lensShortenedNote"
+                    text: logic.lensNote
                 }
             }
 
@@ -204,8 +228,12 @@ Page {
                     Layout.bottomMargin: Theme.spacing
                     wrapMode: TextEdit.Wrap
                     placeholderText: Lang.t("Anything to remember", "Algo a lembrar")
-                    text: editor.shot ? editor.shot.notes : ""
-                    onTextChanged: if (editor.shot && editor.shot.notes !== text) editor.shot.notes = text
+                    text: logic.notes
+                    onTextChanged: logic.setNotes(text)
+                }
+                ShortenedNote {
+                    objectName: "notesShortenedNote"
+                    text: logic.notesNote
                 }
             }
         }
