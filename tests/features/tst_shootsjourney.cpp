@@ -83,7 +83,8 @@ class TestShootsJourney : public QObject {
 private slots:
     // A shoot whose storyboards are pictures of 5600 x 5600 pixels (small
     // files, as a plan may bring) opens with each frame decoded at the size
-    // it is shown, off the GUI thread, and again after a width change either way.
+    // it is shown, off the GUI thread, and again after a width change either
+    // way (the frames of the desktop's rows are larger).
     void largeStoryboardsAreDecodedAtTheirShownSize_data()
     {
         QTest::addColumn<QSize>("size");
@@ -124,7 +125,12 @@ private slots:
         QTRY_VERIFY2(framesAtShownSize(j, &why), qPrintable(why));
         for (const QSize &now : {other, size}) {
             j.window()->resize(now);
-            QVERIFY(j.waitFor(QStringLiteral("shootDetailView")));
+            QTRY_COMPARE(j.window()->contentItem()->width(), qreal(now.width()));
+            // Narrowing shows the list: the shoot opens again from its row.
+            if (now.width() < 700) {
+                QVERIFY(j.click(QStringLiteral("shootRow")));
+                QVERIFY(j.waitFor(QStringLiteral("shootDetailView")));
+            }
             QTRY_VERIFY2(framesAtShownSize(j, &why), qPrintable(why));
         }
     }
