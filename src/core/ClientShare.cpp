@@ -18,6 +18,9 @@
 #include <QImageWriter>
 #include <QLocale>
 #include <QStringList>
+#include <QThread>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentMap>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -336,7 +339,9 @@ private:
 
 class Writer {
 public:
-    explicit Writer(const ClientShare::Content &content) : m_content(content), m_pt(content.options.portuguese) {}
+    explicit Writer(const ClientShare::Content &content)
+        : m_content(content), m_pt(content.options.portuguese), m_boards(printedBoards(content.shots))
+    {}
 
     QString document() const
     {
@@ -420,7 +425,7 @@ private:
             QStringList articles;
             qsizetype i = start;
             for (; i < shots.size() && shots.at(i).segment == segment; ++i)
-                articles.append(article(shots.at(i), ++number));
+                articles.append(article(shots.at(i), m_boards.at(i), ++number));
             sections.append(QLatin1String(R"(<section class="segment"><h2>)") + ClientShare::esc(segment) +
                             QLatin1String("</h2>") + articles.join(lf) + QLatin1String("</section>"));
             start = i;
@@ -431,12 +436,12 @@ private:
         return sections.join(lf);
     }
 
-    QString article(const ClientShare::ShotContent &shot, int number) const
+    QString article(const ClientShare::ShotContent &shot, const QString &board, int number) const
     {
         const QString num = QString::number(number);
         QString out = QLatin1String(R"(<article class="shot">)");
         if (!shot.board.isEmpty())
-            out += QLatin1String(R"(<img class="board" src=")") + dataUrl(shot.board) + QLatin1String(R"(" alt="">)");
+            out += QLatin1String(R"(<img class="board" src=")") + board + QLatin1String(R"(" alt="">)");
         else
             out += QLatin1String(R"(<div class="board empty">)") + num + QLatin1String("</div>");
         out += QLatin1String(R"(<div class="body"><h3><span class="num">)") + num + QLatin1String("</span>") +
@@ -495,8 +500,21 @@ private:
                QLatin1String("</p></section>");
     }
 
+    // Each storyboard's data URL as printed, or an empty text. A large
+    // picture is decoded whole before it is scaled, so a few are made at once:
+    // enough to use the cores, few enough to keep their memory in bounds.
+    static QStringList printedBoards(const QList<ClientShare::ShotContent> &shots)
+    {
+        QThreadPool pool;
+        pool.setMaxThreadCount(std::clamp(QThread::idealThreadCount() / 2, 1, 4));
+        return QtConcurrent::blockingMapped<QStringList>(&pool, shots, [](const ClientShare::ShotContent &shot) {
+            return shot.board.isEmpty() ? QString() : dataUrl(shot.board);
+        });
+    }
+
     const ClientShare::Content &m_content;
     bool m_pt;
+    QStringList m_boards;
 };
 
 } // namespace
