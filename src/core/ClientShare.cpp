@@ -10,6 +10,7 @@
 #include "Shot.h"
 #include "SunCalculator.h"
 #include "TechniqueLibrary.h"
+#include "TextBounds.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -17,6 +18,10 @@
 #include <QImageWriter>
 #include <QLocale>
 #include <QStringList>
+#include <QThread>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentMap>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -177,74 +182,62 @@ QString dataUrl(const QByteArray &stored)
     return QLatin1String("data:") + type + QLatin1String(";base64,") + QString::fromLatin1(board.bytes.toBase64());
 }
 
-class Writer {
+// Each of `count` texts gets an equal share of `budget`, within a line's bound and `most`.
+qsizetype shareOf(qsizetype budget, qsizetype count, qsizetype most)
+{
+    if (count <= 0)
+        return most;
+    return std::clamp(budget / count, std::min(TextBounds::lineLength, most), most);
+}
+
+class Reader {
 public:
-    Writer(const Shoot *shoot, const ClientShare::Options &options)
-        : m_shoot(shoot), m_pt(options.portuguese), m_options(options),
+    Reader(const Shoot *shoot, const ClientShare::Options &options)
+        : m_shoot(shoot), m_pt(options.portuguese),
           m_locale(options.portuguese ? QLocale(QLocale::Portuguese, QLocale::Portugal)
-                                      : QLocale(QLocale::English, QLocale::UnitedKingdom)),
-          m_shots(shoot->orderedShots())
+                                      : QLocale(QLocale::English, QLocale::UnitedKingdom))
     {
-        // Storyboards live in files beside the store: read each once.
-        m_boards.reserve(m_shots.size());
-        for (const Shot *shot : m_shots)
-            m_boards.append(shot->storyboard().value_or(QByteArray()));
+        m_content.options = options;
     }
 
-    QString document() const
+    ClientShare::Content read()
     {
-        const QString title = ClientShare::esc(m_shoot->title());
-        QString out;
-        out += QLatin1String(R"(<!doctype html><html lang=")") + QLatin1String(m_pt ? "pt-PT" : "en") +
-               QLatin1String(R"("><head><meta charset="utf-8">)") + lf;
-        out += QLatin1String(R"(<meta name="viewport" content="width=device-width, initial-scale=1"><title>)") + title +
-               QLatin1String("</title><style>") + ClientShare::styleSheet() + QLatin1String("</style></head>") + lf +
-               QLatin1String("<body><main><header>") + lf;
-        out += QLatin1String(R"(<div class="eyebrow">)") + text(Label::eyebrow) + QLatin1String("</div><h1>") + title +
-               QLatin1String("</h1>") + lf;
-        out += QLatin1String(R"(<dl class="facts">)") + facts() + QLatin1String("</dl>") + lf;
-        out += QLatin1String(R"(<div class="stats">)") + tiles() + QLatin1String("</div>");
-        out += brief() + QLatin1String("</header>") + lf + QLatin1String("<h2>");
-        out += text(isPhoto() ? Label::photoList : Label::shotList) + QLatin1String("</h2>") + lf;
-        out += segments();
-        out += lf + deliverables();
-        out += lf + checklist(Label::beforeTheShoot, {ChecklistPhase::client});
-        out += lf + (m_options.includeGear ? checklist(Label::gear, {ChecklistPhase::gear}) : QString());
-        out += lf + (m_options.includeOnSet
-                         ? checklist(Label::onTheDay, {ChecklistPhases::onSet.begin(), ChecklistPhases::onSet.end()})
-                         : QString());
-        out += lf + notes();
-        out += lf + QLatin1String("<footer>") + text(Label::footer) + dot + QLatin1String(ClientShare::webAddress) +
-               QLatin1String("</footer>") + lf + QLatin1String("</main></body></html>");
-        return out;
+        m_content.title = TextBounds::line(m_shoot->title());
+        m_content.photo = m_shoot->medium() == ShootMedium::photo;
+        m_content.facts = facts();
+        m_content.goal = TextBounds::paragraph(m_shoot->goal());
+        m_content.audience = TextBounds::paragraph(m_shoot->audience());
+        m_content.notes = TextBounds::notes(m_shoot->notes());
+        shots();
+        deliverables();
+        m_content.clientItems = checklist({ChecklistPhase::client});
+        if (m_content.options.includeGear)
+            m_content.gearItems = checklist({ChecklistPhase::gear});
+        if (m_content.options.includeOnSet)
+            m_content.onSetItems = checklist({ChecklistPhases::onSet.begin(), ChecklistPhases::onSet.end()});
+        return std::move(m_content);
     }
 
 private:
     QString text(const L &label) const { return label.in(m_pt); }
-    bool isPhoto() const { return m_shoot->medium() == ShootMedium::photo; }
 
-    QString facts() const
+    QList<std::pair<QString, QString>> facts() const
     {
         QList<std::pair<QString, QString>> rows;
         const QDateTime when = m_shoot->date().toLocalTime();
         rows.append({text(Label::when), m_locale.toString(when.date(), QLocale::LongFormat) +
                                             text(Label::dateTimeJoin) +
                                             m_locale.toString(when.time(), QLocale::ShortFormat)});
-        rows.append({text(Label::where), joinNonEmpty({m_shoot->locationName(),
+        rows.append({text(Label::where), joinNonEmpty({TextBounds::line(m_shoot->locationName()),
                                                        text(m_shoot->isIndoor() ? Label::indoors : Label::outdoors)},
                                                       dot)});
         rows.append({text(Label::type),
-                     text(isPhoto() ? Label::photo : Label::video) + dot + text(label(m_shoot->shootType()))});
+                     text(m_content.photo ? Label::photo : Label::video) + dot + text(label(m_shoot->shootType()))});
         if (!m_shoot->client().isEmpty())
-            rows.append({text(Label::client), m_shoot->client()});
+            rows.append({text(Label::client), TextBounds::line(m_shoot->client())});
         if (const QString sun = sunLine(); !sun.isEmpty())
             rows.append({text(Label::light), sun});
-
-        QString out;
-        for (const auto &[name, value] : rows)
-            out += QLatin1String("<dt>") + ClientShare::esc(name) + QLatin1String("</dt><dd>") +
-                   ClientShare::esc(value) + QLatin1String("</dd>");
-        return out;
+        return rows;
     }
 
     QString sunLine() const
@@ -264,26 +257,139 @@ private:
                time(sun->sunset);
     }
 
+    void shots()
+    {
+        const QList<Shot *> shots = m_shoot->orderedShots();
+        m_content.shotCount = shots.size();
+        for (const Shot *shot : shots) {
+            if (shot->priorityRaw() == QLatin1String("mustHave"))
+                ++m_content.mustHaves;
+            // A total past the 64-bit range stays at the nearest end instead of wrapping.
+            m_content.minutes = saturatingAdd(m_content.minutes, shot->minutes());
+            if (!shot->storyboard().value_or(QByteArray()).isEmpty())
+                ++m_content.boards;
+        }
+        const qsizetype shown = std::min(shots.size(), ClientShare::shotLimit);
+        m_content.moreShots = shots.size() - shown;
+        qsizetype withNotes = 0;
+        for (qsizetype i = 0; i < shown; ++i)
+            withNotes += shots.at(i)->notes().isEmpty() ? 0 : 1;
+        const qsizetype notesLength = shareOf(ClientShare::notesBudget, withNotes, TextBounds::notesLength);
+        m_content.shots.reserve(shown);
+        for (qsizetype i = 0; i < shown; ++i) {
+            const Shot *shot = shots.at(i);
+            ClientShare::ShotContent out;
+            out.segment = TextBounds::line(shot->segment());
+            out.title = TextBounds::line(shot->title());
+            out.meta = meta(shot);
+            out.notes = TextBounds::bounded(shot->notes(), notesLength);
+            out.mustHaveBadge = shot->priority() == ShotPriority::mustHave;
+            // Storyboards live in files beside the store: read each once.
+            out.board = shot->storyboard().value_or(QByteArray());
+            m_content.shots.append(std::move(out));
+        }
+    }
+
+    // The meta line's parts, bounded and joined; escaped when written.
+    QString meta(const Shot *shot) const
+    {
+        const std::optional<Technique> technique = TechniqueLibrary::technique(*shot);
+        QStringList parts{text(label(shot->size())),
+                          text(label(shot->angle())),
+                          TextBounds::line(shot->lens()),
+                          shot->isVertical() ? QStringLiteral("9:16") : QString(),
+                          technique ? text(technique->name) : QString(),
+                          NumberFormat::integer(shot->minutes()) + QLatin1String(" min")};
+        for (QString &part : parts)
+            part = ClientShare::esc(part);
+        return joinNonEmpty(parts, dot);
+    }
+
+    void deliverables()
+    {
+        const QList<Deliverable> list = m_shoot->deliverables();
+        const qsizetype shown = std::min(list.size(), ClientShare::listLimit);
+        m_content.deliverables.more = list.size() - shown;
+        for (qsizetype i = 0; i < shown; ++i) {
+            const Deliverable &d = list.at(i);
+            m_content.deliverables.rows.append(
+                {TextBounds::line(d.title), TextBounds::line(d.length), TextBounds::line(d.aspect)});
+        }
+    }
+
+    ClientShare::Bounded<ClientShare::Line> checklist(const QList<ChecklistPhase> &phases) const
+    {
+        QList<ChecklistItem *> items;
+        for (ChecklistPhase phase : phases)
+            items += m_shoot->items(phase);
+        ClientShare::Bounded<ClientShare::Line> out;
+        const qsizetype shown = std::min(items.size(), ClientShare::listLimit);
+        out.more = items.size() - shown;
+        const qsizetype length = shareOf(ClientShare::checklistBudget, shown, TextBounds::paragraphLength);
+        for (qsizetype i = 0; i < shown; ++i)
+            out.rows.append({TextBounds::bounded(items.at(i)->text(), length), items.at(i)->done()});
+        return out;
+    }
+
+    const Shoot *m_shoot;
+    bool m_pt;
+    QLocale m_locale;
+    ClientShare::Content m_content;
+};
+
+class Writer {
+public:
+    explicit Writer(const ClientShare::Content &content)
+        : m_content(content), m_pt(content.options.portuguese), m_boards(printedBoards(content.shots))
+    {}
+
+    QString document() const
+    {
+        const QString title = ClientShare::esc(m_content.title);
+        QString out;
+        out += QLatin1String(R"(<!doctype html><html lang=")") + QLatin1String(m_pt ? "pt-PT" : "en") +
+               QLatin1String(R"("><head><meta charset="utf-8">)") + lf;
+        out += QLatin1String(R"(<meta name="viewport" content="width=device-width, initial-scale=1"><title>)") + title +
+               QLatin1String("</title><style>") + ClientShare::styleSheet() + QLatin1String("</style></head>") + lf +
+               QLatin1String("<body><main><header>") + lf;
+        out += QLatin1String(R"(<div class="eyebrow">)") + text(Label::eyebrow) + QLatin1String("</div><h1>") + title +
+               QLatin1String("</h1>") + lf;
+        out += QLatin1String(R"(<dl class="facts">)") + facts() + QLatin1String("</dl>") + lf;
+        out += QLatin1String(R"(<div class="stats">)") + tiles() + QLatin1String("</div>");
+        out += brief() + QLatin1String("</header>") + lf + QLatin1String("<h2>");
+        out += text(m_content.photo ? Label::photoList : Label::shotList) + QLatin1String("</h2>") + lf;
+        out += segments();
+        out += lf + deliverables();
+        out += lf + checklist(Label::beforeTheShoot, m_content.clientItems);
+        out += lf + checklist(Label::gear, m_content.gearItems);
+        out += lf + checklist(Label::onTheDay, m_content.onSetItems);
+        out += lf + notes();
+        out += lf + QLatin1String("<footer>") + text(Label::footer) + dot + QLatin1String(ClientShare::webAddress) +
+               QLatin1String("</footer>") + lf + QLatin1String("</main></body></html>");
+        return out;
+    }
+
+private:
+    QString text(const L &label) const { return label.in(m_pt); }
+
+    QString facts() const
+    {
+        QString out;
+        for (const auto &[name, value] : m_content.facts)
+            out += QLatin1String("<dt>") + ClientShare::esc(name) + QLatin1String("</dt><dd>") +
+                   ClientShare::esc(value) + QLatin1String("</dd>");
+        return out;
+    }
+
     QString tiles() const
     {
-        qint64 mustHaves = 0;
-        qint64 minutes = 0;
-        qint64 boards = 0;
-        for (qsizetype i = 0; i < m_shots.size(); ++i) {
-            const Shot *shot = m_shots.at(i);
-            if (shot->priorityRaw() == QLatin1String("mustHave"))
-                ++mustHaves;
-            // A total past the 64-bit range stays at the nearest end instead of wrapping.
-            minutes = saturatingAdd(minutes, shot->minutes());
-            if (!m_boards.at(i).isEmpty())
-                ++boards;
-        }
-        QString out = tile(NumberFormat::integer(m_shots.size()), isPhoto() ? Label::photos : Label::shots) +
-                      tile(NumberFormat::integer(mustHaves), Label::mustHaves) +
-                      tile(QLatin1Char('~') + NumberFormat::fixed(double(minutes) / 60.0, 1) + QLatin1String(" h"),
-                           Label::shooting);
-        if (boards > 0)
-            out += tile(NumberFormat::integer(boards), Label::storyboards);
+        QString out =
+            tile(NumberFormat::integer(m_content.shotCount), m_content.photo ? Label::photos : Label::shots) +
+            tile(NumberFormat::integer(m_content.mustHaves), Label::mustHaves) +
+            tile(QLatin1Char('~') + NumberFormat::fixed(double(m_content.minutes) / 60.0, 1) + QLatin1String(" h"),
+                 Label::shooting);
+        if (m_content.boards > 0)
+            out += tile(NumberFormat::integer(m_content.boards), Label::storyboards);
         return out;
     }
 
@@ -295,9 +401,7 @@ private:
 
     QString brief() const
     {
-        const QString goal = m_shoot->goal();
-        const QString audience = m_shoot->audience();
-        if (goal.isEmpty() && audience.isEmpty())
+        if (m_content.goal.isEmpty() && m_content.audience.isEmpty())
             return {};
         QString out = QLatin1String(R"(<div class="brief">)");
         const auto line = [&](const L &label, const QString &value) {
@@ -305,105 +409,112 @@ private:
                 out += QLatin1String("<p><strong>") + text(label) + QLatin1String(":</strong> ") + escBreaks(value) +
                        QLatin1String("</p>");
         };
-        line(Label::goal, goal);
-        line(Label::audience, audience);
+        line(Label::goal, m_content.goal);
+        line(Label::audience, m_content.audience);
         return out + QLatin1String("</div>");
     }
 
     // Consecutive shots of one segment share a section; a segment that returns opens a new one.
     QString segments() const
     {
+        const QList<ClientShare::ShotContent> &shots = m_content.shots;
         QStringList sections;
         int number = 0;
-        for (qsizetype start = 0; start < m_shots.size();) {
-            const QString segment = m_shots.at(start)->segment();
+        for (qsizetype start = 0; start < shots.size();) {
+            const QString &segment = shots.at(start).segment;
             QStringList articles;
             qsizetype i = start;
-            for (; i < m_shots.size() && m_shots.at(i)->segment() == segment; ++i)
-                articles.append(article(i, ++number));
+            for (; i < shots.size() && shots.at(i).segment == segment; ++i)
+                articles.append(article(shots.at(i), m_boards.at(i), ++number));
             sections.append(QLatin1String(R"(<section class="segment"><h2>)") + ClientShare::esc(segment) +
                             QLatin1String("</h2>") + articles.join(lf) + QLatin1String("</section>"));
             start = i;
         }
+        if (m_content.moreShots > 0)
+            sections.append(QLatin1String(R"(<p class="meta">)") + moreLine(m_content.moreShots) +
+                            QLatin1String("</p>"));
         return sections.join(lf);
     }
 
-    QString article(qsizetype index, int number) const
+    QString article(const ClientShare::ShotContent &shot, const QString &board, int number) const
     {
-        const Shot *shot = m_shots.at(index);
-        const QByteArray &board = m_boards.at(index);
         const QString num = QString::number(number);
         QString out = QLatin1String(R"(<article class="shot">)");
-        if (!board.isEmpty())
-            out += QLatin1String(R"(<img class="board" src=")") + dataUrl(board) + QLatin1String(R"(" alt="">)");
+        if (!shot.board.isEmpty())
+            out += QLatin1String(R"(<img class="board" src=")") + board + QLatin1String(R"(" alt="">)");
         else
             out += QLatin1String(R"(<div class="board empty">)") + num + QLatin1String("</div>");
         out += QLatin1String(R"(<div class="body"><h3><span class="num">)") + num + QLatin1String("</span>") +
-               ClientShare::esc(shot->title());
-        if (shot->priority() == ShotPriority::mustHave)
+               ClientShare::esc(shot.title);
+        if (shot.mustHaveBadge)
             out += QLatin1String(R"(<span class="must">)") + text(Label::mustHave) + QLatin1String("</span>");
-        out += QLatin1String(R"(</h3><p class="meta">)") + meta(shot) + QLatin1String("</p>");
-        if (!shot->notes().isEmpty())
-            out += QLatin1String(R"(<p class="notes">)") + escBreaks(shot->notes()) + QLatin1String("</p>");
+        out += QLatin1String(R"(</h3><p class="meta">)") + shot.meta + QLatin1String("</p>");
+        if (!shot.notes.isEmpty())
+            out += QLatin1String(R"(<p class="notes">)") + escBreaks(shot.notes) + QLatin1String("</p>");
         return out + QLatin1String("</div></article>");
     }
 
-    QString meta(const Shot *shot) const
+    // "… and 20 more", when the list has more rows than it prints.
+    QString moreLine(qsizetype more) const
     {
-        const std::optional<Technique> technique = TechniqueLibrary::technique(*shot);
-        QStringList parts{text(label(shot->size())),
-                          text(label(shot->angle())),
-                          shot->lens(),
-                          shot->isVertical() ? QStringLiteral("9:16") : QString(),
-                          technique ? text(technique->name) : QString(),
-                          NumberFormat::integer(shot->minutes()) + QLatin1String(" min")};
-        for (QString &part : parts)
-            part = ClientShare::esc(part);
-        return joinNonEmpty(parts, dot);
+        const L words(QStringLiteral("… and %1 more"), QStringLiteral("… e mais %1"));
+        return text(words).arg(NumberFormat::integer(more));
     }
 
     QString deliverables() const
     {
-        const QList<Deliverable> list = m_shoot->deliverables();
-        if (list.isEmpty())
+        const auto &list = m_content.deliverables;
+        if (list.rows.isEmpty())
             return {};
         QString out = QLatin1String(R"(<section class="block"><h2>)") + text(Label::deliverables) +
                       QLatin1String(R"(</h2><table class="deliver">)");
-        for (const Deliverable &d : list)
+        for (const ClientShare::DeliverableRow &d : list.rows)
             out += QLatin1String("<tr><td>") + ClientShare::esc(d.title) + QLatin1String("</td><td>") +
                    ClientShare::esc(d.length) + QLatin1String("</td><td>") + ClientShare::esc(d.aspect) +
                    QLatin1String("</td></tr>");
+        if (list.more > 0)
+            out += QLatin1String(R"(<tr><td colspan="3">)") + moreLine(list.more) + QLatin1String("</td></tr>");
         return out + QLatin1String("</table></section>");
     }
 
-    QString checklist(const L &heading, const QList<ChecklistPhase> &phases) const
+    QString checklist(const L &heading, const ClientShare::Bounded<ClientShare::Line> &list) const
     {
-        QString rows;
-        for (ChecklistPhase phase : phases)
-            for (const ChecklistItem *item : m_shoot->items(phase))
-                rows += QLatin1String(R"(<li class=")") + QLatin1String(item->done() ? "done" : "") +
-                        QLatin1String(R"(">)") + ClientShare::esc(item->text()) + QLatin1String("</li>");
-        if (rows.isEmpty())
+        if (list.rows.isEmpty())
             return {};
+        QString rows;
+        for (const ClientShare::Line &line : list.rows)
+            rows += QLatin1String(R"(<li class=")") + QLatin1String(line.done ? "done" : "") + QLatin1String(R"(">)") +
+                    ClientShare::esc(line.text) + QLatin1String("</li>");
+        if (list.more > 0)
+            rows += QLatin1String(R"(<li class="">)") + moreLine(list.more) + QLatin1String("</li>");
         return QLatin1String(R"(<section class="block"><h2>)") + ClientShare::esc(text(heading)) +
                QLatin1String(R"(</h2><ul class="checks">)") + rows + QLatin1String("</ul></section>");
     }
 
     QString notes() const
     {
-        if (m_shoot->notes().isEmpty())
+        if (m_content.notes.isEmpty())
             return {};
         return QLatin1String(R"(<section class="block"><h2>)") + text(Label::notes) +
-               QLatin1String(R"(</h2><p class="notes">)") + escBreaks(m_shoot->notes()) +
+               QLatin1String(R"(</h2><p class="notes">)") + escBreaks(m_content.notes) +
                QLatin1String("</p></section>");
     }
 
-    const Shoot *m_shoot;
+    // Each storyboard's data URL as printed, or an empty text. A large
+    // picture is decoded whole before it is scaled, so a few are made at once:
+    // enough to use the cores, few enough to keep their memory in bounds.
+    static QStringList printedBoards(const QList<ClientShare::ShotContent> &shots)
+    {
+        QThreadPool pool;
+        pool.setMaxThreadCount(std::clamp(QThread::idealThreadCount() / 2, 1, 4));
+        return QtConcurrent::blockingMapped<QStringList>(&pool, shots, [](const ClientShare::ShotContent &shot) {
+            return shot.board.isEmpty() ? QString() : dataUrl(shot.board);
+        });
+    }
+
+    const ClientShare::Content &m_content;
     bool m_pt;
-    ClientShare::Options m_options;
-    QLocale m_locale;
-    QList<Shot *> m_shots;
-    QList<QByteArray> m_boards;
+    QStringList m_boards;
 };
 
 } // namespace
@@ -472,9 +583,18 @@ QString ClientShare::esc(const QString &text)
     return out;
 }
 
+ClientShare::Content ClientShare::content(const Shoot *shoot, const Options &options)
+{
+    if (!shoot)
+        return {};
+    return Reader(shoot, options).read();
+}
+
+QString ClientShare::html(const Content &content) { return Writer(content).document(); }
+
 QString ClientShare::html(const Shoot *shoot, const Options &options)
 {
     if (!shoot)
         return {};
-    return Writer(shoot, options).document();
+    return html(content(shoot, options));
 }

@@ -1,13 +1,19 @@
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
+#include <utility>
 
 class Shoot;
 
 // The shoot as a self-contained HTML page for its client: facts, figures, brief,
 // shot list with embedded storyboards, deliverables and checklists, in the
-// language the caller picks (not the application's). Main thread only, since it
-// reads records; keeps nothing between calls and cannot fail.
+// language the caller picks (not the application's). Made in two steps: what
+// the page shows is read from the records on the main thread, with every text
+// and list bounded as the screens bound them; the page is then written from
+// that alone, on any thread, with each storyboard scaled to the size printed.
+// Keeps nothing between calls and cannot fail.
 namespace ClientShare {
 
 struct Options {
@@ -16,13 +22,79 @@ struct Options {
     bool includeOnSet = false; // add the on-the-day checklist
 };
 
+// A checklist line as printed.
+struct Line {
+    QString text;
+    bool done = false;
+};
+
+// One shot as printed: its texts bounded, its labels in the document's language.
+struct ShotContent {
+    QString segment;
+    QString title;
+    QString meta; // its meta line, escaped
+    QString notes;
+    bool mustHaveBadge = false; // its priority reads as must-have
+    QByteArray board;           // the stored picture, as stored
+};
+
+// A deliverable as printed.
+struct DeliverableRow {
+    QString title;
+    QString length;
+    QString aspect;
+};
+
+// One list as printed: at most `listLimit` rows, and how many more there are.
+template <class T> struct Bounded {
+    QList<T> rows;
+    qsizetype more = 0;
+};
+
+// Everything the document shows, read from the records.
+struct Content {
+    Options options;
+    QString title;
+    QList<std::pair<QString, QString>> facts; // label, value
+    bool photo = false;
+    QString goal;
+    QString audience;
+    QString notes;
+    QList<ShotContent> shots; // at most shotLimit
+    qsizetype moreShots = 0;
+    // The figures, over all the shots.
+    qsizetype shotCount = 0;
+    qint64 mustHaves = 0;
+    qint64 minutes = 0;
+    qint64 boards = 0;
+    Bounded<DeliverableRow> deliverables;
+    Bounded<Line> clientItems;
+    Bounded<Line> gearItems;
+    Bounded<Line> onSetItems;
+};
+
+// The most rows a list prints; the rest are counted in a closing line.
+inline constexpr qsizetype listLimit = 500;
+// The most shots printed: as many as a plan file may bring.
+inline constexpr qsizetype shotLimit = 2000;
+// All the shots' notes together print at most about this many characters: a
+// long plan's notes are each cut shorter (never below a line's bound), so
+// that a plan of any size prints in reasonable time and pages.
+inline constexpr qsizetype notesBudget = 400000;
+// The same for all the lines of one checklist.
+inline constexpr qsizetype checklistBudget = 100000;
+
 // The product's site, printed in the footer.
 inline constexpr char webAddress[] = "lomvu.app";
 
 // The style sheet the document embeds.
 const QString &styleSheet();
 
-// The whole document.
+// What the document of the shoot shows. Main thread: it reads records.
+Content content(const Shoot *shoot, const Options &options);
+// The whole document from what it shows. Any thread.
+QString html(const Content &content);
+// Both steps at once, on the main thread.
 QString html(const Shoot *shoot, const Options &options);
 
 // Text made safe for element content and attribute values: & < > " ' become

@@ -1,4 +1,4 @@
-#include "PlanFile.h"
+#include "PlanInsertion.h"
 
 #include "ChecklistItem.h"
 #include "Deliverable.h"
@@ -7,21 +7,19 @@
 #include "Shot.h"
 #include "store/ModelContext.h"
 
-Shoot *PlanFile::Plan::insert(ModelContext *context, const std::optional<QString> &replacementTitle) const
+Shoot *PlanInsertion::make(const PlanFile::Plan &plan, const std::optional<QString> &replacementTitle,
+                           const QList<QString> &boardFiles)
 {
-    Q_ASSERT(context);
-    if (!context)
-        return nullptr;
     // Records hold one language: the one in use now.
-
-    auto *shoot = new Shoot(replacementTitle.value_or(title), client, enumFromRaw(type, ShootType::event), date,
-                            locationName, isIndoor, wantsVertical, goal, audience, notes);
+    auto *shoot = new Shoot(replacementTitle.value_or(plan.title), plan.client,
+                            enumFromRaw(plan.type, ShootType::event), plan.date, plan.locationName, plan.isIndoor,
+                            plan.wantsVertical, plan.goal, plan.audience, plan.notes);
     // The file's own texts, also those this version has no case for.
-    shoot->setShootTypeRaw(type);
-    shoot->setMediumRaw(medium);
-    context->insert(shoot);
+    shoot->setShootTypeRaw(plan.type);
+    shoot->setMediumRaw(plan.medium);
 
-    for (const ShotData &data : shots) {
+    for (qsizetype i = 0; i < plan.shots.size(); ++i) {
+        const PlanFile::ShotData &data = plan.shots.at(i);
         auto *shot = new Shot(data.order, data.segment.text(), data.title.text(), shotSizeOrMedium(data.size),
                               shotAngleOrEye(data.angle), data.moveID, data.lens,
                               shotPriorityOrNiceToHave(data.priority), data.minutes, data.isVertical);
@@ -29,12 +27,14 @@ Shoot *PlanFile::Plan::insert(ModelContext *context, const std::optional<QString
         shot->setAngleRaw(data.angle);
         shot->setDone(data.done);
         shot->setNotes(data.notes);
-        shot->setStoryboard(data.storyboard ? std::optional<QByteArray>(data.storyboard->data) : std::nullopt);
-        // Linking to the stored shoot stores the shot with it.
+        if (const QString file = boardFiles.value(i); !file.isEmpty())
+            shot->setStoredFile("storyboard", file);
+        else if (data.storyboard)
+            shot->setStoryboard(data.storyboard->data);
         shot->setShoot(shoot);
     }
 
-    for (const ChecklistData &data : checklist) {
+    for (const PlanFile::ChecklistData &data : plan.checklist) {
         auto *item = new ChecklistItem(checklistPhaseOrPrep(data.phase), data.text.text(), data.order);
         item->setPhaseRaw(data.phase);
         item->setDone(data.done);
@@ -42,8 +42,8 @@ Shoot *PlanFile::Plan::insert(ModelContext *context, const std::optional<QString
     }
 
     QList<Deliverable> list;
-    list.reserve(deliverables.size());
-    for (const DeliverableData &data : deliverables) {
+    list.reserve(plan.deliverables.size());
+    for (const PlanFile::DeliverableData &data : plan.deliverables) {
         Deliverable d; // a fresh id: the file's ids are labels only
         d.title = data.title.text();
         d.length = data.length.text();
@@ -53,4 +53,13 @@ Shoot *PlanFile::Plan::insert(ModelContext *context, const std::optional<QString
     }
     shoot->setDeliverables(list);
     return shoot;
+}
+
+Shoot *PlanFile::Plan::insert(ModelContext *context, const std::optional<QString> &replacementTitle) const
+{
+    Q_ASSERT(context);
+    if (!context)
+        return nullptr;
+    // Linked before it is inserted: the shoot brings its shots and checklist along.
+    return context->insert(PlanInsertion::make(*this, replacementTitle));
 }

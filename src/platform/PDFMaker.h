@@ -34,12 +34,25 @@ public:
 
     using QObject::QObject;
 
+    // What the last `failed` was, for the words a screen shows.
+    enum class Failure {
+        renderer, // the renderer stopped, refused or made no pages
+        tooSlow,  // the document took longer than the renderer waits
+    };
+    Failure lastFailure() const { return m_lastFailure; }
+
     virtual bool isBusy() const = 0;
     // Begins converting `html`. While a conversion runs, a second call fails at once.
     virtual void start(const QString &html) = 0;
 
 signals:
     void finished(const QByteArray &pdf);
-    // `reason` is for developers; screens show their own text.
+    // `reason` is for developers; screens show their own text (see lastFailure()).
     void failed(const QString &reason);
+
+protected:
+    void setLastFailure(Failure failure) { m_lastFailure = failure; }
+
+private:
+    Failure m_lastFailure = Failure::renderer;
 };

@@ -101,7 +101,7 @@ PDFMakerWebEngine::PDFMakerWebEngine(QObject *parent) : PDFMaker(parent)
     m_watchdog.setSingleShot(true);
     m_watchdog.setInterval(60000);
     connect(&m_watchdog, &QTimer::timeout, this,
-            [this] { fail(QStringLiteral("The document did not load in time.")); });
+            [this] { fail(QStringLiteral("The document was not printed in time."), Failure::tooSlow); });
 }
 
 PDFMakerWebEngine::~PDFMakerWebEngine()
@@ -117,7 +117,12 @@ void PDFMakerWebEngine::start(const QString &html)
 {
     if (m_busy) {
         QMetaObject::invokeMethod(
-            this, [this] { emit failed(QStringLiteral("A conversion is already running.")); }, Qt::QueuedConnection);
+            this,
+            [this] {
+                setLastFailure(Failure::renderer);
+                emit failed(QStringLiteral("A conversion is already running."));
+            },
+            Qt::QueuedConnection);
         return;
     }
     m_busy = true;
@@ -199,11 +204,12 @@ void PDFMakerWebEngine::print()
         layout);
 }
 
-void PDFMakerWebEngine::fail(const QString &reason)
+void PDFMakerWebEngine::fail(const QString &reason, Failure kind)
 {
     if (!m_busy)
         return;
     m_busy = false;
+    setLastFailure(kind);
     m_settle.stop();
     m_watchdog.stop();
     cleanUp();

@@ -40,7 +40,7 @@ public:
 private:
     void loaded(bool ok);
     void print();
-    void fail(const QString &reason);
+    void fail(const QString &reason, Failure kind = Failure::renderer);
     void succeed(const QByteArray &pdf);
     void cleanUp();
 

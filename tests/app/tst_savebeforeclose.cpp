@@ -1,44 +1,26 @@
 // Closing the window while the store cannot save: the changes are never
 // dropped without asking, through the real window and its close event.
+#include "FullDisk.h"
 #include "Journey.h"
+#include "PlanOpenRequests.h"
 #include "Preferences.h"
 #include "Shoot.h"
 #include "store/ModelContainer.h"
 #include "store/ModelContext.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
-#include <csignal>
-#include <sys/resource.h>
 
 Q_IMPORT_QML_PLUGIN(LomvuPlugin)
 
 namespace {
-// While it lives, no file of this process can grow, as on a full disk.
-class FullDisk {
-public:
-    FullDisk()
-    {
-        ::getrlimit(RLIMIT_FSIZE, &m_saved);
-        ::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_saved;
-        limit.rlim_cur = 0;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FullDisk() { release(); }
-    void release()
-    {
-        if (m_full)
-            ::setrlimit(RLIMIT_FSIZE, &m_saved);
-        m_full = false;
-    }
-
-private:
-    rlimit m_saved{};
-    bool m_full = true;
-};
-
 bool inside(const QQuickItem *item, const QQuickWindow *window)
 {
     const QRectF r = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
@@ -80,6 +62,79 @@ class TestSaveBeforeClose : public QObject {
     }
 
 private slots:
+    // A plan opened while the disk is full (none of it fits, or only its
+    // pictures do): the error says why, nothing of the plan is kept, and
+    // the window closes without a question; the store holds nothing of it.
+    void importOnAFullDiskKeepsNothing_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("room");
+        QTest::newRow("en, phone, no room") << "en" << QSize(390, 844) << 0;
+        QTest::newRow("pt, desktop, room for the pictures") << "pt" << QSize(1280, 800) << 4096;
+    }
+    void importOnAFullDiskKeepsNothing()
+    {
+        QFETCH(QString, language);
+        QFETCH(QSize, size);
+        QFETCH(int, room);
+        const bool pt = language == QLatin1String("pt");
+        Journey j;
+        Preferences::instance().setAppLanguage(language);
+        QQuickWindow *window = j.start(size);
+        QVERIFY(window);
+        QTRY_VERIFY(!j.context()->hasChanges()); // the starter kit is on disk
+
+        QJsonArray shots;
+        for (int i = 0; i < 6; ++i) {
+            QJsonObject shot{{"order", i}, {"title", QStringLiteral("Shot %1").arg(i + 1)}};
+            if (i < 3)
+                shot.insert("storyboard", QJsonObject{{"mimeType", "image/png"},
+                                                      {"data", QString::fromLatin1((QByteArray("\x89PNG\r\n\x1a\n", 8) +
+                                                                                    QByteArray(1000, char('a' + i)))
+                                                                                       .toBase64())}});
+            shots.append(shot);
+        }
+        const QJsonObject plan{{"format", "lomvu.shoot"},
+                               {"version", 1},
+                               {"shoot", QJsonObject{{"title", "Harbour at dawn"}, {"shots", shots}}}};
+        const QString path = QDir(j.folder()).filePath(QStringLiteral("harbour.lomvu.json"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QJsonDocument(plan).toJson());
+        file.close();
+        const QString files = j.storePath() + QStringLiteral("-files");
+        const QStringList filesBefore = QDir(files).entryList(QDir::Files);
+
+        FullDisk full{rlim_t(room)};
+        if (room > 0) // the pictures fit; the store's save fails
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^save failed")));
+        PlanOpenRequests::shared().request(QUrl::fromLocalFile(path));
+        QCOMPARE(text(j, "alertTitle"),
+                 pt ? QStringLiteral("Não foi possível importar o plano") : QStringLiteral("Couldn't import the plan"));
+        const QString message = text(j, "alertMessage");
+        const QStringList reasons = pt ? QStringList{"o disco está cheio", "o disco comunicou um erro"}
+                                       : QStringList{"the disk is full", "the disk reported an error"};
+        bool told = false;
+        for (const QString &reason : reasons)
+            told = told || message == (pt ? QStringLiteral("Não foi possível guardar o plano: %1. Nada dele ficou "
+                                                           "guardado.")
+                                          : QStringLiteral("The plan couldn't be stored: %1. Nothing of it was kept."))
+                                          .arg(reason);
+        QVERIFY2(told, qPrintable(message));
+        QVERIFY(j.click(QStringLiteral("alertOkButton")));
+        QTRY_VERIFY(!j.find(QStringLiteral("alertMessage")));
+        QCOMPARE(j.context()->fetchCount<Shoot>(), 0);
+        // Nothing of it waits to be saved: the window closes without asking.
+        QTRY_VERIFY(!j.context()->hasChanges());
+        QTRY_VERIFY(!j.find(QStringLiteral("saveFailureBanner")));
+        QVERIFY(window->close());
+        j.stop();
+        full.release();
+        QCOMPARE(storedShoots(j.storePath()), QStringList());
+        QCOMPARE(QDir(files).entryList(QDir::Files), filesBefore);
+    }
+
     void closingAsksBeforeLosingChanges_data()
     {
         QTest::addColumn<QString>("answer");

@@ -102,6 +102,11 @@ private slots:
     void deliverablesTable();
     void lightRow_data();
     void lightRow();
+    void storedLongTextsArePrintedBounded_data();
+    void storedLongTextsArePrintedBounded();
+    void longListsArePrintedBounded_data();
+    void longListsArePrintedBounded();
+    void manyLongNotesShareOneBound();
 
 private:
     ModelContext *context() const { return m_profile->context(); }
@@ -685,6 +690,149 @@ void TestClientDocument::lightRow()
     // The row comes last, after the type.
     QVERIFY(html.contains(QStringLiteral(" · Evento</dd><dt>Luz</dt>")) ||
             html.contains(QStringLiteral(" · Event</dd><dt>Light</dt>")));
+}
+
+// The longest run of `c` in the text.
+qsizetype longestRun(const QString &text, QChar c)
+{
+    qsizetype longest = 0;
+    qsizetype run = 0;
+    for (QChar ch : text) {
+        run = ch == c ? run + 1 : 0;
+        longest = std::max(longest, run);
+    }
+    return longest;
+}
+
+// A stored text of a megabyte (from a sync or an older version) is printed as
+// the screens show it: up to its bound, then an ellipsis.
+void TestClientDocument::storedLongTextsArePrintedBounded_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("bound");
+    for (const char *field : {"title", "client", "location", "segment", "shot title", "lens", "deliverable title",
+                              "deliverable length", "deliverable aspect"})
+        QTest::newRow(field) << QString::fromLatin1(field) << 300;
+    for (const char *field : {"goal", "audience", "checklist line"})
+        QTest::newRow(field) << QString::fromLatin1(field) << 2000;
+    for (const char *field : {"shoot notes", "shot notes"})
+        QTest::newRow(field) << QString::fromLatin1(field) << 20000;
+}
+
+void TestClientDocument::storedLongTextsArePrintedBounded()
+{
+    QFETCH(QString, field);
+    QFETCH(int, bound);
+    const QString huge(1 << 20, QLatin1Char('z'));
+    Shoot *shoot = newShoot();
+    Shot *shot = addShot(shoot, 0, QStringLiteral("Ceremony"));
+    shot->setLens(QStringLiteral("35mm"));
+    Deliverable film;
+    film.title = QStringLiteral("Film");
+    film.length = QStringLiteral("3 min");
+    film.aspect = QStringLiteral("16:9");
+    if (field == QLatin1String("title"))
+        shoot->setTitle(huge);
+    else if (field == QLatin1String("client"))
+        shoot->setClient(huge);
+    else if (field == QLatin1String("location"))
+        shoot->setLocationName(huge);
+    else if (field == QLatin1String("goal"))
+        shoot->setGoal(huge);
+    else if (field == QLatin1String("audience"))
+        shoot->setAudience(huge);
+    else if (field == QLatin1String("shoot notes"))
+        shoot->setNotes(huge);
+    else if (field == QLatin1String("segment"))
+        shot->setSegment(huge);
+    else if (field == QLatin1String("shot title"))
+        shot->setTitle(huge);
+    else if (field == QLatin1String("lens"))
+        shot->setLens(huge);
+    else if (field == QLatin1String("shot notes"))
+        shot->setNotes(huge);
+    else if (field == QLatin1String("checklist line"))
+        addItem(shoot, ChecklistPhase::client, huge);
+    else if (field == QLatin1String("deliverable title"))
+        film.title = huge;
+    else if (field == QLatin1String("deliverable length"))
+        film.length = huge;
+    else
+        film.aspect = huge;
+    shoot->setDeliverables({film});
+
+    const QString html = ClientShare::html(shoot, {});
+    QCOMPARE(longestRun(html, QLatin1Char('z')), qsizetype(bound));
+    QVERIFY(html.contains(QString(bound, QLatin1Char('z')) + QChar(0x2026)));
+    QVERIFY2(html.size() < 100000, qPrintable(QString::number(html.size())));
+}
+
+// A list longer than any plan brings prints its first rows and says how many
+// more there are, in the document's language.
+void TestClientDocument::longListsArePrintedBounded_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("portuguese");
+    QTest::newRow("20,000 deliverables") << "deliverables" << 20000 << false;
+    QTest::newRow("20,000 deliverables, pt") << "deliverables" << 20000 << true;
+    QTest::newRow("600 gear lines") << "gear" << 600 << false;
+    QTest::newRow("501 lines before the shoot, pt") << "client" << 501 << true;
+    QTest::newRow("500 lines before the shoot: all") << "client" << 500 << false;
+}
+
+void TestClientDocument::longListsArePrintedBounded()
+{
+    QFETCH(QString, list);
+    QFETCH(int, count);
+    QFETCH(bool, portuguese);
+    Shoot *shoot = newShoot();
+    if (list == QLatin1String("deliverables")) {
+        QList<Deliverable> all(count);
+        for (Deliverable &d : all)
+            d.title = QStringLiteral("Row");
+        shoot->setDeliverables(all);
+    } else {
+        const ChecklistPhase phase = list == QLatin1String("gear") ? ChecklistPhase::gear : ChecklistPhase::client;
+        for (int i = 0; i < count; ++i)
+            addItem(shoot, phase, QStringLiteral("Row"), i);
+    }
+    ClientShare::Options options = language(portuguese);
+    options.includeGear = true;
+    const QString html = ClientShare::html(shoot, options);
+    const QString row = list == QLatin1String("deliverables") ? QStringLiteral("<tr><td>Row</td>")
+                                                              : QStringLiteral("<li class=\"\">Row</li>");
+    const int shown = std::min(count, 500);
+    QCOMPARE(html.count(row), shown);
+    const QString more =
+        count > shown
+            ? (portuguese ? QStringLiteral("… e mais %1") : QStringLiteral("… and %1 more")).arg(count - shown)
+            : QString();
+    if (more.isEmpty())
+        QVERIFY(!html.contains(QChar(0x2026)));
+    else
+        QCOMPARE(html.count(more), 1);
+}
+
+// The notes of a plan of 2,000 shots with 20,000 characters each print
+// shortened alike, so that the document stays a size a printer lays out in
+// seconds; each keeps at least a line's worth and says it was cut.
+void TestClientDocument::manyLongNotesShareOneBound()
+{
+    Shoot *shoot = newShoot();
+    const QString notes(20000, QLatin1Char('n'));
+    for (int i = 0; i < 2000; ++i)
+        addShot(shoot, i, QStringLiteral("Day"))->setNotes(notes);
+    const QString html = ClientShare::html(shoot, {});
+    QVERIFY2(html.size() < 2000000, qPrintable(QString::number(html.size())));
+    QCOMPARE(html.count(QStringLiteral("<p class=\"notes\">")), 2000);
+    QCOMPARE(longestRun(html, QLatin1Char('n')), qsizetype(300));
+    QCOMPARE(html.count(QChar(0x2026)), 2000);
+    // A plan of a few shots keeps its notes whole.
+    Shoot *small = newShoot(QStringLiteral("Small"));
+    for (int i = 0; i < 3; ++i)
+        addShot(small, i, QStringLiteral("Day"))->setNotes(notes);
+    QCOMPARE(longestRun(ClientShare::html(small, {}), QLatin1Char('n')), qsizetype(20000));
 }
 
 QTEST_GUILESS_MAIN(TestClientDocument)

@@ -9,12 +9,17 @@
 #include "Shoot.h"
 #include "store/ModelContext.h"
 
+#include "Shot.h"
 #include "TempProfile.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -29,18 +34,22 @@ namespace {
 class FakeMaker : public PDFMaker {
 public:
     static inline bool failing = false;
+    static inline Failure failure = Failure::renderer;
     static inline int started = 0;
+    static inline QString lastHtml;
     using PDFMaker::PDFMaker;
     bool isBusy() const override { return m_busy; }
     void start(const QString &html) override
     {
         ++started;
+        lastHtml = html;
         m_busy = true;
         const QByteArray pdf = "%PDF-1.4\n<< /Type /Page >>\n" + html.left(60).toUtf8();
         QMetaObject::invokeMethod(
             this,
             [this, pdf] {
                 m_busy = false;
+                setLastFailure(failure);
                 if (failing)
                     emit failed(QStringLiteral("no"));
                 else
@@ -109,7 +118,9 @@ private slots:
     {
         m_profile = std::make_unique<TempProfile>();
         FakeMaker::failing = false;
+        FakeMaker::failure = PDFMaker::Failure::renderer;
         FakeMaker::started = 0;
+        FakeMaker::lastHtml.clear();
     }
     void cleanup() { m_profile.reset(); }
 
@@ -211,6 +222,91 @@ private slots:
         QVERIFY(logic.failed());
         QVERIFY(!logic.working());
         PDFMaker::setFactory(&makeFake);
+    }
+
+    // Each way a PDF cannot be made is told, in the application's language.
+    void theAlertSaysWhy_data()
+    {
+        QTest::addColumn<QString>("cause");
+        QTest::addColumn<QString>("en");
+        QTest::addColumn<QString>("pt");
+        QTest::newRow("no printer") << "none"
+                                    << "This installation of Lomvu has no PDF printer."
+                                    << "Esta instalação da Lomvu não tem impressora de PDF.";
+        QTest::newRow("printer stopped") << "stopped"
+                                         << "The printer stopped before the PDF was made."
+                                         << "A impressora parou antes de o PDF estar pronto.";
+        QTest::newRow("too slow") << "slow"
+                                  << "Printing took longer than a minute, so it was stopped."
+                                  << "A impressão demorou mais de um minuto e foi interrompida.";
+        QTest::newRow("not written") << "unwritable"
+                                     << "The PDF couldn't be written: the system reported an error."
+                                     << "Não foi possível escrever o PDF: o sistema comunicou um erro.";
+    }
+    void theAlertSaysWhy()
+    {
+        QFETCH(QString, cause);
+        QFETCH(QString, en);
+        QFETCH(QString, pt);
+        if (cause == QLatin1String("none"))
+            PDFMaker::setFactory(nullptr);
+        auto restore = qScopeGuard([] { PDFMaker::setFactory(&makeFake); });
+        FakeMaker::failing = cause == QLatin1String("stopped") || cause == QLatin1String("slow");
+        FakeMaker::failure = cause == QLatin1String("slow") ? PDFMaker::Failure::tooSlow : PDFMaker::Failure::renderer;
+        // A folder where the file would go: no file can replace it.
+        const QString target = QDir(ClientShareLogic::folder()).filePath(QStringLiteral("why-plan.pdf"));
+        QFile::remove(target);
+        QDir(target).removeRecursively();
+        if (cause == QLatin1String("unwritable"))
+            QVERIFY(QDir().mkpath(target + QStringLiteral("/inside")));
+        auto removeFolder = qScopeGuard([&] { QDir(target).removeRecursively(); });
+        ClientShareLogic logic;
+        logic.setShoot(addShoot(QStringLiteral("Why")));
+        QCOMPARE(logic.failure(), QString());
+        logic.build();
+        QTRY_VERIFY(logic.failed());
+        QCOMPARE(logic.failure(), en);
+        Preferences::instance().setAppLanguage(QStringLiteral("pt"));
+        QCOMPARE(logic.failure(), pt);
+        Preferences::instance().setAppLanguage(QStringLiteral("en"));
+        logic.clearFailed();
+        QCOMPARE(logic.failure(), QString());
+    }
+
+    // A storyboard of 5600 x 5600 pixels is scaled to the size printed before
+    // it goes into the document, off this thread: the build returns before the
+    // document is handed to the printer.
+    void largeStoryboardsAreScaledOffThisThread()
+    {
+        QImage huge(5600, 5600, QImage::Format_RGB32);
+        huge.fill(QColor(20, 120, 160));
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(huge.save(&buffer, "PNG"));
+        huge = QImage();
+        Shoot *shoot = addShoot(QStringLiteral("Boards"));
+        for (int i = 0; i < 3; ++i) {
+            auto *shot = new Shot(i, QStringLiteral("Day"), QStringLiteral("Shot"), ShotSize::wide, ShotAngle::eye,
+                                  std::nullopt, QString(), ShotPriority::niceToHave, 5, false);
+            shot->setStoryboard(png);
+            shot->setShoot(shoot);
+        }
+        ClientShareLogic logic;
+        logic.setShoot(shoot);
+        logic.build();
+        QVERIFY(logic.working());
+        QCOMPARE(FakeMaker::started, 0);
+        QTRY_VERIFY(!logic.file().isEmpty());
+        QCOMPARE(FakeMaker::started, 1);
+        static const QRegularExpression image(
+            QStringLiteral("<img class=\"board\" src=\"data:image/jpeg;base64,([^\"]+)\""));
+        int images = 0;
+        for (auto it = image.globalMatch(FakeMaker::lastHtml); it.hasNext(); ++images) {
+            const QImage printed = QImage::fromData(QByteArray::fromBase64(it.next().captured(1).toLatin1()));
+            QCOMPARE(printed.size(), QSize(288, 513)); // the box, 96 x 171, at three pixels a point
+        }
+        QCOMPARE(images, 3);
     }
 
     void aBuildKeepsItsChoicesAndOneRunsAtATime()

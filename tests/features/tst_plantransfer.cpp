@@ -12,6 +12,7 @@
 #include "Shot.h"
 #include "store/ModelContext.h"
 
+#include "FullDisk.h"
 #include "TempProfile.h"
 
 #include <QBuffer>
@@ -22,10 +23,12 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <ctime>
 #include <memory>
 
@@ -187,6 +190,26 @@ class TestPlanTransfer : public QObject {
         const QJsonObject plan{
             {"format", "lomvu.shoot"}, {"version", 1}, {"shoot", QJsonObject{{"title", title}, {"shots", list}}}};
         return QJsonDocument(plan).toJson(QJsonDocument::Compact);
+    }
+
+    // A plan whose shots have storyboards of these sizes, in order.
+    static QByteArray planWithBoards(const QString &title, const QList<int> &boardBytes)
+    {
+        QJsonArray list;
+        for (qsizetype i = 0; i < boardBytes.size(); ++i)
+            list.append(QJsonObject{
+                {"order", i},
+                {"title", QStringLiteral("Shot %1").arg(i + 1)},
+                {"storyboard", QJsonObject{{"mimeType", "image/png"},
+                                           {"data", QString::fromLatin1(pngBytes(boardBytes.at(i)).toBase64())}}}});
+        const QJsonObject plan{
+            {"format", "lomvu.shoot"}, {"version", 1}, {"shoot", QJsonObject{{"title", title}, {"shots", list}}}};
+        return QJsonDocument(plan).toJson(QJsonDocument::Compact);
+    }
+
+    QStringList storedFiles() const
+    {
+        return QDir(m_profile->container()->externalFolder()).entryList(QDir::Files | QDir::Hidden);
     }
 
     // Every file under the profile's folder, with its size.
@@ -604,6 +627,123 @@ private slots:
         QCOMPARE(shoot->shots().size(), PlanFile::maxShots);
         QVERIFY(shoot->orderedShots().last()->hasStoryboard());
         QVERIFY(!context()->hasChanges());
+    }
+
+    // The pictures of a large plan go to the disk while this thread keeps
+    // handling events: the store's folder is seen part-way filled, before any
+    // row of the plan is in the store. Written here in one stretch, it never is.
+    void storingALargePlanLeavesTheGuiThreadFree()
+    {
+        const int shots = PlanFile::maxShots;
+        const QString path =
+            writeFile(QStringLiteral("boards.lomvu.json"), bigPlan(QStringLiteral("Boards"), shots, 4096));
+        PlanTransfer transfer(context());
+        int partway = 0;
+        QTimer look;
+        look.setInterval(0);
+        connect(&look, &QTimer::timeout, this, [&] {
+            const qsizetype written = storedFiles().size();
+            if (written > 0 && written < shots && context()->fetchCount<Shot>() == 0)
+                ++partway;
+        });
+        look.start();
+        transfer.importPath(path);
+        QVERIFY(idle(transfer));
+        look.stop();
+        QCOMPARE(transfer.error(), QString());
+        QCOMPARE(context()->fetchCount<Shot>(), shots);
+        QVERIFY2(partway > 0, "the pictures were written while the GUI thread waited");
+        QVERIFY(!context()->hasChanges());
+        QCOMPARE(storedFiles().size(), qsizetype(shots));
+        // What was written ahead is what the rows name and read back.
+        QCOMPARE(context()->fetch<Shot>().last()->storyboard(), pngBytes(4096));
+        QVERIFY(m_profile->reopen());
+        QCOMPARE(context()->fetchCount<Shot>(), shots);
+        QCOMPARE(context()->fetch<Shot>().first()->storyboard(), pngBytes(4096));
+    }
+
+    // A full disk during an import: the plan lands whole or not at all. Its
+    // pictures may not all fit (none, or the first of three), or all fit but
+    // not the rows; either way the store keeps nothing of it, now or after a
+    // restart, and the error says why in both languages.
+    void fullDiskDuringAnImportKeepsNothing_data()
+    {
+        QTest::addColumn<int>("room");
+        QTest::addColumn<QList<int>>("boards");
+        QTest::addColumn<bool>("rowsFail"); // the pictures fit: the store's save fails
+        QTest::newRow("no room at all") << 0 << QList<int>{1000, 1000, 1000} << false;
+        QTest::newRow("room for some pictures") << 4096 << QList<int>{1000, 8000, 1000} << false;
+        QTest::newRow("room for the pictures, not the rows") << 4096 << QList<int>{1000, 1000, 1000} << true;
+    }
+    void fullDiskDuringAnImportKeepsNothing()
+    {
+        QFETCH(int, room);
+        QFETCH(QList<int>, boards);
+        QFETCH(bool, rowsFail);
+        if (rowsFail)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^save failed")));
+        addShoot(QStringLiteral("Kept"));
+        QVERIFY(context()->save());
+        const QStringList before = storedFiles();
+        const QString path =
+            writeFile(QStringLiteral("full.lomvu.json"), planWithBoards(QStringLiteral("Full"), boards));
+        PlanTransfer transfer(context());
+        QSignalSpy imported(&transfer, &PlanTransfer::imported);
+        {
+            FullDisk full(room);
+            transfer.importPath(path);
+            QVERIFY(idle(transfer));
+            // SQLite calls a write the limit cuts short a full disk, or now and then an I/O error.
+            const QStringList en{
+                QStringLiteral("The plan couldn't be stored: the disk is full. Nothing of it was kept."),
+                QStringLiteral("The plan couldn't be stored: the disk reported an error. Nothing of "
+                               "it was kept.")};
+            const QStringList pt{
+                QStringLiteral("Não foi possível guardar o plano: o disco está cheio. Nada dele ficou guardado."),
+                QStringLiteral(
+                    "Não foi possível guardar o plano: o disco comunicou um erro. Nada dele ficou guardado.")};
+            const qsizetype reason = en.indexOf(transfer.error());
+            QVERIFY2(reason >= 0, qPrintable(transfer.error()));
+            Preferences::instance().setAppLanguage(QStringLiteral("pt"));
+            QCOMPARE(transfer.error(), pt.at(reason));
+            Preferences::instance().setAppLanguage(QStringLiteral("en"));
+            QCOMPARE(imported.count(), 0);
+            QCOMPARE(titles(), QStringList{QStringLiteral("Kept")});
+            QCOMPARE(context()->fetchCount<Shot>(), 0);
+            QCOMPARE(storedFiles(), before);
+            // Nothing of it waits to be saved either: the next save, still on
+            // the full disk, has nothing to write.
+            QTRY_VERIFY(!context()->hasChanges());
+        }
+        QVERIFY(m_profile->reopen());
+        QCOMPARE(titles(), QStringList{QStringLiteral("Kept")});
+        QCOMPARE(context()->fetchCount<Shot>(), 0);
+        QCOMPARE(storedFiles(), before);
+    }
+
+    // Replacing a shoot on a full disk keeps the shoot it would have replaced.
+    void fullDiskKeepsTheShootAPlanWouldReplace()
+    {
+        const QString path =
+            writeFile(QStringLiteral("w.lomvu.json"), planWithBoards(QStringLiteral("Wedding"), {1000, 1000}));
+        addShoot(QStringLiteral("Wedding"));
+        QVERIFY(context()->save());
+        PlanTransfer transfer(context());
+        transfer.importPath(path);
+        QVERIFY(idle(transfer));
+        QVERIFY(transfer.hasPending());
+        {
+            FullDisk full;
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^save failed")));
+            transfer.replace();
+            QVERIFY(!transfer.error().isEmpty());
+            QTRY_VERIFY(!context()->hasChanges());
+        }
+        QVERIFY(m_profile->reopen());
+        const QList<Shoot *> shoots = context()->fetch<Shoot>();
+        QCOMPARE(shoots.size(), 1);
+        QCOMPARE(shoots.first()->client(), QStringLiteral("Ana Silva")); // the one stored before
+        QCOMPARE(context()->fetchCount<Shot>(), 0);
     }
 
     // Files asked for while another waits for its question are queued: each

@@ -9,15 +9,18 @@
 #include "store/ModelContext.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
+#include <cmath>
 
 Q_IMPORT_QML_PLUGIN(LomvuPlugin)
 
@@ -46,7 +49,92 @@ class TestShootsJourney : public QObject {
         return file.fileName();
     }
 
+    // Every storyboard frame on screen has its picture decoded at about the
+    // size it is drawn: it covers the frame, and is not much larger than it.
+    static bool framesAtShownSize(const Journey &j, QString *why)
+    {
+        const QList<QQuickItem *> frames = j.findAll(QStringLiteral("shotThumbnail"));
+        if (frames.isEmpty())
+            return (*why = QStringLiteral("no frame on screen")), false;
+        const qreal ratio = j.window()->effectiveDevicePixelRatio();
+        for (QQuickItem *frame : frames) {
+            QQuickItem *image = nullptr;
+            for (QQuickItem *child : frame->childItems())
+                if (child->inherits("StoryboardImage"))
+                    image = child;
+            if (!image || !image->property("decoded").toBool())
+                return (*why = QStringLiteral("a frame without its picture")), false;
+            const QSize decoded = image->property("decodedSize").toSize();
+            const int w = int(std::ceil(image->width() * ratio));
+            const int h = int(std::ceil(image->height() * ratio));
+            if (decoded.width() < w - 1 || decoded.height() < h - 1 ||
+                std::max(decoded.width(), decoded.height()) > 2 * std::max(w, h)) {
+                *why = QStringLiteral("%1 x %2 decoded for a frame of %3 x %4")
+                           .arg(decoded.width())
+                           .arg(decoded.height())
+                           .arg(w)
+                           .arg(h);
+                return false;
+            }
+        }
+        return true;
+    }
+
 private slots:
+    // A shoot whose storyboards are pictures of 5600 x 5600 pixels (small
+    // files, as a plan may bring) opens with each frame decoded at the size
+    // it is shown, off the GUI thread, and again after a width change either
+    // way (the frames of the desktop's rows are larger).
+    void largeStoryboardsAreDecodedAtTheirShownSize_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QSize>("other");
+        QTest::newRow("phone, then desktop") << QSize(390, 844) << QSize(1280, 800);
+        QTest::newRow("desktop, then phone") << QSize(1280, 800) << QSize(390, 844);
+    }
+    void largeStoryboardsAreDecodedAtTheirShownSize()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QSize, other);
+        QImage huge(5600, 5600, QImage::Format_Grayscale8);
+        huge.fill(120);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(huge.save(&buffer, "PNG"));
+        huge = QImage();
+
+        Journey j;
+        QVERIFY(j.start(size));
+        auto *shoot =
+            new Shoot(QStringLiteral("Boards"), QString(), ShootType::event, QDateTime::currentDateTime().addDays(3),
+                      QStringLiteral("Porto"), false, false, {}, {}, {});
+        for (int i = 0; i < 30; ++i) {
+            auto *shot = new Shot(i, QStringLiteral("Day 1"), QStringLiteral("Shot %1").arg(i + 1), ShotSize::wide,
+                                  ShotAngle::eye, QStringLiteral("pushIn"), QStringLiteral("24mm"),
+                                  ShotPriority::niceToHave, 4, false);
+            shot->setStoryboard(png);
+            shoot->addShot(shot);
+        }
+        j.context()->insert(shoot);
+        QVERIFY(j.context()->save());
+        QVERIFY(j.openTab(QStringLiteral("Shoots")));
+        QVERIFY(j.click(QStringLiteral("shootRow")));
+        QVERIFY(j.waitFor(QStringLiteral("shootDetailView")));
+        QString why;
+        QTRY_VERIFY2(framesAtShownSize(j, &why), qPrintable(why));
+        for (const QSize &now : {other, size}) {
+            j.window()->resize(now);
+            QTRY_COMPARE(j.window()->contentItem()->width(), qreal(now.width()));
+            // Narrowing shows the list: the shoot opens again from its row.
+            if (now.width() < 700) {
+                QVERIFY(j.click(QStringLiteral("shootRow")));
+                QVERIFY(j.waitFor(QStringLiteral("shootDetailView")));
+            }
+            QTRY_VERIFY2(framesAtShownSize(j, &why), qPrintable(why));
+        }
+    }
+
     // A shoot of 2,000 shots opens with only the rows on screen made, scrolls
     // by dragging and to its end by the scroll bar, and its last shot answers a click.
     void longShootOpensAndScrolls_data()

@@ -821,6 +821,35 @@ private slots:
         QVERIFY(!shot->hasStoryboard());
     }
 
+    // A picture far larger than its frame is decoded off this thread, at the
+    // size the frame shows it; a larger frame has it decoded again, larger.
+    void framesDecodeAtTheirSizeOffThisThread()
+    {
+        Shoot *shoot = addShoot(QStringLiteral("S"), Clock::now());
+        addShots(shoot, {"0|A"});
+        Shot *shot = shoot->orderedShots().first();
+        QImage huge(5600, 5600, QImage::Format_Grayscale8);
+        huge.fill(90);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(huge.save(&buffer, "PNG"));
+        huge = QImage();
+        shot->setStoryboard(png);
+
+        StoryboardImage image;
+        image.setSize(QSizeF(44, 80));
+        image.setShot(shot);
+        QVERIFY(!image.decoded()); // not on this thread
+        QTRY_VERIFY(image.decoded());
+        QCOMPARE(image.decodedSize(), QSize(80, 80)); // the square picture covering the frame
+        image.setSize(QSizeF(110, 200));
+        QTRY_COMPARE(image.decodedSize(), QSize(200, 200));
+        // A frame made smaller draws the pixels it has.
+        image.setSize(QSizeF(44, 80));
+        QCOMPARE(image.decodedSize(), QSize(200, 200));
+    }
+
     void frameGeometry()
     {
         QCOMPARE(StoryboardLogic::cornerRadius(80), 6.0);
@@ -829,5 +858,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestShootsLogic)
+QTEST_MAIN(TestShootsLogic)
 #include "tst_shootslogic.moc"

@@ -9,6 +9,7 @@
 #include "PlanFile.h"
 #include "PlanTransfer.h"
 #include "Shoot.h"
+#include "store/StoreError.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -18,6 +19,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QtConcurrent/QtConcurrentRun>
+#include <cerrno>
 
 namespace {
 void openOnDesktop(const QUrl &url, std::function<void(bool)> done)
@@ -154,12 +157,17 @@ void ClientShareLogic::build()
     if (!m_maker) {
         m_maker = PDFMaker::create(this);
         if (!m_maker) {
-            setFailed(true);
+            fail(L("This installation of Lomvu has no PDF printer.",
+                   "Esta instalação da Lomvu não tem impressora de PDF."));
             return;
         }
         connect(m_maker, &PDFMaker::finished, this, [this](const QByteArray &pdf) { finish(m_target, pdf); });
         connect(m_maker, &PDFMaker::failed, this, [this] {
-            setFailed(true);
+            fail(m_maker->lastFailure() == PDFMaker::Failure::tooSlow
+                     ? L("Printing took longer than a minute, so it was stopped.",
+                         "A impressão demorou mais de um minuto e foi interrompida.")
+                     : L("The printer stopped before the PDF was made.",
+                         "A impressora parou antes de o PDF estar pronto."));
             setWorking(false);
         });
     }
@@ -167,18 +175,34 @@ void ClientShareLogic::build()
     // The file is made from the choices as they are now, and named now.
     const ClientShare::Options options{m_portuguese, m_includeGear, m_includeOnSet};
     m_target = QDir(folder()).filePath(pdfName(m_shoot->title()));
-    m_maker->start(ClientShare::html(m_shoot, options));
+    // The records are read here; scaling the pictures to their printed size and
+    // writing the page happen on a worker, and the maker starts when it is done
+    // (also when the sheet has closed meanwhile: the maker then lives on its own).
+    QtConcurrent::run([content = ClientShare::content(m_shoot, options)] {
+        return ClientShare::html(content);
+    }).then(m_maker, [maker = m_maker](const QString &html) { maker->start(html); });
 }
 
 void ClientShareLogic::finish(const QString &path, const QByteArray &pdf)
 {
+    errno = 0;
     if (writeAtomically(path, pdf)) {
         m_file = path;
         emit fileChanged();
     } else {
-        setFailed(true);
+        const StoreError why = StoreError::fromErrno(errno, QStringLiteral("Could not write the PDF"));
+        fail(L(QStringLiteral("The PDF couldn't be written: %1.").arg(why.reason.en),
+               QStringLiteral("Não foi possível escrever o PDF: %1.").arg(why.reason.pt)));
     }
     setWorking(false);
+}
+
+void ClientShareLogic::fail(const L &why)
+{
+    m_failure = why;
+    if (m_failed)
+        emit failedChanged();
+    setFailed(true);
 }
 
 bool ClientShareLogic::saveAs(const QVariant &target)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "L.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -28,6 +30,8 @@ class ClientShareLogic : public QObject {
     Q_PROPERTY(QString fileName READ fileName NOTIFY fileChanged)
     // The last build or save failed; the sheet shows its alert while this is true.
     Q_PROPERTY(bool failed READ failed NOTIFY failedChanged)
+    // Why the last build failed, for the user; empty while nothing failed.
+    Q_PROPERTY(QString failure READ failure NOTIFY failedChanged)
     // Saving a copy where the user chose failed; the sheet shows its alert while this is true.
     Q_PROPERTY(bool saveFailed READ saveFailed NOTIFY saveFailedChanged)
     // What the desktop could not do with the made file (open it, show its
@@ -62,6 +66,7 @@ public:
     QString file() const { return m_file; }
     QString fileName() const;
     bool failed() const { return m_failed; }
+    QString failure() const { return m_failed ? m_failure.text() : QString(); }
     bool saveFailed() const { return m_saveFailed; }
     QString openFailure() const { return m_openFailure; }
 
@@ -96,6 +101,7 @@ private:
     void choiceChanged();
     void finish(const QString &path, const QByteArray &pdf);
     void setFailed(bool on);
+    void fail(const L &why);
     void setSaveFailed(bool on);
     void setWorking(bool on);
     void setOpenFailure(const QString &message);
@@ -109,6 +115,7 @@ private:
     bool m_includeOnSet = false;
     bool m_working = false;
     bool m_failed = false;
+    L m_failure;
     bool m_saveFailed = false;
     QString m_openFailure;
 };

@@ -306,6 +306,7 @@ Page {
         id: failureAlert
         objectName: "pdfFailureAlert"
         title: Lang.t("Couldn't create the PDF", "Não foi possível criar o PDF")
+        message: logic.failure
         onClosed: logic.clearFailed()
     }
 

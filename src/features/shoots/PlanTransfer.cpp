@@ -1,6 +1,7 @@
 #include "PlanTransfer.h"
 
 #include "FilePickers.h"
+#include "PlanInsertion.h"
 #include "Shoot.h"
 #include "store/ModelContext.h"
 
@@ -29,9 +30,10 @@ PlanTransfer::PlanTransfer(ModelContext *context, QObject *parent) : QObject(par
 
 PlanTransfer::~PlanTransfer()
 {
-    // A read still running finishes on its own; its result goes nowhere.
+    // A read still running stops at its next picture and removes what it wrote.
     if (m_watcher)
         m_watcher->future().cancel();
+    discard(m_pendingFiles);
 }
 
 QString PlanTransfer::pendingMessage() const
@@ -102,12 +104,72 @@ void PlanTransfer::startNext()
         });
     }
     const QString path = request.path;
-    m_watcher->setFuture(QtConcurrent::run([path](QPromise<ReadOutcome> &promise) {
+    const std::optional<StoredFiles> files =
+        m_context ? std::optional<StoredFiles>(m_context->storedFiles()) : std::nullopt;
+    m_watcher->setFuture(QtConcurrent::run([path, files](QPromise<ReadOutcome> &promise) {
         promise.setProgressRange(0, 1000);
-        promise.addResult(readPlan(path, [&promise](double share) {
-            promise.setProgressValue(int(share * 900)); // the rest is storing
-        }));
+        ReadOutcome outcome = readPlan(path, [&promise](double share) {
+            promise.setProgressValue(int(share * 800)); // the rest is storing
+        });
+        // The pictures go to the disk here, so the window does not wait for
+        // a write and a flush of each.
+        if (outcome.plan && files)
+            storePictures(
+                outcome, *files, [&promise](double share) { promise.setProgressValue(800 + int(share * 150)); },
+                [&promise] { return promise.isCanceled(); });
+        promise.addResult(std::move(outcome));
     }));
+}
+
+void PlanTransfer::storePictures(ReadOutcome &outcome, const StoredFiles &files,
+                                 const std::function<void(double)> &progress, const std::function<bool()> &stop)
+{
+    if (!outcome.plan)
+        return;
+    QList<PlanFile::ShotData> &shots = outcome.plan->shots;
+    QList<QString> written(shots.size());
+    auto undo = [&] {
+        for (const QString &id : std::as_const(written))
+            files.remove(id);
+    };
+    for (qsizetype i = 0; i < shots.size(); ++i) {
+        if (stop && stop()) {
+            undo();
+            outcome = {std::nullopt, readFailure};
+            return;
+        }
+        if (!shots.at(i).storyboard)
+            continue;
+        StoreError failure;
+        const std::optional<QString> id = files.write(shots.at(i).storyboard->data, &failure);
+        if (!id) {
+            undo();
+            outcome = {std::nullopt, notStored(failure.reason)};
+            return;
+        }
+        written[i] = *id;
+        if (progress)
+            progress(double(i + 1) / double(shots.size()));
+    }
+    // The files hold the bytes now; the plan need not keep them in memory.
+    for (PlanFile::ShotData &shot : shots)
+        shot.storyboard.reset();
+    outcome.boardFiles = written;
+}
+
+L PlanTransfer::notStored(const L &reason)
+{
+    return L(QStringLiteral("The plan couldn't be stored: %1. Nothing of it was kept.").arg(reason.en),
+             QStringLiteral("Não foi possível guardar o plano: %1. Nada dele ficou guardado.").arg(reason.pt));
+}
+
+void PlanTransfer::discard(const QList<QString> &boardFiles) const
+{
+    if (!m_context)
+        return;
+    const StoredFiles files = m_context->storedFiles();
+    for (const QString &id : boardFiles)
+        files.remove(id);
 }
 
 PlanTransfer::ReadOutcome PlanTransfer::readPlan(const QString &path, const std::function<void(double)> &progress)
@@ -152,11 +214,11 @@ void PlanTransfer::finishRead(const ReadOutcome &outcome)
     }
     if (existing(outcome.plan->title)) {
         setReading(false);
-        setPending(outcome.plan);
+        setPending(outcome.plan, outcome.boardFiles);
         return;
     }
     setPending(std::nullopt);
-    insert(*outcome.plan, std::nullopt, nullptr);
+    insert(*outcome.plan, std::nullopt, nullptr, outcome.boardFiles);
     setReading(false);
     scheduleNext();
 }
@@ -182,9 +244,10 @@ void PlanTransfer::replace()
     if (!m_pending)
         return;
     const PlanFile::Plan plan = *m_pending;
+    const QList<QString> files = m_pendingFiles;
     setPending(std::nullopt);
     // Looked up again: the store may have changed while the question was open.
-    insert(plan, std::nullopt, existing(plan.title));
+    insert(plan, std::nullopt, existing(plan.title), files);
     scheduleNext();
 }
 
@@ -193,13 +256,15 @@ void PlanTransfer::keepBoth()
     if (!m_pending)
         return;
     const PlanFile::Plan plan = *m_pending;
+    const QList<QString> files = m_pendingFiles;
     setPending(std::nullopt);
-    insert(plan, plan.title + u' ' + L("(copy)", "(cópia)").text(), nullptr);
+    insert(plan, plan.title + u' ' + L("(copy)", "(cópia)").text(), nullptr, files);
     scheduleNext();
 }
 
 void PlanTransfer::cancel()
 {
+    discard(m_pendingFiles);
     setPending(std::nullopt);
     scheduleNext();
 }
@@ -238,16 +303,34 @@ Shoot *PlanTransfer::existing(const QString &title) const
     return nullptr;
 }
 
-void PlanTransfer::insert(const PlanFile::Plan &plan, const std::optional<QString> &title, Shoot *replacing)
+void PlanTransfer::insert(const PlanFile::Plan &plan, const std::optional<QString> &title, Shoot *replacing,
+                          const QList<QString> &boardFiles)
 {
     if (!m_context)
         return;
-    if (replacing)
-        m_context->remove(replacing); // its shots and checklist go with it
     setProgress(0.95);
-    Shoot *shoot = plan.insert(m_context, title);
-    // A failed save keeps the new shoot as a pending change; the store retries on its own.
+    // Linked first and inserted at once: the lists hear of it once per record type.
+    Shoot *shoot = m_context->insert(PlanInsertion::make(plan, title, boardFiles));
+    // One transaction with whatever else waits to be saved. When the shoot's
+    // row is not in it, nothing of the plan is: it is taken back whole, so
+    // that a later save, or quitting without one, cannot keep half of it.
     m_context->save();
+    if (shoot->rowId() == 0) {
+        const StoreError failure = m_context->lastFailure();
+        m_context->remove(shoot); // never written: leaves nothing behind
+        discard(boardFiles);
+        setProgress(1);
+        setError(notStored(failure.reason.en.isEmpty()
+                               ? L("the store reported an error", "o armazenamento comunicou um erro")
+                               : failure.reason));
+        return;
+    }
+    // The shoot it replaces goes once the plan is stored, never before: a
+    // failed save leaves both rather than neither.
+    if (replacing) {
+        m_context->remove(replacing); // its shots and checklist go with it
+        m_context->save();            // a failure keeps the removal pending, as any change
+    }
     setProgress(1);
     emit imported(shoot);
 }
@@ -258,10 +341,11 @@ void PlanTransfer::setError(const std::optional<L> &error)
     emit errorChanged();
 }
 
-void PlanTransfer::setPending(const std::optional<PlanFile::Plan> &plan)
+void PlanTransfer::setPending(const std::optional<PlanFile::Plan> &plan, const QList<QString> &boardFiles)
 {
     const bool was = m_pending.has_value();
     m_pending = plan;
+    m_pendingFiles = plan ? boardFiles : QList<QString>();
     if (plan)
         ++m_pendingId;
     if (was || plan)

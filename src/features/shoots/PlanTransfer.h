@@ -15,10 +15,13 @@
 
 class ModelContext;
 class Shoot;
+class StoredFiles;
 
 // Plan files in and out of the store. Export writes the whole file or nothing;
-// import reads and checks a file on a worker thread (progress shown), asks
-// before a shoot of the same title is replaced, inserts the plan and saves.
+// import reads and checks a file and writes its pictures to the store's folder
+// on a worker thread (progress shown), asks before a shoot of the same title is
+// replaced, inserts the plan and saves it: the plan lands whole or, when the
+// save fails, not at all (its error says why).
 // Files asked for while one is read, questioned or its error shown wait in
 // line, so each gets its own question or error. The object lives on the main
 // thread; only the reading leaves it.
@@ -108,11 +111,25 @@ signals:
 public:
     // What the worker hands back: a plan or the reason there is none.
     struct ReadOutcome {
+        ReadOutcome() = default;
+        ReadOutcome(std::optional<PlanFile::Plan> read, std::optional<L> why)
+            : plan(std::move(read)), error(std::move(why))
+        {}
         std::optional<PlanFile::Plan> plan;
         std::optional<L> error;
+        // For each shot of the plan, the stored file its picture was written
+        // to (then the plan holds no bytes of it), or an empty text.
+        QList<QString> boardFiles;
     };
     // Reads and checks one file; safe on any thread. `progress` hears 0 to 1.
     static ReadOutcome readPlan(const QString &path, const std::function<void(double)> &progress = {});
+    // Writes the pictures of a read plan to stored files; safe on any thread.
+    // When one cannot be written, those written are removed and the outcome
+    // becomes the error. `progress` hears 0 to 1; `stop` ends it early (as a failure).
+    static void storePictures(ReadOutcome &outcome, const StoredFiles &files,
+                              const std::function<void(double)> &progress = {}, const std::function<bool()> &stop = {});
+    // Why a plan was not stored, from the store's reason (both languages).
+    static L notStored(const L &reason);
 
 private:
     struct Request {
@@ -127,11 +144,15 @@ private:
     void setProgress(double progress);
     void setReading(bool reading);
     void setError(const std::optional<L> &error);
-    void setPending(const std::optional<PlanFile::Plan> &plan);
-    void insert(const PlanFile::Plan &plan, const std::optional<QString> &title, Shoot *replacing);
+    void setPending(const std::optional<PlanFile::Plan> &plan, const QList<QString> &boardFiles = {});
+    void insert(const PlanFile::Plan &plan, const std::optional<QString> &title, Shoot *replacing,
+                const QList<QString> &boardFiles);
+    // Removes stored files that no row will name.
+    void discard(const QList<QString> &boardFiles) const;
 
     QPointer<ModelContext> m_context;
     std::optional<PlanFile::Plan> m_pending;
+    QList<QString> m_pendingFiles; // the pending plan's pictures, written ahead
     std::optional<L> m_error;
     std::optional<L> m_exportError;
     QList<Request> m_queue;

@@ -4,10 +4,29 @@
 #include "Shot.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QImageReader>
 #include <QPainter>
 #include <QPainterPath>
+#include <QQuickWindow>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
+#include <cmath>
+
+namespace {
+// Few threads: a large picture takes its full size in memory while it is
+// decoded, and frames scrolled away are dropped before they start.
+QThreadPool *decodePool()
+{
+    static QThreadPool *pool = [] {
+        auto *p = new QThreadPool(QCoreApplication::instance());
+        p->setMaxThreadCount(2);
+        return p;
+    }();
+    return pool;
+}
+} // namespace
 
 std::optional<QByteArray> StoryboardLogic::normalised(const QByteArray &data)
 {
@@ -33,6 +52,27 @@ QImage StoryboardLogic::decode(const QByteArray &data)
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     reader.setAutoTransform(true);
+    return reader.read();
+}
+
+QImage StoryboardLogic::decode(const QByteArray &data, QSize fill)
+{
+    if (data.isEmpty())
+        return {};
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setAutoTransform(true);
+    const QSize stored = reader.size();
+    if (fill.isValid() && !fill.isEmpty() && stored.isValid() && !stored.isEmpty()) {
+        // The stored size is before turning upright.
+        const bool turned = reader.transformation() & QImageIOHandler::TransformationRotate90;
+        const QSize target = turned ? fill.transposed() : fill;
+        const QSize scaled = stored.scaled(target, Qt::KeepAspectRatioByExpanding);
+        if (scaled.width() < stored.width())
+            reader.setScaledSize(scaled.expandedTo(QSize(1, 1)));
+    }
     return reader.read();
 }
 
@@ -66,7 +106,17 @@ void StoryboardLogic::remove(QObject *shot)
 
 // --- drawing ---
 
-StoryboardImage::StoryboardImage(QQuickItem *parent) : QQuickPaintedItem(parent) { setAntialiasing(true); }
+StoryboardImage::StoryboardImage(QQuickItem *parent) : QQuickPaintedItem(parent)
+{
+    setAntialiasing(true);
+    connect(&m_decoding, &QFutureWatcherBase::finished, this, &StoryboardImage::decodeFinished);
+}
+
+StoryboardImage::~StoryboardImage()
+{
+    // A decode not started yet is dropped; one running finishes unheard.
+    m_decoding.cancel();
+}
 
 QObject *StoryboardImage::shotObject() const { return m_shot; }
 
@@ -94,13 +144,62 @@ void StoryboardImage::setRadius(double radius)
 
 void StoryboardImage::reload()
 {
-    const auto bytes = m_shot ? m_shot->storyboard() : std::nullopt;
-    m_image = bytes ? StoryboardLogic::decode(*bytes) : QImage();
-    // Frames are small: keep a screen-sized copy, not the full photo.
-    if (m_image.height() > 1200 || m_image.width() > 1200)
-        m_image = m_image.scaled(1200, 1200, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    m_decoding.cancel();
+    m_bytes = m_shot ? m_shot->storyboard().value_or(QByteArray()) : QByteArray();
+    m_asked = QSize();
+    const bool had = !m_image.isNull();
+    m_image = QImage();
+    if (had)
+        emit imageChanged();
+    update();
+    decodeIfNeeded();
+}
+
+QSize StoryboardImage::wantedSize() const
+{
+    const double ratio = window() ? window()->effectiveDevicePixelRatio() : 1.0;
+    return QSize(int(std::ceil(width() * ratio)), int(std::ceil(height() * ratio)));
+}
+
+void StoryboardImage::decodeIfNeeded()
+{
+    if (m_bytes.isEmpty())
+        return;
+    const QSize wanted = wantedSize();
+    if (wanted.isEmpty())
+        return; // laid out later
+    // Enough pixels already, or asked for: a smaller frame draws them scaled down.
+    if (m_asked.isValid() && m_asked.width() >= wanted.width() && m_asked.height() >= wanted.height())
+        return;
+    m_decoding.cancel();
+    m_asked = wanted;
+    const QByteArray bytes = m_bytes;
+    m_decoding.setFuture(
+        QtConcurrent::run(decodePool(), [bytes, wanted] { return StoryboardLogic::decode(bytes, wanted); }));
+}
+
+void StoryboardImage::decodeFinished()
+{
+    const QFuture<QImage> future = m_decoding.future();
+    if (future.isCanceled() || future.resultCount() == 0)
+        return;
+    m_image = future.result();
     emit imageChanged();
     update();
+}
+
+void StoryboardImage::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
+{
+    QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size())
+        decodeIfNeeded();
+}
+
+void StoryboardImage::itemChange(ItemChange change, const ItemChangeData &value)
+{
+    QQuickPaintedItem::itemChange(change, value);
+    if (change == ItemSceneChange || change == ItemDevicePixelRatioHasChanged)
+        decodeIfNeeded();
 }
 
 void StoryboardImage::paint(QPainter *painter)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFutureWatcher>
 #include <QImage>
 #include <QObject>
 #include <QPointer>
@@ -25,6 +26,10 @@ public:
     static std::optional<QByteArray> normalised(const QByteArray &data);
     // Decodes stored bytes under Qt's allocation limit; a null image when they are no image.
     static QImage decode(const QByteArray &data);
+    // The same, no larger than it takes to fill `fill` (pixels, aspect kept,
+    // the overflow cut when drawn): a JPEG decodes straight to that size, other
+    // pictures are scaled as they are read. Safe on any thread.
+    static QImage decode(const QByteArray &data, QSize fill);
     // Frame height for a width (portrait 9:16) and the corner radius it is drawn with.
     Q_INVOKABLE static double frameHeight(double width) { return width * 16.0 / 9.0; }
     Q_INVOKABLE static double cornerRadius(double width) { return width > 80 ? 14 : 6; }
@@ -37,20 +42,28 @@ public:
 };
 
 // Draws a shot's stored image filling its bounds (aspect kept, overflow cut),
-// clipped to a rounded rectangle; `decoded` is false when the bytes are no image.
+// clipped to a rounded rectangle; `decoded` is false when the bytes are no
+// image, and until they are decoded. Pictures are decoded off the GUI thread
+// at the size the frame shows them: a stored picture may be of any size (a
+// sync brings what another device stored), and a list of frames would
+// otherwise hold the window while each one is decoded whole.
 class StoryboardImage : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QObject *shot READ shotObject WRITE setShot NOTIFY shotChanged)
     Q_PROPERTY(bool decoded READ decoded NOTIFY imageChanged)
+    // The decoded picture's size in pixels (empty until decoded).
+    Q_PROPERTY(QSize decodedSize READ decodedSize NOTIFY imageChanged)
     Q_PROPERTY(double radius READ radius WRITE setRadius NOTIFY radiusChanged)
 
 public:
     explicit StoryboardImage(QQuickItem *parent = nullptr);
+    ~StoryboardImage() override;
 
     QObject *shotObject() const;
     void setShot(QObject *shot);
     bool decoded() const { return !m_image.isNull(); }
+    QSize decodedSize() const { return m_image.size(); }
     double radius() const { return m_radius; }
     void setRadius(double radius);
     void paint(QPainter *painter) override;
@@ -60,11 +73,23 @@ signals:
     void imageChanged();
     void radiusChanged();
 
+protected:
+    void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+    void itemChange(ItemChange change, const ItemChangeData &value) override;
+
 private:
+    // The shot's bytes changed: decode them again.
     void reload();
+    // Starts a decode when the frame needs more pixels than it has or asked for.
+    void decodeIfNeeded();
+    QSize wantedSize() const;
+    void decodeFinished();
 
     QPointer<Shot> m_shot;
     QImage m_image;
+    QByteArray m_bytes;
+    QSize m_asked; // the fill size of the running or last decode
+    QFutureWatcher<QImage> m_decoding;
     double m_radius = 6;
     QMetaObject::Connection m_connection;
 };

@@ -298,6 +298,29 @@ std::optional<int> writeDurably(const QString &path, const QByteArray &bytes)
 }
 } // namespace
 
+std::optional<QString> StoredFiles::write(const QByteArray &bytes, StoreError *error) const
+{
+    QDir folder(m_folder);
+    if (!folder.exists() && !folder.mkpath(QStringLiteral("."))) {
+        if (error)
+            *error = StoreError::fromErrno(errno, QStringLiteral("Could not create the folder for stored files"));
+        return std::nullopt;
+    }
+    const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    if (const auto why = writeDurably(folder.filePath(id), bytes)) {
+        if (error)
+            *error = StoreError::fromErrno(*why, QStringLiteral("Could not write a stored file"));
+        return std::nullopt;
+    }
+    return id;
+}
+
+void StoredFiles::remove(const QString &id) const
+{
+    if (!id.isEmpty())
+        QFile::remove(QDir(m_folder).filePath(id));
+}
+
 QSqlQuery *ModelContext::Statements::of(const QSqlDatabase &db, const RecordSchema &schema, bool isNew,
                                         StoreError *error)
 {
@@ -419,6 +442,9 @@ bool ModelContext::save(QString *error)
         const RecordSchema &schema = r->schema();
         for (int i = 0; i < schema.columns.size(); ++i) {
             if (schema.columns[i].kind != ColumnKind::external || !r->m_dirty[i])
+                continue;
+            // Bytes not loaded are the named file's own, written already.
+            if (!r->m_loaded[i])
                 continue;
             if (!oldIds.contains(r))
                 oldIds.insert(r, r->m_fileIds);

@@ -18,6 +18,25 @@
 class ModelContainer;
 class QSqlError;
 
+// The folder of stored files (storyboards, thumbnails), for bytes written ahead
+// of the rows that will name them, on any thread: a plan's pictures are written
+// on the worker that read the plan, so the window does not wait for the disk.
+// A file written here belongs to nothing until a saved row names it; whoever
+// wrote it removes it when the rows are not stored after all.
+class StoredFiles {
+public:
+    StoredFiles() = default;
+    explicit StoredFiles(QString folder) : m_folder(std::move(folder)) {}
+
+    // Writes the bytes to a new file, whole and on the disk; its id, or
+    // nothing with `error` saying why.
+    std::optional<QString> write(const QByteArray &bytes, StoreError *error) const;
+    void remove(const QString &id) const;
+
+private:
+    QString m_folder;
+};
+
 // The single main context of the store, on the GUI thread. Every change marks
 // it dirty and schedules one coalesced automatic save on the event loop;
 // save() writes all rows at once in one transaction.
@@ -40,6 +59,9 @@ public:
 
     // Deleting a shoot deletes its shots and checklist items.
     void remove(Record *record);
+
+    // Where files for external fields can be written ahead of their rows.
+    StoredFiles storedFiles() const { return StoredFiles(m_externalDir.absolutePath()); }
 
     // Writes all pending rows in one transaction: when a row cannot be written,
     // no row is, the changes stay pending and saveFailed() is emitted. Stored

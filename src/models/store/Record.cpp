@@ -72,12 +72,25 @@ std::optional<QByteArray> Record::optionalBytesAt(int c) const
     return v.toByteArray();
 }
 
+void Record::setStoredFile(const char *field, const QString &fileId)
+{
+    const int c = schema().indexOf(field);
+    Q_ASSERT(c >= 0 && schema().columns[c].kind == ColumnKind::external && !m_context);
+    if (c < 0 || schema().columns[c].kind != ColumnKind::external || m_context)
+        return;
+    m_values[c] = QVariant();
+    m_fileIds[c] = fileId;
+    m_loaded[c] = fileId.isNull();
+    m_dirty[c] = true;
+}
+
 std::optional<QByteArray> Record::externalAt(int c) const
 {
-    if (!m_loaded.at(c)) {
+    // Without a context the file cannot be read yet: it stays named, not loaded.
+    if (!m_loaded.at(c) && m_context) {
         auto *self = const_cast<Record *>(this);
         self->m_loaded[c] = true;
-        if (m_context && !m_fileIds.at(c).isNull()) {
+        if (!m_fileIds.at(c).isNull()) {
             auto bytes = m_context->readExternal(m_fileIds.at(c));
             self->m_values[c] = bytes ? QVariant(*bytes) : QVariant();
         }
@@ -111,7 +124,10 @@ bool Record::setOptionalBytesAt(int c, const std::optional<QByteArray> &value)
 bool Record::setExternalAt(int c, const std::optional<QByteArray> &value)
 {
     externalAt(c); // make sure the comparison sees the stored bytes
-    return setOptionalBytesAt(c, value);
+    if (!setOptionalBytesAt(c, value))
+        return false;
+    m_loaded[c] = true; // these bytes, not a file named before the record was inserted
+    return true;
 }
 
 void Record::markRelationshipChanged()

@@ -65,6 +65,11 @@ public:
     QVariant sortValue(const QString &field) const;
     QVariant columnValue(int column) const { return m_values.at(column); }
 
+    // Before the record is inserted: its external field `field` names a file
+    // already written through ModelContext::storedFiles(), whose bytes are read
+    // when asked for. Saving the record writes the row naming it, not the bytes.
+    void setStoredFile(const char *field, const QString &fileId);
+
 signals:
     // Any stored field changed.
     void changed();
