@@ -299,7 +299,9 @@ Page {
                     Layout.fillWidth: true
                     leftPadding: Theme.margin
                     text: logic.linkButtonText
-                    onClicked: picker.open()
+                    // The picker belongs to the window, like every sheet.
+                    onClicked: page.Navigation.openCover(Pages.component("CatalogPicker"),
+                                                         { kindRaw: logic.kindRaw, item: page.item, destroyOnClose: true })
                 }
                 KitRowSeparator { visible: logic.linked }
                 KitTextButton {
@@ -313,11 +315,5 @@ Page {
                 }
             }
         }
-    }
-
-    CatalogPicker {
-        id: picker
-        kindRaw: logic.kindRaw
-        onPicked: modelId => logic.link(modelId)
     }
 }
