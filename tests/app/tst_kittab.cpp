@@ -8,6 +8,7 @@
 #include "QmlTestEnv.h"
 #include "store/ModelContext.h"
 
+#include <QPointer>
 #include <QStandardPaths>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
@@ -97,7 +98,7 @@ private slots:
         QVERIFY(detail);
         QVERIFY(j.reveal(j.find(QStringLiteral("linkButton"), detail)));
         QVERIFY(j.click(j.find(QStringLiteral("linkButton"), detail)));
-        QQuickItem *search = j.waitFor(QStringLiteral("searchField"));
+        QPointer<QQuickItem> search = j.waitFor(QStringLiteral("searchField"));
         QVERIFY(search);
         QVERIFY(QmlTestEnv::typeInto(search, QStringLiteral("fx30")));
         QVERIFY(j.waitFor(QStringLiteral("model_sony-fx30")));
@@ -106,7 +107,7 @@ private slots:
         QTRY_COMPARE(j.window()->contentItem()->width(), qreal(to.width()));
         QVERIFY(j.settle());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCOMPARE(j.find(QStringLiteral("searchField")), search);
+        QVERIFY2(search && j.find(QStringLiteral("searchField")) == search, "the picker closed");
         QCOMPARE(search->property("text").toString(), QStringLiteral("fx30"));
         QVERIFY(j.click(QStringLiteral("model_sony-fx30")));
         QTRY_VERIFY(!j.find(QStringLiteral("model_sony-fx30")));

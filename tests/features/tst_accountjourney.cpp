@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QJsonObject>
+#include <QPointer>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 #include <optional>
@@ -110,7 +111,7 @@ private slots:
         QVERIFY(j.click(QStringLiteral("planShootButton")));
         QVERIFY(j.click(j.waitFor(QStringLiteral("titleField"))));
         j.type(QStringLiteral("Harbour at dawn"));
-        QQuickItem *title = j.find(QStringLiteral("titleField"));
+        QPointer<QQuickItem> title = j.find(QStringLiteral("titleField"));
         QCOMPARE(title->property("text").toString(), QStringLiteral("Harbour at dawn"));
 
         server.setRow(uid, QStringLiteral("settings"), QJsonObject{{QStringLiteral("language"), QStringLiteral("pt")}});
@@ -120,7 +121,7 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
         // The same form, with its text, and the window still in English.
-        QCOMPARE(j.find(QStringLiteral("titleField")), title);
+        QVERIFY2(title && j.find(QStringLiteral("titleField")) == title, "the form was built again, or closed");
         QCOMPARE(title->property("text").toString(), QStringLiteral("Harbour at dawn"));
         QCOMPARE(text(j, "formTitle"), QStringLiteral("Plan a shoot"));
         QVERIFY(j.findText(QStringLiteral("Shoots")));
