@@ -27,6 +27,8 @@ set(LOMVU_QML_FILES
     features/shoots/ShootsListView.qml
     features/shoots/PlanImportDialogs.qml
     features/shoots/PlanFileDialog.qml
+    features/shoots/PlanExportDialog.qml
+    features/shoots/ReplaceFileQuestion.qml
     features/shoots/ShootAlert.qml
     features/shoots/ClientShareView.qml
     features/shoots/ClientShareSheet.qml
@@ -50,6 +52,7 @@ set(LOMVU_QML_FILES
     features/shoots/StoryboardSection.qml
     features/review/ReviewHomeView.qml
     features/review/ReviewImportButtons.qml
+    features/review/ReviewFilePanel.qml
     features/review/ReviewRow.qml
     features/review/ReviewThumbnail.qml
     features/review/StatusCounts.qml

@@ -1,4 +1,5 @@
 #include "AppLanguage.h"
+#include "ShownLanguage.h"
 
 #include "Preferences.h"
 
@@ -6,6 +7,12 @@ namespace {
 std::optional<AppLanguage::Device> &overrideSlot()
 {
     static std::optional<AppLanguage::Device> slot;
+    return slot;
+}
+
+std::optional<QString> &shownSlot()
+{
+    static std::optional<QString> slot;
     return slot;
 }
 } // namespace
@@ -44,9 +51,11 @@ AppLanguage::Device AppLanguage::device()
 
 void AppLanguage::setDeviceOverride(std::optional<Device> d) { overrideSlot() = std::move(d); }
 
+void AppLanguage::setShown(std::optional<QString> raw) { shownSlot() = std::move(raw); }
+
 AppLanguage::Language AppLanguage::resolved()
 {
-    const QString stored = Preferences::instance().appLanguage();
+    const QString stored = shownSlot() ? *shownSlot() : Preferences::instance().appLanguage();
     if (stored == QLatin1String("en"))
         return en;
     if (stored == QLatin1String("pt"))

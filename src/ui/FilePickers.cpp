@@ -21,6 +21,12 @@ QString existingOrHome(QStandardPaths::StandardLocation location)
     return QDir::homePath();
 }
 
+QString &lastPlanFolder()
+{
+    static QString folder;
+    return folder;
+}
+
 QStringList &overridden()
 {
     static QStringList modules;
@@ -87,6 +93,26 @@ QString FilePickers::fileDetails(qint64 size, const QDateTime &modified, bool is
 }
 
 QString FilePickers::saveFolderPath() { return existingOrHome(QStandardPaths::DocumentsLocation); }
+
+QString FilePickers::planFolderPath()
+{
+    const QString last = lastPlanFolder();
+    if (!last.isEmpty() && QFileInfo(last).isDir())
+        return last;
+    return saveFolderPath();
+}
+
+void FilePickers::rememberPlanFolder(const QUrl &file)
+{
+    const QUrl local = chosenFile(file);
+    if (!local.isLocalFile())
+        return;
+    const QString folder = QFileInfo(local.toLocalFile()).absolutePath();
+    if (QFileInfo(folder).isDir())
+        lastPlanFolder() = folder;
+}
+
+void FilePickers::forgetPlanFolder() { lastPlanFolder().clear(); }
 
 QString FilePickers::picturesFolderPath() { return existingOrHome(QStandardPaths::PicturesLocation); }
 

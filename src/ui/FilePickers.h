@@ -28,6 +28,14 @@ public:
     // Where a save dialog suggests its file: the documents folder when it
     // exists (a new profile may have none), else the home folder.
     static QString saveFolderPath();
+    // Where plan files are kept: the folder a plan was last imported from or
+    // exported to in this session, while it exists, else the save folder.
+    static QString planFolderPath();
+    Q_INVOKABLE QUrl planFolder() const { return QUrl::fromLocalFile(planFolderPath()); }
+    // Remembers the folder of a chosen plan file (a local URL) for the next dialog.
+    Q_INVOKABLE static void rememberPlanFolder(const QUrl &file);
+    // Forgets it (tests: each starts from a new session).
+    static void forgetPlanFolder();
     // Where an image picker opens: the pictures folder when it exists, else home.
     static QString picturesFolderPath();
     Q_INVOKABLE QUrl picturesFolder() const { return QUrl::fromLocalFile(picturesFolderPath()); }

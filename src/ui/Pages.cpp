@@ -35,6 +35,9 @@ const std::array kPages{
     Entry{"AddGearView", "features/kit/AddGearView.qml"},
     Entry{"GearDetailView", "features/kit/GearDetailView.qml"},
     Entry{"ShotEditorSheet", "features/shoots/ShotEditorSheet.qml"},
+    Entry{"ClientShareSheet", "features/shoots/ClientShareSheet.qml"},
+    Entry{"PlanExportDialog", "features/shoots/PlanExportDialog.qml"},
+    Entry{"CatalogPicker", "features/kit/CatalogPicker.qml"},
 };
 
 } // namespace

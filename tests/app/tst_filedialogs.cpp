@@ -1,8 +1,11 @@
 // The file dialogs as a person meets them in the whole window: the plan
-// dialogs at a phone's width and a desktop's, in both languages, and the
-// Review tab's pickers, which start empty each time.
+// dialogs at a phone's width and a desktop's, in both languages, across a
+// width change, before a file is replaced and where they start, and the
+// Review tab's file panel, which fits the window, speaks the user's language
+// and starts empty each time.
 #include "FilePickers.h"
 #include "Journey.h"
+#include "PlanTransfer.h"
 #include "Preferences.h"
 #include "QmlTestEnv.h"
 #include "ReviewRecord.h"
@@ -11,26 +14,27 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
-#include <QLineEdit>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
+#include <algorithm>
 
 Q_IMPORT_QML_PLUGIN(LomvuPlugin)
 
 namespace {
-// A home folder of its own for one test (the save dialog starts in its
-// Documents, the open dialog in the working folder): a few plans, one with a
-// long name, and a folder.
+// A home folder of its own for one test (both plan dialogs start in its
+// Documents, whatever the working folder is): a few plans, one with a long
+// name, and a folder. Each test starts a new session, with no folder used yet.
 class PlanFolders {
 public:
     PlanFolders()
     {
         m_oldHome = qgetenv("HOME");
         m_oldCurrent = QDir::currentPath();
+        FilePickers::forgetPlanFolder();
         QDir(m_home.path()).mkpath(QStringLiteral("Documents/Older plans"));
+        QDir(m_home.path()).mkpath(QStringLiteral("work/data"));
         for (const char *name :
              {"ana-and-rui-wedding-at-the-old-town-chapel-second-day.lomvu.json", "b.lomvu.json", "notes.json"}) {
             QFile file(documents() + u'/' + QLatin1String(name));
@@ -38,12 +42,14 @@ public:
                 file.write("{}");
         }
         qputenv("HOME", QFile::encodeName(m_home.path()));
-        QDir::setCurrent(documents());
+        // Started from elsewhere, as from a launcher or a terminal.
+        QDir::setCurrent(m_home.filePath(QStringLiteral("work")));
     }
     ~PlanFolders()
     {
         QDir::setCurrent(m_oldCurrent);
         qputenv("HOME", m_oldHome);
+        FilePickers::forgetPlanFolder();
     }
     QString documents() const { return m_home.filePath(QStringLiteral("Documents")); }
 
@@ -67,6 +73,35 @@ QList<std::pair<QString, QRectF>> textsIn(QQuickItem *item)
         out.append(textsIn(child));
     }
     return out;
+}
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The folder the open file dialog lists.
+QUrl listedFolder(QQuickItem *list)
+{
+    QObject *model = list ? list->property("model").value<QObject *>() : nullptr;
+    return model ? model->property("folder").toUrl() : QUrl();
+}
+
+// A shoot planned through the form, and its export dialog opened from its menu.
+QQuickItem *openExport(Journey &j, const QString &shoots)
+{
+    if (!j.planShoot(QStringLiteral("Harbour"), shoots) || !j.click(QStringLiteral("shootMenuButton")) ||
+        !j.click(QStringLiteral("exportPlanItem")))
+        return nullptr;
+    return j.waitFor(QStringLiteral("fileNameTextField"));
+}
+
+void resize(Journey &j, QSize size)
+{
+    j.window()->resize(size);
+    // The screens follow once the window's content has the new width.
+    QTRY_COMPARE(j.window()->contentItem()->width(), qreal(size.width()));
 }
 
 QRectF sceneRect(QQuickItem *item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); }
@@ -208,42 +243,251 @@ private slots:
         QTRY_VERIFY(!j.find(QStringLiteral("fileDialogListView")));
     }
 
-    // Photos after Files: the dialog starts with no file named, so Enter takes
-    // nothing and the clip just reviewed is not reviewed a second time.
+    // The export dialog belongs to the window: opened at one width and saved
+    // at the other (the shoot's page goes away when the window narrows), it
+    // writes the file.
+    void exportFinishesAcrossAWidthChange_data()
+    {
+        QTest::addColumn<QSize>("from");
+        QTest::addColumn<QSize>("to");
+        QTest::newRow("narrowed") << QSize(1280, 800) << QSize(390, 844);
+        QTest::newRow("widened") << QSize(390, 844) << QSize(1280, 800);
+    }
+    void exportFinishesAcrossAWidthChange()
+    {
+        QFETCH(QSize, from);
+        QFETCH(QSize, to);
+        PlanFolders folders;
+        Journey j;
+        Preferences::instance().setAppLanguage(QStringLiteral("en"));
+        QVERIFY(j.start(from));
+        QVERIFY(openExport(j, QStringLiteral("Shoots")));
+        resize(j, to);
+        QVERIFY(j.settle());
+        QQuickItem *field = j.waitFor(QStringLiteral("fileNameTextField"));
+        QVERIFY(field);
+        QCOMPARE(field->property("text").toString(), QStringLiteral("harbour.lomvu.json"));
+        QVERIFY(j.click(j.findText(QStringLiteral("Save"))));
+        const QString path = folders.documents() + QStringLiteral("/harbour.lomvu.json");
+        QTRY_VERIFY(QFile::exists(path));
+        QVERIFY(PlanTransfer::readPlan(path).plan);
+        QTRY_VERIFY(!j.find(QStringLiteral("fileDialogListView")));
+        QVERIFY(!j.find(QStringLiteral("exportErrorAlert")));
+    }
+
+    // Saving over a plan that exists asks first, in the user's language:
+    // Cancel goes back to the dialog and leaves the file as it was, Replace
+    // writes it.
+    void exportAsksBeforeReplacing_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("question");
+        QTest::newRow("en phone") << "en" << QSize(390, 844) << "Replace “harbour.lomvu.json”?";
+        QTest::newRow("pt desktop") << "pt" << QSize(1280, 800) << "Substituir “harbour.lomvu.json”?";
+    }
+    void exportAsksBeforeReplacing()
+    {
+        QFETCH(QString, language);
+        QFETCH(QSize, size);
+        QFETCH(QString, question);
+        const bool pt = language == QLatin1String("pt");
+        PlanFolders folders;
+        const QString path = folders.documents() + QStringLiteral("/harbour.lomvu.json");
+        {
+            QFile old(path);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("the client's copy");
+        }
+        Journey j;
+        Preferences::instance().setAppLanguage(language);
+        QVERIFY(j.start(size));
+        QVERIFY(openExport(j, pt ? QStringLiteral("Filmagens") : QStringLiteral("Shoots")));
+        const QString save = pt ? QStringLiteral("Guardar") : QStringLiteral("Save");
+        QVERIFY(j.click(j.findText(save)));
+        QQuickItem *title = j.waitFor(QStringLiteral("replaceFileTitle"));
+        QVERIFY(title);
+        QCOMPARE(title->property("text").toString(), question);
+        QVERIFY(QmlTestEnv::showing(j.find(QStringLiteral("replaceFileMessage"))));
+        QCOMPARE(contents(path), QByteArray("the client's copy"));
+
+        QVERIFY(j.click(QStringLiteral("keepFileButton")));
+        QQuickItem *field = j.waitFor(QStringLiteral("fileNameTextField"));
+        QVERIFY(field);
+        QCOMPARE(field->property("text").toString(), QStringLiteral("harbour.lomvu.json"));
+        QTRY_VERIFY(!j.find(QStringLiteral("replaceFileTitle")));
+        QCOMPARE(contents(path), QByteArray("the client's copy"));
+
+        QVERIFY(j.settle());
+        QVERIFY(j.click(j.findText(save)));
+        QVERIFY(j.click(QStringLiteral("replaceFileButton")));
+        QTRY_VERIFY(contents(path) != QByteArray("the client's copy"));
+        QVERIFY(PlanTransfer::readPlan(path).plan);
+        QTRY_VERIFY(!j.find(QStringLiteral("fileDialogListView")));
+        QTRY_VERIFY(!j.find(QStringLiteral("replaceFileTitle")));
+    }
+
+    // The plan dialogs open where plans are kept, never in the working
+    // folder: the documents folder, then the folder a plan was last picked
+    // from (or saved to).
+    void importOpensWherePlansAre()
+    {
+        PlanFolders folders;
+        Journey j;
+        Preferences::instance().setAppLanguage(QStringLiteral("en"));
+        QVERIFY(j.start({390, 844}));
+        QVERIFY(j.openTab(QStringLiteral("Shoots")));
+        QVERIFY(j.click(QStringLiteral("importPlanButton")));
+        QQuickItem *list = j.waitFor(QStringLiteral("fileDialogListView"));
+        QVERIFY(list);
+        QTRY_COMPARE(listedFolder(list), QUrl::fromLocalFile(folders.documents()));
+        j.key(Qt::Key_Escape);
+        QTRY_VERIFY(!j.find(QStringLiteral("fileDialogListView")));
+
+        // A plan picked in another folder (this one is no plan: its alert is dismissed).
+        const QString older = folders.documents() + QStringLiteral("/Older plans");
+        {
+            QFile other(older + QStringLiteral("/c.lomvu.json"));
+            QVERIFY(other.open(QIODevice::WriteOnly));
+            other.write("{\"hello\": 1}");
+        }
+        QVERIFY(j.click(QStringLiteral("importPlanButton")));
+        QVERIFY(j.settle());
+        QQuickItem *folderRow = j.findText(QStringLiteral("Older plans"), j.find(QStringLiteral("fileDialogListView")));
+        QVERIFY(folderRow);
+        // Into the other folder, as a person goes: a double click on its row.
+        QTest::mouseDClick(j.window(), Qt::LeftButton, {},
+                           folderRow->mapToScene(QPointF(folderRow->width() / 2, folderRow->height() / 2)).toPoint());
+        QTRY_COMPARE(listedFolder(j.find(QStringLiteral("fileDialogListView"))), QUrl::fromLocalFile(older));
+        QVERIFY(j.settle());
+        QQuickItem *planRow = nullptr;
+        QTRY_VERIFY((planRow = j.findText(QStringLiteral("c.lomvu.json"), j.find(QStringLiteral("fileDialogListView")))));
+        QVERIFY(j.click(planRow));
+        QVERIFY(j.click(j.findText(QStringLiteral("Open"))));
+        QVERIFY(j.click(QStringLiteral("alertOkButton")));
+        QTRY_VERIFY(!j.find(QStringLiteral("alertOkButton")));
+
+        // The export suggests that folder, and the next import opens there.
+        QQuickItem *field = openExport(j, QStringLiteral("Shoots"));
+        QVERIFY(field);
+        QTRY_COMPARE(listedFolder(j.find(QStringLiteral("fileDialogListView"))), QUrl::fromLocalFile(older));
+        j.key(Qt::Key_Escape);
+        QTRY_VERIFY(!j.find(QStringLiteral("fileDialogListView")));
+
+        QVERIFY(j.click(QStringLiteral("backButton")));
+        QVERIFY(j.click(QStringLiteral("importPlanButton")));
+        QTRY_VERIFY((list = j.find(QStringLiteral("fileDialogListView"))));
+        QTRY_COMPARE(listedFolder(list), QUrl::fromLocalFile(older));
+        j.key(Qt::Key_Escape);
+        QTRY_VERIFY(!j.find(QStringLiteral("fileDialogListView")));
+    }
+
+    // Photos after Files: the panel starts with no file named or ticked, so
+    // Enter takes nothing and the clip just reviewed is not reviewed a second time.
     void photosStartsEmptyAfterFiles()
     {
+        PlanFolders folders;
         Journey j;
         QVERIFY(j.start({390, 844}));
-        const QString clip = writeClip(j.folder() + QStringLiteral("/Harbour walk.mp4"));
+        const QString clip = writeClip(QDir::homePath() + QStringLiteral("/Harbour walk.mp4"));
         QVERIFY(!clip.isEmpty());
         QVERIFY(j.openTab(QStringLiteral("Review")));
         QVERIFY(j.click(QStringLiteral("filesButton")));
-        QFileDialog *dialog = nullptr;
-        QTRY_VERIFY((dialog = QmlTestEnv::openFileDialog()));
-        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-        QVERIFY(name);
-        QTest::keyClicks(name, clip);
-        QTest::keyClick(name, Qt::Key_Return);
-        QTRY_VERIFY(!dialog->isVisible());
+        QQuickItem *list = j.waitFor(QStringLiteral("reviewFileList"));
+        QVERIFY(list);
+        QQuickItem *row = nullptr;
+        QTRY_VERIFY((row = j.findText(QStringLiteral("Harbour walk.mp4"), list)));
+        QVERIFY(j.settle());
+        QVERIFY(j.click(row));
+        QVERIFY(j.click(QStringLiteral("reviewFileOpen")));
+        QTRY_VERIFY(!j.find(QStringLiteral("reviewFileList")));
         QVERIFY(j.waitFor(QStringLiteral("reviewReportView"), nullptr, 120000));
         QCOMPARE(j.context()->fetchCount<ReviewRecord>(), 1);
 
         // Back to the tab's list, where the buttons are.
         QVERIFY(j.click(QStringLiteral("backButton")));
         QVERIFY(j.click(QStringLiteral("photosButton")));
-        QTRY_VERIFY((dialog = QmlTestEnv::openFileDialog()));
-        name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        QQuickItem *name = j.waitFor(QStringLiteral("reviewFileName"));
         QVERIFY(name);
-        QCOMPARE(name->text(), QString());
-        QCOMPARE(dialog->selectedFiles().filter(QStringLiteral(".mp4")), QStringList());
+        QCOMPARE(name->property("text").toString(), QString());
+        QVERIFY(!j.find(QStringLiteral("reviewFileOpen"))->isEnabled());
         // Enter is handled before the key call returns: a pick would start a run at once.
-        QTest::keyClick(name, Qt::Key_Return);
+        QVERIFY(j.settle());
+        j.key(Qt::Key_Return);
         QQuickItem *progress = j.find(QStringLiteral("importProgress"));
         QVERIFY(!progress || !QmlTestEnv::showing(progress));
         QCOMPARE(j.context()->fetchCount<ReviewRecord>(), 1);
-        QTest::keyClick(dialog, Qt::Key_Escape);
-        QTRY_VERIFY(!dialog->isVisible());
+        j.key(Qt::Key_Escape);
+        QTRY_VERIFY(!j.find(QStringLiteral("reviewFileList")));
         QCOMPARE(j.context()->fetchCount<ReviewRecord>(), 1);
+    }
+
+    // The Review panel lies inside the window at any width, speaks the
+    // user's language only, and ticks several photos at once.
+    void reviewPanelFitsTheWindow_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("pt phone") << "pt" << QSize(390, 844);
+        QTest::newRow("pt desktop") << "pt" << QSize(1280, 800);
+        QTest::newRow("en phone") << "en" << QSize(390, 844);
+    }
+    void reviewPanelFitsTheWindow()
+    {
+        QFETCH(QString, language);
+        QFETCH(QSize, size);
+        const bool pt = language == QLatin1String("pt");
+        PlanFolders folders;
+        QDir(QDir::homePath()).mkpath(QStringLiteral("Pictures"));
+        for (const char *photo : {"Dawn one.jpg", "Dawn two.jpg"}) {
+            QFile file(QDir::homePath() + QStringLiteral("/Pictures/") + QLatin1String(photo));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("not really a photo");
+        }
+        Journey j;
+        Preferences::instance().setAppLanguage(language);
+        QVERIFY(j.start(size));
+        QVERIFY(j.openTab(pt ? QStringLiteral("Rever") : QStringLiteral("Review")));
+        QVERIFY(j.click(QStringLiteral("photosButton")));
+        QQuickItem *list = j.waitFor(QStringLiteral("reviewFileList"));
+        QVERIFY(list);
+        QTRY_COMPARE(list->property("count").toInt(), 2);
+        QVERIFY(j.settle());
+
+        // The panel (the list's popup) lies inside the window, not in a window of its own.
+        QQuickItem *panel = list;
+        while (panel->parentItem() && !panel->parentItem()->inherits("QQuickOverlay"))
+            panel = panel->parentItem();
+        const QRectF window(QPointF(0, 0), QSizeF(size));
+        QVERIFY2(inside(sceneRect(panel), window), qPrintable(language));
+        const QWidgetList widgets = QApplication::topLevelWidgets();
+        QVERIFY(std::none_of(widgets.begin(), widgets.end(), [](QWidget *w) { return w->isVisible(); }));
+
+        const QStringList english{"Photos",   "Files",    "Cancel", "Open",
+                                  "Home",     "Pictures", "Videos", "File name or path",
+                                  "Look in:", "Folder"};
+        QStringList shown;
+        for (const auto &[text, rect] : textsIn(panel)) {
+            shown << text;
+            QVERIFY2(inside(rect, window), qPrintable(text));
+        }
+        QVERIFY2(shown.contains(pt ? QStringLiteral("Fotografias") : QStringLiteral("Photos")),
+                 qPrintable(shown.join(u'|')));
+        QVERIFY2(shown.contains(pt ? QStringLiteral("Cancelar") : QStringLiteral("Cancel")),
+                 qPrintable(shown.join(u'|')));
+        if (pt)
+            for (const QString &text : std::as_const(shown))
+                QVERIFY2(!english.contains(text), qPrintable(text));
+
+        for (const char *photo : {"Dawn one.jpg", "Dawn two.jpg"}) {
+            QQuickItem *row = j.findText(QString::fromLatin1(photo), list);
+            QVERIFY(row);
+            QVERIFY(j.click(row));
+        }
+        QTRY_COMPARE(j.find(QStringLiteral("reviewFileOpen"))->property("text").toString(),
+                     pt ? QStringLiteral("Abrir 2") : QStringLiteral("Open 2"));
+        QVERIFY(j.click(QStringLiteral("reviewFileCancel")));
+        QTRY_VERIFY(!j.find(QStringLiteral("reviewFileList")));
     }
 };
 

@@ -11,9 +11,7 @@
 #include "store/ModelContext.h"
 
 #include <QApplication>
-#include <QFileDialog>
 #include <QImage>
-#include <QLineEdit>
 #include <QProcess>
 #include <QSettings>
 #include <QTest>
@@ -110,13 +108,12 @@ private slots:
         QVERIFY(!clip.isEmpty());
         QVERIFY(j.openTab(QStringLiteral("Review")));
         QVERIFY(j.click(QStringLiteral("filesButton")));
-        QFileDialog *dialog = nullptr;
-        QTRY_VERIFY((dialog = QmlTestEnv::openFileDialog()));
-        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        QQuickItem *name = j.waitFor(QStringLiteral("reviewFileName"));
         QVERIFY(name);
-        QTest::keyClicks(name, clip);
-        QTest::keyClick(name, Qt::Key_Return);
-        QTRY_VERIFY(!dialog->isVisible());
+        QVERIFY(j.settle());
+        QVERIFY(QmlTestEnv::typeInto(name, clip));
+        j.key(Qt::Key_Return);
+        QTRY_VERIFY(!j.find(QStringLiteral("reviewFileName")));
 
         QQuickItem *report = j.waitFor(QStringLiteral("reviewReportView"), nullptr, 120000);
         QVERIFY(report);

@@ -1,9 +1,14 @@
-// The Kit tab's list from the keyboard, in the real window: Tab from the
-// calculator link enters the list on a marked row the user can see, the
-// arrows go on from that row, and Tab and Shift+Tab leave the list again.
+// The Kit tab in the real window: from the keyboard, Tab from the calculator
+// link enters the list on a marked row the user can see, the arrows go on
+// from that row, and Tab and Shift+Tab leave the list again; a gear page's
+// model picker stays open across a width change and links what is picked.
+#include "GearItem.h"
 #include "Journey.h"
 #include "Preferences.h"
+#include "QmlTestEnv.h"
+#include "store/ModelContext.h"
 
+#include <QPointer>
 #include <QStandardPaths>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
@@ -69,6 +74,47 @@ class TestKitTab : public QObject {
 
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void modelPickerStaysAcrossWidths_data()
+    {
+        QTest::addColumn<QSize>("from");
+        QTest::addColumn<QSize>("to");
+        QTest::newRow("narrowing") << QSize(1280, 800) << QSize(390, 844);
+        QTest::newRow("widening") << QSize(390, 844) << QSize(1280, 800);
+    }
+    // The picker is a sheet of the window, not of the gear page (which
+    // narrowing takes away): a search typed into it stays, and the model
+    // picked after the width change is linked to the item.
+    void modelPickerStaysAcrossWidths()
+    {
+        QFETCH(QSize, from);
+        QFETCH(QSize, to);
+        Journey j;
+        Preferences::instance().setAppLanguage(QStringLiteral("en"));
+        QVERIFY(j.start(from));
+        QVERIFY(j.openTab(QStringLiteral("Kit")));
+        QVERIFY(j.click(QStringLiteral("gearRow_camera")));
+        QQuickItem *detail = j.waitFor(QStringLiteral("gearDetailView"));
+        QVERIFY(detail);
+        QVERIFY(j.reveal(j.find(QStringLiteral("linkButton"), detail)));
+        QVERIFY(j.click(j.find(QStringLiteral("linkButton"), detail)));
+        QPointer<QQuickItem> search = j.waitFor(QStringLiteral("searchField"));
+        QVERIFY(search);
+        QVERIFY(QmlTestEnv::typeInto(search, QStringLiteral("fx30")));
+        QVERIFY(j.waitFor(QStringLiteral("model_sony-fx30")));
+
+        j.window()->resize(to);
+        QTRY_COMPARE(j.window()->contentItem()->width(), qreal(to.width()));
+        QVERIFY(j.settle());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY2(search && j.find(QStringLiteral("searchField")) == search, "the picker closed");
+        QCOMPARE(search->property("text").toString(), QStringLiteral("fx30"));
+        QVERIFY(j.click(QStringLiteral("model_sony-fx30")));
+        QTRY_VERIFY(!j.find(QStringLiteral("model_sony-fx30")));
+        const QList<GearItem *> gear = j.context()->fetch<GearItem>();
+        QVERIFY(std::any_of(gear.begin(), gear.end(),
+                            [](GearItem *g) { return g->modelIDText() == QLatin1String("sony-fx30"); }));
+    }
 
     void tabEntersOnAMarkedRowAndLeaves_data()
     {

@@ -53,7 +53,10 @@ class TestRootView : public QObject {
                 {"AppSettingsView", {}},
                 {"AddGearView", {}},
                 {"GearDetailView", "item"},
-                {"ShotEditorSheet", "shot"}};
+                {"ShotEditorSheet", "shot"},
+                {"ClientShareSheet", "shoot"},
+                {"PlanExportDialog", "shoot"},
+                {"CatalogPicker", "item"}};
     }
 
 private slots:

@@ -2,8 +2,8 @@
 // and after the window is resized either way: the segment bar shows every
 // segment whole inside the window, side by side, each clickable; the header,
 // the title and the On Set button read whole, and a click on a shot row opens
-// the shot; the shot editor sheet stays open, with what was typed, while the
-// window crosses between phone and desktop widths.
+// the shot; the shot editor and the client-share sheet stay open, with what was
+// typed or chosen, while the window crosses between phone and desktop widths.
 #include "Journey.h"
 #include "Preferences.h"
 #include "QmlTestEnv.h"
@@ -349,6 +349,54 @@ private slots:
         QTRY_COMPARE(shot->title(), QStringLiteral("Wide of the room at noon!"));
         QVERIFY(j.click(j.find(QStringLiteral("doneButton"), j.find(QStringLiteral("shotEditorView")))));
         QTRY_VERIFY(!j.find(QStringLiteral("shotEditorView")));
+    }
+
+    void shareSheetStaysOpenAcrossWidths_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<QString>("language");
+        QTest::newRow("narrowing en") << 1280 << 390 << "en";
+        QTest::newRow("widening pt") << 390 << 1280 << "pt";
+    }
+
+    // The sheet is opened from the shoot's menu and a choice made in it; the
+    // window crosses 700 px and back: the sheet stays, with the choice, inside
+    // the window, and its Done closes it.
+    void shareSheetStaysOpenAcrossWidths()
+    {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(QString, language);
+        Journey j;
+        Preferences::instance().setAppLanguage(language);
+        QVERIFY(j.start(sizeFor(from)));
+        seedShoot(j.context());
+        QVERIFY(openShoot(j, language));
+        QVERIFY(j.click(QStringLiteral("shootMenuButton")));
+        QVERIFY(j.click(QStringLiteral("shareClientItem")));
+        QQuickItem *gear = j.waitFor(QStringLiteral("includeGearSwitch"));
+        QVERIFY(gear);
+        const bool chosen = !gear->property("checked").toBool();
+        QVERIFY(j.settle());
+        QVERIFY(j.click(gear));
+        QTRY_COMPARE(gear->property("checked").toBool(), chosen);
+
+        for (int width : {to, from}) {
+            resize(j, width);
+            QVERIFY(j.settle());
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QPointer<QQuickItem> view = j.find(QStringLiteral("clientShareView"));
+            QVERIFY2(view, qPrintable(QStringLiteral("the sheet closed at %1 px").arg(width)));
+            gear = j.find(QStringLiteral("includeGearSwitch"), view);
+            QVERIFY(gear);
+            QCOMPARE(gear->property("checked").toBool(), chosen);
+            const QRectF shown(0, 0, j.window()->width(), j.window()->height());
+            QTRY_VERIFY(view && shown.adjusted(-0.5, -0.5, 0.5, 0.5).contains(sceneRect(view)));
+        }
+
+        QVERIFY(j.click(j.find(QStringLiteral("shareDoneButton"), j.find(QStringLiteral("clientShareView")))));
+        QTRY_VERIFY(!j.find(QStringLiteral("clientShareView")));
     }
 };
 

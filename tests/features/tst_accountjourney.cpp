@@ -9,6 +9,8 @@
 #include "backend/SessionStore.h"
 
 #include <QApplication>
+#include <QJsonObject>
+#include <QPointer>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 #include <optional>
@@ -78,6 +80,59 @@ class TestAccountJourney : public QObject {
     }
 
 private slots:
+    // Another device of the user changes the language while this one has the
+    // new-shoot form half filled. The sync brings the language; the form stays
+    // with what was typed, in the language it was opened in, and the window
+    // takes the new language once the form is closed.
+    void syncedLanguageWaitsForTheOpenForm_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("phone") << QSize(390, 844);
+        QTest::newRow("desktop") << QSize(1280, 800);
+    }
+    void syncedLanguageWaitsForTheOpenForm()
+    {
+        QFETCH(QSize, size);
+        const QString email = QStringLiteral("rui@example.pt");
+        Backend backend;
+        QVERIFY(backend.start());
+        BackendStandIn &server = backend.server;
+        AccountService &service = *backend.service;
+        const QString uid = server.addUser(email);
+        Journey j;
+        Preferences::instance().setAppLanguage(QStringLiteral("en"));
+        QVERIFY(j.start(size));
+        QVERIFY(run(service.sendEmailLink(email)).ok());
+        service.handle(server.emailLink(email).toString());
+        QTRY_COMPARE(service.state(), AccountService::signedIn);
+        QTRY_VERIFY_WITH_TIMEOUT(service.lastSync().isValid() && !service.isSyncing(), 20000);
+
+        QVERIFY(j.openTab(QStringLiteral("Shoots")));
+        QVERIFY(j.click(QStringLiteral("planShootButton")));
+        QVERIFY(j.click(j.waitFor(QStringLiteral("titleField"))));
+        j.type(QStringLiteral("Harbour at dawn"));
+        QPointer<QQuickItem> title = j.find(QStringLiteral("titleField"));
+        QCOMPARE(title->property("text").toString(), QStringLiteral("Harbour at dawn"));
+
+        server.setRow(uid, QStringLiteral("settings"), QJsonObject{{QStringLiteral("language"), QStringLiteral("pt")}});
+        QVERIFY(run(service.sync()).ok());
+        QCOMPARE(Preferences::instance().appLanguage(), QStringLiteral("pt"));
+        QVERIFY(j.settle());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        // The same form, with its text, and the window still in English.
+        QVERIFY2(title && j.find(QStringLiteral("titleField")) == title, "the form was built again, or closed");
+        QCOMPARE(title->property("text").toString(), QStringLiteral("Harbour at dawn"));
+        QCOMPARE(text(j, "formTitle"), QStringLiteral("Plan a shoot"));
+        QVERIFY(j.findText(QStringLiteral("Shoots")));
+
+        QVERIFY(j.click(QStringLiteral("cancelButton")));
+        QTRY_VERIFY(j.findText(QStringLiteral("Filmagens")));
+        QVERIFY(!j.findText(QStringLiteral("Shoots")));
+        QVERIFY(!j.find(QStringLiteral("titleField")));
+        QCOMPARE(server.violations(), QStringList());
+    }
+
     // A link requested from the screen signs in; the session then ends
     // elsewhere. The sign-in screen offers the e-mail field again rather than
     // the used link's "Check …" line, also after a change of width.

@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QQuickWindow>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -363,12 +364,16 @@ private slots:
         QQuickItem *item = nullptr;
         QTRY_VERIFY((item = visible(window, "exportPlanItem")));
         QVERIFY(click(item));
-        QQuickItem *exporter = QmlTestEnv::find(window, QStringLiteral("exportPicker"));
-        QTRY_VERIFY((dialog = exporter->property("item").value<QObject *>()));
-        QTRY_VERIFY(dialog->property("visible").toBool());
-        QVERIFY(dialog->property("selectedFile").toUrl().toLocalFile().endsWith(QLatin1String("/picked.lomvu.json")));
+        // The export is made when it is asked for, and goes once its dialog has closed.
+        QPointer<QQuickItem> exporter;
+        QTRY_VERIFY((exporter = QmlTestEnv::find(window, QStringLiteral("exportPicker"))));
+        QPointer<QObject> exportDialog;
+        QTRY_VERIFY((exportDialog = exporter->property("item").value<QObject *>()));
+        QTRY_VERIFY(exportDialog->property("visible").toBool());
+        QVERIFY(
+            exportDialog->property("selectedFile").toUrl().toLocalFile().endsWith(QLatin1String("/picked.lomvu.json")));
         QTest::keyClick(window, Qt::Key_Escape);
-        QTRY_VERIFY(!dialog->property("visible").toBool());
+        QTRY_VERIFY(!exporter);
     }
 
     void badPlanShowsTheAlert()

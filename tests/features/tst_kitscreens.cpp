@@ -54,6 +54,17 @@ class TestKitScreens : public QObject {
         return badge && badge->isVisible();
     }
     static QPoint centre(QQuickItem *item) { return item->mapToScene(item->boundingRect().center()).toPoint(); }
+    // The open popup of that name, wherever it was made.
+    static QObject *popupNamed(QQuickWindow *window, const QString &name)
+    {
+        const QList<QQuickItem *> items = window->contentItem()->findChildren<QQuickItem *>();
+        for (QQuickItem *item : items)
+            if (item->inherits("QQuickOverlay"))
+                for (QQuickItem *child : item->childItems())
+                    if (child->parent() && child->parent()->objectName() == name)
+                        return child->parent();
+        return nullptr;
+    }
     static QQuickItem *popupContent(QObject *popup)
     {
         return popup ? popup->property("contentItem").value<QQuickItem *>() : nullptr;
@@ -140,12 +151,15 @@ private slots:
         QCOMPARE(fx3->modelIDText(), QString());
         QTRY_COMPARE(text(detail, QStringLiteral("linkButton")), QStringLiteral("Match to a known model"));
         QVERIFY(click(QmlTestEnv::find(detail, QStringLiteral("linkButton"))));
-        QObject *picker = detail->findChild<QObject *>(QStringLiteral("catalogPicker"));
+        // A sheet of the window, not of the page.
+        QPointer<QObject> picker;
+        QTRY_VERIFY((picker = popupNamed(window, QStringLiteral("catalogPicker"))));
         QTRY_VERIFY(picker->property("opened").toBool());
         QVERIFY(QmlTestEnv::find(popupContent(picker), QStringLiteral("model_sony-fx30")));
         QVERIFY(!QmlTestEnv::find(popupContent(picker), QStringLiteral("model_sony-35-gm")));
         QVERIFY(click(QmlTestEnv::find(popupContent(picker), QStringLiteral("model_sony-fx30"))));
-        QTRY_VERIFY(!picker->property("visible").toBool());
+        // Closed, it goes.
+        QTRY_VERIFY(!picker);
         QCOMPARE(fx3->modelIDText(), QStringLiteral("sony-fx30"));
         QCOMPARE(fx3->name(), QStringLiteral("Sony FX30"));
         QCOMPARE(fx3->notes(), QStringLiteral("ND at 2 stops"));
@@ -321,7 +335,9 @@ private slots:
         QQuickItem *link = QmlTestEnv::find(detail, QStringLiteral("linkButton"));
         QVERIFY(link);
         QTest::mouseClick(window, Qt::LeftButton, {}, centre(link));
-        QObject *picker = detail->findChild<QObject *>(QStringLiteral("catalogPicker"));
+        // A sheet of the window, not of the page.
+        QPointer<QObject> picker;
+        QTRY_VERIFY((picker = popupNamed(window, QStringLiteral("catalogPicker"))));
         QTRY_VERIFY(picker->property("opened").toBool());
         QQuickItem *hint = QmlTestEnv::find(popupContent(picker), QStringLiteral("searchHint"));
         QVERIFY(hint);

@@ -14,9 +14,7 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QFileDialog>
 #include <QFontMetricsF>
-#include <QLineEdit>
 #include <QTest>
 
 namespace {
@@ -150,16 +148,15 @@ private slots:
     {
         open(QStringLiteral("ReviewHomeView {}"));
         QVERIFY(click(visible(current(), "filesButton")));
-        QFileDialog *dialog = nullptr;
-        QTRY_VERIFY((dialog = QmlTestEnv::openFileDialog()));
-        QCOMPARE(dialog->windowTitle(), QStringLiteral("Files"));
+        QQuickItem *name = QmlTestEnv::waitFor(m_window, QStringLiteral("reviewFileName"));
+        QVERIFY(name);
+        QCOMPARE(QmlTestEnv::text(m_window, QStringLiteral("reviewFileTitle")), QStringLiteral("Files"));
         // The media readers load while the user is still choosing.
         QTRY_VERIFY(mediaModuleMapped());
-        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-        QVERIFY(name);
-        QTest::keyClicks(name, m_files.filePath("Beach pan.mp4"));
-        QTest::keyClick(name, Qt::Key_Return);
-        QTRY_VERIFY(!dialog->isVisible());
+        QVERIFY(QmlTestEnv::waitStill(m_window));
+        QVERIFY(QmlTestEnv::typeInto(name, m_files.filePath("Beach pan.mp4")));
+        QTest::keyClick(m_window, Qt::Key_Return);
+        QTRY_VERIFY(!visible(m_window, "reviewFileName"));
 
         QTRY_VERIFY_WITH_TIMEOUT(current() && current()->objectName() == QLatin1String("reviewReportView"), 60000);
         QCOMPARE(current()->property("title").toString(), QStringLiteral("Beach pan"));
@@ -217,12 +214,11 @@ private slots:
         };
 
         QVERIFY(click(visible(current(), "filesButton")));
-        QFileDialog *dialog = nullptr;
-        QTRY_VERIFY((dialog = QmlTestEnv::openFileDialog()));
-        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        QQuickItem *name = QmlTestEnv::waitFor(m_window, QStringLiteral("reviewFileName"));
         QVERIFY(name);
-        QTest::keyClicks(name, clip);
-        QTest::keyClick(name, Qt::Key_Return);
+        QVERIFY(QmlTestEnv::waitStill(m_window));
+        QVERIFY(QmlTestEnv::typeInto(name, clip));
+        QTest::keyClick(m_window, Qt::Key_Return);
         QTRY_VERIFY_WITH_TIMEOUT(current() && current()->objectName() == QLatin1String("reviewReportView"), 60000);
         m_noteProgress = {};
         disconnect(bar, SIGNAL(valueChanged()), this, SLOT(noteProgress()));
@@ -669,18 +665,22 @@ private slots:
         }
         open(QStringLiteral("ReviewHomeView {}"), size);
         QVERIFY(click(visible(current(), "filesButton")));
-        QFileDialog *dialog = nullptr;
-        QTRY_VERIFY([&] {
-            for (QWidget *w : QApplication::topLevelWidgets())
-                if ((dialog = qobject_cast<QFileDialog *>(w)) && dialog->isVisible())
-                    return true;
-            return false;
-        }());
-        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        // To the photos' folder by its path, then both ticked and opened.
+        QQuickItem *name = QmlTestEnv::waitFor(m_window, QStringLiteral("reviewFileName"));
         QVERIFY(name);
-        QTest::keyClicks(name, QStringLiteral("\"%1\" \"%2\"").arg(photos.at(0), photos.at(1)));
-        QTest::keyClick(name, Qt::Key_Return);
-        QTRY_VERIFY(!dialog->isVisible());
+        QVERIFY(QmlTestEnv::waitStill(m_window));
+        QVERIFY(QmlTestEnv::typeInto(name, m_files.path()));
+        QTest::keyClick(m_window, Qt::Key_Return);
+        QQuickItem *list = QmlTestEnv::find(m_window, QStringLiteral("reviewFileList"));
+        QVERIFY(list);
+        for (const char *photo : {"Night one.jpg", "Night two.jpg"}) {
+            QQuickItem *row = nullptr;
+            QTRY_VERIFY((row = QmlTestEnv::findText(list, QString::fromLatin1(photo))));
+            QVERIFY(QmlTestEnv::reveal(row));
+            QVERIFY(click(row));
+        }
+        QVERIFY(click(visible(m_window, "reviewFileOpen")));
+        QTRY_VERIFY(!visible(m_window, "reviewFileList"));
 
         QQuickItem *summary = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((summary = visible(m_window, "reviewBatchView")), 60000);

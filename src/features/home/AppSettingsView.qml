@@ -122,7 +122,8 @@ Dialog {
                     { label: "Português", value: "pt" }
                 ]
                 value: Preferences.appLanguage
-                onPicked: v => Preferences.appLanguage = v
+                // The user's own pick applies at once, with Settings open.
+                onPicked: v => TreeLanguage.pick(v)
             }
             PreferencePicker {
                 objectName: "modePicker"

@@ -3,15 +3,28 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Lomvu
 
-// The searchable list of catalogue models to match a kit item to. It only
-// reports the choice; the caller changes the record.
+// The searchable list of catalogue models to match a kit item to. It reports
+// the choice and, given the item, links it there itself: opened as a window
+// cover, it outlives the gear page that a width change takes away.
 KitSheet {
     id: picker
     objectName: "catalogPicker"
 
     // The kit item's stored kind: its group is listed while the search is short.
     property string kindRaw: "other"
+    // The kit item the chosen model is linked to, when given.
+    property GearItem item: null
+    // Set when the sheet is opened as a window cover: it goes when it closes.
+    property bool destroyOnClose: false
     signal picked(string modelId)
+
+    onPicked: modelId => { if (picker.item) linker.link(modelId) }
+    onClosed: if (destroyOnClose) picker.destroy()
+
+    GearDetailLogic {
+        id: linker
+        item: picker.item
+    }
 
     heading: Lang.t("Known models", "Modelos conhecidos")
     cancelText: Lang.t("Cancel", "Cancelar")

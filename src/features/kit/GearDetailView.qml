@@ -303,7 +303,9 @@ Page {
                     Layout.fillWidth: true
                     leftPadding: Theme.margin
                     text: logic.linkButtonText
-                    onClicked: picker.open()
+                    // The picker belongs to the window, like every sheet.
+                    onClicked: page.Navigation.openCover(Pages.component("CatalogPicker"),
+                                                         { kindRaw: logic.kindRaw, item: page.item, destroyOnClose: true })
                 }
                 KitRowSeparator { visible: logic.linked }
                 KitTextButton {
@@ -317,11 +319,5 @@ Page {
                 }
             }
         }
-    }
-
-    CatalogPicker {
-        id: picker
-        kindRaw: logic.kindRaw
-        onPicked: modelId => logic.link(modelId)
     }
 }

@@ -6,75 +6,17 @@
 #include "MediaModule.h"
 #include "core/review/MediaAnalyzer.h"
 
-#include <QAbstractItemView>
-#include <QCompleter>
 #include <QDir>
-#include <QFileDialog>
-#include <QKeyEvent>
-#include <QLineEdit>
+#include <QFileInfo>
 #include <QMimeDatabase>
 #include <QStandardPaths>
-#include <QTimer>
-#include <QUrl>
+#include <QVariantMap>
 
 namespace {
-// The name field's completion list is a window of its own: a path typed and
-// taken with Enter left it on screen (also after the dialog had closed), where
-// it ate the next click. It goes once the Enter has been handled.
-void hideCompletions(QFileDialog *dialog)
+QString existingFolder(QStandardPaths::StandardLocation location)
 {
-    if (!dialog)
-        return;
-    for (QLineEdit *edit : dialog->findChildren<QLineEdit *>())
-        if (QCompleter *completer = edit->completer(); completer && completer->popup())
-            completer->popup()->hide();
-}
-
-class EnterClosesCompletions : public QObject {
-public:
-    explicit EnterClosesCompletions(QFileDialog *dialog) : QObject(dialog), m_dialog(dialog)
-    {
-        setObjectName(QStringLiteral("enterClosesCompletions"));
-    }
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent *>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter)
-                QTimer::singleShot(0, this, [this] { hideCompletions(m_dialog); });
-        }
-        return false;
-    }
-
-private:
-    QPointer<QFileDialog> m_dialog;
-};
-
-// Watches the name field and its list (which takes the keys while it shows).
-void closeCompletionsOnEnter(QFileDialog *dialog)
-{
-    if (dialog->findChild<QObject *>(QStringLiteral("enterClosesCompletions"), Qt::FindDirectChildrenOnly))
-        return;
-    auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-    if (!edit)
-        return;
-    auto *closer = new EnterClosesCompletions(dialog);
-    edit->installEventFilter(closer);
-    if (QCompleter *completer = edit->completer(); completer && completer->popup())
-        completer->popup()->installEventFilter(closer);
-}
-// Photos and Files share the dialog, which keeps the name typed and the rows
-// chosen at its last opening: Enter would take that clip again. Each opening
-// starts with nothing chosen.
-void startWithNothingChosen(QFileDialog *dialog)
-{
-    for (QAbstractItemView *view : dialog->findChildren<QAbstractItemView *>())
-        if (view->selectionModel())
-            view->selectionModel()->clearSelection();
-    if (auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
-        edit->clear();
+    const QString folder = QStandardPaths::writableLocation(location);
+    return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QString();
 }
 } // namespace
 
@@ -83,10 +25,6 @@ ReviewFilePicker::ReviewFilePicker(QObject *parent) : QObject(parent)
     // The import buttons show a run's progress beside this picker.
     installProgressBarAccessibility();
 }
-
-ReviewFilePicker::~ReviewFilePicker() { delete m_dialog; }
-
-bool ReviewFilePicker::isOpen() const { return m_dialog && m_dialog->isVisible(); }
 
 QStringList ReviewFilePicker::patterns()
 {
@@ -111,45 +49,77 @@ QStringList ReviewFilePicker::patterns()
     return list;
 }
 
-void ReviewFilePicker::open(bool library)
+void ReviewFilePicker::prepare() { preloadMediaModule(); }
+
+QUrl ReviewFilePicker::startFolder(bool library) const
 {
-    preloadMediaModule();
-    m_library = library;
-    if (!m_dialog) {
-        m_dialog = new QFileDialog;
-        // Qt's own dialog: it keeps the side bar of places below on every desktop.
-        m_dialog->setOption(QFileDialog::DontUseNativeDialog);
-        m_dialog->setFileMode(QFileDialog::ExistingFiles);
-        m_dialog->setAcceptMode(QFileDialog::AcceptOpen);
-        m_dialog->setObjectName(QStringLiteral("reviewFileDialog"));
-        connect(m_dialog, &QFileDialog::filesSelected, this,
-                [this](const QStringList &files) { emit picked(files, m_library); });
-        connect(m_dialog, &QFileDialog::finished, this, &ReviewFilePicker::isOpenChanged);
-        connect(m_dialog, &QFileDialog::finished, this, [dialog = m_dialog] { hideCompletions(dialog); });
-    }
-    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    const QString videos = QStandardPaths::writableLocation(QStandardPaths::MoviesLocation);
-    const QString home = QDir::homePath();
-    m_dialog->setWindowTitle(library ? L("Photos", "Fotografias").text() : L("Files", "Ficheiros").text());
-    QList<QUrl> places;
-    for (const QString &p : {pictures, videos})
-        if (!p.isEmpty() && QDir(p).exists())
-            places.append(QUrl::fromLocalFile(p));
-    if (!library)
-        places.prepend(QUrl::fromLocalFile(home));
-    m_dialog->setSidebarUrls(places);
-    const QString start = library && QDir(pictures).exists() ? pictures : home;
-    m_dialog->setDirectory(start);
-    m_dialog->setNameFilter(L("Videos and photos", "Vídeos e fotografias").text() + QStringLiteral(" (") +
-                            patterns().join(u' ') + QStringLiteral(")"));
-    startWithNothingChosen(m_dialog);
-    m_dialog->open();
-    closeCompletionsOnEnter(m_dialog);
-    emit isOpenChanged();
+    const QString pictures = existingFolder(QStandardPaths::PicturesLocation);
+    return QUrl::fromLocalFile(library && !pictures.isEmpty() ? pictures : QDir::homePath());
 }
 
-void ReviewFilePicker::close()
+QVariantList ReviewFilePicker::places(bool library) const
 {
-    if (m_dialog)
-        m_dialog->reject();
+    QVariantList out;
+    auto add = [&](const char *key, const L &title, const char *symbol, const QString &folder) {
+        if (folder.isEmpty())
+            return;
+        out.append(QVariantMap{{QStringLiteral("key"), QLatin1String(key)},
+                               {QStringLiteral("title"), title.text()},
+                               {QStringLiteral("symbol"), QLatin1String(symbol)},
+                               {QStringLiteral("folder"), QUrl::fromLocalFile(folder)}});
+    };
+    if (!library)
+        add("home", L("Home", "Pasta pessoal"), "house", QDir::homePath());
+    add("pictures", L("Pictures", "Imagens"), "photo", existingFolder(QStandardPaths::PicturesLocation));
+    add("videos", L("Videos", "Vídeos"), "video", existingFolder(QStandardPaths::MoviesLocation));
+    return out;
+}
+
+QString ReviewFilePicker::folderName(const QUrl &folder)
+{
+    const QString path = QDir::cleanPath(folder.toLocalFile());
+    const QString home = QDir::cleanPath(QDir::homePath());
+    if (path == home)
+        return QStringLiteral("~");
+    if (path.startsWith(home + u'/'))
+        return QStringLiteral("~") + path.mid(home.size());
+    return QDir::toNativeSeparators(path);
+}
+
+namespace {
+// A typed name or path as a local path: "~" is the home folder, a bare name
+// lies in `folder`.
+QString typedPath(const QString &typed, const QUrl &folder)
+{
+    const QString name = typed.trimmed();
+    if (name.isEmpty())
+        return {};
+    if (name.startsWith(QLatin1String("file:")))
+        return QUrl(name).toLocalFile();
+    const QString expanded =
+        name == QLatin1String("~") || name.startsWith(QLatin1String("~/")) ? QDir::homePath() + name.mid(1) : name;
+    if (QDir::isAbsolutePath(expanded))
+        return QDir::cleanPath(expanded);
+    return QDir(folder.toLocalFile()).filePath(expanded);
+}
+} // namespace
+
+QUrl ReviewFilePicker::typedFolder(const QString &typed, const QUrl &folder)
+{
+    const QString path = typedPath(typed, folder);
+    return !path.isEmpty() && QFileInfo(path).isDir() ? QUrl::fromLocalFile(path) : QUrl();
+}
+
+QStringList ReviewFilePicker::chosenPaths(const QVariantList &ticked, const QString &typed, const QUrl &folder)
+{
+    QStringList out;
+    for (const QVariant &v : ticked) {
+        const QUrl url(v.toString());
+        if (url.isLocalFile())
+            out.append(url.toLocalFile());
+    }
+    if (!out.isEmpty())
+        return out;
+    const QString path = typedPath(typed, folder);
+    return path.isEmpty() ? QStringList() : QStringList{path};
 }

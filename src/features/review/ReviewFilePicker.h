@@ -1,38 +1,40 @@
 #pragma once
 
 #include <QObject>
-#include <QPointer>
 #include <QStringList>
+#include <QUrl>
+#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
-class QFileDialog;
-
-// The two ways footage is picked for a review, both in the system's file
-// dialog with several files allowed: "Photos" opens on the user's Pictures
-// and Videos folders, "Files" on the home folder. The dialog is made on first
-// use and opened without blocking the event loop.
+// The two ways footage is picked for a review, both in the window's own file
+// panel (ReviewFilePanel) with several files allowed: "Photos" opens on the
+// user's Pictures folder, with Videos one click away, "Files" on the home
+// folder. This is the panel's logic: the places, the file types, the files
+// a choice stands for.
 class ReviewFilePicker : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(bool isOpen READ isOpen NOTIFY isOpenChanged)
+    // The name patterns of every image and movie type the system knows.
+    Q_PROPERTY(QStringList patterns READ patternList CONSTANT)
 
 public:
     explicit ReviewFilePicker(QObject *parent = nullptr);
-    ~ReviewFilePicker() override;
 
-    bool isOpen() const;
-    // The name patterns of every image and movie type the system knows.
     static QStringList patterns();
+    QStringList patternList() const { return patterns(); }
 
-    Q_INVOKABLE void open(bool library);
-    Q_INVOKABLE void close();
-
-signals:
-    void isOpenChanged();
-    // Local paths in the order the dialog gives them.
-    void picked(const QStringList &paths, bool library);
-
-private:
-    QPointer<QFileDialog> m_dialog;
-    bool m_library = false;
+    // Starts loading the media readers while the user is still choosing.
+    Q_INVOKABLE void prepare();
+    // Where the panel opens: Pictures for Photos (when it exists), else home.
+    Q_INVOKABLE QUrl startFolder(bool library) const;
+    // The places offered as buttons, each {key, title, symbol, folder}: home
+    // (Files only), then Pictures and Videos where they exist.
+    Q_INVOKABLE QVariantList places(bool library) const;
+    // How the panel names a folder: its path, with the home folder as "~".
+    Q_INVOKABLE static QString folderName(const QUrl &folder);
+    // The local paths a choice stands for: the ticked files in their order,
+    // else the name or path typed (a name is looked up in `folder`).
+    // The folder a typed name or path stands for, when it is one; else empty.
+    Q_INVOKABLE static QUrl typedFolder(const QString &typed, const QUrl &folder);
+    Q_INVOKABLE static QStringList chosenPaths(const QVariantList &ticked, const QString &typed, const QUrl &folder);
 };

@@ -27,6 +27,11 @@ ColumnLayout {
     }
     ReviewFilePicker {
         id: picker
+    }
+    // In the window, over the screen, in the app's language.
+    ReviewFilePanel {
+        id: panel
+        picker: picker
         onPicked: (paths, library) => runner.start(paths, library)
     }
 
@@ -46,7 +51,10 @@ ColumnLayout {
             icon.source: Symbols.source("photo.on.rectangle")
             icon.color: "white"
             Accessible.name: text
-            onClicked: picker.open(true)
+            onClicked: {
+                picker.prepare()
+                panel.openFor(true)
+            }
         }
         Button {
             objectName: "filesButton"
@@ -59,7 +67,10 @@ ColumnLayout {
             icon.source: Symbols.source("folder")
             icon.color: Theme.accent
             Accessible.name: text
-            onClicked: picker.open(false)
+            onClicked: {
+                picker.prepare()
+                panel.openFor(false)
+            }
         }
     }
 

@@ -205,15 +205,29 @@ void ClientShareLogic::fail(const L &why)
     setFailed(true);
 }
 
-bool ClientShareLogic::saveAs(const QVariant &target)
+QString ClientShareLogic::savePath(const QVariant &target)
 {
     QString path = PlanTransfer::localPath(target);
+    if (!path.isEmpty() && !path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+        path += QLatin1String(".pdf");
+    return path;
+}
+
+bool ClientShareLogic::wouldReplace(const QVariant &target)
+{
+    const QString path = savePath(target);
+    return !path.isEmpty() && QFileInfo::exists(path);
+}
+
+QString ClientShareLogic::saveFileName(const QVariant &target) { return QFileInfo(savePath(target)).fileName(); }
+
+bool ClientShareLogic::saveAs(const QVariant &target)
+{
+    const QString path = savePath(target);
     if (m_file.isEmpty() || path.isEmpty()) {
         setSaveFailed(true);
         return false;
     }
-    if (!path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
-        path += QLatin1String(".pdf");
     QFile made(m_file);
     if (!made.open(QIODevice::ReadOnly) || !writeAtomically(path, made.readAll())) {
         setSaveFailed(true);

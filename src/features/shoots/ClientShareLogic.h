@@ -81,6 +81,11 @@ public:
     Q_INVOKABLE void build();
     // A copy of the made PDF where the user chose (a local URL or a plain path).
     Q_INVOKABLE bool saveAs(const QVariant &target);
+    // Whether saving to `target` would write over a file that exists, and
+    // that file's name, for the question asked first.
+    Q_INVOKABLE static bool wouldReplace(const QVariant &target);
+    Q_INVOKABLE static QString saveFileName(const QVariant &target);
+    static QString savePath(const QVariant &target);
     // Where the save dialog starts: the made file's name in the user's documents.
     Q_INVOKABLE QUrl suggestedSaveUrl() const;
     Q_INVOKABLE void openFile();

@@ -2,11 +2,15 @@ import QtQuick
 import QtQuick.Controls
 import Lomvu
 
-// The client-share screen as a sheet over the shoot screen.
+// The client-share screen as a sheet over the shoot screen. It is opened as
+// a window cover: a width change that takes the shoot screen away leaves it.
 Dialog {
     id: sheet
+    objectName: "clientShareSheet"
 
     property QtObject shoot: null
+    // Set when the sheet is opened as a window cover: it goes when it closes.
+    property bool destroyOnClose: false
     readonly property bool wide: parent ? Theme.isRegular(parent.width) : false
     readonly property Item view: viewLoader.item
 
@@ -28,6 +32,9 @@ Dialog {
     height: parent ? (wide ? Math.min(560, parent.height - 4 * Theme.margin) : parent.height - 2 * Theme.margin) : 600
     x: parent ? (parent.width - width) / 2 : 0
     y: parent ? (wide ? (parent.height - height) / 2 : parent.height - height) : 0
+    onClosed: if (destroyOnClose) sheet.destroy()
+    // The shoot went (deleted here or by a sync): nothing is left to share.
+    onShootChanged: if (shoot === null && visible) close()
 
     background: Rectangle {
         color: Theme.groupedBackground

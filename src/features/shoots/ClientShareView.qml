@@ -214,10 +214,7 @@ Page {
                             noSavePicker.open()
                             return
                         }
-                        saveDialog.active = true
-                        saveDialog.item.purpose = "pdf"
-                        saveDialog.item.selectedFile = logic.suggestedSaveUrl()
-                        saveDialog.item.open()
+                        page.showSaveDialog(logic.suggestedSaveUrl())
                     }
                 }
                 RowLayout {
@@ -292,14 +289,35 @@ Page {
         }
     }
 
+    function showSaveDialog(file) {
+        saveDialog.active = true
+        saveDialog.item.purpose = "pdf"
+        saveDialog.item.selectedFile = file
+        saveDialog.item.open()
+    }
+    property url chosenFile
     Loader {
         id: saveDialog
         active: false
         source: "PlanFileDialog.qml"
         Connections {
             target: saveDialog.item
-            function onChosen(file) { logic.saveAs(file) }
+            function onChosen(file) {
+                page.chosenFile = file
+                if (logic.wouldReplace(file)) {
+                    replaceQuestion.fileName = logic.saveFileName(file)
+                    replaceQuestion.open()
+                } else {
+                    logic.saveAs(file)
+                }
+            }
         }
+    }
+    ReplaceFileQuestion {
+        id: replaceQuestion
+        onReplaceChosen: logic.saveAs(page.chosenFile)
+        // Back to the dialog, at the same name, for another name or folder.
+        onCancelChosen: page.showSaveDialog(page.chosenFile)
     }
 
     ShootAlert {

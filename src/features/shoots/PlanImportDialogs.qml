@@ -23,6 +23,9 @@ Item {
         }
         picker.active = true
         picker.item.purpose = "import"
+        // Where plans are kept, never the process's working folder (which
+        // can be the application's own data).
+        picker.item.currentFolder = FilePickers.planFolder()
         picker.item.open()
     }
 
@@ -62,7 +65,10 @@ Item {
         source: "PlanFileDialog.qml"
         Connections {
             target: picker.item
-            function onChosen(file) { transfer.importFile(file) }
+            function onChosen(file) {
+                FilePickers.rememberPlanFolder(file)
+                transfer.importFile(file)
+            }
         }
     }
 

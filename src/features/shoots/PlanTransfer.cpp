@@ -367,7 +367,18 @@ QString PlanTransfer::exportFolder()
 {
     // A new profile may have no documents folder yet: a name suggested inside
     // a missing folder cannot be saved.
-    return FilePickers::saveFolderPath();
+    return FilePickers::planFolderPath();
+}
+
+bool PlanTransfer::wouldReplace(const QVariant &target)
+{
+    const QString path = exportPath(localPath(target));
+    return !path.isEmpty() && QFileInfo::exists(path);
+}
+
+QString PlanTransfer::exportFileName(const QVariant &target)
+{
+    return QFileInfo(exportPath(localPath(target))).fileName();
 }
 
 QString PlanTransfer::exportPath(const QString &chosen)
@@ -394,6 +405,7 @@ bool PlanTransfer::exportTo(QObject *shoot, const QVariant &target)
         emit exportErrorChanged();
         return false;
     }
+    FilePickers::rememberPlanFolder(QUrl::fromLocalFile(path));
     emit exported(path);
     return true;
 }

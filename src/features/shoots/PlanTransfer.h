@@ -85,14 +85,19 @@ public:
 
     // The suggested file name for the shoot's title.
     Q_INVOKABLE QString suggestedFileName(QObject *shoot) const;
-    // Where the export dialog starts: that name in the user's documents
-    // folder when it exists, else in the home folder.
+    // Where the export dialog starts: that name in the folder plans were last
+    // picked from or saved to, else the user's documents folder when it
+    // exists, else the home folder.
     Q_INVOKABLE QUrl suggestedExportUrl(QObject *shoot) const;
     static QString exportFolder();
     // Writes the shoot's plan file to `target` (a local URL or a plain path),
     // whole or not at all; a name without ".json" gets ".lomvu.json". False, with
     // `exportError` set, on failure.
     Q_INVOKABLE bool exportTo(QObject *shoot, const QVariant &target);
+    // Whether exporting to `target` would write over a file that exists.
+    Q_INVOKABLE static bool wouldReplace(const QVariant &target);
+    // The name of the file an export to `target` writes, for the question.
+    Q_INVOKABLE static QString exportFileName(const QVariant &target);
     Q_INVOKABLE void clearExportError();
     static QString exportPath(const QString &chosen);
 

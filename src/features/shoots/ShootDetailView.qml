@@ -22,7 +22,12 @@ Page {
         shoot: page.shoot
         // A deleted shoot closes its screen: the split that showed it returns
         // to its list or placeholder; the editor sheet goes with it.
-        onShootRemoved: if (page.editor) page.editor.close()
+        onShootRemoved: {
+            if (page.editor)
+                page.editor.close()
+            if (page.shareSheet)
+                page.shareSheet.close()
+        }
     }
 
     // The shot editor belongs to the window, not to this page: a window
@@ -207,51 +212,24 @@ Page {
                     MenuItem {
                         objectName: "shareClientItem"
                         text: Lang.t("Share with Client…", "Partilhar com o cliente…")
-                        onTriggered: shareSheet.openFor(page.shoot)
+                        onTriggered: page.shareWithClient()
                     }
                 }
             }
         }
     }
 
+    // The export and the share sheet belong to the window, like the shot
+    // editor: narrowing the window takes this page away, not them.
     function exportPlan() {
-        if (FilePickers.unavailableReason() !== "") {
-            noExportPicker.open()
+        page.Navigation.openCover(Pages.component("PlanExportDialog"), { shoot: page.shoot })
+    }
+    property QtObject shareSheet: null
+    function shareWithClient() {
+        if (page.shareSheet && page.shareSheet.visible)
             return
-        }
-        exportDialog.active = true
-        exportDialog.item.purpose = "export"
-        exportDialog.item.selectedFile = transfer.suggestedExportUrl(page.shoot)
-        exportDialog.item.open()
-    }
-
-    PlanTransfer {
-        id: transfer
-        onExportErrorChanged: if (exportError !== "") exportAlert.open()
-    }
-
-    Loader {
-        id: exportDialog
-        objectName: "exportPicker"
-        active: false
-        source: "PlanFileDialog.qml"
-        Connections {
-            target: exportDialog.item
-            function onChosen(file) { transfer.exportTo(page.shoot, file) }
-        }
-    }
-
-    ShootAlert {
-        id: exportAlert
-        objectName: "exportErrorAlert"
-        title: Lang.t("Couldn't export the plan", "Não foi possível exportar o plano")
-        message: transfer.exportError
-        onClosed: transfer.clearExportError()
-    }
-
-    ClientShareSheet {
-        id: shareSheet
-        objectName: "clientShareSheet"
+        page.shareSheet = page.Navigation.openCover(Pages.component("ClientShareSheet"),
+                                                    { shoot: page.shoot, destroyOnClose: true })
     }
 
     // One virtualised list: the header and the tab picker above the chosen
@@ -684,13 +662,5 @@ Page {
     Component {
         id: techniquePage
         TechniqueDetailView {}
-    }
-
-    // Shown in place of a file dialog that this computer cannot open.
-    ShootAlert {
-        id: noExportPicker
-        objectName: "exportPickerUnavailable"
-        title: Lang.t("No file dialog", "Sem diálogo de ficheiros")
-        message: FilePickers.unavailableReason()
     }
 }

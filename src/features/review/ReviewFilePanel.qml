@@ -1,0 +1,323 @@
+import Qt.labs.folderlistmodel
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Lomvu
+
+// Picks footage for a review inside the window, in the app's language: the
+// folders and the clips and photos in them, several at once, with the places
+// footage usually lies in one click away. A path or name typed into the field
+// and Enter take that file. It fills a compact window and is a centred panel
+// in a wide one, like the other file dialogs.
+Dialog {
+    id: panel
+    objectName: "reviewFilePanel"
+
+    // The logic that knows the places and the file types.
+    property ReviewFilePicker picker: null
+    // "Photos" (the pictures and videos folders) or "Files" (the home folder).
+    property bool library: false
+    property url folder
+    // The files ticked so far, in the order they were ticked.
+    property var chosen: []
+    signal picked(var paths, bool library)
+
+    readonly property bool compact: parent ? !Theme.isRegular(parent.width) : false
+    readonly property int inset: compact ? Theme.margin : 24
+
+    // Each opening starts with nothing chosen and no name typed.
+    function openFor(fromLibrary) {
+        library = fromLibrary
+        folder = picker.startFolder(fromLibrary)
+        chosen = []
+        nameField.text = ""
+        open()
+    }
+    function isChosen(url) { return chosen.indexOf(url.toString()) >= 0 }
+    function toggle(url) {
+        const key = url.toString()
+        const next = chosen.slice()
+        const at = next.indexOf(key)
+        if (at >= 0)
+            next.splice(at, 1)
+        else
+            next.push(key)
+        chosen = next
+    }
+    function take() {
+        // A folder typed in is opened, as in any file dialog.
+        const typedFolder = picker.typedFolder(nameField.text, folder)
+        if (chosen.length === 0 && typedFolder.toString() !== "") {
+            folder = typedFolder
+            nameField.text = ""
+            return
+        }
+        const paths = picker.chosenPaths(chosen, nameField.text, folder)
+        if (paths.length === 0)
+            return
+        close()
+        picked(paths, library)
+    }
+
+    title: library ? Lang.t("Photos", "Fotografias") : Lang.t("Files", "Ficheiros")
+    modal: true
+    parent: Overlay.overlay
+    closePolicy: Popup.CloseOnEscape
+    width: parent ? (compact ? parent.width : Math.min(720, parent.width - 4 * Theme.margin)) : 600
+    height: parent ? (compact ? parent.height : Math.min(600, parent.height - 4 * Theme.margin)) : 480
+    x: parent ? (parent.width - width) / 2 : 0
+    y: parent ? (parent.height - height) / 2 : 0
+    leftPadding: 0
+    rightPadding: 0
+    topPadding: 8
+    bottomPadding: 8
+    onOpened: list.forceActiveFocus()
+
+    background: Rectangle {
+        color: Theme.cardBackground
+        radius: panel.compact ? 0 : Theme.radius
+        border.width: panel.compact ? 0 : 1
+        border.color: Theme.separator
+    }
+
+    header: ColumnLayout {
+        spacing: 4
+
+        Label {
+            objectName: "reviewFileTitle"
+            Layout.fillWidth: true
+            Layout.leftMargin: panel.inset
+            Layout.rightMargin: panel.inset
+            Layout.topMargin: panel.compact ? Theme.margin : 20
+            text: panel.title
+            font: Theme.headline
+            color: Theme.label
+            elide: Text.ElideRight
+        }
+
+        // The places footage usually lies in.
+        Flow {
+            Layout.fillWidth: true
+            Layout.leftMargin: panel.inset - 8
+            Layout.rightMargin: panel.inset
+            spacing: 4
+            Repeater {
+                model: panel.picker ? panel.picker.places(panel.library) : []
+                delegate: Button {
+                    required property var modelData
+                    objectName: "reviewPlace_" + modelData.key
+                    text: modelData.title
+                    flat: true
+                    highlighted: panel.folder.toString() === modelData.folder.toString()
+                    font.capitalization: Font.MixedCase
+                    font.pixelSize: Theme.subheadline.pixelSize
+                    icon.source: Symbols.source(modelData.symbol)
+                    icon.color: Theme.accent
+                    Accessible.name: text
+                    onClicked: panel.folder = modelData.folder
+                }
+            }
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.leftMargin: panel.inset - 8
+            Layout.rightMargin: panel.inset
+            spacing: 4
+            ToolButton {
+                objectName: "reviewFileUpButton"
+                enabled: folders.parentFolder.toString() !== ""
+                icon.source: Symbols.source("chevron.up")
+                icon.color: Theme.accent
+                Accessible.name: Lang.t("Up one folder", "Subir uma pasta")
+                ToolTip.text: Accessible.name
+                ToolTip.visible: hovered
+                onClicked: panel.folder = folders.parentFolder
+            }
+            Label {
+                objectName: "reviewFileFolder"
+                Layout.fillWidth: true
+                text: panel.picker ? panel.picker.folderName(panel.folder) : ""
+                textFormat: Text.PlainText
+                font: Theme.subheadline
+                color: Theme.secondaryLabel
+                elide: Text.ElideMiddle
+            }
+        }
+
+        Rectangle {
+            Layout.fillWidth: true
+            implicitHeight: 1
+            color: Theme.separator
+        }
+    }
+
+    contentItem: ListView {
+        id: list
+        objectName: "reviewFileList"
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        keyNavigationEnabled: true
+        activeFocusOnTab: true
+        ScrollBar.vertical: ScrollBar {}
+        Accessible.role: Accessible.List
+        Accessible.name: panel.title
+
+        model: FolderListModel {
+            id: folders
+            folder: panel.folder
+            nameFilters: panel.picker ? panel.picker.patterns : []
+            caseSensitive: false
+            showDirsFirst: true
+            sortCaseSensitive: false
+        }
+
+        delegate: ItemDelegate {
+            id: row
+            required property int index
+            required property string fileName
+            required property url fileUrl
+            required property double fileSize
+            required property date fileModified
+            required property bool fileIsDir
+            readonly property bool ticked: !fileIsDir && panel.isChosen(fileUrl)
+
+            objectName: "reviewFileRow" + index
+            width: ListView.view.width
+            implicitHeight: Math.max(48, implicitContentHeight + topPadding + bottomPadding)
+            highlighted: ListView.isCurrentItem && list.activeFocus
+            leftPadding: panel.inset
+            rightPadding: panel.inset
+            topPadding: 8
+            bottomPadding: 8
+            focusPolicy: Qt.NoFocus
+            Accessible.name: fileName
+            Accessible.checkable: !fileIsDir
+            Accessible.checked: ticked
+            Accessible.onPressAction: activate()
+
+            // A folder opens; a file is ticked or unticked.
+            function activate() {
+                if (fileIsDir)
+                    panel.folder = fileUrl
+                else
+                    panel.toggle(fileUrl)
+            }
+            onClicked: {
+                list.currentIndex = index
+                activate()
+            }
+
+            contentItem: RowLayout {
+                spacing: 12
+                SymbolIcon {
+                    symbol: row.fileIsDir ? "folder" : row.ticked ? "checkmark.circle.fill" : "circle"
+                    size: 20
+                    color: row.fileIsDir || row.ticked ? Theme.accent : Theme.secondaryLabel
+                }
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    spacing: 0
+                    Label {
+                        Layout.fillWidth: true
+                        text: row.fileName
+                        textFormat: Text.PlainText
+                        font: Theme.body
+                        color: Theme.label
+                        elide: Text.ElideMiddle
+                    }
+                    Label {
+                        Layout.fillWidth: true
+                        text: FilePickers.fileDetails(row.fileSize, row.fileModified, row.fileIsDir)
+                        font: Theme.caption
+                        color: Theme.secondaryLabel
+                        elide: Text.ElideRight
+                    }
+                }
+            }
+
+            background: Rectangle {
+                color: row.highlighted ? Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.12)
+                     : row.down ? Theme.groupedBackground : "transparent"
+            }
+        }
+
+        // Space ticks the row the keyboard is on, Enter opens a folder or takes the files.
+        Keys.onSpacePressed: if (currentItem) currentItem.activate()
+        function enter() {
+            if (currentItem && currentItem.fileIsDir)
+                currentItem.activate()
+            else
+                panel.take()
+        }
+        Keys.onReturnPressed: enter()
+        Keys.onEnterPressed: enter()
+
+        Label {
+            objectName: "reviewFileEmpty"
+            anchors.centerIn: parent
+            width: parent.width - 2 * panel.inset
+            visible: list.count === 0 && folders.status === FolderListModel.Ready
+            text: Lang.t("No clips or photos in this folder.", "Não há clips nem fotografias nesta pasta.")
+            font: Theme.subheadline
+            color: Theme.secondaryLabel
+            wrapMode: Text.WordWrap
+            horizontalAlignment: Text.AlignHCenter
+        }
+    }
+
+    footer: ColumnLayout {
+        spacing: 8
+
+        Rectangle {
+            Layout.fillWidth: true
+            implicitHeight: 1
+            color: Theme.separator
+        }
+
+        Label {
+            id: nameLabel
+            Layout.fillWidth: true
+            Layout.leftMargin: panel.inset
+            Layout.rightMargin: panel.inset
+            text: Lang.t("File name or path", "Nome ou caminho do ficheiro")
+            font: Theme.caption
+            color: Theme.secondaryLabel
+            elide: Text.ElideRight
+        }
+        TextField {
+            id: nameField
+            objectName: "reviewFileName"
+            Layout.fillWidth: true
+            Layout.leftMargin: panel.inset
+            Layout.rightMargin: panel.inset
+            font: Theme.body
+            inputMethodHints: Qt.ImhNoPredictiveText
+            Accessible.name: nameLabel.text
+            onAccepted: panel.take()
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.leftMargin: panel.inset - 8
+            Layout.rightMargin: panel.inset - 8
+            spacing: 8
+            Item { Layout.fillWidth: true }
+            KitTextButton {
+                objectName: "reviewFileCancel"
+                text: Lang.t("Cancel", "Cancelar")
+                Accessible.name: text
+                onClicked: panel.close()
+            }
+            KitTextButton {
+                objectName: "reviewFileOpen"
+                enabled: panel.chosen.length > 0 || nameField.text.trim() !== ""
+                text: panel.chosen.length > 1 ? Lang.t("Open %1", "Abrir %1").arg(panel.chosen.length)
+                                              : Lang.t("Open", "Abrir")
+                Accessible.name: text
+                font.bold: true
+                onClicked: panel.take()
+            }
+        }
+    }
+}

@@ -1,0 +1,99 @@
+import QtQuick
+import QtQuick.Controls
+import Lomvu
+
+// Exporting one shoot's plan, from the file dialog to the written file or
+// the reason there is none. It belongs to the window (opened as a cover), so
+// a width change that takes the shoot's page away does not take the export
+// with it; it goes once nothing of it is open.
+Item {
+    id: flow
+    objectName: "exportPicker"
+
+    property QtObject shoot: null
+    // The file dialog, loaded on first use so the dialogs module is not part of start-up.
+    readonly property alias item: picker.item
+
+    function open() {
+        if (FilePickers.unavailableReason() !== "") {
+            noPicker.open()
+            return
+        }
+        showPicker(transfer.suggestedExportUrl(flow.shoot))
+    }
+
+    function showPicker(file) {
+        picker.active = true
+        picker.item.purpose = "export"
+        picker.item.selectedFile = file
+        picker.item.open()
+    }
+
+    property url chosenFile
+    function save(file) {
+        flow.chosenFile = file
+        if (transfer.wouldReplace(file)) {
+            replaceQuestion.fileName = transfer.exportFileName(file)
+            replaceQuestion.open()
+            return
+        }
+        write()
+    }
+    function write() {
+        if (transfer.exportTo(flow.shoot, flow.chosenFile))
+            finish()
+    }
+
+    // Destroyed once the last of its dialogs has closed, after that close has returned.
+    function finish() { Qt.callLater(flow.finishIfIdle) }
+    function finishIfIdle() {
+        if (picker.item && picker.item.visible)
+            return
+        if (replaceQuestion.visible || exportAlert.visible || noPicker.visible)
+            return
+        flow.destroy()
+    }
+
+    PlanTransfer {
+        id: transfer
+        onExportErrorChanged: if (exportError !== "") exportAlert.open()
+    }
+
+    Loader {
+        id: picker
+        active: false
+        source: "PlanFileDialog.qml"
+        Connections {
+            target: picker.item
+            function onChosen(file) { flow.save(file) }
+            function onRejected() { flow.finish() }
+        }
+    }
+
+    ReplaceFileQuestion {
+        id: replaceQuestion
+        onReplaceChosen: flow.write()
+        // Back to the dialog, at the same name, for another name or folder.
+        onCancelChosen: flow.showPicker(flow.chosenFile)
+    }
+
+    ShootAlert {
+        id: exportAlert
+        objectName: "exportErrorAlert"
+        title: Lang.t("Couldn't export the plan", "Não foi possível exportar o plano")
+        message: transfer.exportError
+        onClosed: {
+            transfer.clearExportError()
+            flow.finish()
+        }
+    }
+
+    // Shown in place of a file dialog that this computer cannot open.
+    ShootAlert {
+        id: noPicker
+        objectName: "exportPickerUnavailable"
+        title: Lang.t("No file dialog", "Sem diálogo de ficheiros")
+        message: FilePickers.unavailableReason()
+        onClosed: flow.finish()
+    }
+}
