@@ -148,7 +148,7 @@ Item {
             objectName: "splitSidebar"
             // Ideally 380, up to 460, but never so wide that the detail
             // column is left narrower than its pages: the divider stops there.
-            readonly property real widest: split.width - Theme.detailMinimumWidth
+            readonly property real widest: split.width - Theme.splitHandleWidth - Theme.detailMinimumWidth
             SplitView.minimumWidth: Theme.listMinimumWidth
             SplitView.preferredWidth: Math.max(Theme.listMinimumWidth, Math.min(380, widest))
             SplitView.maximumWidth: Math.max(Theme.listMinimumWidth, Math.min(460, widest))

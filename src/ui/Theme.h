@@ -52,6 +52,7 @@ class Theme : public QObject {
     Q_PROPERTY(int radius READ radius CONSTANT)
     Q_PROPERTY(int listMinimumWidth READ listMinimumWidth CONSTANT)
     Q_PROPERTY(int detailMinimumWidth READ detailMinimumWidth CONSTANT)
+    Q_PROPERTY(int splitHandleWidth READ splitHandleWidth CONSTANT)
 
 public:
     explicit Theme(QObject *parent = nullptr) : QObject(parent) {}
@@ -115,7 +116,12 @@ public:
     // headers, titles and rows are known to fit.
     static int listMinimumWidth() { return 320; }
     static int detailMinimumWidth() { return 390; }
+    // The divider between the two (the Material style's split handle).
+    static int splitHandleWidth() { return 6; }
     // Whether a tab `width` wide shows its list beside the detail column;
     // otherwise it shows one page at a time, as on a phone.
-    Q_INVOKABLE static bool fitsSplit(qreal width) { return width >= listMinimumWidth() + detailMinimumWidth(); }
+    Q_INVOKABLE static bool fitsSplit(qreal width)
+    {
+        return width >= listMinimumWidth() + splitHandleWidth() + detailMinimumWidth();
+    }
 };

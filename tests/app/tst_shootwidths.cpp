@@ -21,7 +21,7 @@ Q_IMPORT_QML_PLUGIN(LomvuPlugin)
 
 namespace {
 
-const QList<int> kWidths{390, 700, 750, 800, 850, 900, 1280, 1440, 1920};
+const QList<int> kWidths{390, 700, 750, 800, 850, 900, 940, 1280, 1440, 1920};
 
 QSize sizeFor(int width)
 {
