@@ -256,6 +256,20 @@ Dialog {
                 readonly property real columnX: (width - columnWidth) / 2
 
                 FocusInView { flickable: list }
+                // The blocks above the rows settle their heights after the
+                // list has placed its first rows, which would leave the top of
+                // the screen scrolled away: until the user scrolls or the
+                // keyboard comes into the list, the list stays at its top.
+                property bool keptAtTop: true
+                onMovementStarted: keptAtTop = false
+                onActiveFocusChanged: if (activeFocus) keptAtTop = false
+                // After the current event: the header changes height while
+                // the list is still making rows.
+                Timer {
+                    id: toTop
+                    interval: 0
+                    onTriggered: if (list.keptAtTop) list.positionViewAtBeginning()
+                }
                 // A change of width wraps the rows anew, and the row with the
                 // keyboard may move out of the view and be let go: once the
                 // rows are laid out at the new width, it is brought back into
@@ -289,6 +303,7 @@ Dialog {
                     width: list.columnWidth
                     x: list.columnX
                     spacing: 16
+                    onHeightChanged: if (list.keptAtTop) toTop.restart()
 
                     // Progress.
                     ColumnLayout {
