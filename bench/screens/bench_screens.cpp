@@ -7,6 +7,9 @@
 //   bench_screens seedshoot <folder> <shots>  a profile with one shoot of that many shots
 //   bench_screens shoot <folder>          first frame of that shoot's page (ms), slowest frame while
 //                                          scrolling through it (ms of GUI thread)
+//   bench_screens seedlimits <folder>     a profile with one shoot at every limit of a plan file
+//   bench_screens onset <folder>          On Set over that shoot's rolling phase: first frame (ms), RSS once
+//                                          shown (MB), slowest frame over 200 screens of scrolling (ms of GUI thread)
 //   bench_screens seedlong <folder>       a profile with one shoot of oversized stored texts and lists
 //   bench_screens longshoot <folder>      that shoot's page: first frame (ms), then its Deliver and Gear
 //                                          tabs chosen, the slower (ms of GUI thread)
@@ -58,6 +61,14 @@ ApplicationWindow {
         root.anchors.fill = window.contentItem
         root.shoot = shoot
         return root
+    }
+    property QtObject cover: null
+    function buildOnSet(shoot) {
+        cover = Qt.createQmlObject("import Lomvu; OnSetView { destroyOnClose: false }", window.contentItem, "OnSetView")
+        cover.shoot = shoot
+        cover.open()
+        cover.logic.phase = "rolling"
+        return cover
     }
     function build(screen, tab) {
         root = Qt.createQmlObject("import Lomvu; " + screen + " {}", window.contentItem, screen)
@@ -342,6 +353,86 @@ int shoot(const QString &folder)
     return 0;
 }
 
+// One shoot with every list and text at the most a plan file may bring in:
+// 2,000 shots with titles and lenses of 200 characters and notes of 20,000,
+// 500 checklist lines of 2,000 (all for rolling), 200 deliverables.
+int seedLimits(const QString &folder)
+{
+    Profile profile(folder);
+    ModelContext *ctx = profile.app->mainContext();
+    if (!ctx)
+        return 1;
+    Preferences::instance().setAppLanguage(QStringLiteral("en"));
+    LomvuApp::startServices(ctx);
+    const QString line(200, u'l');
+    const QString paragraph(2000, u'g');
+    const QString notes(20000, u'n');
+    auto *shoot = new Shoot(line, line, ShootType::event, QDateTime::currentDateTimeUtc().addDays(3), line, false,
+                            false, paragraph, paragraph, notes);
+    for (int s = 0; s < 2000; ++s) {
+        auto *shot = new Shot(s, line, QStringLiteral("Shot %1 ").arg(s + 1) + line, ShotSize::wide, ShotAngle::eye,
+                              QStringLiteral("pushIn"), line, s % 4 ? ShotPriority::niceToHave : ShotPriority::mustHave,
+                              4, false);
+        shot->setNotes(notes);
+        shoot->addShot(shot);
+    }
+    for (int i = 0; i < 500; ++i)
+        shoot->addChecklistItem(new ChecklistItem(ChecklistPhase::rolling, paragraph, i));
+    QList<Deliverable> list;
+    for (int i = 0; i < 200; ++i) {
+        Deliverable d;
+        d.title = line;
+        d.length = QStringLiteral("1 min");
+        d.aspect = QStringLiteral("16:9");
+        list.append(d);
+    }
+    shoot->setDeliverables(list);
+    ctx->insert(shoot);
+    ctx->save();
+    return 0;
+}
+
+// On Set over the profile's first shoot, rolling: its first frame, the
+// memory it leaves, then its list scrolled to the end a screen at a time.
+int onSet(const QString &folder)
+{
+    Profile profile(folder);
+    QQmlApplicationEngine engine;
+    EngineSetup::prepare(engine);
+    const QList<Shoot *> all = profile.app->mainContext()->fetch<Shoot>();
+    if (all.isEmpty())
+        return 2;
+    QElapsedTimer clock;
+    clock.start();
+    engine.loadData(harness);
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
+    if (!window)
+        return 2;
+    QVariant item;
+    QMetaObject::invokeMethod(window, "buildOnSet", Q_RETURN_ARG(QVariant, item),
+                              Q_ARG(QVariant, QVariant::fromValue<QObject *>(all.first())));
+    waitForFrame(window);
+    const double first = clock.nsecsElapsed() / 1e6;
+    // The cover lies in the window's overlay, beside its content.
+    QQuickItem *top = window->contentItem()->parentItem() ? window->contentItem()->parentItem() : window->contentItem();
+    QQuickItem *list = find(top, QStringLiteral("onSetScroll"));
+    if (!list)
+        return 2;
+    wait(500);
+    const double rss = rssMb();
+    double slowest = 0;
+    const double step = window->height() * 0.8;
+    // 200 screens down (the long plan's shots are far more), or to the end.
+    for (int i = 0; i < 200 && !list->property("atYEnd").toBool(); ++i) {
+        const double start = threadCpuMs();
+        list->setProperty("contentY", list->property("contentY").toDouble() + step);
+        waitForFrame(window);
+        slowest = std::max(slowest, threadCpuMs() - start);
+    }
+    std::printf("%.1f %.1f %.2f\n", first, rss, slowest);
+    return 0;
+}
+
 // One upcoming shoot as a store may hold it from before plan files had limits:
 // megabyte title, goal and notes, 5,000 checklist lines, 20,000 deliverables.
 int seedLong(const QString &folder)
@@ -575,6 +666,10 @@ int main(int argc, char *argv[])
         return seedShoot(folder, args.value(3).toInt());
     if (what == QLatin1String("shoot"))
         return shoot(folder);
+    if (what == QLatin1String("seedlimits"))
+        return seedLimits(folder);
+    if (what == QLatin1String("onset"))
+        return onSet(folder);
     if (what == QLatin1String("seedlong"))
         return seedLong(folder);
     if (what == QLatin1String("longshoot"))

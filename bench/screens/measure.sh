@@ -49,6 +49,25 @@ line "shoot page first frame, 2000 shots vs 10 (${m2000} ms / ${m10} ms)" "$(awk
 line "shoot page first frame with 2000 shots (ms)" "$m2000" 500
 line "shoot page with 2000 shots, slowest scroll frame (ms of GUI thread)" "$(printf '%s\n' "${scroll[@]}" | median)" 16
 
+# On Set rolling over a plan at every limit of a plan file (2,000 shots with
+# 20,000-character notes, 500 checklist lines of 2,000) against the 10-shot
+# plan: its first frame, its memory, its slowest frame over 200 screens down.
+mkdir -p "$work/limits"
+"$bin" seedlimits "$work/limits"
+onshort=() onlong=() onrss=() onscroll=()
+for ((i = 0; i < runs; i++)); do
+    read -r f _ _ < <("$bin" onset "$work/shot10")
+    onshort+=("$f")
+    read -r f r s < <("$bin" onset "$work/limits")
+    onlong+=("$f") onrss+=("$r") onscroll+=("$s")
+done
+os=$(printf '%s\n' "${onshort[@]}" | median)
+ol=$(printf '%s\n' "${onlong[@]}" | median)
+line "On Set first frame rolling, plan at every limit vs 10 shots (${ol} ms / ${os} ms)" "$(awk -v a="$ol" -v b="$os" 'BEGIN{printf "%.2f", a / b}')" 1.50
+line "On Set first frame rolling, plan at every limit (ms)" "$ol" 1000
+line "On Set memory with a plan at every limit shown (MB)" "$(printf '%s\n' "${onrss[@]}" | median)" 400
+line "On Set with a plan at every limit, slowest scroll frame, a row of 20000-character notes laid out (ms of GUI thread)" "$(printf '%s\n' "${onscroll[@]}" | median)" 100
+
 # A store holding a shoot with records past what a plan file may bring in
 # (megabyte texts, 5,000 checklist lines, 20,000 deliverables): its page and
 # Home at start against the ordinary profiles above.

@@ -170,6 +170,12 @@ Dialog {
                 }
                 return false
             }
+            function layOut(item) {
+                const children = item.children
+                for (let i = 0; i < children.length; ++i)
+                    page.layOut(children[i])
+                item.ensurePolished()
+            }
             // Tab inside a row: on to the row's next control when it has
             // one, else to the next row; past the last row it leaves the list.
             function tabFrom(entry, step) {
@@ -250,18 +256,45 @@ Dialog {
                 readonly property real columnX: (width - columnWidth) / 2
 
                 FocusInView { flickable: list }
-                // A change of width wraps the rows anew: the row with the
-                // keyboard is brought back into view.
-                // A timer of the list's own, so that nothing is left to run
-                // once the cover has gone.
-                onWidthChanged: if (activeFocus) revealFocusedRow.restart()
+                // The blocks above the rows settle their heights after the
+                // list has placed its first rows, which would leave the top of
+                // the screen scrolled away: until the user scrolls or the
+                // keyboard comes into the list, the list stays at its top.
+                property bool keptAtTop: true
+                onMovementStarted: keptAtTop = false
+                onActiveFocusChanged: if (activeFocus) keptAtTop = false
+                // After the current event: the header changes height while
+                // the list is still making rows.
                 Timer {
-                    id: revealFocusedRow
+                    id: toTop
+                    interval: 0
+                    onTriggered: if (list.keptAtTop) list.positionViewAtBeginning()
+                }
+                // A change of width wraps the rows anew, and the row with the
+                // keyboard may move out of the view and be let go: once the
+                // rows are laid out at the new width, it is brought back into
+                // view and given the keyboard again. A timer of the list's
+                // own, so that nothing is left to run once the cover has gone.
+                onWidthChanged: {
+                    const entry = itemAtIndex(page.stopRow)
+                    if (entry && entry.activeFocus) {
+                        refocus.row = page.stopRow
+                        refocus.restart()
+                    }
+                }
+                Timer {
+                    id: refocus
+                    property int row: -1
                     interval: 0
                     onTriggered: {
-                        const entry = list.itemAtIndex(page.stopRow)
-                        if (entry && entry.activeFocus)
-                            list.positionViewAtIndex(page.stopRow, ListView.Contain)
+                        const rows = list.contentItem.children
+                        for (let i = 0; i < rows.length; ++i)
+                            page.layOut(rows[i])
+                        list.forceLayout()
+                        list.positionViewAtIndex(row, ListView.Contain)
+                        const entry = list.itemAtIndex(row)
+                        if (entry && !entry.activeFocus && list.activeFocus)
+                            entry.takeFocus(false)
                     }
                 }
 
@@ -270,6 +303,7 @@ Dialog {
                     width: list.columnWidth
                     x: list.columnX
                     spacing: 16
+                    onHeightChanged: if (list.keptAtTop) toTop.restart()
 
                     // Progress.
                     ColumnLayout {
@@ -580,6 +614,11 @@ Dialog {
                     x: list.columnX
                     height: loader.item ? loader.item.implicitHeight : 0
                     onActiveFocusChanged: if (activeFocus && record) page.cursor = record
+                    // The row lays itself out (its layouts and positioners)
+                    // before the list places it: its height is known from the
+                    // start, so the rows below it never move once placed and
+                    // the row the keyboard goes to stays where it was shown.
+                    Component.onCompleted: page.layOut(entry)
 
                     Keys.onUpPressed: page.focusRow(entry.index, -1, false)
                     Keys.onDownPressed: page.focusRow(entry.index, 1, false)
