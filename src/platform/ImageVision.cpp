@@ -323,11 +323,16 @@ std::optional<double> levelFromSegments(const std::vector<cv::Vec4f> &segments, 
     }
     const double band = lineBand * w;
     std::vector<Line> lines;
-    for (const Edge &seed : level) {
-        Line line = lineAlong(level, seed, band, w);
+    // An edge along a line already found finds that line again.
+    std::vector<bool> along(level.size(), false);
+    for (size_t i = 0; i < level.size(); ++i) {
+        if (along[i])
+            continue;
+        Line line = lineAlong(level, level[i], band, w);
+        for (const size_t e : line.edges)
+            along[e] = true;
         if (line.coverage < levelCoverage)
             continue;
-        // Seeds along the same line find it again.
         if (std::any_of(lines.begin(), lines.end(), [&](const Line &l) { return l.edges == line.edges; }))
             continue;
         lines.push_back(std::move(line));
@@ -404,8 +409,10 @@ std::optional<double> levelFromSegments(const std::vector<cv::Vec4f> &segments, 
     // whose level edges at many heights say the roll once its upright edges
     // stand square to them: perspective and texture have no such uprights.
     if (uprightsSpeak > 0.5)
-        for (const Edge &seed : level) {
-            const Line grid = withUprights(bundleAt(level, seed.angle, w));
+        for (size_t i = 0; i < level.size(); ++i) {
+            if (i > 0 && level[i].angle == level[i - 1].angle)
+                continue; // the same start, the same edges
+            const Line grid = withUprights(bundleAt(level, level[i].angle, w));
             if (grid.coverage >= levelCoverage && uprightsSpeak * agreement(grid) > 0.5)
                 rolls.push_back(grid);
         }
@@ -491,18 +498,17 @@ std::optional<double> horizonAngle(std::span<const float> gray, int width, int h
     // so that the same scene gives the same answer from a 960 px frame or a
     // 4000 px photo: the lengths below are in pixels of that picture.
     // The reduction averages every source pixel into the area it falls in,
-    // and the picture stays in floating point until the edges are looked
-    // for, so that a 960 px frame and a 4000 px photo of the same scene come
-    // out as nearly the same 480 px picture.
+    // before any rounding to bytes, so that a 960 px frame and a 4000 px
+    // photo of the same scene come out as nearly the same 480 px picture.
     const double k = double(horizonSide) / std::max(width, height);
     cv::Mat reduced;
     cv::resize(planeOf(gray, width, height), reduced,
                cv::Size(std::max(16, int(std::lround(width * k))), std::max(16, int(std::lround(height * k)))), 0, 0,
                k < 1 ? cv::INTER_AREA : cv::INTER_LINEAR);
-    // Grain left after the reduction would otherwise break long edges up.
-    cv::GaussianBlur(reduced, reduced, cv::Size(0, 0), 1.0);
     cv::Mat bytes;
     reduced.convertTo(bytes, CV_8U, 255.0);
+    // Grain left after the reduction would otherwise break long edges up.
+    cv::GaussianBlur(bytes, bytes, cv::Size(0, 0), 1.0);
     const int w = bytes.cols;
     const int h = bytes.rows;
     std::vector<cv::Vec4f> found;
