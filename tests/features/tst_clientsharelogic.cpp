@@ -297,7 +297,8 @@ private slots:
         logic.build();
         QVERIFY(logic.working());
         QCOMPARE(FakeMaker::started, 0);
-        QTRY_VERIFY(!logic.file().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!logic.file().isEmpty(),
+                                 120000); // three whole pictures decoded, on a busy machine too
         QCOMPARE(FakeMaker::started, 1);
         static const QRegularExpression image(
             QStringLiteral("<img class=\"board\" src=\"data:image/jpeg;base64,([^\"]+)\""));

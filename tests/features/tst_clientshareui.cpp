@@ -165,6 +165,68 @@ private slots:
         QTRY_VERIFY(!visible(window, "clientShareView"));
     }
 
+    // A PDF that cannot be written where it goes (a folder stands there): the
+    // alert says why, in the application's language, and the user can try again.
+    void aPdfThatCannotBeMadeSaysWhy_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("en phone") << "en" << QSize(390, 844) << "Couldn't create the PDF"
+                                  << "The PDF couldn't be written: the system reported an error.";
+        QTest::newRow("pt desktop") << "pt" << QSize(1280, 800) << "Não foi possível criar o PDF"
+                                    << "Não foi possível escrever o PDF: o sistema comunicou um erro.";
+    }
+    void aPdfThatCannotBeMadeSaysWhy()
+    {
+        QFETCH(QString, language);
+        QFETCH(QSize, size);
+        QFETCH(QString, title);
+        QFETCH(QString, message);
+        Preferences::instance().setAppLanguage(language);
+        Shoot *shoot = addShoot(QStringLiteral("Blocked"));
+        const QString target = QDir(ClientShareLogic::folder()).filePath(QStringLiteral("blocked-plan.pdf"));
+        QFile::remove(target);
+        QVERIFY(QDir().mkpath(target + QStringLiteral("/inside")));
+        auto unblock = qScopeGuard([&] { QDir(target).removeRecursively(); });
+
+        QQuickWindow *window = m_env->load(R"(
+            import QtQuick
+            import QtQuick.Controls
+            import Lomvu
+            ApplicationWindow {
+                property alias detail: detail
+                ShootDetailView { id: detail; anchors.fill: parent }
+            })",
+                                           size);
+        QVERIFY(window);
+        window->property("detail").value<QObject *>()->setProperty("shoot", QVariant::fromValue<QObject *>(shoot));
+        QVERIFY(click(visible(window, "shootMenuButton")));
+        QQuickItem *item = nullptr;
+        QTRY_VERIFY((item = visible(window, "shareClientItem")));
+        QVERIFY(click(item));
+        QQuickItem *view = nullptr;
+        QTRY_VERIFY((view = visible(window, "clientShareView")));
+        QVERIFY(QmlTestEnv::waitStill(window));
+        QVERIFY(click(visible(view, "createPdfButton")));
+        // The sheet's own alert (it holds others, closed).
+        QObject *alert = view->findChild<QObject *>(QStringLiteral("pdfFailureAlert"));
+        QVERIFY(alert);
+        QTRY_VERIFY_WITH_TIMEOUT(alert->property("opened").toBool(), 45000);
+        QCOMPARE(QmlTestEnv::find(alert, QStringLiteral("alertMessage"))->property("text").toString(), message);
+        QCOMPARE(QmlTestEnv::find(alert, QStringLiteral("alertTitle"))->property("text").toString(), title);
+        QVERIFY(QmlTestEnv::waitStill(window));
+        QVERIFY(click(QmlTestEnv::find(alert, QStringLiteral("alertOkButton"))));
+        QTRY_VERIFY(!alert->property("visible").toBool());
+        // Once the way is clear, the same button makes it.
+        unblock.dismiss();
+        QVERIFY(QDir(target).removeRecursively());
+        QVERIFY(click(visible(view, "createPdfButton")));
+        QTRY_VERIFY_WITH_TIMEOUT(visible(view, "pdfActions"), 45000);
+        QVERIFY(QFileInfo(target).isFile());
+    }
+
     // A desktop that opens nothing: "Open" and "Show in Folder" each say so,
     // with the file's whole path to copy; once the desktop opens it, the
     // message goes. Through the whole window, from the shoot's menu.

@@ -840,11 +840,11 @@ private slots:
         StoryboardImage image;
         image.setSize(QSizeF(44, 80));
         image.setShot(shot);
-        QVERIFY(!image.decoded()); // not on this thread
-        QTRY_VERIFY(image.decoded());
-        QCOMPARE(image.decodedSize(), QSize(80, 80)); // the square picture covering the frame
+        QVERIFY(!image.decoded());                        // not on this thread
+        QTRY_VERIFY_WITH_TIMEOUT(image.decoded(), 60000); // a whole picture decoded, on a busy machine too
+        QCOMPARE(image.decodedSize(), QSize(80, 80));     // the square picture covering the frame
         image.setSize(QSizeF(110, 200));
-        QTRY_COMPARE(image.decodedSize(), QSize(200, 200));
+        QTRY_COMPARE_WITH_TIMEOUT(image.decodedSize(), QSize(200, 200), 60000);
         // A frame made smaller draws the pixels it has.
         image.setSize(QSizeF(44, 80));
         QCOMPARE(image.decodedSize(), QSize(200, 200));
