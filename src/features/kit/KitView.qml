@@ -81,6 +81,22 @@ Page {
         }
         onHeaderItemChanged: orderTabChain()
         onFooterItemChanged: orderTabChain()
+
+        // Tab between the calculator link and the suggestions passes through
+        // the current gear row, also while the list shows no gear (scrolled
+        // to its suggestions), when that row is out of sight and so skipped
+        // by Tab: the row comes into view and takes the focus.
+        function enterRows() {
+            if (count === 0)
+                return false
+            if (currentIndex < 0)
+                currentIndex = 0
+            positionViewAtIndex(currentIndex, ListView.Contain)
+            if (!currentItem)
+                return false
+            currentItem.forceActiveFocus(Qt.TabFocusReason)
+            return true
+        }
         Connections {
             target: list.contentItem
             function onChildrenChanged() { list.orderTabChain() }
@@ -115,6 +131,7 @@ Page {
                     focusPolicy: Qt.StrongFocus
                     Keys.onReturnPressed: clicked()
                     Keys.onEnterPressed: clicked()
+                    Keys.onTabPressed: event => event.accepted = !(event.modifiers & Qt.ShiftModifier) && list.enterRows()
                     Accessible.onPressAction: clicked()
                     Accessible.name: Lang.t("Settings calculator", "Calculadora de definições")
                     background: Rectangle {
@@ -191,15 +208,13 @@ Page {
             // enters the list where the user can see it.
             RowInView.keyStop: entry.ListView.isCurrentItem
             RowInView.onKeyStopHidden: {
-                const shown = RowInView.indexInView()
-                if (shown < 0)
+                // The focus on the calculator link or the suggestions: Tab
+                // and Shift+Tab from there bring the stop's row into view.
+                if (list.activeFocus)
                     return
-                // A view holding the focus (on the suggestions below the
-                // rows) gives it to its new current row: it stays where it was.
-                const focused = list.activeFocus ? entry.Window.activeFocusItem : null
-                list.currentIndex = shown
-                if (focused && !focused.activeFocus)
-                    focused.forceActiveFocus()
+                const shown = RowInView.indexInView()
+                if (shown >= 0)
+                    list.currentIndex = shown
             }
             required property GearItem item
             required property string section
@@ -351,6 +366,8 @@ Page {
                                 moreText: Lang.t("More", "Mais")
                                 lessText: Lang.t("Less", "Menos")
                                 haveThisText: Lang.t("I have this", "Já tenho")
+                                // Back from the first suggestion to the gear rows.
+                                backFromFirst: suggestionDelegate.index === 0 ? list.enterRows : null
                                 onAdd: logic.addSuggestion(suggestionDelegate.suggestionId)
                             }
                         }

@@ -1,7 +1,5 @@
 #include "ReviewFilePicker.h"
 
-#include "ProgressBarAccessible.h"
-
 #include "L.h"
 #include "MediaModule.h"
 #include "core/review/MediaAnalyzer.h"
@@ -78,11 +76,7 @@ void startWithNothingChosen(QFileDialog *dialog)
 }
 } // namespace
 
-ReviewFilePicker::ReviewFilePicker(QObject *parent) : QObject(parent)
-{
-    // The import buttons show a run's progress beside this picker.
-    installProgressBarAccessibility();
-}
+ReviewFilePicker::ReviewFilePicker(QObject *parent) : QObject(parent) {}
 
 ReviewFilePicker::~ReviewFilePicker() { delete m_dialog; }
 
