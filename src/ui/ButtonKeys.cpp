@@ -20,25 +20,30 @@ void ButtonKeys::follow(QQuickWindow *window)
 
 bool ButtonKeys::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != m_window || m_delivering || event->type() != QEvent::KeyPress)
+    if (watched != m_window || event->type() != QEvent::KeyPress)
         return false;
     auto *key = static_cast<QKeyEvent *>(event);
     if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) ||
         (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
         return false;
-    // The focused control and the items around it come first.
-    m_delivering = true;
-    QPointer<QQuickWindow> window = m_window;
-    QCoreApplication::sendEvent(watched, event);
-    m_delivering = false;
-    if (!window || event->isAccepted())
-        return true;
-    QPointer<QQuickItem> focus = window->activeFocusItem();
-    if (!focus || !focus->inherits("QQuickAbstractButton") || !focus->isEnabled() || key->isAutoRepeat())
+    QPointer<QQuickItem> focus = m_window->activeFocusItem();
+    if (!focus || !focus->inherits("QQuickAbstractButton"))
+        return false;
+    // The button and the items around it come first, as the window would
+    // deliver the key; a popup's own item takes every key, so the search
+    // ends below it.
+    for (QPointer<QQuickItem> item = focus.data(); item && !item->inherits("QQuickPopupItem");
+         item = item->parentItem()) {
+        event->accept();
+        QCoreApplication::sendEvent(item, event);
+        if (event->isAccepted())
+            return true;
+    }
+    if (!focus || !focus->isEnabled() || key->isAutoRepeat() || m_window->activeFocusItem() != focus)
         return true;
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
     QCoreApplication::sendEvent(focus, &press);
-    if (!focus || window->activeFocusItem() != focus)
+    if (!focus || m_window->activeFocusItem() != focus)
         return true;
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
     QCoreApplication::sendEvent(focus, &release);

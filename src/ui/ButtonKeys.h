@@ -22,5 +22,4 @@ private:
     explicit ButtonKeys(QQuickWindow *window);
 
     QPointer<QQuickWindow> m_window;
-    bool m_delivering = false;
 };

@@ -8,6 +8,8 @@ namespace {
 
 constexpr int horizontalFlick = 0x1; // Flickable.HorizontalFlick
 constexpr int verticalFlick = 0x2;   // Flickable.VerticalFlick
+// Frames a list gets to settle its rows around the focused control.
+constexpr int maxFrames = 10;
 
 // How far the view must move along one axis so that [start, end) shows
 // inside [margin, size - margin): the leading edge wins when it cannot all.
@@ -53,6 +55,7 @@ bool scrolls(QQuickItem *flickable, bool vertical)
 FocusInView::FocusInView(QQuickWindow *window) : QObject(window), m_window(window)
 {
     connect(window, &QQuickWindow::activeFocusItemChanged, this, &FocusInView::focusMoved);
+    connect(window, &QQuickWindow::afterAnimating, this, &FocusInView::frame);
 }
 
 void FocusInView::follow(QQuickWindow *window)
@@ -68,25 +71,36 @@ void FocusInView::focusMoved()
     if (!item || item == m_last)
         return;
     m_last = item;
+    m_frames = 0;
     // Pressed with the pointer: it is where the user is looking already.
     if (QGuiApplication::mouseButtons() != Qt::NoButton ||
         item->property("focusReason").toInt() == Qt::MouseFocusReason)
         return;
-    // Once the change that moved the focus has finished: a list making
-    // a row current, or a page pushed with its field, moves things first.
     revealInAll(item);
-    if (!m_queued) {
-        m_queued = true;
-        QMetaObject::invokeMethod(this, &FocusInView::revealFocus, Qt::QueuedConnection);
-    }
+    m_frames = maxFrames;
+    m_calmFrames = 0;
+    m_shown = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    m_window->update();
 }
 
-void FocusInView::revealFocus()
+void FocusInView::frame()
 {
-    m_queued = false;
+    if (m_frames <= 0)
+        return;
+    --m_frames;
     QQuickItem *item = m_window ? m_window->activeFocusItem() : nullptr;
-    if (item && item == m_last)
-        revealInAll(item);
+    if (!item || item != m_last) {
+        m_frames = 0;
+        return;
+    }
+    revealInAll(item);
+    const QRectF shown = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    m_calmFrames = shown == m_shown ? m_calmFrames + 1 : 0;
+    m_shown = shown;
+    if (m_calmFrames >= 2)
+        m_frames = 0;
+    else if (m_frames > 0)
+        m_window->update();
 }
 
 void FocusInView::revealInAll(QQuickItem *item, qreal margin)

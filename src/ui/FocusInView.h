@@ -28,11 +28,16 @@ public:
 private:
     explicit FocusInView(QQuickWindow *window);
     void focusMoved();
-    void revealFocus();
+    void frame();
 
     QPointer<QQuickWindow> m_window;
     // The control last brought into view: the window getting the focus
     // back on it (after another window was active) scrolls nothing.
     QPointer<QQuickItem> m_last;
-    bool m_queued = false;
+    // A list lays its rows out anew once it has scrolled (rows built, the
+    // footer placed after them): the control is kept in view over the next
+    // frames until one leaves it where it was.
+    int m_frames = 0;
+    int m_calmFrames = 0;
+    QRectF m_shown;
 };

@@ -133,8 +133,13 @@ class TestFocusInView : public QObject {
             QQuickItem *opener = nullptr;
             const bool found = QTest::qWaitFor(
                 [&] { return (opener = QmlTestEnv::findPrefixed(j.window()->contentItem(), way.opener)); }, 15000);
+            if (!found)
+                return nullptr;
             // A row may lie below the window; a toolbar button does not.
-            if (!found || (QmlTestEnv::rootOf(j.window()) != opener && !j.reveal(opener)) || !j.click(opener))
+            bool inList = false;
+            for (QQuickItem *up = opener->parentItem(); up && !inList; up = up->parentItem())
+                inList = up->inherits("QQuickFlickable");
+            if ((inList && !j.reveal(opener)) || !j.click(opener))
                 return nullptr;
         }
         return j.waitFor(way.page);
