@@ -69,8 +69,10 @@ Page {
         keyNavigationEnabled: true
         Accessible.name: "Kit"
         // A width change (the window between phone and desktop widths) keeps
-        // the rows the list showed.
+        // the rows the list showed, and the suggestion shown at the top: they
+        // wrap anew at another width as the gear rows do.
         ListPlace.kept: true
+        ListPlace.footerRows: footerItem ? footerItem.rows : null
 
         // Tab goes by the order of the view's content, and the view adds its
         // rows there as it builds them, after its header and footer: the
@@ -85,9 +87,10 @@ Page {
         // Tab between the calculator link and the suggestions passes through
         // the current gear row, also while the list shows no gear (scrolled
         // to its suggestions), when that row is out of sight and so skipped
-        // by Tab: the row comes into view and takes the focus.
+        // by Tab: the row comes into view and takes the focus. A row in
+        // sight is reached by Tab itself.
         function enterRows() {
-            if (count === 0)
+            if (count === 0 || (currentItem && currentItem.visible))
                 return false
             if (currentIndex < 0)
                 currentIndex = 0
@@ -208,13 +211,15 @@ Page {
             // enters the list where the user can see it.
             RowInView.keyStop: entry.ListView.isCurrentItem
             RowInView.onKeyStopHidden: {
-                // The focus on the calculator link or the suggestions: Tab
-                // and Shift+Tab from there bring the stop's row into view.
-                if (list.activeFocus)
-                    return
                 const shown = RowInView.indexInView()
-                if (shown >= 0)
-                    list.currentIndex = shown
+                if (shown < 0)
+                    return
+                // A view holding the focus (on the suggestions below the
+                // rows) gives it to its new current row: it stays where it was.
+                const focused = list.activeFocus ? entry.Window.activeFocusItem : null
+                list.currentIndex = shown
+                if (focused && !focused.activeFocus)
+                    focused.forceActiveFocus()
             }
             required property GearItem item
             required property string section
@@ -322,6 +327,7 @@ Page {
         footer: Item {
             width: ListView.view.width
             height: suggestionsLoader.item ? suggestionsLoader.height + 24 : 0
+            readonly property Item rows: suggestionsLoader.item ? suggestionsLoader.item.rowColumn : null
 
             Loader {
                 id: suggestionsLoader
