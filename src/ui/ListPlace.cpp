@@ -330,7 +330,9 @@ void ListPlace::restore()
                              m_view->property("bottomMargin").toReal() - m_view->height();
         // Into a row that is taller or shorter now, by the same share of it.
         qreal offset = m_offset;
-        const qreal now = m_index != count ? extent(m_index) : anchor->height() * (m_footerRow >= 0);
+        // A footer row keeps the offset itself: its height may still be
+        // settling at the new width while the place goes back.
+        const qreal now = m_index == count ? 0 : extent(m_index);
         if (offset > 0 && m_extent > 0 && now > 0)
             offset = offset * now / m_extent;
         const qreal y = std::clamp(anchor->mapToItem(content, QPointF()).y() + offset, top, std::max(top, bottom));
