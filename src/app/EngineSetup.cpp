@@ -1,11 +1,15 @@
 #include "EngineSetup.h"
 
+#include "ButtonKeys.h"
 #include "FilePickers.h"
+#include "FocusInView.h"
 #include "IconProvider.h"
+#include "ProgressBarAccessible.h"
 
 #include <QIcon>
-#include <QQmlEngine>
+#include <QQmlApplicationEngine>
 #include <QQuickStyle>
+#include <QQuickWindow>
 
 void EngineSetup::prepareProcess()
 {
@@ -28,4 +32,14 @@ void EngineSetup::prepare(QQmlEngine &engine)
     engine.addImportPath(QStringLiteral("qrc:/"));
     engine.addImageProvider(QStringLiteral("icon"), new IconProvider);
     FilePickers::useOwnLayout(engine);
+    // Every window the engine makes keeps its keyboard focus in sight, and
+    // Enter presses its focused button as Space does. Qt Quick has installed
+    // its accessibility by then: progress bars tell their value over it.
+    if (auto *app = qobject_cast<QQmlApplicationEngine *>(&engine))
+        QObject::connect(app, &QQmlApplicationEngine::objectCreated, app, [](QObject *object, const QUrl &) {
+            installProgressBarAccessibility();
+            auto *window = qobject_cast<QQuickWindow *>(object);
+            FocusInView::follow(window);
+            ButtonKeys::follow(window);
+        });
 }

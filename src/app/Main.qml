@@ -57,6 +57,10 @@ ApplicationWindow {
         closePolicy: Popup.CloseOnEscape
         padding: Theme.margin
         onClosed: if (SaveStatus.askingToClose) SaveStatus.keepOpen()
+        // The question names the dialog for a screen reader; it shows in the
+        // dialog's own text, not in a header above it.
+        title: window.t("Quit without your latest changes?", "Sair sem as últimas alterações?")
+        header: null
 
         background: Rectangle {
             color: Theme.cardBackground
@@ -69,7 +73,7 @@ ApplicationWindow {
             Label {
                 objectName: "unsavedCloseTitle"
                 Layout.fillWidth: true
-                text: window.t("Quit without your latest changes?", "Sair sem as últimas alterações?")
+                text: closeQuestion.title
                 font: Theme.headline
                 color: Theme.label
                 wrapMode: Text.WordWrap

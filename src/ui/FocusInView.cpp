@@ -1,66 +1,123 @@
 #include "FocusInView.h"
 
+#include <QGuiApplication>
 #include <QQuickWindow>
 #include <algorithm>
 
-FocusInView::FocusInView(QObject *parent) : QObject(parent) {}
+namespace {
 
-void FocusInView::setFlickable(QQuickItem *flickable)
+constexpr int horizontalFlick = 0x1; // Flickable.HorizontalFlick
+constexpr int verticalFlick = 0x2;   // Flickable.VerticalFlick
+// Frames a list gets to settle its rows around the focused control.
+constexpr int maxFrames = 10;
+
+// How far the view must move along one axis so that [start, end) shows
+// inside [margin, size - margin): the leading edge wins when it cannot all.
+qreal shiftFor(qreal start, qreal end, qreal size, qreal margin)
 {
-    if (flickable == m_flickable)
-        return;
-    disconnect(m_windowChanged);
-    m_flickable = flickable;
-    if (m_flickable)
-        m_windowChanged = connect(m_flickable, &QQuickItem::windowChanged, this, &FocusInView::attachWindow);
-    attachWindow(m_flickable ? m_flickable->window() : nullptr);
-    emit flickableChanged();
+    if (start < margin || end - start > size - 2 * margin)
+        return start - margin;
+    if (end > size - margin)
+        return end - (size - margin);
+    return 0;
 }
 
-void FocusInView::setMargin(qreal margin)
+// Moves the view's content along one axis by `shift`, within its range
+// (margins and origin included: a ListView's origin moves).
+void scrollBy(QQuickItem *flickable, qreal shift, bool vertical)
 {
-    if (qFuzzyCompare(margin, m_margin))
+    if (qFuzzyIsNull(shift))
         return;
-    m_margin = margin;
-    emit marginChanged();
+    const char *content = vertical ? "contentY" : "contentX";
+    const qreal origin = flickable->property(vertical ? "originY" : "originX").toReal();
+    const qreal first = origin - flickable->property(vertical ? "topMargin" : "leftMargin").toReal();
+    const qreal last = origin + flickable->property(vertical ? "contentHeight" : "contentWidth").toReal() +
+                       flickable->property(vertical ? "bottomMargin" : "rightMargin").toReal() -
+                       (vertical ? flickable->height() : flickable->width());
+    const qreal to = flickable->property(content).toReal() + shift;
+    flickable->setProperty(content, std::clamp(to, first, std::max(first, last)));
 }
 
-void FocusInView::attachWindow(QQuickWindow *window)
+// Whether the view scrolls along that axis at all: a list scrolls one way,
+// and a page that fits its width has nothing to show sideways.
+bool scrolls(QQuickItem *flickable, bool vertical)
 {
-    if (window == m_window)
+    const int direction = flickable->property("flickableDirection").toInt();
+    const int axis = vertical ? verticalFlick : horizontalFlick;
+    if (direction != 0) // not AutoFlickDirection
+        return direction & axis;
+    return vertical ? flickable->property("contentHeight").toReal() > flickable->height()
+                    : flickable->property("contentWidth").toReal() > flickable->width();
+}
+
+} // namespace
+
+FocusInView::FocusInView(QQuickWindow *window) : QObject(window), m_window(window)
+{
+    connect(window, &QQuickWindow::activeFocusItemChanged, this, &FocusInView::focusMoved);
+    connect(window, &QQuickWindow::afterAnimating, this, &FocusInView::frame);
+}
+
+void FocusInView::follow(QQuickWindow *window)
+{
+    if (!window || window->findChild<FocusInView *>(QString(), Qt::FindDirectChildrenOnly))
         return;
-    disconnect(m_focusChanged);
-    m_window = window;
-    if (m_window)
-        m_focusChanged = connect(m_window, &QQuickWindow::activeFocusItemChanged, this, &FocusInView::focusMoved);
+    new FocusInView(window);
 }
 
 void FocusInView::focusMoved()
 {
-    if (!m_window || !m_flickable)
+    QQuickItem *item = m_window ? m_window->activeFocusItem() : nullptr;
+    if (!item || item == m_last)
         return;
-    reveal(m_flickable, m_window->activeFocusItem(), m_margin);
+    m_last = item;
+    m_frames = 0;
+    // Pressed with the pointer: it is where the user is looking already.
+    if (QGuiApplication::mouseButtons() != Qt::NoButton ||
+        item->property("focusReason").toInt() == Qt::MouseFocusReason)
+        return;
+    revealInAll(item);
+    m_frames = maxFrames;
+    m_calmFrames = 0;
+    m_shown = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    m_window->update();
+}
+
+void FocusInView::frame()
+{
+    if (m_frames <= 0)
+        return;
+    --m_frames;
+    QQuickItem *item = m_window ? m_window->activeFocusItem() : nullptr;
+    if (!item || item != m_last) {
+        m_frames = 0;
+        return;
+    }
+    revealInAll(item);
+    const QRectF shown = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    m_calmFrames = shown == m_shown ? m_calmFrames + 1 : 0;
+    m_shown = shown;
+    if (m_calmFrames >= 2)
+        m_frames = 0;
+    else if (m_frames > 0)
+        m_window->update();
+}
+
+void FocusInView::revealInAll(QQuickItem *item, qreal margin)
+{
+    for (QQuickItem *up = item ? item->parentItem() : nullptr; up; up = up->parentItem())
+        if (up->inherits("QQuickFlickable"))
+            reveal(up, item, margin);
 }
 
 void FocusInView::reveal(QQuickItem *flickable, QQuickItem *item, qreal margin)
 {
     auto *content = flickable ? flickable->property("contentItem").value<QQuickItem *>() : nullptr;
-    if (!content || !item || !content->isAncestorOf(item))
+    if (!content || !item || !content->isAncestorOf(item) || flickable->width() <= 0 || flickable->height() <= 0)
         return;
     const QRectF shown = item->mapRectToItem(flickable, QRectF(0, 0, item->width(), item->height()));
-    const qreal view = flickable->height();
-    qreal shift = 0;
-    if (shown.top() < margin || shown.height() > view - 2 * margin)
-        shift = shown.top() - margin;
-    else if (shown.bottom() > view - margin)
-        shift = shown.bottom() - (view - margin);
-    if (qFuzzyIsNull(shift))
-        return;
-    // The scrollable range, margins and origin included (a ListView's origin moves).
-    const qreal originY = flickable->property("originY").toReal();
-    const qreal top = originY - flickable->property("topMargin").toReal();
-    const qreal bottom =
-        originY + flickable->property("contentHeight").toReal() + flickable->property("bottomMargin").toReal() - view;
-    const qreal y = flickable->property("contentY").toReal() + shift;
-    flickable->setProperty("contentY", std::clamp(y, top, std::max(top, bottom)));
+    if (scrolls(flickable, true))
+        scrollBy(flickable, shiftFor(shown.top(), shown.bottom(), flickable->height(), margin), true);
+    if (scrolls(flickable, false))
+        scrollBy(flickable, shiftFor(shown.left(), shown.right(), flickable->width(), margin), false);
 }

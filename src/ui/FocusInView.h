@@ -3,44 +3,41 @@
 #include <QObject>
 #include <QPointer>
 #include <QQuickItem>
-#include <QtQml/qqmlregistration.h>
 
 class QQuickWindow;
 
-// Keeps the control with the keyboard focus inside a scrolling page's view:
-// moving through a form or a list with Tab or the arrows scrolls the page to
-// the control, as far as needed and no further.
+// Keeps the control with the keyboard focus in sight, in the whole window:
+// whatever takes the focus inside a scrolling page or list (Tab, the arrows,
+// a screen opening on a field) is scrolled into the visible part of every
+// Flickable that holds it, innermost first, as far as needed and no further.
+// A control focused by a pointer press is where the pointer is: the view is
+// left alone, so a press that starts a flick does not move the page.
 class FocusInView : public QObject {
     Q_OBJECT
-    QML_ELEMENT
-    // A Flickable (or a ListView): anything with contentItem and contentY.
-    Q_PROPERTY(QQuickItem *flickable READ flickable WRITE setFlickable NOTIFY flickableChanged)
-    // Room left between the control and the view's edge.
-    Q_PROPERTY(qreal margin READ margin WRITE setMargin NOTIFY marginChanged)
 
 public:
-    explicit FocusInView(QObject *parent = nullptr);
-
-    QQuickItem *flickable() const { return m_flickable; }
-    void setFlickable(QQuickItem *flickable);
-    qreal margin() const { return m_margin; }
-    void setMargin(qreal margin);
+    // Follows `window` for as long as it lives; a second call does nothing.
+    static void follow(QQuickWindow *window);
 
     // Scrolls `flickable` so that `item` (inside its content) shows whole,
-    // or its top when it is taller than the view.
-    static void reveal(QQuickItem *flickable, QQuickItem *item, qreal margin);
-
-signals:
-    void flickableChanged();
-    void marginChanged();
+    // or its top (or leading edge) when it is larger than the view.
+    static void reveal(QQuickItem *flickable, QQuickItem *item, qreal margin = 8);
+    // Reveals `item` in every Flickable that holds it, innermost first.
+    static void revealInAll(QQuickItem *item, qreal margin = 8);
 
 private:
-    void attachWindow(QQuickWindow *window);
+    explicit FocusInView(QQuickWindow *window);
     void focusMoved();
+    void frame();
 
-    QPointer<QQuickItem> m_flickable;
     QPointer<QQuickWindow> m_window;
-    QMetaObject::Connection m_windowChanged;
-    QMetaObject::Connection m_focusChanged;
-    qreal m_margin = 8;
+    // The control last brought into view: the window getting the focus
+    // back on it (after another window was active) scrolls nothing.
+    QPointer<QQuickItem> m_last;
+    // A list lays its rows out anew once it has scrolled (rows built, the
+    // footer placed after them): the control is kept in view over the next
+    // frames until one leaves it where it was.
+    int m_frames = 0;
+    int m_calmFrames = 0;
+    QRectF m_shown;
 };

@@ -11,6 +11,8 @@ ColumnLayout {
     property string header
     property string footer
     default property alias rows: card.data
+    // The item the rows are laid out in (the rows are its children).
+    readonly property alias rowColumn: card
 
     Layout.fillWidth: true
     spacing: 6

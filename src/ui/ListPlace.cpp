@@ -60,6 +60,39 @@ void ListPlace::setRows(QQuickItem *rows)
     emit rowsChanged();
 }
 
+void ListPlace::setFooterRows(QQuickItem *rows)
+{
+    if (rows == m_footerRows)
+        return;
+    m_footerRows = rows;
+    if (m_kept && !m_restoring)
+        take();
+    emit footerRowsChanged();
+}
+
+QQuickItem *ListPlace::footerRow(int row) const
+{
+    const auto rows = m_footerRows ? m_footerRows->childItems() : QList<QQuickItem *>();
+    return row >= 0 && row < rows.size() ? rows.at(row) : nullptr;
+}
+
+std::pair<int, qreal> ListPlace::footerRowAt(qreal top) const
+{
+    auto *content = m_view ? m_view->property("contentItem").value<QQuickItem *>() : nullptr;
+    if (!m_footerRows || !content)
+        return {-1, 0};
+    const auto rows = m_footerRows->childItems();
+    for (int i = 0; i < rows.size(); ++i) {
+        QQuickItem *row = rows.at(i);
+        if (!row->isVisible() || row->height() <= 0)
+            continue;
+        const qreal y = row->mapToItem(content, QPointF()).y();
+        if (y + row->height() > top)
+            return {i, top - y};
+    }
+    return {-1, 0};
+}
+
 void ListPlace::setKept(bool kept)
 {
     if (kept == m_kept)
@@ -159,8 +192,18 @@ void ListPlace::take()
 {
     if (!m_view || m_view->width() <= 0 || m_view->height() <= 0)
         return;
-    const auto [index, offset] = topPlace();
+    auto [index, offset] = topPlace();
     m_extent = extent(index);
+    // In the footer: from the footer row at the top, when it has rows.
+    m_footerRow = -1;
+    if (isList() && index >= 0 && index == m_view->property("count").toInt()) {
+        const auto [row, into] = footerRowAt(m_view->property("contentY").toReal());
+        if (QQuickItem *item = footerRow(row)) {
+            m_footerRow = row;
+            m_extent = item->height();
+            offset = into;
+        }
+    }
     m_size = m_view->size();
     // A list at its top stays there, whatever the height its header takes.
     m_atTop = m_view->property("atYBeginning").toBool();
@@ -276,7 +319,9 @@ void ListPlace::restore()
         QMetaObject::invokeMethod(m_view, "positionViewAtIndex", Q_ARG(int, rowIndex), Q_ARG(int, positionAtBeginning));
         row = anchorRow(rowIndex);
     }
-    QQuickItem *anchor = m_index == count ? m_view->property("footerItem").value<QQuickItem *>() : row;
+    QQuickItem *anchor = m_index != count         ? row
+                         : footerRow(m_footerRow) ? footerRow(m_footerRow)
+                                                  : m_view->property("footerItem").value<QQuickItem *>();
     auto *content = m_view->property("contentItem").value<QQuickItem *>();
     if (row && anchor && content) {
         const qreal originY = m_view->property("originY").toReal();
@@ -285,6 +330,8 @@ void ListPlace::restore()
                              m_view->property("bottomMargin").toReal() - m_view->height();
         // Into a row that is taller or shorter now, by the same share of it.
         qreal offset = m_offset;
+        // A footer row keeps the offset itself: its height may still be
+        // settling at the new width while the place goes back.
         const qreal now = m_index == count ? 0 : extent(m_index);
         if (offset > 0 && m_extent > 0 && now > 0)
             offset = offset * now / m_extent;

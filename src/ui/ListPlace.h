@@ -26,11 +26,17 @@ class QQuickWindow;
 // first of them is the top row, so the first card shown stays in sight when
 // the cards are regrouped into other columns.
 //
+// A list whose footer holds rows of its own (cards below the list's rows)
+// names the item whose children they are as `footerRows`: a place in the
+// footer is then the footer row at the top and how far into it, as among the
+// list's rows, since footer rows wrap anew at another width too.
+//
 // A Flickable that is no list keeps its place the same way, its rows being
 // the children of the item given as `rows`.
 //
 //     ListView {
 //         ListPlace.kept: true
+//         ListPlace.footerRows: footerItem ? footerItem.rows : null
 //     }
 //     Flickable {
 //         ListPlace.kept: true
@@ -49,6 +55,8 @@ class ListPlace : public QObject {
     Q_PROPERTY(qreal topOffset READ topOffset NOTIFY placeChanged)
     // For a Flickable that is no list: the item whose children are the rows.
     Q_PROPERTY(QQuickItem *rows READ rows WRITE setRows NOTIFY rowsChanged)
+    // For a list: the item whose children are the rows its footer shows.
+    Q_PROPERTY(QQuickItem *footerRows READ footerRows WRITE setFooterRows NOTIFY footerRowsChanged)
 
 public:
     explicit ListPlace(QObject *parent = nullptr);
@@ -60,11 +68,14 @@ public:
     qreal topOffset() const { return m_offset; }
     QQuickItem *rows() const { return m_rows; }
     void setRows(QQuickItem *rows);
+    QQuickItem *footerRows() const { return m_footerRows; }
+    void setFooterRows(QQuickItem *rows);
 
 signals:
     void keptChanged();
     void placeChanged();
     void rowsChanged();
+    void footerRowsChanged();
 
 private slots:
     void moved();
@@ -82,12 +93,19 @@ private:
     void frame();
     bool isList() const;
     std::pair<int, qreal> topPlace() const;
+    // The footer row whose bottom lies below content position `top`, with
+    // how far below its top `top` lies; {-1, 0} without one.
+    std::pair<int, qreal> footerRowAt(qreal top) const;
+    QQuickItem *footerRow(int row) const;
     // The row the place is measured from, and the height it holds.
     QQuickItem *anchorRow(int index) const;
     qreal extent(int index) const;
 
     QPointer<QQuickItem> m_view;
     QPointer<QQuickItem> m_rows;
+    QPointer<QQuickItem> m_footerRows;
+    // The footer row the place is measured from, when in the footer.
+    int m_footerRow = -1;
     QPointer<QQuickWindow> m_window;
     QMetaObject::Connection m_frameConnection;
     bool m_kept = false;

@@ -434,20 +434,23 @@ private slots:
         QVERIFY2(tabTo(
                      j, [&](QQuickItem *item) { return item->objectName().startsWith(row); }, backwards),
                  "Tab passed over the list");
-        QQuickItem *entered = rowOf(focused(j));
+        QPointer<QQuickItem> entered = rowOf(focused(j));
         QVERIFY(entered);
+        const QPointer<QObject> enteredRecord = recordOf(entered);
+        const QString techniqueId = entered->objectName().mid(5);
         // Where the row stood before the key, in the view's own terms.
         auto *content = view->property("contentItem").value<QQuickItem *>();
         const QRectF enteredAt = entered->mapRectToItem(content, QRectF(0, 0, entered->width(), entered->height()));
         QVERIFY(j.settle());
         QVERIFY(wholeInView(entered));
         QVERIFY(marked(entered) || cards);
-        // Forward, Tab passes through the controls the shots and the library
-        // hold above their rows (the shoot's fields, the library's filters),
-        // which scroll the list back up. Backwards, the row entered is one
-        // the user saw whole, and the list stays where it was, but for the
-        // few pixels that keep a focused row off the view's edge.
-        if (backwards || !(shots || cards)) {
+        // Forward, Tab passes through the controls the lists hold above
+        // their rows (the shoot's fields, the library's filters, the Kit's
+        // calculator link), which scroll the list back up to show them.
+        // Backwards, the row entered is one the user saw whole, and the list
+        // stays where it was, but for the few pixels that keep a focused row
+        // off the view's edge.
+        if (backwards || list == QLatin1String("shootsList")) {
             QVERIFY2(enteredAt.top() >= scrolled && enteredAt.bottom() <= scrolled + view->height(),
                      qPrintable(QStringLiteral("row at %1..%2, view at %3..%4")
                                     .arg(enteredAt.top())
@@ -459,16 +462,18 @@ private slots:
                          QStringLiteral("contentY %1, was %2").arg(view->property("contentY").toReal()).arg(scrolled)));
         }
 
-        // The arrows move on from the row entered, and back to it.
-        j.key(Qt::Key_Down);
+        // The arrows move on from the row entered, and back to it (up when
+        // entered from below: that may be the last row).
+        j.key(backwards ? Qt::Key_Up : Qt::Key_Down);
         QTRY_VERIFY(rowOf(focused(j)) && rowOf(focused(j)) != entered);
         QTRY_VERIFY(wholeInView(rowOf(focused(j))));
-        j.key(Qt::Key_Up);
-        QTRY_COMPARE(rowOf(focused(j)), entered);
+        j.key(backwards ? Qt::Key_Down : Qt::Key_Up);
+        // The same record: the view may have built its row anew.
+        QTRY_VERIFY(rowOf(focused(j)) &&
+                    (cards ? rowOf(focused(j)) == entered : recordOf(rowOf(focused(j))) == enteredRecord));
 
-        QObject *record = recordOf(entered);
+        QObject *record = enteredRecord;
         QVERIFY(record || cards);
-        const QString techniqueId = entered->objectName().mid(5);
         j.key(Qt::Key_Return);
         if (row == QLatin1String("shootRow")) {
             QQuickItem *detail = j.waitFor(QStringLiteral("shootDetailView"));

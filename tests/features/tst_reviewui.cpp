@@ -725,7 +725,7 @@ private slots:
                                   << "All 2 photos look good.";
         QTest::newRow("two, one to fix") << 2 << 1 << 0 << "en"
                                          << "2 photos"
-                                         << "1 of 2 photos have something to fix.";
+                                         << "1 of 2 photos has something to fix.";
         QTest::newRow("two good pt") << 2 << 0 << 0 << "pt"
                                      << "2 fotografias"
                                      << "As 2 fotografias estão bem.";
@@ -733,6 +733,12 @@ private slots:
                                              << "2 fotografias"
                                              << "2 de 2 fotografias têm algo a corrigir.";
         // The verb agrees with the one photo to fix.
+        QTest::newRow("three, one to fix") << 3 << 1 << 0 << "en"
+                                           << "3 photos"
+                                           << "1 of 3 photos has something to fix.";
+        QTest::newRow("three, two to fix") << 3 << 2 << 0 << "en"
+                                           << "3 photos"
+                                           << "2 of 3 photos have something to fix.";
         QTest::newRow("three, one to fix pt") << 3 << 1 << 0 << "pt"
                                               << "3 fotografias"
                                               << "1 de 3 fotografias tem algo a corrigir.";

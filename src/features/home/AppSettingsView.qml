@@ -104,6 +104,8 @@ Dialog {
             ItemDelegate {
                 objectName: "accountLink"
                 Accessible.onPressAction: clicked()
+                // A delegate takes no Tab stop of its own: this one leads the form.
+                focusPolicy: Qt.StrongFocus
                 Layout.fillWidth: true
                 icon.source: Symbols.source("person.crop.circle")
                 // "&&" shows one ampersand; a single one would mark a mnemonic.

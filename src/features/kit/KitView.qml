@@ -69,8 +69,10 @@ Page {
         keyNavigationEnabled: true
         Accessible.name: "Kit"
         // A width change (the window between phone and desktop widths) keeps
-        // the rows the list showed.
+        // the rows the list showed, and the suggestion shown at the top: they
+        // wrap anew at another width as the gear rows do.
         ListPlace.kept: true
+        ListPlace.footerRows: footerItem ? footerItem.rows : null
 
         // Tab goes by the order of the view's content, and the view adds its
         // rows there as it builds them, after its header and footer: the
@@ -81,6 +83,23 @@ Page {
         }
         onHeaderItemChanged: orderTabChain()
         onFooterItemChanged: orderTabChain()
+
+        // Tab between the calculator link and the suggestions passes through
+        // the current gear row, also while the list shows no gear (scrolled
+        // to its suggestions), when that row is out of sight and so skipped
+        // by Tab: the row comes into view and takes the focus. A row in
+        // sight is reached by Tab itself.
+        function enterRows() {
+            if (count === 0 || (currentItem && currentItem.visible))
+                return false
+            if (currentIndex < 0)
+                currentIndex = 0
+            positionViewAtIndex(currentIndex, ListView.Contain)
+            if (!currentItem)
+                return false
+            currentItem.forceActiveFocus(Qt.TabFocusReason)
+            return true
+        }
         Connections {
             target: list.contentItem
             function onChildrenChanged() { list.orderTabChain() }
@@ -115,6 +134,7 @@ Page {
                     focusPolicy: Qt.StrongFocus
                     Keys.onReturnPressed: clicked()
                     Keys.onEnterPressed: clicked()
+                    Keys.onTabPressed: event => event.accepted = !(event.modifiers & Qt.ShiftModifier) && list.enterRows()
                     Accessible.onPressAction: clicked()
                     Accessible.name: Lang.t("Settings calculator", "Calculadora de definições")
                     background: Rectangle {
@@ -307,6 +327,7 @@ Page {
         footer: Item {
             width: ListView.view.width
             height: suggestionsLoader.item ? suggestionsLoader.height + 24 : 0
+            readonly property Item rows: suggestionsLoader.item ? suggestionsLoader.item.rowColumn : null
 
             Loader {
                 id: suggestionsLoader
@@ -351,6 +372,8 @@ Page {
                                 moreText: Lang.t("More", "Mais")
                                 lessText: Lang.t("Less", "Menos")
                                 haveThisText: Lang.t("I have this", "Já tenho")
+                                // Back from the first suggestion to the gear rows.
+                                backFromFirst: suggestionDelegate.index === 0 ? list.enterRows : null
                                 onAdd: logic.addSuggestion(suggestionDelegate.suggestionId)
                             }
                         }

@@ -72,8 +72,6 @@ Page {
         ListPlace.kept: true
         ListPlace.rows: content
 
-        FocusInView { flickable: flick }
-
         ColumnLayout {
             id: content
             x: Theme.margin

@@ -86,7 +86,8 @@ Page {
             RowInView.tracked: true
             required property var modelData
             required property int index
-            width: ListView.view.width
+            // A row the view has let go of has no view.
+            width: ListView.view ? ListView.view.width : 0
             sourceComponent: modelData.header ? sectionHeader : cardRow
             property var row: modelData
         }

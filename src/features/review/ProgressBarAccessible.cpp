@@ -65,7 +65,9 @@ public:
         case QAccessible::Description:
             return QQmlProperty::read(m_bar, QStringLiteral("Accessible.description"), qmlContext(m_bar)).toString();
         case QAccessible::Value:
-            return QString::number(qRound(currentValue().toDouble() / std::max(1e-9, range()) * 100)) + u'%';
+            return QString::number(qRound((currentValue().toDouble() - minimumValue().toDouble()) /
+                                          std::max(1e-9, range()) * 100)) +
+                   u'%';
         default:
             return {};
         }

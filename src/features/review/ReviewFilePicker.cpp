@@ -1,7 +1,5 @@
 #include "ReviewFilePicker.h"
 
-#include "ProgressBarAccessible.h"
-
 #include "L.h"
 #include "MediaModule.h"
 #include "core/review/MediaAnalyzer.h"
@@ -20,11 +18,7 @@ QString existingFolder(QStandardPaths::StandardLocation location)
 }
 } // namespace
 
-ReviewFilePicker::ReviewFilePicker(QObject *parent) : QObject(parent)
-{
-    // The import buttons show a run's progress beside this picker.
-    installProgressBarAccessibility();
-}
+ReviewFilePicker::ReviewFilePicker(QObject *parent) : QObject(parent) {}
 
 QStringList ReviewFilePicker::patterns()
 {

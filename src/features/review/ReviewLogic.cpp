@@ -511,9 +511,9 @@ QString ReviewBatchLogic::headline() const
         return L::plural(n, L("%n photo looks good.", "%n fotografia está bem."),
                          L("All %n photos look good.", "As %n fotografias estão bem."))
             .text();
-    // The Portuguese verb agrees with the photos that have something to
-    // fix: one of several "tem", more "têm".
-    const L several = k == 1 ? L("%1 of %n photos have something to fix.", "%1 de %n fotografias tem algo a corrigir.")
+    // The verb agrees with the photos that have something to fix: one of
+    // several "has" ("tem"), more "have" ("têm").
+    const L several = k == 1 ? L("%1 of %n photos has something to fix.", "%1 de %n fotografias tem algo a corrigir.")
                              : L("%1 of %n photos have something to fix.", "%1 de %n fotografias têm algo a corrigir.");
     return L::plural(n, L("%1 of %n photo has something to fix.", "%1 de %n fotografia tem algo a corrigir."), several)
         .text()

@@ -85,9 +85,6 @@ Page {
         clip: true
         ScrollBar.vertical: ScrollBar {}
 
-        // Tab scrolls the form to the field it moves to.
-        FocusInView { flickable: flick }
-
         ColumnLayout {
             id: content
             x: Theme.margin

@@ -249,8 +249,6 @@ Page {
         readonly property real contentColumnWidth: Math.min(width - 2 * Theme.margin, 760)
         readonly property real contentColumnX: (width - contentColumnWidth) / 2
 
-        FocusInView { flickable: flick }
-
         header: ColumnLayout {
             id: content
             width: flick.contentColumnWidth

@@ -104,6 +104,7 @@ ShootSection {
 
     FileDialog {
         id: fileDialog
+        title: Lang.t("Storyboard image", "Imagem de storyboard")
         currentFolder: FilePickers.picturesFolder()
         nameFilters: [Lang.t("Images", "Imagens") + " (*.png *.jpg *.jpeg *.heic *.heif *.webp *.gif *.tif *.tiff *.bmp)"]
         onAccepted: section.message = StoryboardLogic.setFromFile(section.shot, selectedFile)

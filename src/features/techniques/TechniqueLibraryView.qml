@@ -132,8 +132,6 @@ Page {
         keyNavigationEnabled: false
         Accessible.name: logic.title
 
-        FocusInView { flickable: list }
-
         header: ColumnLayout {
             width: page.innerWidth
             spacing: 18
