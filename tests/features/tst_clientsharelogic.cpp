@@ -232,7 +232,7 @@ private slots:
         QTest::addColumn<QString>("pt");
         QTest::newRow("no printer") << "none"
                                     << "This installation of Lomvu has no PDF printer."
-                                    << "Esta instalação da Lomvu não tem impressora de PDF.";
+                                    << "Esta instalação do Lomvu não tem impressora de PDF.";
         QTest::newRow("printer stopped") << "stopped"
                                          << "The printer stopped before the PDF was made."
                                          << "A impressora parou antes de o PDF estar pronto.";

@@ -255,7 +255,6 @@ Dialog {
                 readonly property real columnWidth: Math.min(width - 2 * Theme.margin, 760)
                 readonly property real columnX: (width - columnWidth) / 2
 
-                FocusInView { flickable: list }
                 // The blocks above the rows settle their heights after the
                 // list has placed its first rows, which would leave the top of
                 // the screen scrolled away: until the user scrolls or the

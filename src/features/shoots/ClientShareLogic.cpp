@@ -158,7 +158,7 @@ void ClientShareLogic::build()
         m_maker = PDFMaker::create(this);
         if (!m_maker) {
             fail(L("This installation of Lomvu has no PDF printer.",
-                   "Esta instalação da Lomvu não tem impressora de PDF."));
+                   "Esta instalação do Lomvu não tem impressora de PDF."));
             return;
         }
         connect(m_maker, &PDFMaker::finished, this, [this](const QByteArray &pdf) { finish(m_target, pdf); });
