@@ -14,9 +14,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDir>
-#include <QFileDialog>
 #include <QImage>
-#include <QLineEdit>
 #include <QTest>
 #include <QtGui/private/qguiapplication_p.h>
 #include <QtGui/qpa/qplatformaccessibility.h>
@@ -664,30 +662,28 @@ private slots:
         Journey j;
         Preferences::instance().setAppLanguage(language);
         QVERIFY(j.start(size));
-        QStringList names;
         for (const char *name : {"dock.jpg", "quay.jpg"}) {
             QImage photo(320, 240, QImage::Format_RGB32);
             photo.fill(QColor(90, 120, 150));
             QVERIFY(photo.save(j.folder() + u'/' + QLatin1String(name)));
-            names << QStringLiteral("\"%1\"").arg(QLatin1String(name));
         }
         QVERIFY(j.openTab(titles(language).review));
         QVERIFY(j.click(QStringLiteral("filesButton")));
-        auto openDialog = []() -> QFileDialog * {
-            for (QWidget *w : QApplication::topLevelWidgets())
-                if (auto *d = qobject_cast<QFileDialog *>(w); d && d->isVisible())
-                    return d;
-            return nullptr;
-        };
-        QFileDialog *dialog = nullptr;
-        QTRY_VERIFY((dialog = openDialog()));
-        auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-        QVERIFY(edit);
-        QTest::keyClicks(edit, j.folder());
-        QTest::keyClick(edit, Qt::Key_Return);
-        QTRY_COMPARE(dialog->directory().canonicalPath(), QDir(j.folder()).canonicalPath());
-        QTest::keyClicks(edit, names.join(u' '));
-        QTest::keyClick(edit, Qt::Key_Return);
+        // To the photos' folder by its path, then both ticked and opened.
+        QQuickItem *name = j.waitFor(QStringLiteral("reviewFileName"));
+        QVERIFY(name);
+        QVERIFY(j.settle());
+        QVERIFY(QmlTestEnv::typeInto(name, j.folder()));
+        j.key(Qt::Key_Return);
+        QQuickItem *list = j.find(QStringLiteral("reviewFileList"));
+        QVERIFY(list);
+        for (const char *photo : {"dock.jpg", "quay.jpg"}) {
+            QQuickItem *row = nullptr;
+            QTRY_VERIFY((row = QmlTestEnv::findText(list, QString::fromLatin1(photo))));
+            QVERIFY(QmlTestEnv::reveal(row));
+            QVERIFY(j.click(row));
+        }
+        QVERIFY(j.click(QStringLiteral("reviewFileOpen")));
         QVERIFY(j.waitFor(QStringLiteral("reviewBatchView"), nullptr, 120000));
         QVERIFY(j.settle());
         const QStringList found = faults(j.window(), QStringLiteral("review batch"), QStringLiteral("reviewBatchView"));

@@ -361,7 +361,8 @@ private slots:
         QTRY_COMPARE(listedFolder(j.find(QStringLiteral("fileDialogListView"))), QUrl::fromLocalFile(older));
         QVERIFY(j.settle());
         QQuickItem *planRow = nullptr;
-        QTRY_VERIFY((planRow = j.findText(QStringLiteral("c.lomvu.json"), j.find(QStringLiteral("fileDialogListView")))));
+        QTRY_VERIFY(
+            (planRow = j.findText(QStringLiteral("c.lomvu.json"), j.find(QStringLiteral("fileDialogListView")))));
         QVERIFY(j.click(planRow));
         QVERIFY(j.click(j.findText(QStringLiteral("Open"))));
         QVERIFY(j.click(QStringLiteral("alertOkButton")));

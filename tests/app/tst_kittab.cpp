@@ -163,10 +163,14 @@ private slots:
         j.key(Qt::Key_Tab);
         QVERIFY2(!rowOf(focused(j)) && focused(j) != list, qPrintable(nameOf(focused(j))));
 
-        // Shift+Tab comes back to the row it left, marked; again leaves backward.
+        // Shift+Tab comes back to a marked row in sight: the row it left
+        // when the suggestion's focus left it on screen, else the one the
+        // list's Tab stop moved to as the suggestion scrolled into view.
         j.key(Qt::Key_Tab, Qt::ShiftModifier);
-        QCOMPARE(rowOf(focused(j)), rows.at(1));
-        QVERIFY(marked(rows.at(1)));
+        QQuickItem *back = rowOf(focused(j));
+        QVERIFY2(back, qPrintable(QStringLiteral("Shift+Tab went to ") + nameOf(focused(j))));
+        QVERIFY(marked(back));
+        QTRY_VERIFY(rowsInView(list).contains(back));
         j.key(Qt::Key_Tab, Qt::ShiftModifier);
         QCOMPARE(focused(j), calculator);
     }

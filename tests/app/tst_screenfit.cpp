@@ -3,6 +3,7 @@
 // at phone and desktop widths, in both languages, driven by mouse and keys.
 #include "Journey.h"
 #include "Preferences.h"
+#include "QmlTestEnv.h"
 #include "Shoot.h"
 #include "Shot.h"
 #include "Theme.h"
@@ -11,10 +12,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QColor>
-#include <QCompleter>
 #include <QFile>
-#include <QFileDialog>
-#include <QLineEdit>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 #include <algorithm>
@@ -362,48 +360,32 @@ private slots:
         }
     }
 
-    // A path typed into the review's file dialog and taken with Enter leaves
-    // no completion list behind to swallow the next click.
+    // A folder's path typed into the review's file picker and taken with
+    // Enter opens that folder in the picker, which stays; Escape closes it
+    // and the window answers the very next click.
     void typedPathLeavesNoCompletionList()
     {
         Journey j;
         QVERIFY(j.start({1280, 800}));
-        QVERIFY(j.openTab(QStringLiteral("Review")));
-        QVERIFY(j.click(QStringLiteral("filesButton")));
-        QFileDialog *dialog = nullptr;
-        QTRY_VERIFY((dialog = [] {
-            for (QWidget *w : QApplication::topLevelWidgets())
-                if (auto *d = qobject_cast<QFileDialog *>(w); d && d->isVisible())
-                    return d;
-            return static_cast<QFileDialog *>(nullptr);
-        }()));
-        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-        QVERIFY(name);
-        auto listShown = [name] {
-            return name->completer() && name->completer()->popup() && name->completer()->popup()->isVisible();
-        };
         QFile clip(j.folder() + QStringLiteral("/clip.mp4"));
         QVERIFY(clip.open(QIODevice::WriteOnly));
         clip.close();
+        QVERIFY(j.openTab(QStringLiteral("Review")));
+        QVERIFY(j.click(QStringLiteral("filesButton")));
+        QQuickItem *name = j.waitFor(QStringLiteral("reviewFileName"));
+        QVERIFY(name);
+        QVERIFY(j.settle());
 
-        // Into a folder by its typed path: the dialog stays, the list goes.
-        QTest::keyClicks(name, j.folder() + QStringLiteral("/cl"));
-        QTRY_VERIFY(listShown());
-        name->clear();
-        QTest::keyClicks(name, j.folder());
-        QTest::keyClick(name, Qt::Key_Return);
-        QTRY_COMPARE(dialog->directory().absolutePath(), QDir(j.folder()).absolutePath());
-        QTRY_VERIFY(!listShown());
+        QVERIFY(QmlTestEnv::typeInto(name, j.folder()));
+        j.key(Qt::Key_Return);
+        QQuickItem *list = j.find(QStringLiteral("reviewFileList"));
+        QVERIFY(list);
+        QTRY_VERIFY(QmlTestEnv::findText(list, QStringLiteral("clip.mp4")));
+        QVERIFY(name->isVisible());
 
-        // Closed with the list showing: the list goes with the dialog.
-        QTest::keyClicks(name, QStringLiteral("cl"));
-        QTRY_VERIFY(listShown());
-        dialog->reject();
-        QTRY_VERIFY(!dialog->isVisible());
-        QTRY_VERIFY(!listShown());
-        QVERIFY(!QApplication::activePopupWidget());
-
-        // The window answers the very next click.
+        j.key(Qt::Key_Escape);
+        QTRY_VERIFY(!j.find(QStringLiteral("reviewFileName")) ||
+                    !j.find(QStringLiteral("reviewFileName"))->isVisible());
         QVERIFY(j.openTab(QStringLiteral("Home")));
         QVERIFY(j.waitFor(QStringLiteral("homeView")));
     }

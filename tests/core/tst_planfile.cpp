@@ -837,7 +837,7 @@ void TestPlanFile::limitsFollowTheReader_data()
     const L tooManyValues(
         "This plan is too large to import: the file holds more than 150,000 values. Lomvu imports plans of up to "
         "48 MB, with up to 2,000 shots and 32 MB of storyboard images.",
-        "Este plano é demasiado grande para importar: o ficheiro tem mais de 150\u00a0000 valores. A Lomvu importa "
+        "Este plano é demasiado grande para importar: o ficheiro tem mais de 150\u00a0000 valores. O Lomvu importa "
         "planos até 48 MB, com até 2000 planos e 32 MB de imagens de storyboard.");
     const auto numbers = [](qint64 count) { return QByteArray("1,").repeated(count).chopped(1); };
     // The top level, its three members, the shoot's member "x" and the numbers in it.
@@ -848,7 +848,7 @@ void TestPlanFile::limitsFollowTheReader_data()
         << planWith(R"({"\u0073hots": [)" + (R"({"n": [)" + numbers(75) + "]},").repeated(2001).chopped(1) + "]}")
         << L("This plan is too large to import: it has more than 2,000 shots. Lomvu imports plans of up to 48 MB, "
              "with up to 2,000 shots and 32 MB of storyboard images.",
-             "Este plano é demasiado grande para importar: tem mais de 2000 planos. A Lomvu importa planos até 48 MB, "
+             "Este plano é demasiado grande para importar: tem mais de 2000 planos. O Lomvu importa planos até 48 MB, "
              "com até 2000 planos e 32 MB de imagens de storyboard.");
     QTest::newRow("too many values, a list within its limit")
         << planWith(R"({"shots": [)" + (R"({"n": [)" + numbers(80) + "]},").repeated(1900).chopped(1) + "]}")

@@ -806,6 +806,8 @@ private slots:
         const QByteArray home = qgetenv("HOME");
         QTemporaryDir fresh;
         qputenv("HOME", fresh.path().toUtf8());
+        // Exports made earlier in this process would be remembered as the last folder.
+        FilePickers::forgetPlanFolder();
         auto restore = qScopeGuard([&] { qputenv("HOME", home); });
         Shoot *shoot = richShoot(QStringLiteral("Ana & Rui"));
         PlanTransfer transfer(context());
