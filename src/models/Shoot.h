@@ -113,6 +113,8 @@ public:
             emit createdAtChanged();
     }
     QList<Deliverable> deliverables() const { return Deliverable::decodeList(bytesAt(11)); }
+    // The deliverables as stored, for decoding away from the GUI thread.
+    QByteArray deliverablesData() const { return bytesAt(11); }
     void setDeliverables(const QList<Deliverable> &v)
     {
         if (setAt(11, Deliverable::encodeList(v)))

@@ -4,6 +4,7 @@
 // storyboard bytes.
 #include "ChecklistItem.h"
 #include "Clock.h"
+#include "Deliverable.h"
 #include "NewShootLogic.h"
 #include "NumberFormat.h"
 #include "Preferences.h"
@@ -23,6 +24,7 @@
 #include <QImage>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThreadPool>
 
 #include <QTest>
 #include <QTimeZone>
@@ -564,6 +566,45 @@ private slots:
         context()->remove(shoot->orderedShots().at(2));
         QTRY_COMPARE(rows(), QStringList({"#Arrival", "s1<", "s2", "s4>"}));
         QCOMPARE(reset.size(), 0);
+        context()->save();
+    }
+
+    // The page opens on its shots and decodes the deliverables on the side:
+    // whatever the stored list became meanwhile, the Deliver tab shows the
+    // latest, and follows it once shown.
+    void deliverableRowsShowTheLatestList()
+    {
+        auto listOf = [](const QStringList &titles) {
+            QList<Deliverable> out;
+            for (const QString &t : titles) {
+                Deliverable d;
+                d.title = t;
+                d.length = QStringLiteral("1 min");
+                d.aspect = QStringLiteral("16:9");
+                out << d;
+            }
+            return out;
+        };
+        Shoot *shoot = addShoot(QStringLiteral("S"), Clock::now());
+        shoot->setDeliverables(listOf({QStringLiteral("Teaser"), QStringLiteral("Film")}));
+        ShootDetailLogic logic;
+        logic.setShoot(shoot);
+        shoot->setDeliverables(listOf({QStringLiteral("Reel")}));
+        // Every decode started so far has finished and reported back.
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+
+        DeliverableRowsModel *model = logic.deliverableRows();
+        auto rows = [model] {
+            QStringList out;
+            for (int i = 0; i < model->rowCount(); ++i)
+                out << model->data(model->index(i, 0), DeliverableRowsModel::TitleRole).toString();
+            return out;
+        };
+        QTRY_COMPARE(rows(), QStringList({"Reel"}));
+        shoot->setDeliverables(listOf({QStringLiteral("Reel"), QStringLiteral("Stills")}));
+        QTRY_COMPARE(rows(), QStringList({"Reel", "Stills"}));
         context()->save();
     }
 

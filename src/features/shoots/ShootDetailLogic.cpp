@@ -17,10 +17,12 @@
 #include "store/ModelContext.h"
 #include "store/RefreshAfterChanges.h"
 
+#include <QFutureWatcher>
 #include <QHash>
 #include <QLocale>
 #include <QTimeZone>
 #include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace {
 
@@ -180,7 +182,41 @@ void ShootDetailLogic::refresh()
     }
     m_gearItems.setItems(m_shoot ? m_shoot->items(ChecklistPhase::gear) : QList<ChecklistItem *>());
     m_clientItems.setItems(m_shoot ? m_shoot->items(ChecklistPhase::client) : QList<ChecklistItem *>());
-    m_deliverableRows.setDeliverables(m_shoot ? m_shoot->deliverables() : QList<Deliverable>());
+    if (m_deliverablesShown)
+        m_deliverableRows.setDeliverables(m_shoot ? m_shoot->deliverables() : QList<Deliverable>());
+    else
+        decodeDeliverables();
+}
+
+void ShootDetailLogic::decodeDeliverables()
+{
+    const int generation = ++m_deliverablesGeneration;
+    m_decodedDeliverables.reset();
+    if (!m_shoot)
+        return;
+    auto *watcher = new QFutureWatcher<QList<Deliverable>>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, generation] {
+        watcher->deleteLater();
+        if (generation == m_deliverablesGeneration && !m_deliverablesShown)
+            m_decodedDeliverables = watcher->result();
+    });
+    watcher->setFuture(QtConcurrent::run(Deliverable::decodeList, m_shoot->deliverablesData()));
+}
+
+DeliverableRowsModel *ShootDetailLogic::deliverableRows()
+{
+    if (!m_deliverablesShown) {
+        m_deliverablesShown = true;
+        ++m_deliverablesGeneration;
+        QList<Deliverable> list;
+        if (m_decodedDeliverables)
+            list = std::move(*m_decodedDeliverables);
+        else if (m_shoot)
+            list = m_shoot->deliverables();
+        m_decodedDeliverables.reset();
+        m_deliverableRows.setDeliverables(list);
+    }
+    return &m_deliverableRows;
 }
 
 QString ShootDetailLogic::title() const { return m_shoot ? TextBounds::line(m_shoot->title()) : QString(); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ChecklistRowModel.h"
+#include "Deliverable.h"
 #include "DeliverableRowsModel.h"
 #include "L.h"
 #include "ShootVocabulary.h"
@@ -15,6 +16,7 @@
 #include <QVariantList>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
+#include <optional>
 
 class ModelContext;
 class Shoot;
@@ -84,7 +86,7 @@ public:
     const QList<ShotSegment> &currentSegments() const { return m_segments; }
     ChecklistRowModel *gearItems() { return &m_gearItems; }
     ChecklistRowModel *clientItems() { return &m_clientItems; }
-    DeliverableRowsModel *deliverableRows() { return &m_deliverableRows; }
+    DeliverableRowsModel *deliverableRows();
     QStringList lighting() const;
     QStringList audio() const;
     QVariantList deliverableList() const;
@@ -111,6 +113,15 @@ private:
     ChecklistRowModel m_gearItems;
     ChecklistRowModel m_clientItems;
     DeliverableRowsModel m_deliverableRows;
+    // The page opens on its shots: the deliverables are decoded on a worker
+    // meanwhile, and become rows the first time they are asked for, so a long
+    // list of them holds neither the first frame nor the tab change.
+    void decodeDeliverables();
+    bool m_deliverablesShown = false;
+    // Bumped whenever the stored deliverables may have changed: a decode
+    // started before then is stale.
+    int m_deliverablesGeneration = 0;
+    std::optional<QList<Deliverable>> m_decodedDeliverables;
     bool m_pending = false;
     bool m_removed = false;
 };

@@ -108,7 +108,9 @@ RowLayout {
                     id: title
                     objectName: "shotTitle"
                     width: parent.width - (star.visible ? star.implicitWidth + 6 : 0)
-                    text: row.shot ? ShownText.line(row.shot.title) : ""
+                    // Laid out once the row has its width: wrapped at no
+                    // width, a long title would take a line per character.
+                    text: row.shot && width > 0 ? ShownText.line(row.shot.title) : ""
                     textFormat: Text.PlainText
                     font.family: Theme.body.family
                     font.pixelSize: row.large ? Theme.title2.pixelSize : Theme.body.pixelSize
@@ -208,7 +210,8 @@ RowLayout {
                 objectName: "shotNotes"
                 visible: row.shot ? row.shot.notes !== "" : false
                 width: parent.width
-                text: row.shot ? ShownText.notes(row.shot.notes) : ""
+                // As the title: once there is a width to wrap at.
+                text: row.shot && width > 0 ? ShownText.notes(row.shot.notes) : ""
                 textFormat: Text.PlainText
                 font: Theme.caption
                 color: row.secondaryColor
