@@ -817,7 +817,10 @@ private slots:
         QVERIFY(transfer.exportTo(shoot, url));
         QVERIFY(QFileInfo::exists(url.toLocalFile()));
 
+        // In a later session, once the profile has a documents folder, the
+        // suggestion is made there.
         QVERIFY(QDir(fresh.path()).mkdir(QStringLiteral("Documents")));
+        FilePickers::forgetPlanFolder();
         url = transfer.suggestedExportUrl(shoot);
         QCOMPARE(url.toLocalFile(), fresh.filePath(QStringLiteral("Documents/ana-rui.lomvu.json")));
 

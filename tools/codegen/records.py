@@ -134,6 +134,8 @@ def header(name, table, parent, unique, fields):
             o.append(f'    bool has{C}() const {{ return {f}().has_value(); }}')
         elif k == DL:
             o.append(f'    QList<Deliverable> {f}() const {{ return Deliverable::decodeList(bytesAt({i})); }}')
+            o.append(f'    // The {f} as stored, for decoding away from the GUI thread.')
+            o.append(f'    QByteArray {f}Data() const {{ return bytesAt({i}); }}')
             o.append(f'    void set{C}(const QList<Deliverable> &v) {{ if (setAt({i}, Deliverable::encodeList(v))) emit {f}Changed(); }}')
             o.append(f'    QVariantList {f}ForQml() const;')
     if parent:

@@ -87,7 +87,7 @@ Page {
             required property var modelData
             required property int index
             // A row the view has let go of has no view.
-            width: ListView.view ? ListView.view.width : 0
+            width: { const view = ListView.view; return view ? view.width : 0 }
             sourceComponent: modelData.header ? sectionHeader : cardRow
             property var row: modelData
         }
