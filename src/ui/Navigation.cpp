@@ -1,5 +1,6 @@
 #include "Navigation.h"
 #include "UiLog.h"
+#include "WindowOverlay.h"
 
 #include "store/ModelContext.h"
 #include "store/Record.h"
@@ -403,24 +404,6 @@ bool Navigation::pop()
 
 namespace {
 
-// The items of the window that popups, sheets and covers are shown in.
-QQuickItem *overlayOf(QQuickWindow *window)
-{
-    if (!window)
-        return nullptr;
-    QList<QQuickItem *> level{window->contentItem()};
-    for (int depth = 0; depth < 3 && !level.isEmpty(); ++depth) {
-        QList<QQuickItem *> next;
-        for (QQuickItem *item : std::as_const(level)) {
-            if (item->inherits("QQuickOverlay"))
-                return item;
-            next.append(item->childItems());
-        }
-        level = next;
-    }
-    return nullptr;
-}
-
 constexpr int closeOnEscape = 0x10; // Popup.CloseOnEscape
 
 } // namespace
@@ -440,7 +423,7 @@ QQuickWindow *NavigationModel::window() const
 
 QObject *NavigationModel::innermostPopup() const
 {
-    QQuickItem *overlay = overlayOf(window());
+    QQuickItem *overlay = windowOverlay(window());
     if (!overlay)
         return nullptr;
     // Drawn last is on top: the highest z, then the latest among equals.

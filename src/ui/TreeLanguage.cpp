@@ -1,4 +1,5 @@
 #include "TreeLanguage.h"
+#include "WindowOverlay.h"
 
 #include "AppLanguage.h"
 #include "Preferences.h"
@@ -11,22 +12,6 @@
 #include <utility>
 
 namespace {
-// The item of a window that popups, sheets and covers are shown in.
-QQuickItem *overlayOf(QQuickWindow *window)
-{
-    QList<QQuickItem *> level{window->contentItem()};
-    for (int depth = 0; depth < 3 && !level.isEmpty(); ++depth) {
-        QList<QQuickItem *> next;
-        for (QQuickItem *item : std::as_const(level)) {
-            if (item->inherits("QQuickOverlay"))
-                return item;
-            next.append(item->childItems());
-        }
-        level = next;
-    }
-    return nullptr;
-}
-
 bool isPopupItem(QQuickItem *item)
 {
     QObject *popup = item->parent();
@@ -75,7 +60,7 @@ bool TreeLanguage::userIsBusy()
     for (QQuickWindow *window : shownWindows()) {
         if (takesTyping(window->activeFocusItem()))
             return true;
-        if (QQuickItem *overlay = overlayOf(window))
+        if (QQuickItem *overlay = windowOverlay(window))
             for (QQuickItem *item : overlay->childItems())
                 if (item->isVisible() && isPopupItem(item))
                     return true;
@@ -130,7 +115,7 @@ void TreeLanguage::watch()
     for (QQuickWindow *window : shownWindows()) {
         m_watches.append(connect(window, &QQuickWindow::activeFocusItemChanged, this, &TreeLanguage::recheckSoon));
         m_watches.append(connect(window, &QWindow::visibleChanged, this, &TreeLanguage::recheckSoon));
-        QQuickItem *overlay = overlayOf(window);
+        QQuickItem *overlay = windowOverlay(window);
         if (!overlay)
             continue;
         m_watches.append(connect(overlay, &QQuickItem::childrenChanged, this, &TreeLanguage::recheckSoon));

@@ -141,7 +141,7 @@ class TestReadablePages : public QObject {
         return opened && j.settle() ? page : nullptr;
     }
 
-    // What is wrong with a gear page's spec and fact rows as drawn.
+    // What is wrong with a gear page's specs and facts rows as drawn.
     static QString gearFaults(Journey &j, QQuickItem *page)
     {
         QStringList faults;

@@ -43,17 +43,7 @@ std::optional<QByteArray> StoryboardLogic::normalised(const QByteArray &data)
     return jpeg;
 }
 
-QImage StoryboardLogic::decode(const QByteArray &data)
-{
-    if (data.isEmpty())
-        return {};
-    QBuffer buffer;
-    buffer.setData(data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    reader.setAutoTransform(true);
-    return reader.read();
-}
+QImage StoryboardLogic::decode(const QByteArray &data) { return decode(data, QSize()); }
 
 QImage StoryboardLogic::decode(const QByteArray &data, QSize fill)
 {
