@@ -286,6 +286,8 @@ private slots:
     {
         QFETCH(QSize, size);
         QFETCH(QString, language);
+        // Nothing of ours complains, also when the window closes with the cover up.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("qrc:/Lomvu/")));
         Journey j;
         Preferences::instance().setAppLanguage(language);
         QVERIFY(j.start(size));

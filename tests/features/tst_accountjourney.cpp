@@ -153,6 +153,8 @@ private slots:
         QFETCH(QSize, resized);
         QFETCH(QString, language);
         QFETCH(QString, signInTitle);
+        // The account screen's dialogs lay out once per width, without chasing their height.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("Binding loop")));
         const QString email = QStringLiteral("ana@example.pt");
         Backend backend;
         QVERIFY(backend.start());

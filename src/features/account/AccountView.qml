@@ -369,13 +369,34 @@ Page {
         modal: true
         title: Lang.t("Delete your account?", "Apagar a conta?")
         onClosed: logic.confirmDelete = false
+        background: Rectangle {
+            color: Theme.cardBackground
+            radius: Theme.radius
+        }
 
-        contentItem: Label {
-            text: Lang.t("Everything synced to the account is deleted. What's on this device stays.",
-                         "Tudo o que está sincronizado na conta é apagado. O que está neste dispositivo fica.")
-            font: Theme.body
-            color: Theme.label
-            wrapMode: Text.WordWrap
+        // The title is laid out with the message rather than as the dialog's
+        // header: two wrapped texts in header and content make the dialog's
+        // height chase itself whenever the window's width changes.
+        header: Item { visible: false }
+        contentItem: ColumnLayout {
+            spacing: Theme.margin
+            Label {
+                Layout.fillWidth: true
+                text: confirm.title
+                textFormat: Text.PlainText
+                font: Theme.headline
+                color: Theme.label
+                wrapMode: Text.WordWrap
+            }
+            Label {
+                Layout.fillWidth: true
+                text: Lang.t("Everything synced to the account is deleted. What's on this device stays.",
+                             "Tudo o que está sincronizado na conta é apagado. O que está neste dispositivo fica.")
+                textFormat: Text.PlainText
+                font: Theme.body
+                color: Theme.label
+                wrapMode: Text.WordWrap
+            }
         }
         footer: DialogButtonBox {
             KitTextButton {

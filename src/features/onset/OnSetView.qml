@@ -44,12 +44,15 @@ Dialog {
         if (covered)
             covered.visible = false
     }
-    onAboutToHide: {
-        if (covered)
+    // When the window itself is going away, the cover hides with it and its
+    // screens are being destroyed: there is nothing to show again.
+    function uncover() {
+        if (covered && stack.ApplicationWindow.window)
             covered.visible = true
         covered = null
     }
-    Component.onDestruction: if (covered) covered.visible = true
+    onAboutToHide: uncover()
+    Component.onDestruction: uncover()
     onClosed: {
         editor.close()
         if (destroyOnClose)

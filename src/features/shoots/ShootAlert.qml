@@ -22,28 +22,34 @@ Dialog {
         radius: Theme.radius
     }
 
-    header: Label {
-        objectName: "alertTitle"
-        text: alert.title
-        textFormat: Text.PlainText
-        font: Theme.headline
-        color: Theme.label
-        wrapMode: Text.WordWrap
-        horizontalAlignment: Text.AlignHCenter
-        topPadding: Theme.margin
-        leftPadding: Theme.margin
-        rightPadding: Theme.margin
-    }
+    // The title is laid out with the message rather than as the dialog's
+    // header: two wrapped texts in header and content make the dialog's
+    // height chase itself whenever the window's width changes.
+    header: Item { visible: false }
 
-    contentItem: Label {
-        objectName: "alertMessage"
-        visible: alert.message !== ""
-        text: alert.message
-        textFormat: Text.PlainText
-        font: Theme.body
-        color: Theme.label
-        wrapMode: Text.WordWrap
-        horizontalAlignment: Text.AlignHCenter
+    contentItem: ColumnLayout {
+        spacing: Theme.margin
+        Label {
+            objectName: "alertTitle"
+            Layout.fillWidth: true
+            text: alert.title
+            textFormat: Text.PlainText
+            font: Theme.headline
+            color: Theme.label
+            wrapMode: Text.WordWrap
+            horizontalAlignment: Text.AlignHCenter
+        }
+        Label {
+            objectName: "alertMessage"
+            Layout.fillWidth: true
+            visible: alert.message !== ""
+            text: alert.message
+            textFormat: Text.PlainText
+            font: Theme.body
+            color: Theme.label
+            wrapMode: Text.WordWrap
+            horizontalAlignment: Text.AlignHCenter
+        }
     }
 
     footer: DialogButtonBox {
