@@ -71,10 +71,12 @@ private slots:
         // Whether the widths change while the run goes on (a clip) rather
         // than while the panel is open (two photos ticked).
         QTest::addColumn<bool>("running");
-        QTest::newRow("picking, narrowing first, en") << 1280 << 390 << "en" << false;
-        QTest::newRow("picking, narrowing first, pt") << 1280 << 390 << "pt" << false;
-        QTest::newRow("picking, widening first, en") << 390 << 1280 << "en" << false;
-        QTest::newRow("running, narrowing first, pt") << 1280 << 390 << "pt" << true;
+        // Taken with Enter, the focus still in the panel's name field.
+        QTest::addColumn<bool>("byKey");
+        QTest::newRow("picking, narrowing first, en") << 1280 << 390 << "en" << false << false;
+        QTest::newRow("picking, narrowing first, pt, Enter") << 1280 << 390 << "pt" << false << true;
+        QTest::newRow("picking, widening first, en") << 390 << 1280 << "en" << false << false;
+        QTest::newRow("running, narrowing first, pt") << 1280 << 390 << "pt" << true << false;
     }
     void drillReviewSurvivesWidthChanges()
     {
@@ -82,6 +84,7 @@ private slots:
         QFETCH(int, to);
         QFETCH(QString, language);
         QFETCH(bool, running);
+        QFETCH(bool, byKey);
         const bool pt = language == QLatin1String("pt");
         Journey j;
         Preferences::instance().setAppLanguage(language);
@@ -120,14 +123,20 @@ private slots:
             }
         }
 
-        QVERIFY(j.click(QStringLiteral("reviewFileOpen")));
-        QTRY_VERIFY(!j.find(QStringLiteral("reviewFileList")));
+        if (byKey) {
+            QQuickItem *name = j.find(QStringLiteral("reviewFileName"));
+            QVERIFY(name && name->hasActiveFocus());
+            j.key(Qt::Key_Return);
+        } else {
+            QVERIFY(j.click(QStringLiteral("reviewFileOpen")));
+        }
         if (running) {
-            // The drill shows the run; then the window narrows and widens under it.
+            // The drill shows the run; the window narrows and widens under it.
             QVERIFY(j.find(QStringLiteral("importProgress")));
             resize(j, to);
             resize(j, from);
         }
+        QTRY_VERIFY(!j.find(QStringLiteral("reviewFileList")));
 
         const QString result = running ? QStringLiteral("reviewReportView") : QStringLiteral("reviewBatchView");
         QVERIFY2(j.waitFor(result, nullptr, 120000), qPrintable(result));
@@ -135,6 +144,9 @@ private slots:
         QCOMPARE(records.size(), files.size());
         for (ReviewRecord *record : records)
             QCOMPARE(record->lessonID().value_or(QString()), lessonId);
+        // The lesson page that opened it has gone with a narrowing: the
+        // window's review goes too once its run is over.
+        QTRY_VERIFY(QmlTestEnv::findAll(j.window(), QStringLiteral("drillTakeReview")).isEmpty());
     }
 };
 

@@ -12,7 +12,7 @@ import Lomvu
 // the run is over.
 Item {
     id: review
-    objectName: "drillReview"
+    objectName: "drillTakeReview"
 
     property string lessonId
     // The tab whose stack the report opens on (the lesson's).
