@@ -21,6 +21,7 @@ set(LOMVU_QML_FILES
     features/learn/YourCameraBox.qml
     features/learn/LessonView.qml
     features/learn/QuizView.qml
+    features/learn/DrillReview.qml
     features/learn/DrillView.qml
     features/learn/LearnButton.qml
     features/learn/diagrams/LessonDiagramView.qml

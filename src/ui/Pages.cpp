@@ -38,6 +38,7 @@ const std::array kPages{
     Entry{"ClientShareSheet", "features/shoots/ClientShareSheet.qml"},
     Entry{"PlanExportDialog", "features/shoots/PlanExportDialog.qml"},
     Entry{"CatalogPicker", "features/kit/CatalogPicker.qml"},
+    Entry{"DrillReview", "features/learn/DrillReview.qml"},
 };
 
 } // namespace

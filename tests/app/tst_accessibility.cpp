@@ -670,19 +670,7 @@ private slots:
         QVERIFY(j.openTab(titles(language).review));
         QVERIFY(j.click(QStringLiteral("filesButton")));
         // To the photos' folder by its path, then both ticked and opened.
-        QQuickItem *name = j.waitFor(QStringLiteral("reviewFileName"));
-        QVERIFY(name);
-        QVERIFY(j.settle());
-        QVERIFY(QmlTestEnv::typeInto(name, j.folder()));
-        j.key(Qt::Key_Return);
-        QQuickItem *list = j.find(QStringLiteral("reviewFileList"));
-        QVERIFY(list);
-        for (const char *photo : {"dock.jpg", "quay.jpg"}) {
-            QQuickItem *row = nullptr;
-            QTRY_VERIFY((row = QmlTestEnv::findText(list, QString::fromLatin1(photo))));
-            QVERIFY(QmlTestEnv::reveal(row));
-            QVERIFY(j.click(row));
-        }
+        QVERIFY(QmlTestEnv::showInReviewPanel(j.window(), j.folder(), {"dock.jpg", "quay.jpg"}));
         QVERIFY(j.click(QStringLiteral("reviewFileOpen")));
         QVERIFY(j.waitFor(QStringLiteral("reviewBatchView"), nullptr, 120000));
         QVERIFY(j.settle());

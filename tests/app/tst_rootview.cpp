@@ -56,7 +56,8 @@ class TestRootView : public QObject {
                 {"ShotEditorSheet", "shot"},
                 {"ClientShareSheet", "shoot"},
                 {"PlanExportDialog", "shoot"},
-                {"CatalogPicker", "item"}};
+                {"CatalogPicker", "item"},
+                {"DrillReview", "lessonId"}};
     }
 
 private slots:

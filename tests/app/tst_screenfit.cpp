@@ -374,16 +374,8 @@ private slots:
         clip.close();
         QVERIFY(j.openTab(QStringLiteral("Review")));
         QVERIFY(j.click(QStringLiteral("filesButton")));
-        QQuickItem *name = j.waitFor(QStringLiteral("reviewFileName"));
-        QVERIFY(name);
-        QVERIFY(j.settle());
-
-        QVERIFY(QmlTestEnv::typeInto(name, j.folder()));
-        j.key(Qt::Key_Return);
-        QQuickItem *list = j.find(QStringLiteral("reviewFileList"));
-        QVERIFY(list);
-        QTRY_VERIFY(QmlTestEnv::findText(list, QStringLiteral("clip.mp4")));
-        QVERIFY(name->isVisible());
+        QVERIFY(QmlTestEnv::showInReviewPanel(j.window(), j.folder(), {"clip.mp4"}, false));
+        QVERIFY(j.find(QStringLiteral("reviewFileName")));
 
         j.key(Qt::Key_Escape);
         QTRY_VERIFY(!j.find(QStringLiteral("reviewFileName")) ||

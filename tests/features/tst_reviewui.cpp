@@ -666,19 +666,7 @@ private slots:
         open(QStringLiteral("ReviewHomeView {}"), size);
         QVERIFY(click(visible(current(), "filesButton")));
         // To the photos' folder by its path, then both ticked and opened.
-        QQuickItem *name = QmlTestEnv::waitFor(m_window, QStringLiteral("reviewFileName"));
-        QVERIFY(name);
-        QVERIFY(QmlTestEnv::waitStill(m_window));
-        QVERIFY(QmlTestEnv::typeInto(name, m_files.path()));
-        QTest::keyClick(m_window, Qt::Key_Return);
-        QQuickItem *list = QmlTestEnv::find(m_window, QStringLiteral("reviewFileList"));
-        QVERIFY(list);
-        for (const char *photo : {"Night one.jpg", "Night two.jpg"}) {
-            QQuickItem *row = nullptr;
-            QTRY_VERIFY((row = QmlTestEnv::findText(list, QString::fromLatin1(photo))));
-            QVERIFY(QmlTestEnv::reveal(row));
-            QVERIFY(click(row));
-        }
+        QVERIFY(QmlTestEnv::showInReviewPanel(m_window, m_files.path(), {"Night one.jpg", "Night two.jpg"}));
         QVERIFY(click(visible(m_window, "reviewFileOpen")));
         QTRY_VERIFY(!visible(m_window, "reviewFileList"));
 

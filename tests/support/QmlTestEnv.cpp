@@ -4,10 +4,8 @@
 #include "LomvuApp.h"
 #include "Preferences.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QFileDialog>
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMutex>
@@ -651,10 +649,21 @@ bool QmlTestEnv::choose(QQuickItem *comboBox, int index)
     return true;
 }
 
-QFileDialog *QmlTestEnv::openFileDialog()
+bool QmlTestEnv::showInReviewPanel(QQuickWindow *window, const QString &folder, const QStringList &files, bool tick)
 {
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (auto *dialog = qobject_cast<QFileDialog *>(w); dialog && dialog->isVisible())
-            return dialog;
-    return nullptr;
+    QQuickItem *name = waitFor(window, QStringLiteral("reviewFileName"));
+    if (!name || !waitStill(window) || !typeInto(name, folder))
+        return false;
+    key(window, Qt::Key_Return);
+    QQuickItem *list = findAll(window, QStringLiteral("reviewFileList"), true).value(0);
+    if (!list)
+        return false;
+    for (const QString &file : files) {
+        QQuickItem *row = nullptr;
+        if (!QTest::qWaitFor([&] { return (row = findText(list, file)) != nullptr; }, 15000))
+            return false;
+        if (tick && (!reveal(row) || !click(row)))
+            return false;
+    }
+    return true;
 }

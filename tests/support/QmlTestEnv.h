@@ -7,8 +7,6 @@
 #include <QTemporaryDir>
 #include <memory>
 
-class QFileDialog;
-
 class LomvuApp;
 
 // The one harness of the screen tests: a profile of its own (store and
@@ -45,8 +43,6 @@ public:
     // The first item of that objectName under `root` (a window, an item or a
     // popup), shown or not.
     static QQuickItem *find(QObject *root, const QString &objectName);
-    // The file dialog the window has open (a widget of its own), or null.
-    static QFileDialog *openFileDialog();
     // Every item of that objectName under `root`, in tree order; only those a
     // person can see when `showingOnly`.
     static QList<QQuickItem *> findAll(QObject *root, const QString &objectName, bool showingOnly = false);
@@ -100,6 +96,12 @@ public:
     static bool openTab(QQuickWindow *window, int index);
     // Opens the combo box and clicks its entry at `index`.
     static bool choose(QQuickItem *comboBox, int index);
+    // In the review's open file panel: types `folder` into the name field,
+    // takes it with Enter and waits for each of `files` to be listed, then
+    // ticks them in order (leaves them unticked when `tick` is false). False
+    // when the panel, the folder or a file is not there in time.
+    static bool showInReviewPanel(QQuickWindow *window, const QString &folder, const QStringList &files,
+                                  bool tick = true);
 
 private:
     QTemporaryDir m_dir;

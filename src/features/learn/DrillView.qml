@@ -142,7 +142,8 @@ ColumnLayout {
     }
 
     // The review of a take, judged against the lesson's goals; its report or
-    // batch summary opens on top of the lesson.
+    // batch summary opens on top of the lesson. The pick and its run belong to
+    // the window (DrillReview), which opens the report itself.
     ColumnLayout {
         objectName: "drillReview"
         visible: logic.hasGoals
@@ -181,17 +182,6 @@ ColumnLayout {
             objectName: "drillImport"
             Layout.fillWidth: true
             lessonId: drill.lessonId
-            onDone: record => drill.Navigation.push(drillReport, { record: record })
-            onBatch: (batchId, records) => drill.Navigation.push(drillBatch, { batchId: batchId, records: records })
         }
-    }
-
-    Component {
-        id: drillReport
-        ReviewReportView {}
-    }
-    Component {
-        id: drillBatch
-        ReviewBatchView {}
     }
 }

@@ -7,6 +7,11 @@ import Lomvu
 // Where footage enters a review: the Photos and Files pickers, the hint, the
 // progress of a run and the message of the last one. Tells its host what came
 // out: one record, or a batch of several.
+//
+// In a drill the panel and the run belong to the window instead (DrillReview):
+// the lesson page holding these buttons goes when the window narrows past the
+// split, and the pick and its run must not go with it. The run then opens its
+// own report, and these buttons only open it and show it.
 ColumnLayout {
     id: buttons
     objectName: "reviewImportButtons"
@@ -14,10 +19,28 @@ ColumnLayout {
     // Empty outside a drill.
     property string lessonId
     readonly property alias runner: runner
+    // The run the rows below show: a drill's is its window review's.
+    readonly property ReviewRunner shownRunner: drillReview ? drillReview.runner : runner
+    // The drill's window review, made on the first pick.
+    property QtObject drillReview: null
     signal done(QtObject record)
     signal batch(string batchId, var records)
 
     spacing: 12
+
+    function pick(library) {
+        if (lessonId === "") {
+            picker.prepare()
+            panel.openFor(library)
+        } else if (drillReview) {
+            drillReview.openFor(library)
+        } else {
+            drillReview = buttons.Navigation.openCover(Pages.component("DrillReview"),
+                                                       { lessonId: lessonId, library: library,
+                                                         host: buttons.Navigation.host })
+        }
+    }
+    Component.onDestruction: if (drillReview) drillReview.release()
 
     ReviewRunner {
         id: runner
@@ -38,7 +61,7 @@ ColumnLayout {
     RowLayout {
         Layout.fillWidth: true
         spacing: 10
-        enabled: !runner.isRunning
+        enabled: !buttons.shownRunner.isRunning
 
         Button {
             objectName: "photosButton"
@@ -51,10 +74,7 @@ ColumnLayout {
             icon.source: Symbols.source("photo.on.rectangle")
             icon.color: "white"
             Accessible.name: text
-            onClicked: {
-                picker.prepare()
-                panel.openFor(true)
-            }
+            onClicked: buttons.pick(true)
         }
         Button {
             objectName: "filesButton"
@@ -67,10 +87,7 @@ ColumnLayout {
             icon.source: Symbols.source("folder")
             icon.color: Theme.accent
             Accessible.name: text
-            onClicked: {
-                picker.prepare()
-                panel.openFor(false)
-            }
+            onClicked: buttons.pick(false)
         }
     }
 
@@ -85,14 +102,14 @@ ColumnLayout {
 
     ColumnLayout {
         objectName: "importProgress"
-        visible: runner.isRunning
+        visible: buttons.shownRunner.isRunning
         Layout.fillWidth: true
         spacing: 4
         Label {
             id: progressText
             objectName: "progressLabel"
             Layout.fillWidth: true
-            text: runner.progressLabel
+            text: buttons.shownRunner.progressLabel
             font: Theme.subheadline
             color: Theme.label
             wrapMode: Text.WordWrap
@@ -102,7 +119,7 @@ ColumnLayout {
             Layout.fillWidth: true
             from: 0
             to: 1
-            value: runner.progress
+            value: buttons.shownRunner.progress
             Material.accent: Theme.accent
             Accessible.name: progressText.text
         }
@@ -110,7 +127,7 @@ ColumnLayout {
 
     RowLayout {
         objectName: "importMessage"
-        visible: runner.errorMessage !== ""
+        visible: buttons.shownRunner.errorMessage !== ""
         Layout.fillWidth: true
         spacing: 6
         SymbolIcon {
@@ -122,7 +139,7 @@ ColumnLayout {
         Label {
             objectName: "importMessageText"
             Layout.fillWidth: true
-            text: runner.errorMessage
+            text: buttons.shownRunner.errorMessage
             textFormat: Text.PlainText
             font: Theme.subheadline
             color: Theme.fail
