@@ -22,6 +22,7 @@
 #include "Deliverable.h"
 #include "EngineSetup.h"
 #include "LomvuApp.h"
+#include "OversizedShoot.h"
 #include "Preferences.h"
 #include "Shoot.h"
 #include "Shot.h"
@@ -443,27 +444,7 @@ int seedLong(const QString &folder)
         return 1;
     Preferences::instance().setAppLanguage(QStringLiteral("en"));
     LomvuApp::startServices(ctx);
-    const QString text(1 << 20, u'x');
-    auto *shoot = new Shoot(QStringLiteral("Gala ") + text, text, ShootType::event,
-                            QDateTime::currentDateTimeUtc().addDays(3), text, false, false, text, text, text);
-    auto *shot = new Shot(0, text, text, ShotSize::wide, ShotAngle::eye, QStringLiteral("pushIn"), text,
-                          ShotPriority::mustHave, 4, false);
-    shot->setNotes(text);
-    shoot->addShot(shot);
-    for (int i = 0; i < 5000; ++i)
-        shoot->addChecklistItem(new ChecklistItem(i % 2 ? ChecklistPhase::gear : ChecklistPhase::client,
-                                                  i < 2 ? text : QStringLiteral("Battery %1").arg(i), i));
-    QList<Deliverable> list;
-    for (int i = 0; i < 20000; ++i) {
-        Deliverable d;
-        d.title = i == 0 ? text : QStringLiteral("Cut %1").arg(i);
-        d.length = QStringLiteral("1 min");
-        d.aspect = QStringLiteral("16:9");
-        list.append(d);
-    }
-    shoot->setDeliverables(list);
-    ctx->insert(shoot);
-    ctx->save();
+    OversizedShoot::seed(ctx);
     return 0;
 }
 

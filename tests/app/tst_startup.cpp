@@ -1,16 +1,17 @@
 // Starts the real application binary in a throwaway profile.
-#include "PlanFile.h"
-#include "Shoot.h"
-#include "Shot.h"
 #include "store/ModelContainer.h"
 
-#include <QBuffer>
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDBusVariant>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QImage>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QScopeGuard>
@@ -21,9 +22,150 @@
 #include <QTest>
 #include <csignal>
 #include <fcntl.h>
+#include <memory>
+#include <optional>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+namespace {
+// Where the desktop's accessibility bus is found: on the session bus, the
+// service that tells its address.
+class AccessibilityBusService : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.a11y.Bus")
+public:
+    explicit AccessibilityBusService(QString address) : m_address(std::move(address)) {}
+public slots:
+    QString GetAddress() const { return m_address; }
+
+private:
+    QString m_address;
+};
+
+// A screen reader on a private session bus, which also serves as the
+// accessibility bus: it finds a running instance's controls by the names it
+// gives them and acts on them through the application's own accessibility
+// interface, as assistive technology does.
+class ScreenReader {
+public:
+    ScreenReader() = default;
+    ScreenReader(const ScreenReader &) = delete;
+    ScreenReader &operator=(const ScreenReader &) = delete;
+    ~ScreenReader()
+    {
+        QDBusConnection::disconnectFromBus(connectionName);
+        if (m_bus.state() != QProcess::NotRunning) {
+            m_bus.terminate();
+            m_bus.waitForFinished(5000);
+        }
+    }
+
+    // Starts the bus (its socket in `folder`); the application launched with
+    // `env` afterwards finds it as its desktop's.
+    bool start(const QString &folder, QProcessEnvironment &env)
+    {
+        m_bus.start(QStringLiteral("dbus-daemon"),
+                    {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address"),
+                     QStringLiteral("--address=unix:path=") + folder + QStringLiteral("/bus")});
+        if (!m_bus.waitForStarted() || !m_bus.waitForReadyRead(10000))
+            return false;
+        const QString address = QString::fromLatin1(m_bus.readLine().trimmed());
+        QDBusConnection bus = QDBusConnection::connectToBus(address, connectionName);
+        m_service = std::make_unique<AccessibilityBusService>(address);
+        if (address.isEmpty() || !bus.isConnected() ||
+            !bus.registerObject(QStringLiteral("/org/a11y/bus"), m_service.get(), QDBusConnection::ExportAllSlots) ||
+            !bus.registerService(QStringLiteral("org.a11y.Bus")))
+            return false;
+        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), address);
+        // As when the desktop's screen reader is on.
+        env.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
+        return true;
+    }
+
+    // Waits until the application shows a control named `name` that offers
+    // `action` ("Press", "Toggle"), then performs it once: false when none
+    // came, or the action failed.
+    bool act(const QString &name, const QString &action)
+    {
+        QDeadlineTimer deadline(30000);
+        while (!deadline.hasExpired()) {
+            if (const std::optional<bool> done = tryAct(name, action))
+                return *done;
+            QTest::qWait(50);
+        }
+        return false;
+    }
+
+private:
+    static inline const QString connectionName = QStringLiteral("screen-reader");
+
+    // The action's outcome, or nothing while no such control is shown.
+    std::optional<bool> tryAct(const QString &name, const QString &action)
+    {
+        QDBusConnection bus(connectionName);
+        const QStringList peers = bus.interface()->registeredServiceNames().value();
+        for (const QString &peer : peers) {
+            if (!peer.startsWith(u':') || peer == bus.baseService())
+                continue;
+            QList<QString> queue{QStringLiteral("/org/a11y/atspi/accessible/root")};
+            for (qsizetype i = 0; i < queue.size() && i < 20000; ++i) {
+                const QString path = queue.at(i);
+                if (property(bus, peer, path, QStringLiteral("Name")).toString() == name) {
+                    const int count =
+                        property(bus, peer, path, QStringLiteral("NActions"), QStringLiteral("org.a11y.atspi.Action"))
+                            .toInt();
+                    for (int a = 0; a < count; ++a) {
+                        const QDBusMessage named = call(bus, peer, path, QStringLiteral("org.a11y.atspi.Action"),
+                                                        QStringLiteral("GetName"), {a});
+                        if (named.arguments().value(0).toString().compare(action, Qt::CaseInsensitive) != 0)
+                            continue;
+                        const QDBusMessage done = call(bus, peer, path, QStringLiteral("org.a11y.atspi.Action"),
+                                                       QStringLiteral("DoAction"), {a});
+                        return done.type() == QDBusMessage::ReplyMessage && done.arguments().value(0).toBool();
+                    }
+                }
+                const QDBusMessage children = call(bus, peer, path, QStringLiteral("org.a11y.atspi.Accessible"),
+                                                   QStringLiteral("GetChildren"), {});
+                if (children.type() != QDBusMessage::ReplyMessage || children.arguments().isEmpty())
+                    continue;
+                const auto list = children.arguments().constFirst().value<QDBusArgument>();
+                list.beginArray();
+                while (!list.atEnd()) {
+                    QString service;
+                    QDBusObjectPath child;
+                    list.beginStructure();
+                    list >> service >> child;
+                    list.endStructure();
+                    if (service == peer && !queue.contains(child.path()))
+                        queue.append(child.path());
+                }
+                list.endArray();
+            }
+        }
+        return std::nullopt;
+    }
+
+    static QDBusMessage call(QDBusConnection &bus, const QString &peer, const QString &path, const QString &interface,
+                             const QString &method, const QVariantList &arguments)
+    {
+        QDBusMessage message = QDBusMessage::createMethodCall(peer, path, interface, method);
+        message.setArguments(arguments);
+        return bus.call(message, QDBus::Block, 5000);
+    }
+    static QVariant property(QDBusConnection &bus, const QString &peer, const QString &path, const QString &name,
+                             const QString &interface = QStringLiteral("org.a11y.atspi.Accessible"))
+    {
+        const QDBusMessage reply = call(bus, peer, path, QStringLiteral("org.freedesktop.DBus.Properties"),
+                                        QStringLiteral("Get"), {interface, name});
+        return reply.arguments().value(0).value<QDBusVariant>().variant();
+    }
+
+    QProcess m_bus;
+    std::unique_ptr<AccessibilityBusService> m_service;
+};
+} // namespace
 
 class TestStartup : public QObject {
     Q_OBJECT
@@ -85,49 +227,25 @@ class TestStartup : public QObject {
         return f.open(QIODevice::WriteOnly) && f.write("[General]\nappLanguage=" + language.toUtf8() + "\n") > 0;
     }
 
-    // How many shoots the store at `path` holds on disk (-1 while it has none to read).
-    static int storedShoots(const QString &path)
+    // The first value `sql` reads from the store at `path` as it is on disk
+    // (invalid while there is none to read).
+    static QVariant storedValue(const QString &path, const QString &sql)
     {
-        int count = -1;
-        const QString name = QStringLiteral("peek-shoots");
+        QVariant value;
+        const QString name = QStringLiteral("peek-store");
         {
             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
             db.setDatabaseName(path);
             db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
             if (QFileInfo::exists(path) && db.open()) {
                 QSqlQuery q(db);
-                if (q.exec(QStringLiteral("SELECT count(*) FROM shoot")) && q.next())
-                    count = q.value(0).toInt();
+                if (q.exec(sql) && q.next())
+                    value = q.value(0);
             }
             db.close();
         }
         QSqlDatabase::removeDatabase(name);
-        return count;
-    }
-
-    // A plan file of one shoot whose shot carries a storyboard image.
-    static bool writePlanWithStoryboard(const QString &folder, const QString &file)
-    {
-        QString error;
-        auto container = ModelContainer::open(folder + QStringLiteral("/plan-source.store"), &error);
-        if (!container)
-            return false;
-        auto *shoot = container->mainContext()->insert(
-            new Shoot(QStringLiteral("Harbour at dawn"), QStringLiteral("Port of Lisbon"), ShootType::event,
-                      QDateTime::currentDateTime().addDays(3), QStringLiteral("Lisboa"), false, false, {}, {}, {}));
-        auto *shot = new Shot(0, QStringLiteral("Arrival"), QStringLiteral("Boats at the quay"), ShotSize::wide,
-                              ShotAngle::eye, std::nullopt, QStringLiteral("24mm"), ShotPriority::mustHave, 5, false);
-        QImage board(64, 36, QImage::Format_RGB32);
-        board.fill(Qt::darkCyan);
-        QByteArray png;
-        QBuffer buffer(&png);
-        if (!buffer.open(QIODevice::WriteOnly) || !board.save(&buffer, "PNG"))
-            return false;
-        shot->setStoryboard(png);
-        shoot->addShot(shot);
-        const auto bytes = PlanFile::exportShoot(shoot);
-        QFile out(file);
-        return bytes && out.open(QIODevice::WriteOnly) && out.write(*bytes) == bytes->size();
+        return value;
     }
 
     // Everything under `folder` that others could read or enter, with its mode.
@@ -449,55 +567,92 @@ private slots:
     }
 
     // Changes that still cannot be saved when a terminating signal arrives:
-    // one more try on the way out, then a line on stderr says what was lost.
+    // one more try on the way out, then a line on stderr says what was lost,
+    // and what the store held before stays whole.
     void terminatingWhileSavesFailSaysWhatIsLost_data()
     {
         QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("mainBody");
         QTest::addColumn<QString>("expected");
         QTest::newRow("en") << "en"
-                            << "Lomvu quit before it could save the changes to 1 shot; they are lost. Reason: ";
+                            << "Main body"
+                            << "Lomvu quit before it could save the changes to 1 kit item; they are lost. Reason: ";
         QTest::newRow("pt") << "pt"
-                            << "O Lomvu fechou antes de conseguir guardar as alterações a 1 plano; perderam-se. "
-                               "Motivo: ";
+                            << "Corpo principal"
+                            << "O Lomvu fechou antes de conseguir guardar as alterações a 1 item do kit; "
+                               "perderam-se. Motivo: ";
     }
     void terminatingWhileSavesFailSaysWhatIsLost()
     {
+        if (QStandardPaths::findExecutable(QStringLiteral("xvfb-run")).isEmpty())
+            QSKIP("needs xvfb-run to show the window");
         QFETCH(QString, language);
+        QFETCH(QString, mainBody);
         QFETCH(QString, expected);
-        // The unsaved change below came from an opened plan whose image could
-        // not be stored while its rows were: a plan is now stored whole or not
-        // at all, so it leaves nothing unsaved, and this check needs another
-        // change that a launch from outside can leave unsaved.
-        QSKIP("an opened plan no longer leaves a change unsaved");
         const QString base = m_dir.filePath(QStringLiteral("lost-") + language);
         const QString data = base + QStringLiteral("/data"), config = base + QStringLiteral("/config");
-        const QString appData = data + QStringLiteral("/Lomvu/Lomvu");
-        QVERIFY(QDir().mkpath(appData));
+        const QString store = data + QStringLiteral("/Lomvu/Lomvu/default.store");
+        QVERIFY(QDir().mkpath(base));
         QVERIFY(storeLanguage(config, language));
-        // Something that is not a folder where the store keeps its images:
-        // every image it is given stays unsaved.
-        QFile blocker(appData + QStringLiteral("/default.store-files"));
-        QVERIFY(blocker.open(QIODevice::WriteOnly));
-        blocker.close();
-        const QString plan = base + QStringLiteral("/harbour.lomvu.json");
-        QVERIFY(writePlanWithStoryboard(base, plan));
-
         QProcessEnvironment env = profile(data);
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+        ScreenReader reader;
+        QVERIFY2(reader.start(base, env), "dbus-daemon is needed (package dbus-daemon)");
+        // A window system, whose windows the accessibility interface serves.
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+
         QProcess app;
         app.setProcessEnvironment(env);
-        app.start(qEnvironmentVariable("LOMVU_BIN"), {plan});
+        // A write past the file size limit set below fails instead of ending
+        // the process: the application inherits the ignored signal.
+        const auto previous = ::signal(SIGXFSZ, SIG_IGN);
+        // The shell reports its process id and becomes the application.
+        app.start(QStringLiteral("xvfb-run"),
+                  {QStringLiteral("-a"), QStringLiteral("sh"), QStringLiteral("-c"),
+                   QStringLiteral("echo $$; exec \"$0\""), qEnvironmentVariable("LOMVU_BIN")});
+        ::signal(SIGXFSZ, previous);
         QVERIFY(app.waitForStarted());
-        // The imported shoot's rows reach the disk; its shot's image cannot.
-        QTRY_VERIFY_WITH_TIMEOUT(
-            storedShoots(appData + QStringLiteral("/default.store")) == 1 || app.state() != QProcess::Running, 30000);
+        QVERIFY(app.waitForReadyRead(20000));
+        const pid_t pid = app.readAllStandardOutput().split('\n').constFirst().trimmed().toInt();
+        QVERIFY(pid > 0);
+        const auto stop = qScopeGuard([&app, pid] {
+            if (app.state() != QProcess::NotRunning) {
+                ::kill(pid, SIGKILL);
+                app.waitForFinished(20000);
+            }
+        });
+        // The first start's kit is on the disk, its camera the main body.
+        const QString mainStored =
+            QStringLiteral("SELECT count(*) FROM gear_item WHERE name = 'Sony A7 V' AND isPrimary = 1");
+        QTRY_VERIFY_WITH_TIMEOUT(storedValue(store, mainStored).toInt() == 1 || app.state() != QProcess::Running,
+                                 30000);
         QVERIFY2(app.state() == QProcess::Running, app.readAllStandardError().constData());
-        ::kill(pid_t(app.processId()), SIGTERM);
+        const int gear = storedValue(store, QStringLiteral("SELECT count(*) FROM gear_item")).toInt();
+        QVERIFY(gear > 0);
+
+        // Then its files can no longer be written, as when the disk fills up.
+        rlimit full{};
+        QCOMPARE(::prlimit(pid, RLIMIT_FSIZE, nullptr, &full), 0);
+        full.rlim_cur = 0;
+        QCOMPARE(::prlimit(pid, RLIMIT_FSIZE, &full, nullptr), 0);
+
+        // The user opens the camera in the Kit tab and switches off its main body.
+        QVERIFY(reader.act(QStringLiteral("Kit"), QStringLiteral("Press")));
+        QVERIFY(reader.act(QStringLiteral("Sony A7 V"), QStringLiteral("Press")));
+        QVERIFY(reader.act(mainBody, QStringLiteral("Toggle")));
+        QVERIFY2(app.state() == QProcess::Running, app.readAllStandardError().constData());
+
+        ::kill(pid, SIGTERM);
         QVERIFY(app.waitForFinished(20000));
         QCOMPARE(app.exitStatus(), QProcess::NormalExit);
         QCOMPARE(app.exitCode(), 0);
         const QString err = QString::fromUtf8(app.readAllStandardError());
         QVERIFY2(err.contains(expected), qPrintable(err));
+
+        // The store is whole and holds what it held before the disk filled.
+        QCOMPARE(storedValue(store, QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+        QCOMPARE(storedValue(store, QStringLiteral("SELECT count(*) FROM gear_item")).toInt(), gear);
+        QCOMPARE(storedValue(store, mainStored).toInt(), 1);
     }
 
     // With a data folder too long for a socket address and no runtime folder,

@@ -7,6 +7,7 @@
 #include "ChecklistItem.h"
 #include "Deliverable.h"
 #include "Journey.h"
+#include "OversizedShoot.h"
 #include "Preferences.h"
 #include "Shoot.h"
 #include "Shot.h"
@@ -23,36 +24,10 @@ Q_IMPORT_QML_PLUGIN(LomvuPlugin)
 
 namespace {
 
-constexpr int deliverableCount = 20000;
-constexpr int gearCount = 5000;
-const QString longTitle = QStringLiteral("Gala ") + QString(1000000, u'T');
-const QString longText = QString(1000000, u'n');
-
-// One upcoming shoot of megabyte texts, thousands of checklist lines and tens
-// of thousands of deliverables.
-void seedLongShoot(ModelContext *ctx)
-{
-    auto *shoot = new Shoot(longTitle, longText, ShootType::event, QDateTime::currentDateTime().addDays(2),
-                            QStringLiteral("Porto ") + longText, true, false, longText, longText, longText);
-    auto *shot = new Shot(0, longText, longTitle, ShotSize::wide, ShotAngle::eye, QStringLiteral("pushIn"), longText,
-                          ShotPriority::mustHave, 5, false);
-    shot->setNotes(longText);
-    shoot->addShot(shot);
-    for (int i = 0; i < gearCount; ++i)
-        shoot->addChecklistItem(
-            new ChecklistItem(ChecklistPhase::gear, i == 0 ? longText : QStringLiteral("Battery %1").arg(i), i));
-    QList<Deliverable> list;
-    for (int i = 0; i < deliverableCount; ++i) {
-        Deliverable d;
-        d.title = i == 0 ? longText : QStringLiteral("Cut %1").arg(i);
-        d.length = QStringLiteral("1 min");
-        d.aspect = QStringLiteral("16:9");
-        list.append(d);
-    }
-    shoot->setDeliverables(list);
-    ctx->insert(shoot);
-    ctx->save();
-}
+constexpr int deliverableCount = OversizedShoot::deliverables;
+constexpr int gearCount = OversizedShoot::checklistLines;
+const QString longTitle = OversizedShoot::longTitle();
+const QString longText = OversizedShoot::longText();
 
 // A plan with every list and text at the most a plan file may bring in:
 // 2,000 shots, 500 checklist lines (all of the rolling phase), 200
@@ -168,7 +143,7 @@ private slots:
         Journey j;
         Preferences::instance().setAppLanguage(language);
         QVERIFY(j.start(size));
-        seedLongShoot(j.context());
+        OversizedShoot::seed(j.context());
 
         // At start, Home's next-shoot card names the shoot by the start of its title.
         QVERIFY(j.restart());
@@ -353,7 +328,7 @@ private slots:
         Journey j;
         Preferences::instance().setAppLanguage(language);
         QVERIFY(j.start(size));
-        seedLongShoot(j.context());
+        OversizedShoot::seed(j.context());
         Shoot *shoot = j.context()->fetch<Shoot>().first();
         Shot *shot = shoot->orderedShots().first();
 
