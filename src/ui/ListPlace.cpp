@@ -23,6 +23,25 @@ int indexAt(QQuickItem *view, qreal x, qreal y)
     return index;
 }
 
+// Of the children of `rows` that show, the first whose bottom lies below
+// `top` (a position in `content`), with how far below its top `top` lies;
+// {-1, 0} without one.
+std::pair<int, qreal> childRowAt(QQuickItem *rows, QQuickItem *content, qreal top)
+{
+    if (!rows || !content)
+        return {-1, 0};
+    const auto children = rows->childItems();
+    for (int i = 0; i < children.size(); ++i) {
+        QQuickItem *row = children.at(i);
+        if (!row->isVisible() || row->height() <= 0)
+            continue;
+        const qreal y = row->mapToItem(content, QPointF()).y();
+        if (y + row->height() > top)
+            return {i, top - y};
+    }
+    return {-1, 0};
+}
+
 } // namespace
 
 ListPlace::ListPlace(QObject *parent) : QObject(parent), m_view(qobject_cast<QQuickItem *>(parent))
@@ -78,19 +97,7 @@ QQuickItem *ListPlace::footerRow(int row) const
 
 std::pair<int, qreal> ListPlace::footerRowAt(qreal top) const
 {
-    auto *content = m_view ? m_view->property("contentItem").value<QQuickItem *>() : nullptr;
-    if (!m_footerRows || !content)
-        return {-1, 0};
-    const auto rows = m_footerRows->childItems();
-    for (int i = 0; i < rows.size(); ++i) {
-        QQuickItem *row = rows.at(i);
-        if (!row->isVisible() || row->height() <= 0)
-            continue;
-        const qreal y = row->mapToItem(content, QPointF()).y();
-        if (y + row->height() > top)
-            return {i, top - y};
-    }
-    return {-1, 0};
+    return childRowAt(m_footerRows, m_view ? m_view->property("contentItem").value<QQuickItem *>() : nullptr, top);
 }
 
 void ListPlace::setKept(bool kept)
@@ -147,20 +154,8 @@ std::pair<int, qreal> ListPlace::topPlace() const
 {
     if (isList())
         return topRow(m_view);
-    auto *content = m_view->property("contentItem").value<QQuickItem *>();
-    if (!m_rows || !content)
-        return {-1, 0};
-    const qreal top = m_view->property("contentY").toReal();
-    const auto rows = m_rows->childItems();
-    for (int i = 0; i < rows.size(); ++i) {
-        QQuickItem *row = rows.at(i);
-        if (!row->isVisible() || row->height() <= 0)
-            continue;
-        const qreal y = row->mapToItem(content, QPointF()).y();
-        if (y + row->height() > top)
-            return {i, top - y};
-    }
-    return {-1, 0};
+    return childRowAt(m_rows, m_view->property("contentItem").value<QQuickItem *>(),
+                      m_view->property("contentY").toReal());
 }
 
 QQuickItem *ListPlace::anchorRow(int index) const

@@ -116,6 +116,39 @@ private slots:
                             [](GearItem *g) { return g->modelIDText() == QLatin1String("sony-fx30"); }));
     }
 
+    void rowsKeepTheirHeightOutOfSight_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("language");
+        QTest::newRow("desktop en") << QSize(1280, 800) << "en";
+        QTest::newRow("phone pt") << QSize(390, 844) << "pt";
+    }
+    // The list hides the rows it scrolls out of sight: a row showing its
+    // kind under its name (a tripod, a microphone) is as tall there as on
+    // screen, so the suggestions below the gear stay where they were.
+    void rowsKeepTheirHeightOutOfSight()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QString, language);
+        Journey j;
+        Preferences::instance().setAppLanguage(language);
+        QVERIFY(j.start(size));
+        QVERIFY(j.openTab(QStringLiteral("Kit")));
+        QQuickItem *list = j.waitFor(QStringLiteral("kitList"));
+        QVERIFY(list);
+        QVERIFY(j.waitFor(QStringLiteral("suggestionsSection")));
+        QVERIFY(j.settle());
+        const QPointer<QQuickItem> footer = list->property("footerItem").value<QQuickItem *>();
+        QVERIFY(footer);
+        const qreal below = footer->y();
+
+        j.wheel(list, 6);
+        QVERIFY(j.settle());
+        QVERIFY(!list->property("atYBeginning").toBool());
+        QVERIFY(footer);
+        QCOMPARE(footer->y(), below);
+    }
+
     void tabEntersOnAMarkedRowAndLeaves_data()
     {
         QTest::addColumn<QSize>("size");

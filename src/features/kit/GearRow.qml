@@ -12,7 +12,12 @@ Item {
     readonly property bool canBeMain: logic.canBeMain
     readonly property bool isMain: row.item ? row.item.isPrimary : false
 
-    readonly property real textHeight: nameText.implicitHeight + (kindText.visible ? 1 + kindText.implicitHeight : 0)
+    // Whether the kind shows, from the item alone: a text's `visible` is
+    // also false while the row itself is hidden (a list hides the rows out
+    // of its sight), and the row must keep its height there, or every row
+    // below moves as it scrolls away.
+    readonly property bool hasKind: logic.kindLabel !== ""
+    readonly property real textHeight: nameText.implicitHeight + (hasKind ? 1 + kindText.implicitHeight : 0)
 
     implicitWidth: 200
     implicitHeight: Math.max(icon.height, textHeight)
@@ -45,7 +50,7 @@ Item {
     Text {
         id: kindText
         objectName: "gearRowKind"
-        visible: text !== ""
+        visible: row.hasKind
         x: nameText.x
         y: nameText.y + nameText.implicitHeight + 1
         width: nameText.width
