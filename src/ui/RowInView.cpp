@@ -137,6 +137,12 @@ void RowInView::refresh()
 void RowInView::checkKeyStop()
 {
     m_keyStopCheckQueued = false;
+    // Only once the view is at rest: a view given a new current row follows
+    // it, which would cut a flick or a wheel glide short and then move the
+    // list on by itself after it seemed to stop. The end of the movement
+    // refreshes the row, which asks again.
+    if (m_view && m_view->property("moving").toBool())
+        return;
     const bool left = std::exchange(m_keyStopLeft, false);
     if (left || keyStopAway())
         emit keyStopHidden();

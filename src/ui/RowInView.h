@@ -24,8 +24,8 @@ class QQuickWindow;
 // A list whose rows share one Tab stop marks the row that holds it. A hidden
 // row is skipped by Tab, so when that row leaves the view (or the view pools
 // it, or the view comes to rest with the row cut by its edge) without the
-// focus, the row asks the list to move its stop to a row wholly on screen;
-// otherwise Tab would pass over the whole list:
+// focus, the row asks the list to move its stop to a row wholly on screen,
+// once the view is at rest; otherwise Tab would pass over the whole list:
 //
 //         RowInView.keyStop: ListView.isCurrentItem
 //         RowInView.onKeyStopHidden: list.currentIndex = RowInView.indexInView()

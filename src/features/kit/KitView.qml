@@ -211,12 +211,6 @@ Page {
             // enters the list where the user can see it.
             RowInView.keyStop: entry.ListView.isCurrentItem
             RowInView.onKeyStopHidden: {
-                // Only once the list is at rest: a view given a new current
-                // row follows it, which would stop a flick or a wheel glide
-                // short and move the list on by itself after it seemed to
-                // stop. The row asks again when the movement ends.
-                if (list.moving)
-                    return
                 const shown = RowInView.indexInView()
                 if (shown < 0)
                     return
