@@ -74,10 +74,10 @@ Page {
         boundsBehavior: Flickable.StopAtBounds
         clip: true
         reuseItems: true
-        // Rows are made as they scroll into view, not a screenful ahead: Qt
-        // 6.4 builds the rows ahead at once, before the list is first drawn,
-        // and a long list then opens a third slower; a row scrolled away is
-        // reused for the next one.
+        // Rows are made as they scroll into view, not ahead: Qt 6.4 builds
+        // the rows ahead while the list's first frame is still being made
+        // (half as many again as a desktop window shows); a row scrolled away
+        // is reused for the next one.
         cacheBuffer: 0
         ScrollBar.vertical: ScrollBar {}
         model: logic.model
