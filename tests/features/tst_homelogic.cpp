@@ -106,6 +106,10 @@ private slots:
         today->setDate(QDateTime(QDate(2026, 7, 1), QTime(8, 0)));
         QVERIFY(spy.count() > 0);
         QCOMPARE(logic.nextShootObject(), later);
+        // Of two at the same time, the one stored first, as the shoots list orders them.
+        addShoot(QStringLiteral("same time"), later->date());
+        QCOMPARE(logic.upcomingCount(), QStringLiteral("3"));
+        QCOMPARE(logic.nextShootObject(), later);
     }
 
     // What the dashboard shows moves with shoots, the kit and lesson progress;

@@ -21,6 +21,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimeZone>
 #include <csignal>
 #include <cstdio>
 #include <sys/resource.h>
@@ -362,6 +363,9 @@ void TestStore::fetchSortsStably_data()
     // Equal kinds keep the order they were added in, either way.
     QTest::newRow("by kind") << "kindRaw" << true << QStringList{"a", "d", "b", "c"};
     QTest::newRow("by kind, descending") << "kindRaw" << false << QStringList{"b", "c", "a", "d"};
+    // A date sorts on its number; b and c were added on the same day, as were a and d.
+    QTest::newRow("by date") << "addedAt" << true << QStringList{"a", "d", "b", "c"};
+    QTest::newRow("by date, latest first") << "addedAt" << false << QStringList{"b", "c", "a", "d"};
 }
 
 void TestStore::fetchSortsStably()
@@ -373,8 +377,10 @@ void TestStore::fetchSortsStably()
     ModelContext *ctx = c->mainContext();
     const QList<std::pair<const char *, GearKind>> items = {
         {"b", GearKind::tripod}, {"a", GearKind::camera}, {"c", GearKind::tripod}, {"d", GearKind::camera}};
+    const QDateTime day(QDate(2026, 5, 2), QTime(9, 0), QTimeZone::utc());
     for (const auto &[name, kind] : items)
-        ctx->insert(new GearItem(QString::fromLatin1(name), kind, {}, {}, false));
+        ctx->insert(new GearItem(QString::fromLatin1(name), kind, {}, {}, false))
+            ->setAddedAt(kind == GearKind::tripod ? day.addDays(1) : day);
     QStringList got;
     for (const GearItem *g : ctx->fetch<GearItem>(sortBy, ascending))
         got << g->name();

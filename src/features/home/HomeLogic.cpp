@@ -45,16 +45,6 @@ QString HomeLogic::greeting(const QDateTime &now)
     return L("Good evening", "Boa noite").text();
 }
 
-QList<Shoot *> HomeLogic::upcoming(const QList<Shoot *> &shoots, const QDateTime &now)
-{
-    const qint64 today = Clock::localDayStartMicros(now);
-    QList<Shoot *> out;
-    for (Shoot *s : shoots)
-        if (s->dateMicros() >= today)
-            out << s;
-    return out;
-}
-
 QString HomeLogic::cameraLine(const QList<GearItem *> &items)
 {
     for (const GearItem *item : items)
@@ -90,15 +80,27 @@ QList<LessonProgress *> HomeLogic::progress() const
     return m_context ? m_context->fetch<LessonProgress>() : QList<LessonProgress *>();
 }
 
-const QList<Shoot *> &HomeLogic::upcomingShoots() const
+const HomeLogic::Upcoming &HomeLogic::upcoming() const
 {
     // Kept until a shoot changes or the day turns: the figure and the next
     // shoot both read it, and every binding on them asks again.
-    const QDateTime now = Clock::now();
-    const qint64 day = Clock::localDayStartMicros(now);
+    const qint64 day = Clock::localDayStartMicros(Clock::now());
     if (!m_upcomingKnown || day != m_upcomingDay) {
-        m_upcoming =
-            upcoming(m_context ? m_context->fetch<Shoot>(QStringLiteral("date"), true) : QList<Shoot *>(), now);
+        // One pass over the stored shoots, with no list sorted for it: of
+        // those on the same earliest day and time, the first stored is next,
+        // as in the shoots list.
+        Upcoming found;
+        const QList<Record *> all = m_context ? m_context->fetch(Shoot::staticSchema()) : QList<Record *>();
+        for (Record *r : all) {
+            auto *s = static_cast<Shoot *>(r);
+            const qint64 date = s->dateMicros();
+            if (date < day)
+                continue;
+            ++found.count;
+            if (!found.next || date < found.next->dateMicros())
+                found.next = s;
+        }
+        m_upcoming = found;
         m_upcomingDay = day;
         m_upcomingKnown = true;
     }
@@ -155,13 +157,9 @@ QString HomeLogic::lessonsTotal() const
     return QStringLiteral("/ ") + NumberFormat::integer(LessonLibrary::lessons(mode()).size());
 }
 
-QString HomeLogic::upcomingCount() const { return NumberFormat::integer(upcomingShoots().size()); }
+QString HomeLogic::upcomingCount() const { return NumberFormat::integer(upcoming().count); }
 
-QObject *HomeLogic::nextShootObject() const
-{
-    const QList<Shoot *> &shoots = upcomingShoots();
-    return shoots.isEmpty() ? nullptr : shoots.first();
-}
+QObject *HomeLogic::nextShootObject() const { return upcoming().next; }
 
 QString HomeLogic::accountState() const { return m_account ? m_account->stateName() : QStringLiteral("unavailable"); }
 

@@ -43,8 +43,6 @@ public:
 
     // By the hour of `now`: morning to 11, afternoon 12 to 19, evening from 20.
     static QString greeting(const QDateTime &now);
-    // `shoots` in date order whose local day is today or later.
-    static QList<Shoot *> upcoming(const QList<Shoot *> &shoots, const QDateTime &now);
     // The main body and lens when the kit holds a camera, else the coach line.
     static QString cameraLine(const QList<GearItem *> &items);
     // The first of the lesson's drill techniques that has a video clip: {techniqueId, clip}, or none.
@@ -69,10 +67,15 @@ signals:
 private:
     AppMode mode() const;
     QList<LessonProgress *> progress() const;
-    const QList<Shoot *> &upcomingShoots() const;
+    // The shoots whose local day is today or later: how many, and the earliest.
+    struct Upcoming {
+        qsizetype count = 0;
+        Shoot *next = nullptr;
+    };
+    const Upcoming &upcoming() const;
 
     QPointer<ModelContext> m_context;
-    mutable QList<Shoot *> m_upcoming;
+    mutable Upcoming m_upcoming;
     // The local day m_upcoming was worked out for, and whether no shoot changed since.
     mutable qint64 m_upcomingDay = 0;
     mutable bool m_upcomingKnown = false;

@@ -1,51 +1,66 @@
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Layouts
+import QtQuick.Controls.impl
 import Lomvu
 
 // The one-line summary of a shoot: type symbol, title, date and place, and
 // how many of its shots are done. Callers wrap it in their own link.
-RowLayout {
+// Plain items placed by hand rather than controls in layouts: the shoots list
+// builds a screenful of these at once, and a row's parts only ever sit side
+// by side, centred.
+Item {
     id: row
 
     property QtObject shoot: null
 
-    spacing: 12
+    // Between the symbol, the texts and the count.
+    readonly property int spacing: 12
 
-    ShootRowLogic {
-        id: logic
-        shoot: row.shoot
-    }
+    implicitWidth: texts.x + Math.max(title.implicitWidth, subtitle.implicitWidth)
+                   + (count.visible ? spacing + count.implicitWidth : 0)
+    implicitHeight: Math.max(badge.height, texts.height, count.visible ? count.implicitHeight : 0)
 
     Rectangle {
-        Layout.preferredWidth: 40
-        Layout.preferredHeight: 40
+        id: badge
+        width: 40
+        height: 40
+        y: Math.round((row.height - height) / 2)
         radius: 10
         color: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.15)
-        SymbolIcon {
+        IconImage {
             objectName: "shootTypeSymbol"
-            anchors.centerIn: parent
-            symbol: logic.symbol
-            size: 22
+            x: 9
+            y: 9
+            width: 22
+            height: 22
+            source: logic.symbolSource
+            sourceSize: Qt.size(22, 22)
             color: Theme.accent
         }
     }
 
-    ColumnLayout {
-        Layout.fillWidth: true
-        spacing: 2
-        Label {
+    // Title over date and place, as wide as the count leaves.
+    Item {
+        id: texts
+        x: badge.width + row.spacing
+        y: Math.round((row.height - height) / 2)
+        width: Math.max(0, (count.visible ? count.x - row.spacing : row.width) - x)
+        height: title.implicitHeight + 2 + subtitle.implicitHeight
+
+        Text {
+            id: title
             objectName: "shootRowTitle"
-            Layout.fillWidth: true
+            width: parent.width
             text: logic.title
             textFormat: Text.PlainText
             font: Theme.headline
             color: Theme.label
             elide: Text.ElideRight
         }
-        Label {
+        Text {
+            id: subtitle
             objectName: "shootRowSubtitle"
-            Layout.fillWidth: true
+            y: title.implicitHeight + 2
+            width: parent.width
             text: logic.subtitle
             textFormat: Text.PlainText
             font: Theme.caption
@@ -54,11 +69,21 @@ RowLayout {
         }
     }
 
-    Label {
+    Text {
+        id: count
         objectName: "shootRowCount"
+        x: row.width - width
+        y: Math.round((row.height - height) / 2)
         visible: logic.count !== ""
         text: logic.count
         font: Theme.caption
         color: logic.allDone ? Theme.pass : Theme.secondaryLabel
+    }
+
+    // Declared last: its shoot is then bound before the texts that read it
+    // are first worked out, so a new row lays its texts out once.
+    ShootRowLogic {
+        id: logic
+        shoot: row.shoot
     }
 }

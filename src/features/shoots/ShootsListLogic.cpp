@@ -5,6 +5,7 @@
 #include "Shoot.h"
 #include "ShootTexts.h"
 #include "Shot.h"
+#include "Symbols.h"
 #include "TextBounds.h"
 #include "store/ModelContext.h"
 #include "store/RefreshAfterChanges.h"
@@ -117,6 +118,8 @@ QString ShootRowLogic::symbol() const
 {
     return ShootTexts::typeSymbol(m_shoot ? m_shoot->shootType() : ShootType::interview);
 }
+
+QString ShootRowLogic::symbolSource() const { return Symbols::source(symbol()); }
 
 QString ShootRowLogic::title() const { return m_shoot ? TextBounds::line(m_shoot->title()) : QString(); }
 

@@ -60,6 +60,8 @@ class ShootRowLogic : public QObject {
     QML_ELEMENT
     Q_PROPERTY(QObject *shoot READ shoot WRITE setShoot NOTIFY shootChanged)
     Q_PROPERTY(QString symbol READ symbol NOTIFY changed)
+    // The symbol's picture, for an image's source.
+    Q_PROPERTY(QString symbolSource READ symbolSource NOTIFY changed)
     Q_PROPERTY(QString title READ title NOTIFY changed)
     Q_PROPERTY(QString subtitle READ subtitle NOTIFY changed)
     // Empty for a shoot without shots.
@@ -72,6 +74,7 @@ public:
     QObject *shoot() const;
     void setShoot(QObject *shoot);
     QString symbol() const;
+    QString symbolSource() const;
     QString title() const;
     QString subtitle() const;
     QString count() const;

@@ -74,6 +74,11 @@ Page {
         boundsBehavior: Flickable.StopAtBounds
         clip: true
         reuseItems: true
+        // Rows are made as they scroll into view, not ahead: Qt 6.4 builds
+        // the rows ahead while the list's first frame is still being made
+        // (half as many again as a desktop window shows); a row scrolled away
+        // is reused for the next one.
+        cacheBuffer: 0
         ScrollBar.vertical: ScrollBar {}
         model: logic.model
         // The arrows move between rows; Tab enters at the current row and leaves the list.
@@ -132,11 +137,25 @@ Page {
                 onActiveFocusChanged: if (activeFocus) list.currentIndex = entry.index
                 Accessible.onPressAction: clicked()
                 Accessible.name: entry.shoot ? ShownText.line(entry.shoot.title) : ""
-                Keys.onReturnPressed: clicked()
-                Keys.onEnterPressed: clicked()
-                Keys.onSpacePressed: clicked()
-                Keys.onDeletePressed: page.deleteShoot(entry.shoot)
-                Keys.onMenuPressed: page.showMenu(entry.shoot, shootDelegate)
+                // One handler for the row's keys: each handler costs every row as it is built.
+                Keys.onPressed: event => {
+                    switch (event.key) {
+                    case Qt.Key_Return:
+                    case Qt.Key_Enter:
+                    case Qt.Key_Space:
+                        clicked()
+                        break
+                    case Qt.Key_Delete:
+                        page.deleteShoot(entry.shoot)
+                        break
+                    case Qt.Key_Menu:
+                        page.showMenu(entry.shoot, shootDelegate)
+                        break
+                    default:
+                        return
+                    }
+                    event.accepted = true
+                }
                 onPressAndHold: page.showMenu(entry.shoot, shootDelegate)
                 TapHandler {
                     acceptedButtons: Qt.RightButton

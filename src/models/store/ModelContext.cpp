@@ -237,6 +237,24 @@ QList<Record *> ModelContext::fetch(const RecordSchema &schema, const QString &s
     const QList<Record *> &records = live(schema);
     if (sortBy.isEmpty())
         return records;
+    QList<Record *> out;
+    out.reserve(records.size());
+    // A number or date column (dates of shoots, creation times) sorts on the
+    // numbers themselves, read once each.
+    const int column = schema.indexOf(sortBy.toUtf8().constData());
+    if (column >= 0 &&
+        (schema.columns[column].kind == ColumnKind::integer || schema.columns[column].kind == ColumnKind::date)) {
+        std::vector<std::pair<qint64, Record *>> keyed;
+        keyed.reserve(records.size());
+        for (Record *r : records)
+            keyed.emplace_back(r->intAt(column), r);
+        std::stable_sort(keyed.begin(), keyed.end(), [ascending](const auto &a, const auto &b) {
+            return ascending ? a.first < b.first : a.first > b.first;
+        });
+        for (const auto &k : keyed)
+            out.append(k.second);
+        return out;
+    }
     // Each record's key read once, not at every comparison.
     struct Keyed {
         QVariant key;
@@ -250,8 +268,6 @@ QList<Record *> ModelContext::fetch(const RecordSchema &schema, const QString &s
         const auto order = QVariant::compare(a.key, b.key);
         return ascending ? order == QPartialOrdering::Less : order == QPartialOrdering::Greater;
     });
-    QList<Record *> out;
-    out.reserve(records.size());
     for (const Keyed &k : keyed)
         out.append(k.record);
     return out;
