@@ -78,6 +78,10 @@ void RowInView::attachView()
     m_viewConnections.clear();
     m_view = view;
     if (m_view) {
+        const QMetaObject *meta = m_view->metaObject();
+        m_contentX = meta->property(meta->indexOfProperty("contentX"));
+        m_contentY = meta->property(meta->indexOfProperty("contentY"));
+        m_moving = meta->property(meta->indexOfProperty("moving"));
         for (const char *signal : {SIGNAL(contentXChanged()), SIGNAL(contentYChanged()), SIGNAL(movingChanged())})
             m_viewConnections << connect(m_view, signal, this, SLOT(refresh()));
         m_viewConnections << connect(m_view, &QQuickItem::widthChanged, this, &RowInView::refresh);
@@ -98,14 +102,38 @@ void RowInView::attachWindow(QQuickWindow *window)
     refresh();
 }
 
-bool RowInView::overlaps(const QQuickItem *view, const QQuickItem *row, qreal extent)
+namespace {
+// Where a Flickable's content is scrolled to.
+QPointF scrollOf(const QQuickItem *view)
+{
+    return {view->property("contentX").toReal(), view->property("contentY").toReal()};
+}
+
+bool overlapsAt(QPointF scroll, const QQuickItem *view, const QQuickItem *row, qreal extent)
 {
     const qreal height = std::max(row->height(), extent);
-    const qreal contentX = view->property("contentX").toReal();
-    const qreal contentY = view->property("contentY").toReal();
-    return row->y() + height > contentY && row->y() < contentY + view->height() && row->x() + row->width() > contentX &&
-           row->x() < contentX + view->width();
+    return row->y() + height > scroll.y() && row->y() < scroll.y() + view->height() &&
+           row->x() + row->width() > scroll.x() && row->x() < scroll.x() + view->width();
 }
+
+bool containsAt(QPointF scroll, const QQuickItem *view, const QQuickItem *row, qreal extent)
+{
+    const qreal height = std::max(row->height(), extent);
+    return height > 0 && row->y() >= scroll.y() && row->y() + height <= scroll.y() + view->height() &&
+           row->x() >= scroll.x() && row->x() + row->width() <= scroll.x() + view->width();
+}
+} // namespace
+
+bool RowInView::overlaps(const QQuickItem *view, const QQuickItem *row, qreal extent)
+{
+    return overlapsAt(scrollOf(view), view, row, extent);
+}
+
+// The view's scroll and movement, read through properties looked up once when
+// the row found its view: a row asks on every step of a scroll.
+QPointF RowInView::viewScroll() const { return {m_contentX.read(m_view).toReal(), m_contentY.read(m_view).toReal()}; }
+
+bool RowInView::viewMoving() const { return m_moving.isValid() && m_moving.read(m_view).toBool(); }
 
 bool RowInView::holdsFocus() const
 {
@@ -117,7 +145,7 @@ void RowInView::refresh()
 {
     if (!m_row)
         return;
-    const bool inView = !m_view || overlaps(m_view, m_row, m_extent);
+    const bool inView = !m_view || overlapsAt(viewScroll(), m_view, m_row, m_extent);
     if (inView != m_inView) {
         m_inView = inView;
         emit inViewChanged();
@@ -141,7 +169,7 @@ void RowInView::checkKeyStop()
     // it, which would cut a flick or a wheel glide short and then move the
     // list on by itself after it seemed to stop. The end of the movement
     // refreshes the row, which asks again.
-    if (m_view && m_view->property("moving").toBool())
+    if (m_view && viewMoving())
         return;
     const bool left = std::exchange(m_keyStopLeft, false);
     if (left || keyStopAway())
@@ -160,16 +188,12 @@ bool RowInView::keyStopAway() const
         return true;
     // Once the view comes to rest, a row cut by its edge hands the stop on
     // to a whole one: Tab would otherwise scroll the view to reach it.
-    return m_view && !m_view->property("moving").toBool() && !contains(m_view, m_row, m_extent);
+    return m_view && !viewMoving() && !containsAt(viewScroll(), m_view, m_row, m_extent);
 }
 
 bool RowInView::contains(const QQuickItem *view, const QQuickItem *row, qreal extent)
 {
-    const qreal height = std::max(row->height(), extent);
-    const qreal contentX = view->property("contentX").toReal();
-    const qreal contentY = view->property("contentY").toReal();
-    return height > 0 && row->y() >= contentY && row->y() + height <= contentY + view->height() &&
-           row->x() >= contentX && row->x() + row->width() <= contentX + view->width();
+    return containsAt(scrollOf(view), view, row, extent);
 }
 
 int RowInView::indexInView(const QJSValue &accepts) const
@@ -179,7 +203,8 @@ int RowInView::indexInView(const QJSValue &accepts) const
     QQuickItem *content = m_view->property("contentItem").value<QQuickItem *>();
     if (!content)
         return -1;
-    const qreal centre = m_view->property("contentY").toReal() + m_view->height() / 2;
+    const QPointF scroll = viewScroll();
+    const qreal centre = scroll.y() + m_view->height() / 2;
     int best = -1;
     qreal bestDistance = 0;
     const auto rows = content->childItems();
@@ -188,7 +213,7 @@ int RowInView::indexInView(const QJSValue &accepts) const
         if (attached && attached->m_pooled)
             continue;
         const qreal height = std::max(row->height(), attached ? attached->m_extent : -1);
-        if (!contains(m_view, row, height))
+        if (!containsAt(scroll, m_view, row, height))
             continue;
         int index = -1;
         QMetaObject::invokeMethod(m_view, "indexAt", Q_RETURN_ARG(int, index),

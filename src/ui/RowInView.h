@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QJSValue>
+#include <QMetaProperty>
 #include <QObject>
 #include <QPointer>
 #include <QQuickItem>
@@ -94,9 +95,14 @@ private:
     bool holdsFocus() const;
     void checkKeyStop();
     bool keyStopAway() const;
+    QPointF viewScroll() const;
+    bool viewMoving() const;
 
     QPointer<QQuickItem> m_row;
     QPointer<QQuickItem> m_view;
+    QMetaProperty m_contentX;
+    QMetaProperty m_contentY;
+    QMetaProperty m_moving;
     QPointer<QQuickWindow> m_window;
     QList<QMetaObject::Connection> m_viewConnections;
     QMetaObject::Connection m_focusConnection;
