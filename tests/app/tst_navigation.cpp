@@ -312,10 +312,8 @@ private slots:
         QVERIFY(settled(view));
         const TopRow after = topRow(view);
         QCOMPARE(after.identity, before.identity);
-        // Within a few pixels: a row of the Kit's suggestions may still be
-        // settling its height on a loaded machine when the place is taken,
-        // which a reader cannot tell from the same place; a lost place is a
-        // whole row or more away.
+        // Within a few pixels, which a reader cannot tell from the same
+        // place; a lost place is a whole row or more away.
         constexpr qreal samePlace = 8;
         QVERIFY2(qAbs(after.offset - before.offset) <= samePlace,
                  qPrintable(QStringLiteral("%1 px into the row, was %2").arg(after.offset).arg(before.offset)));
