@@ -243,46 +243,6 @@ Page {
         boundsBehavior: Flickable.StopAtBounds
         clip: true
         reuseItems: true
-        // Rows made ahead. A screenful of rows made within one frame takes
-        // longer than the frame: so once the page is on screen, while it
-        // waits for the user, the view makes the rows of the next screens as
-        // a cache below the fold, a few at a time between frames, then gives
-        // them back to be reused, and the first flicks reuse them.
-        cacheBuffer: 0
-        property bool rowsAhead: false
-        Connections {
-            target: flick.Window.window
-            enabled: !flick.rowsAhead
-            function onFrameSwapped() {
-                flick.rowsAhead = true
-                rowsAheadStart.start()
-            }
-        }
-        // A moment after the first frame, so making them never holds it up.
-        Timer {
-            id: rowsAheadStart
-            interval: 50
-            // Only a list longer than the screens made ahead needs them.
-            onTriggered: {
-                if (flick.contentHeight <= 3 * flick.height)
-                    return
-                flick.cacheBuffer = 2 * flick.height
-                rowsAheadMade.start()
-            }
-        }
-        Timer {
-            id: rowsAheadMade
-            interval: 50
-            repeat: true
-            onTriggered: {
-                const end = flick.contentY + flick.height + flick.cacheBuffer - 1
-                if (flick.itemAt(flick.contentColumnX + 1, end) || flick.atYEnd
-                        || (flick.footerItem && flick.footerItem.y <= end)) {
-                    stop()
-                    flick.cacheBuffer = 0
-                }
-            }
-        }
         topMargin: Theme.margin
         bottomMargin: Theme.margin
         ScrollBar.vertical: ScrollBar { objectName: "detailScrollBar" }
