@@ -54,6 +54,34 @@ QString contentOf(const QString &key)
     return key + QStringLiteral("Section");
 }
 
+// The shot list's rows on screen that show another row than the model has at
+// their index: what a reused row keeps from before looks just like a row.
+QString rowsNotTheModels(QQuickItem *list)
+{
+    auto *model = list->property("model").value<QAbstractItemModel *>();
+    if (!model)
+        return QStringLiteral("no rows");
+    const QHash<int, QByteArray> roles = model->roleNames();
+    const int header = roles.key("header", -1), title = roles.key("title", -1), shot = roles.key("shot", -1);
+    const qreal top = list->property("contentY").toReal();
+    QString out;
+    for (QQuickItem *row : list->property("contentItem").value<QQuickItem *>()->childItems()) {
+        if (!row->isVisible() || !row->property("index").isValid() || row->y() + row->height() <= top ||
+            row->y() >= top + list->height())
+            continue;
+        const QModelIndex at = model->index(row->property("index").toInt(), 0);
+        if (row->property("header").toBool() != model->data(at, header).toBool() ||
+            row->property("title").toString() != model->data(at, title).toString() ||
+            row->property("shot").value<QObject *>() != model->data(at, shot).value<QObject *>()) {
+            QObject *shown = row->property("shot").value<QObject *>();
+            out += QStringLiteral("row %1 shows \"%2\"; ")
+                       .arg(at.row())
+                       .arg(shown ? shown->property("title").toString() : row->property("title").toString());
+        }
+    }
+    return out;
+}
+
 } // namespace
 
 class TestShootWidths : public QObject {
@@ -397,6 +425,49 @@ private slots:
 
         QVERIFY(j.click(j.find(QStringLiteral("shareDoneButton"), j.find(QStringLiteral("clientShareView")))));
         QTRY_VERIFY(!j.find(QStringLiteral("clientShareView")));
+    }
+
+    // Back on Shots from the other tabs of a long shoot, every row shows its
+    // own shot under its own segment, wherever the list was scrolled.
+    void shotsTabShowsItsOwnRowsAgain_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("language");
+        QTest::newRow("phone en") << QSize(390, 844) << "en";
+        QTest::newRow("desktop pt") << QSize(1280, 800) << "pt";
+    }
+    void shotsTabShowsItsOwnRowsAgain()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QString, language);
+        Journey j;
+        Preferences::instance().setAppLanguage(language);
+        QVERIFY(j.start(size));
+        auto *shoot = new Shoot(QStringLiteral("Festival day"), QStringLiteral("Lumen"), ShootType::event,
+                                QDateTime(QDate::currentDate().addDays(3), QTime(9, 0)), QStringLiteral("Porto"), false,
+                                false, {}, {}, {});
+        for (int i = 0; i < 120; ++i)
+            shoot->addShot(new Shot(i, QStringLiteral("Stage %1").arg(i / 7), QStringLiteral("Shot %1").arg(i),
+                                    ShotSize::medium, ShotAngle::eye, std::nullopt, QStringLiteral("35mm"),
+                                    ShotPriority::niceToHave, 10, false));
+        j.context()->insert(shoot);
+        QQuickItem *detail = openShoot(j, language);
+        QVERIFY(detail);
+        QQuickItem *list = j.find(QStringLiteral("detailList"), detail);
+        QVERIFY(list);
+        for (int notches : {6, 12}) {
+            j.wheel(list, notches);
+            QVERIFY(j.settle());
+            QCOMPARE(rowsNotTheModels(list), QString());
+            for (const char *tab : {"client", "gear", "shots", "deliver", "shots"}) {
+                QVERIFY(j.click(j.find(QStringLiteral("tab_") + QLatin1String(tab), detail)));
+                QVERIFY(j.settle());
+                if (qstrcmp(tab, "shots") == 0)
+                    QVERIFY2(
+                        rowsNotTheModels(list).isEmpty(),
+                        qPrintable(QStringLiteral("after %1 notches: %2").arg(notches).arg(rowsNotTheModels(list))));
+            }
+        }
     }
 };
 

@@ -545,6 +545,10 @@ Page {
     function showTab() {
         if (!shotEntry)
             shotEntry = flick.delegate
+        // Rows kept for reuse belong to the model going away: taken up again
+        // under the next one, they would keep showing their old rows. Turning
+        // reuse off empties the pool.
+        flick.reuseItems = false
         flick.model = null
         flick.delegate = page.tab === "deliver" ? deliverableEntry
                        : (page.tab === "gear" || page.tab === "client") ? checklistEntry : shotEntry
@@ -552,6 +556,7 @@ Page {
                     : page.tab === "gear" ? logic.gearItems
                     : page.tab === "client" ? logic.clientItems
                     : page.tab === "deliver" ? logic.deliverableRows : null
+        flick.reuseItems = true
     }
     onTabChanged: showTab()
     Component.onCompleted: showTab()
