@@ -90,14 +90,13 @@ void RowListModel::setRows(const QList<Row> &rows)
         return;
     const int before = count();
     const QString firstBefore = firstSection();
-    const auto plan = m_rows.isEmpty() ? std::nullopt : steps(m_rows, rows);
     if (m_rows.isEmpty()) {
         // The first rows of a list (a screen opening on many records) arrive
         // as one insertion, with no comparison with the empty list before.
         beginInsertRows({}, 0, int(rows.size()) - 1);
         m_rows = rows;
         endInsertRows();
-    } else if (!plan) {
+    } else if (const auto plan = steps(m_rows, rows); !plan) {
         beginResetModel();
         m_rows = rows;
         endResetModel();

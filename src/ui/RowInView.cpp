@@ -103,31 +103,24 @@ void RowInView::attachWindow(QQuickWindow *window)
 }
 
 namespace {
-// Where a Flickable's content is scrolled to.
-QPointF scrollOf(const QQuickItem *view)
-{
-    return {view->property("contentX").toReal(), view->property("contentY").toReal()};
-}
-
-bool overlapsAt(QPointF scroll, const QQuickItem *view, const QQuickItem *row, qreal extent)
+// Whether `row`, a child of `view`'s content scrolled to `scroll`, overlaps
+// the view's visible area; `extent`, when not negative, is how far below its
+// top it draws.
+bool overlaps(QPointF scroll, const QQuickItem *view, const QQuickItem *row, qreal extent)
 {
     const qreal height = std::max(row->height(), extent);
     return row->y() + height > scroll.y() && row->y() < scroll.y() + view->height() &&
            row->x() + row->width() > scroll.x() && row->x() < scroll.x() + view->width();
 }
 
-bool containsAt(QPointF scroll, const QQuickItem *view, const QQuickItem *row, qreal extent)
+// Whether it lies wholly inside that area.
+bool contains(QPointF scroll, const QQuickItem *view, const QQuickItem *row, qreal extent)
 {
     const qreal height = std::max(row->height(), extent);
     return height > 0 && row->y() >= scroll.y() && row->y() + height <= scroll.y() + view->height() &&
            row->x() >= scroll.x() && row->x() + row->width() <= scroll.x() + view->width();
 }
 } // namespace
-
-bool RowInView::overlaps(const QQuickItem *view, const QQuickItem *row, qreal extent)
-{
-    return overlapsAt(scrollOf(view), view, row, extent);
-}
 
 // The view's scroll and movement, read through properties looked up once when
 // the row found its view: a row asks on every step of a scroll.
@@ -145,7 +138,7 @@ void RowInView::refresh()
 {
     if (!m_row)
         return;
-    const bool inView = !m_view || overlapsAt(viewScroll(), m_view, m_row, m_extent);
+    const bool inView = !m_view || overlaps(viewScroll(), m_view, m_row, m_extent);
     if (inView != m_inView) {
         m_inView = inView;
         emit inViewChanged();
@@ -188,12 +181,7 @@ bool RowInView::keyStopAway() const
         return true;
     // Once the view comes to rest, a row cut by its edge hands the stop on
     // to a whole one: Tab would otherwise scroll the view to reach it.
-    return m_view && !viewMoving() && !containsAt(viewScroll(), m_view, m_row, m_extent);
-}
-
-bool RowInView::contains(const QQuickItem *view, const QQuickItem *row, qreal extent)
-{
-    return containsAt(scrollOf(view), view, row, extent);
+    return m_view && !viewMoving() && !contains(viewScroll(), m_view, m_row, m_extent);
 }
 
 int RowInView::indexInView(const QJSValue &accepts) const
@@ -213,7 +201,7 @@ int RowInView::indexInView(const QJSValue &accepts) const
         if (attached && attached->m_pooled)
             continue;
         const qreal height = std::max(row->height(), attached ? attached->m_extent : -1);
-        if (!containsAt(scroll, m_view, row, height))
+        if (!contains(scroll, m_view, row, height))
             continue;
         int index = -1;
         QMetaObject::invokeMethod(m_view, "indexAt", Q_RETURN_ARG(int, index),

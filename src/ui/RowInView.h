@@ -62,9 +62,6 @@ public:
     qreal extent() const { return m_extent; }
     void setExtent(qreal extent);
 
-    // Whether `row`, a child of `view`'s content, overlaps the view's visible
-    // area; `extent`, when not negative, is how far below its top it draws.
-    static bool overlaps(const QQuickItem *view, const QQuickItem *row, qreal extent = -1);
     bool keyStop() const { return m_keyStop; }
     void setKeyStop(bool keyStop);
 
@@ -73,9 +70,6 @@ public:
     // given) takes; -1 when there is none. Making that row current does not
     // scroll the view.
     Q_INVOKABLE int indexInView(const QJSValue &accepts = QJSValue()) const;
-
-    // Whether `row` lies wholly inside `view`'s visible area.
-    static bool contains(const QQuickItem *view, const QQuickItem *row, qreal extent = -1);
 
 signals:
     void trackedChanged();
