@@ -42,6 +42,8 @@ void RowInView::setPooled(bool pooled)
     // runs, and the stop would go with the old one unnoticed.
     if (m_pooled && m_keyStop && m_tracked)
         m_keyStopLeft = true;
+    if (m_pooled && holdsFocus())
+        giveFocusToView();
     refresh();
     emit pooledChanged();
 }
@@ -132,6 +134,17 @@ bool RowInView::holdsFocus() const
 {
     QQuickItem *focus = m_window ? m_window->activeFocusItem() : nullptr;
     return focus && (focus == m_row || m_row->isAncestorOf(focus));
+}
+
+void RowInView::giveFocusToView()
+{
+    // Innermost first: each item gives the focus back to its own scope, so a
+    // control never changes how it takes the focus while it still has it.
+    for (QQuickItem *item = m_window->activeFocusItem(); item && item != m_row->parentItem(); item = item->parentItem())
+        if (item->hasFocus())
+            item->setFocus(false);
+    if (m_view)
+        m_view->forceActiveFocus(Qt::OtherFocusReason);
 }
 
 void RowInView::refresh()

@@ -34,6 +34,10 @@ class QQuickWindow;
 // A row pooled with the stop reports it even when the view has reused it for
 // another model row before the report: a list whose stop is a model row (not
 // the view's current item) checks first whether that row is on screen again.
+//
+// A row pooled while it holds the keyboard focus gives the focus to its view
+// first: the view would otherwise hand the focused row to another model row,
+// and the keys meant for one record would act on another.
 class RowInView : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -87,6 +91,7 @@ private:
     void attachView();
     void attachWindow(QQuickWindow *window);
     bool holdsFocus() const;
+    void giveFocusToView();
     void checkKeyStop();
     bool keyStopAway() const;
     QPointF viewScroll() const;

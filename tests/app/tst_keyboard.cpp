@@ -575,6 +575,57 @@ private slots:
         }
     }
 
+    void focusedRowScrolledAway_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("desktop") << QSize(1280, 800);
+        QTest::newRow("phone") << QSize(390, 844);
+    }
+
+    // The wheel takes the shot the keyboard is on far out of sight, and the
+    // list reuses its row for other shots: the keys never move on with the
+    // row to a shot the user did not choose. Delete removes no other shot,
+    // and an arrow comes back to a shot on screen.
+    void focusedRowScrolledAway()
+    {
+        QFETCH(QSize, size);
+        Journey j;
+        QVERIFY(j.start(size));
+        QStringList titles;
+        for (int i = 1; i <= 80; ++i)
+            titles << QStringLiteral("Shot %1").arg(i);
+        Shoot *shoot = seedShoot(j.context(), QStringLiteral("Harbour at dawn"), 2, titles);
+        QVERIFY(j.openTab(QStringLiteral("Shoots")));
+        QVERIFY(j.click(j.waitFor(QStringLiteral("shootRow"))));
+        QQuickItem *list = j.waitFor(QStringLiteral("detailList"));
+        QVERIFY(j.waitFor(QStringLiteral("shotDelegate")));
+        QVERIFY(tabToName(j, QStringLiteral("shotDelegate")));
+        j.key(Qt::Key_Down);
+        QPointer<QObject> chosen = recordOf(focused(j));
+        QVERIFY(chosen);
+
+        for (int i = 0; i < 60 && !list->property("atYEnd").toBool(); ++i)
+            j.wheel(list, 5);
+        QVERIFY(list->property("atYEnd").toBool());
+        QVERIFY(j.settle());
+        for (QQuickItem *item = focused(j); item; item = item->parentItem())
+            if (item->objectName() == QLatin1String("shotDelegate"))
+                QCOMPARE(recordOf(item), chosen.data());
+
+        const QList<Shot *> before = shoot->orderedShots();
+        j.key(Qt::Key_Delete);
+        QVERIFY(j.settle());
+        for (Shot *shot : before)
+            QVERIFY(shot == chosen.data() || shoot->orderedShots().contains(shot));
+
+        // The stop is on a shot on screen by now: an arrow goes there.
+        j.key(Qt::Key_Down);
+        QTRY_VERIFY(focused(j) && focused(j)->objectName() == QLatin1String("shotDelegate"));
+        const QRectF at = focused(j)->mapRectToScene(focused(j)->boundingRect());
+        QVERIFY(QRectF(0, 0, size.width(), size.height()).contains(at));
+        QVERIFY(recordOf(focused(j)));
+    }
+
     // Tab walks the new-shoot form to its end: the multi-line fields pass
     // Tab on instead of typing it, and the form scrolls to the field.
     void newShootFormTabs_data()

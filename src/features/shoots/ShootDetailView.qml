@@ -63,6 +63,17 @@ Page {
         if (shown >= 0)
             page.cursorShot = flick.itemAtIndex(shown).shot
     }
+    // The shot row holding the stop, when it is on screen, takes the keyboard.
+    function focusStopInView() {
+        const rows = flick.contentItem.children
+        for (let i = 0; i < rows.length; ++i) {
+            const entry = rows[i]
+            if (entry.visible && entry.row && page.holdsStop(entry)) {
+                entry.row.forceActiveFocus(Qt.TabFocusReason)
+                return
+            }
+        }
+    }
     function focusShot(from, step) {
         for (let i = from + step; i >= 0 && i < flick.count; i += step) {
             // Only the rows near the view exist: bring the next one in first.
@@ -243,6 +254,57 @@ Page {
         boundsBehavior: Flickable.StopAtBounds
         clip: true
         reuseItems: true
+        // Rows made ahead. A screenful of rows made within one frame takes
+        // longer than the frame: so once the page (or a newly chosen tab) is
+        // on screen, while it waits for the user, the view makes the rows of
+        // the next screens as a cache below the fold, a few at a time between
+        // frames, then gives them back to be reused, and the first flicks
+        // reuse them rather than build their own.
+        cacheBuffer: 0
+        property bool rowsAhead: false
+        Connections {
+            target: flick.Window.window
+            enabled: !flick.rowsAhead
+            function onFrameSwapped() {
+                flick.rowsAhead = true
+                rowsAheadStart.start()
+            }
+        }
+        // A moment after the first frame, so making them never holds it up.
+        Timer {
+            id: rowsAheadStart
+            interval: 50
+            // Only a list longer than the screens made ahead needs them.
+            onTriggered: {
+                if (flick.contentHeight <= 3 * flick.height)
+                    return
+                flick.cacheBuffer = 2 * flick.height
+                rowsAheadMade.start()
+            }
+        }
+        Timer {
+            id: rowsAheadMade
+            interval: 50
+            repeat: true
+            onTriggered: {
+                const end = flick.contentY + flick.height + flick.cacheBuffer - 1
+                if (flick.itemAt(flick.contentColumnX + 1, end) || flick.atYEnd
+                        || (flick.footerItem && flick.footerItem.y <= end)) {
+                    stop()
+                    flick.cacheBuffer = 0
+                }
+            }
+        }
+        // The list holds the keyboard itself only when the row that had it
+        // was scrolled away and reused: the arrows go back to the stop.
+        Keys.onUpPressed: event => arrowIntoRows(event)
+        Keys.onDownPressed: event => arrowIntoRows(event)
+        function arrowIntoRows(event) {
+            if (flick.Window.activeFocusItem === flick)
+                page.focusStopInView()
+            else
+                event.accepted = false
+        }
         topMargin: Theme.margin
         bottomMargin: Theme.margin
         ScrollBar.vertical: ScrollBar { objectName: "detailScrollBar" }
@@ -557,6 +619,7 @@ Page {
                     : page.tab === "client" ? logic.clientItems
                     : page.tab === "deliver" ? logic.deliverableRows : null
         flick.reuseItems = true
+        flick.rowsAhead = false
     }
     onTabChanged: showTab()
     Component.onCompleted: showTab()
