@@ -17,6 +17,8 @@ Rectangle {
     function t(en, pt) { return TreeLanguage.key, Lang.t(en, pt) }
 
     Accessible.role: Accessible.AlertMessage
+    // Away, it says nothing.
+    Accessible.ignored: !visible
     Accessible.name: title.text + " " + reason.text + " " + promise.text
 
     ColumnLayout {

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QPointer>
 #include <QQuickItem>
+#include <QRegularExpression>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 #include <algorithm>
@@ -260,6 +261,8 @@ private slots:
         QFETCH(QSize, first);
         QFETCH(int, notches);
         const QSize second = first == desktop ? phone : desktop;
+        // A row the list hides keeps its size: no loop through its visibility.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("qrc:/Lomvu/.*Binding loop")));
         Journey j;
         QVERIFY(j.start(first));
         for (int i = 0; i < 40; ++i) {

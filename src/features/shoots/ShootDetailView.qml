@@ -279,6 +279,7 @@ Page {
                 if (flick.contentHeight <= 3 * flick.height)
                     return
                 flick.cacheBuffer = 2 * flick.height
+                rowsAheadMade.checks = 0
                 rowsAheadMade.start()
             }
         }
@@ -286,9 +287,11 @@ Page {
             id: rowsAheadMade
             interval: 50
             repeat: true
+            // A window that draws nothing makes none: it stops asking after 5 s.
+            property int checks: 0
             onTriggered: {
                 const end = flick.contentY + flick.height + flick.cacheBuffer - 1
-                if (flick.itemAt(flick.contentColumnX + 1, end) || flick.atYEnd
+                if (++checks >= 100 || flick.itemAt(flick.contentColumnX + 1, end) || flick.atYEnd
                         || (flick.footerItem && flick.footerItem.y <= end)) {
                     stop()
                     flick.cacheBuffer = 0

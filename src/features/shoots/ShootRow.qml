@@ -14,10 +14,13 @@ Item {
 
     // Between the symbol, the texts and the count.
     readonly property int spacing: 12
+    // From the shoot, not from `count.visible`: a list hides the rows it
+    // holds out of sight, and a hidden row must keep its size.
+    readonly property bool hasCount: logic.count !== ""
 
     implicitWidth: texts.x + Math.max(title.implicitWidth, subtitle.implicitWidth)
-                   + (count.visible ? spacing + count.implicitWidth : 0)
-    implicitHeight: Math.max(badge.height, texts.height, count.visible ? count.implicitHeight : 0)
+                   + (hasCount ? spacing + count.implicitWidth : 0)
+    implicitHeight: Math.max(badge.height, texts.height, hasCount ? count.implicitHeight : 0)
 
     Rectangle {
         id: badge
@@ -43,7 +46,7 @@ Item {
         id: texts
         x: badge.width + row.spacing
         y: Math.round((row.height - height) / 2)
-        width: Math.max(0, (count.visible ? count.x - row.spacing : row.width) - x)
+        width: Math.max(0, (row.hasCount ? count.x - row.spacing : row.width) - x)
         height: title.implicitHeight + 2 + subtitle.implicitHeight
 
         Text {
@@ -74,7 +77,7 @@ Item {
         objectName: "shootRowCount"
         x: row.width - width
         y: Math.round((row.height - height) / 2)
-        visible: logic.count !== ""
+        visible: row.hasCount
         text: logic.count
         font: Theme.caption
         color: logic.allDone ? Theme.pass : Theme.secondaryLabel

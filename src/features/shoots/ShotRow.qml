@@ -73,8 +73,10 @@ RowLayout {
     StoryboardFrame {
         objectName: "shotThumbnail"
         Layout.alignment: Qt.AlignTop
-        visible: row.shot ? row.shot.hasStoryboard : false
-        shot: visible ? row.shot : null
+        visible: shot !== null
+        // From the shot, not from `visible`: a list hides the rows it holds
+        // out of sight, and a hidden row keeps its picture.
+        shot: row.shot && row.shot.hasStoryboard ? row.shot : null
         frameWidth: row.large ? 64 : 44
     }
 
@@ -103,11 +105,12 @@ RowLayout {
 
             Item {
                 width: parent.width
-                height: Math.max(title.implicitHeight, star.visible ? star.implicitHeight : 0)
+                // From the shot, not from `star.visible`: a hidden row keeps its size.
+                height: Math.max(title.implicitHeight, logic.mustHave ? star.implicitHeight : 0)
                 Label {
                     id: title
                     objectName: "shotTitle"
-                    width: parent.width - (star.visible ? star.implicitWidth + 6 : 0)
+                    width: parent.width - (logic.mustHave ? star.implicitWidth + 6 : 0)
                     // Laid out once the row has its width: wrapped at no
                     // width, a long title would take a line per character.
                     text: row.shot && width > 0 ? ShownText.line(row.shot.title) : ""
