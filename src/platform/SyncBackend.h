@@ -10,26 +10,36 @@
 #include <qcoro/qcorotask.h>
 #include <utility>
 
+// Why a request failed, where the caller acts on it.
+enum class SyncFault {
+    other,
+    tooLarge, // the answer was over the bound it was read with, and not read
+    notFound, // the server says the object is not there
+};
+
 // The answer of one backend request: a value, or the description of what went wrong.
 template <class T> class SyncReply {
 public:
     // No answer yet.
     SyncReply() : m_error(QStringLiteral("No answer.")) {}
     SyncReply(T value) : m_value(std::move(value)) {}
-    static SyncReply failure(QString message)
+    static SyncReply failure(QString message, SyncFault fault = SyncFault::other)
     {
         SyncReply r;
         r.m_error = message.isEmpty() ? QStringLiteral("The request failed.") : std::move(message);
+        r.m_fault = fault;
         return r;
     }
     bool ok() const { return m_value.has_value(); }
     const T &value() const { return *m_value; }
     T &value() { return *m_value; }
     const QString &error() const { return m_error; }
+    SyncFault fault() const { return m_fault; }
 
 private:
     std::optional<T> m_value;
     QString m_error;
+    SyncFault m_fault = SyncFault::other;
 };
 
 struct SyncDone {};
@@ -75,6 +85,8 @@ public:
     virtual QCoro::Task<SyncReply<SyncDone>> uploadObject(const QString &bucket, const QString &path,
                                                           const QByteArray &bytes, const QString &contentType,
                                                           const QString &cacheControl, bool upsert) = 0;
+    // The object's bytes, up to one storyboard picture's bound: a longer object
+    // fails as SyncFault::tooLarge, one that is not there as SyncFault::notFound.
     virtual QCoro::Task<SyncReply<QByteArray>> downloadObject(const QString &bucket, const QString &path) = 0;
     virtual QCoro::Task<SyncReply<SyncDone>> removeObjects(const QString &bucket, const QStringList &paths) = 0;
 };

@@ -5,7 +5,12 @@
 #include "LomvuApp.h"
 #include "Preferences.h"
 #include "QmlTestEnv.h"
+#include "Shoot.h"
+#include "Shot.h"
+#include "StoryboardBound.h"
 #include "backend/SessionStore.h"
+#include "store/ModelContext.h"
+#include "sync/SyncMeta.h"
 
 #include <QApplication>
 #include <QQuickItem>
@@ -227,6 +232,43 @@ private slots:
         service->setLastSync(yesterday);
         QCOMPARE(text("syncStatus"),
                  QStringLiteral("Up to date · ") + AppLanguage::locale().toString(QTime(9, 30), QLocale::ShortFormat));
+    }
+
+    // A pass that left a picture out (over the picture bound on the server)
+    // still ends up to date, and the screen names the shoot and the shot.
+    void pictureLeftOutIsNamedUnderTheStatus()
+    {
+        useService(true);
+        show();
+        QVERIFY(signInOutside(QStringLiteral("ana@example.pt")));
+        QTRY_VERIFY(shown("syncNowButton"));
+        ModelContext *context = env->app().mainContext();
+        auto *shoot = new Shoot(QStringLiteral("Harbour wedding"), QString(), ShootType::event,
+                                QDateTime(QDate(2026, 5, 1), QTime(10, 0)), QString(), true, false, QString(),
+                                QString(), QString());
+        auto *shot = new Shot(0, QString(), QStringLiteral("Rings"), ShotSize::wide, ShotAngle::eye, std::nullopt,
+                              QString(), ShotPriority::mustHave, 5, false);
+        shot->setShoot(shoot);
+        context->insert(shoot);
+        QTRY_VERIFY(item("syncNowButton")->isEnabled());
+        click("syncNowButton");
+        QTRY_VERIFY(!shot->syncIDText().isEmpty() && service->syncStateName() == QLatin1String("idle"));
+        server->putObject(QStringLiteral("storyboards"),
+                          server->userId(QStringLiteral("ana@example.pt")) + u'/' + shot->syncIDText(),
+                          QByteArray(int(StoryboardBound::maxBytes + 1), 'x'));
+
+        QTRY_VERIFY(item("syncNowButton")->isEnabled());
+        click("syncNowButton");
+        QTRY_VERIFY(shown("syncFailure"));
+        QVERIFY(text("syncStatus").startsWith(QLatin1String("Up to date")));
+        QCOMPARE(text("syncFailure"),
+                 QStringLiteral("The storyboard picture of shot “Rings” in “Harbour wedding” on the server is larger "
+                                "than a storyboard picture may be, so this device left it out."));
+        QVERIFY(!shot->storyboard());
+
+        context->remove(shoot);
+        context->save();
+        SyncMeta().store();
     }
 
     // The last sync's time: hours and minutes in the app's language, whatever

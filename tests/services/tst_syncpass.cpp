@@ -64,6 +64,15 @@ Shot *shotTitled(SyncDevice &d, const QString &title)
     return nullptr;
 }
 
+// A failed pass leaves the documents' bookkeeping as it was. At the first pass
+// of a user only the bookkeeping it starts from can have been kept.
+bool documentsKept(const SyncMeta &after, const SyncMeta &before)
+{
+    if (after.user != before.user)
+        return after.pulled.isEmpty();
+    return after.pulled == before.pulled && after.synced == before.synced;
+}
+
 } // namespace
 
 // Whole passes of two devices against one account of the in-memory stand-in.
@@ -405,7 +414,8 @@ void TestSyncPass::randomFaultsLoseNothing()
         const SyncMeta before = d.meta();
         if (!d.sync()) {
             ++failures;
-            QCOMPARE(d.meta(), before);
+            // The documents' bookkeeping stays; that of pictures is kept as each is exchanged.
+            QVERIFY(documentsKept(d.meta(), before));
         }
     }
     QVERIFY(failures > 10);

@@ -96,6 +96,64 @@ private:
     Hooks m_hooks;
 };
 
+// A device's backend whose folder listings leave one object out, as a listing
+// does that shifts while another device removes objects.
+class Omitting : public SyncBackend {
+public:
+    Omitting(std::unique_ptr<SyncBackend> inner, QString name) : m_inner(std::move(inner)), m_name(std::move(name)) {}
+    std::optional<QString> currentUserID() const override { return m_inner->currentUserID(); }
+    QCoro::Task<SyncReply<QList<SyncRow>>> readRows() override { return m_inner->readRows(); }
+    QCoro::Task<SyncReply<std::optional<QString>>> writeRow(const QString &userID, const QString &key,
+                                                            const QJsonValue &value, const QString &updatedAt,
+                                                            const std::optional<QString> &readUpdatedAt) override
+    {
+        return m_inner->writeRow(userID, key, value, updatedAt, readUpdatedAt);
+    }
+    QCoro::Task<SyncReply<QList<StoredObject>>> listObjects(const QString &bucket, const QString &folder, int limit,
+                                                            int offset) override
+    {
+        auto page = co_await m_inner->listObjects(bucket, folder, limit, offset);
+        if (page.ok())
+            page.value().removeIf([this](const StoredObject &o) { return o.name == m_name; });
+        co_return page;
+    }
+    QCoro::Task<SyncReply<SyncDone>> uploadObject(const QString &bucket, const QString &path, const QByteArray &bytes,
+                                                  const QString &contentType, const QString &cacheControl,
+                                                  bool upsert) override
+    {
+        return m_inner->uploadObject(bucket, path, bytes, contentType, cacheControl, upsert);
+    }
+    QCoro::Task<SyncReply<QByteArray>> downloadObject(const QString &bucket, const QString &path) override
+    {
+        return m_inner->downloadObject(bucket, path);
+    }
+    QCoro::Task<SyncReply<SyncDone>> removeObjects(const QString &bucket, const QStringList &paths) override
+    {
+        return m_inner->removeObjects(bucket, paths);
+    }
+
+private:
+    std::unique_ptr<SyncBackend> m_inner;
+    QString m_name;
+};
+
+// A picture over the bound: bytes past what a storyboard may hold, or a picture
+// of more pixels than one may have (small in bytes).
+QByteArray overTheBound(const QString &shape)
+{
+    if (shape == QLatin1String("bytes")) {
+        const QByteArray start = png(2);
+        return start + QByteArray(int(33 * 1024 * 1024 - start.size()), '\0');
+    }
+    QImage image(5000, 5000, QImage::Format_Mono);
+    image.fill(0);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
 // A hook that runs `other`'s whole pass in the middle of this device's, and
 // points the preferences back at this device afterwards.
 Hooked::Hook wholePassOf(SyncDevice *other, SyncDevice *self)
@@ -106,6 +164,15 @@ Hooked::Hook wholePassOf(SyncDevice *other, SyncDevice *self)
         self->use();
     };
 }
+// A failed pass leaves the documents' bookkeeping as it was. At the first pass
+// of a user only the bookkeeping it starts from can have been kept.
+bool documentsKept(const SyncMeta &after, const SyncMeta &before)
+{
+    if (after.user != before.user)
+        return after.pulled.isEmpty();
+    return after.pulled == before.pulled && after.synced == before.synced;
+}
+
 } // namespace
 
 // Two devices, each with its own store and backend client signed in to one
@@ -710,6 +777,182 @@ private slots:
         verifyConverged(*a.device, *b.device);
     }
 
+    // A picture B sent in a pass that failed is never sent again over the newer
+    // one A put there since: A's stays on the server and reaches B. B's passes
+    // keep failing on a picture it cannot fetch, or the answer to B's upload is
+    // lost after the server stored it.
+    void pictureSentInAFailedPassIsNotSentAgain_data()
+    {
+        QTest::addColumn<bool>("answerLost");
+        QTest::newRow("every pass fails later") << false;
+        QTest::newRow("the upload's answer is lost") << true;
+    }
+    void pictureSentInAFailedPassIsNotSentAgain()
+    {
+        QFETCH(bool, answerLost);
+        Device a = makeDevice(), b = makeDevice();
+        addShoot(*a.device, QStringLiteral("Launch"), 2);
+        QVERIFY(a.device->sync());
+        QVERIFY(b.device->sync());
+        // The shot whose picture B cannot fetch comes last in the folder, so
+        // each of B's passes gets as far as the other shot before it fails.
+        QStringList titles{QStringLiteral("Launch shot 0"), QStringLiteral("Launch shot 1")};
+        std::sort(titles.begin(), titles.end(), [&](const QString &x, const QString &y) {
+            return shotTitled(*a.device, x)->syncIDText() < shotTitled(*a.device, y)->syncIDText();
+        });
+        const QString shared = titles.at(0), broken = titles.at(1);
+        const QString sharedPath = uid + u'/' + shotTitled(*a.device, shared)->syncIDText();
+        a.device->use();
+        shotTitled(*a.device, shared)->setStoryboard(png(1));
+        shotTitled(*a.device, broken)->setStoryboard(png(9));
+        QVERIFY(a.device->sync());
+        if (!answerLost)
+            server->failNext(BackendStandIn::Fault::http500, 1000, shotTitled(*a.device, broken)->syncIDText());
+        QCOMPARE(b.device->sync(), answerLost);
+
+        b.device->use();
+        shotTitled(*b.device, shared)->setStoryboard(png(2));
+        if (answerLost)
+            server->failNext(BackendStandIn::Fault::dropAfterApply, 1, shotTitled(*a.device, shared)->syncIDText());
+        QVERIFY(!b.device->sync());
+        QCOMPARE(server->object(bucket, sharedPath), png(2));
+        a.device->use();
+        shotTitled(*a.device, shared)->setStoryboard(png(3));
+        QVERIFY(a.device->sync());
+        QCOMPARE(server->object(bucket, sharedPath), png(3));
+
+        QCOMPARE(b.device->sync(), answerLost);
+        QVERIFY(a.device->sync());
+        QCOMPARE(server->object(bucket, sharedPath), png(3));
+        QCOMPARE(shotTitled(*a.device, shared)->storyboard(), std::optional(png(3)));
+        QCOMPARE(shotTitled(*b.device, shared)->storyboard(), std::optional(png(3)));
+
+        server->clearFaults();
+        QVERIFY(b.device->sync());
+        QCOMPARE(b.device->images(), a.device->images());
+    }
+
+    // A picture on the server over the picture bound is left out of its shot on
+    // this device, with a message naming the shoot and the shot; the rest of the
+    // pass goes on, and the same object is not fetched again.
+    void pictureOverTheBoundIsLeftOut_data()
+    {
+        QTest::addColumn<QString>("shape");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("shotName");
+        QTest::newRow("33 MiB") << "bytes"
+                                << "en"
+                                << "shot “Launch shot 1” in “Launch”";
+        QTest::newRow("25 megapixels") << "pixels"
+                                       << "pt"
+                                       << "plano “Launch shot 1” em “Launch”";
+    }
+    void pictureOverTheBoundIsLeftOut()
+    {
+        QFETCH(QString, shape);
+        QFETCH(QString, language);
+        QFETCH(QString, shotName);
+        Device a = makeDevice(), b = makeDevice();
+        addShoot(*a.device, QStringLiteral("Launch"), 2);
+        QVERIFY(a.device->sync());
+        QVERIFY(b.device->sync());
+        a.device->use();
+        a.device->context()->insert(
+            new GearItem(QStringLiteral("Rode NTG5"), GearKind::shotgunMic, QString(), std::nullopt, false));
+        shotTitled(*a.device, QStringLiteral("Launch shot 0"))->setStoryboard(png(1));
+        QVERIFY(a.device->sync());
+        // Stored by a client that does not keep to the bound.
+        server->putObject(bucket, uid + u'/' + shotTitled(*a.device, QStringLiteral("Launch shot 1"))->syncIDText(),
+                          overTheBound(shape), "image/png");
+
+        b.device->use();
+        Preferences::instance().setAppLanguage(language);
+        QVERIFY2(b.device->sync(), qPrintable(b.device->pass().failure()));
+        QVERIFY(gearNamed(*b.device, QStringLiteral("Rode NTG5")));
+        QCOMPARE(shotTitled(*b.device, QStringLiteral("Launch shot 0"))->storyboard(), std::optional(png(1)));
+        QVERIFY(!shotTitled(*b.device, QStringLiteral("Launch shot 1"))->storyboard());
+        const QString notice = b.device->pass().notice();
+        QVERIFY2(notice.contains(shotName), qPrintable(notice));
+
+        server->clearRequests();
+        QVERIFY(b.device->sync());
+        QCOMPARE(server->requests("GET", QStringLiteral("/storage/v1/object/")).size(), 0);
+        QCOMPARE(b.device->pass().notice(), notice);
+    }
+
+    // A picture stored here over the bound is not sent, and says so; it stays
+    // on its shot, also when another device gives that shot a picture.
+    void pictureOverTheBoundIsNotSent()
+    {
+        Device a = makeDevice(), b = makeDevice();
+        addShoot(*a.device, QStringLiteral("Launch"), 1);
+        QVERIFY(a.device->sync());
+        QVERIFY(b.device->sync());
+        a.device->use();
+        const QByteArray huge = overTheBound(QStringLiteral("bytes"));
+        shotTitled(*a.device, QStringLiteral("Launch shot 0"))->setStoryboard(huge);
+        QVERIFY2(a.device->sync(), qPrintable(a.device->pass().failure()));
+        QVERIFY(server->objectPaths(bucket).isEmpty());
+        QVERIFY2(a.device->pass().notice().contains(QStringLiteral("shot “Launch shot 0” in “Launch”")),
+                 qPrintable(a.device->pass().notice()));
+
+        b.device->use();
+        shotTitled(*b.device, QStringLiteral("Launch shot 0"))->setStoryboard(png(3));
+        QVERIFY(b.device->sync());
+        QVERIFY(a.device->sync());
+        QCOMPARE(shotTitled(*a.device, QStringLiteral("Launch shot 0"))->storyboard(), std::optional(huge));
+    }
+
+    // A server that answers at most 500 entries a page: the folder is still read
+    // whole, and no picture is taken off a shot.
+    void shortListingPagesTakeNoPicture()
+    {
+        Device a = makeDevice(), b = makeDevice();
+        addShoot(*a.device, QStringLiteral("Launch"), 12);
+        a.device->use();
+        for (int i = 0; i < 12; ++i)
+            shotTitled(*a.device, QStringLiteral("Launch shot %1").arg(i))->setStoryboard(png(i));
+        QVERIFY(a.device->sync());
+        QVERIFY(b.device->sync());
+        QCOMPARE(b.device->images().size(), 12);
+        // Objects of shots neither device knows, which spread the shots' own over the pages.
+        for (int i = 0; i < 1200; ++i)
+            server->putObject(bucket, uid + u'/' + QUuid::createUuid().toString(QUuid::WithoutBraces), "x");
+        server->setListPageMost(500);
+        server->clearRequests();
+
+        QVERIFY2(a.device->sync(), qPrintable(a.device->pass().failure()));
+        QVERIFY2(b.device->sync(), qPrintable(b.device->pass().failure()));
+        QCOMPARE(a.device->images().size(), 12);
+        QCOMPARE(b.device->images(), a.device->images());
+        QCOMPARE(server->requests("DELETE", QStringLiteral("/storage/v1/object/")).size(), 0);
+        QCOMPARE(server->objectPaths(bucket).size(), 1212);
+    }
+
+    // An object a listing left out is asked for itself before its picture is
+    // taken off the shot: there, the picture stays; gone, it goes.
+    void objectLeftOutOfAListingKeepsItsPicture()
+    {
+        Device a = makeDevice(), b = makeDevice();
+        addShoot(*a.device, QStringLiteral("Launch"), 2);
+        a.device->use();
+        shotTitled(*a.device, QStringLiteral("Launch shot 0"))->setStoryboard(png(1));
+        shotTitled(*a.device, QStringLiteral("Launch shot 1"))->setStoryboard(png(2));
+        QVERIFY(a.device->sync());
+        QVERIFY(b.device->sync());
+        const QString hidden = shotTitled(*a.device, QStringLiteral("Launch shot 0"))->syncIDText();
+        a.device->setClient(std::make_unique<Omitting>(std::make_unique<BackendSyncAdapter>(a.client.get()), hidden));
+        QVERIFY2(a.device->sync(), qPrintable(a.device->pass().failure()));
+        QCOMPARE(shotTitled(*a.device, QStringLiteral("Launch shot 0"))->storyboard(), std::optional(png(1)));
+
+        b.device->use();
+        shotTitled(*b.device, QStringLiteral("Launch shot 1"))->setStoryboard(std::nullopt);
+        QVERIFY(b.device->sync());
+        QVERIFY(a.device->sync());
+        QCOMPARE(shotTitled(*a.device, QStringLiteral("Launch shot 0"))->storyboard(), std::optional(png(1)));
+        QVERIFY(!shotTitled(*a.device, QStringLiteral("Launch shot 1"))->storyboard());
+    }
+
     // HTTP 500, dropped connections (before and after the server acted), truncated
     // and malformed answers and stalls cut by the client's time limit, at random.
     void randomFaultsLoseNothing()
@@ -748,7 +991,8 @@ private slots:
             const SyncMeta before = d.meta();
             if (!d.sync()) {
                 ++failures;
-                QCOMPARE(d.meta(), before);
+                // The documents' bookkeeping stays; that of pictures is kept as each is exchanged.
+                QVERIFY(documentsKept(d.meta(), before));
             }
         }
         QVERIFY(failures > 5);

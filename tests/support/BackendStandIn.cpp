@@ -846,7 +846,9 @@ BackendStandIn::Answer BackendStandIn::storage(const Request &r)
         QString prefix = o.value("prefix").toString();
         if (!prefix.isEmpty() && !prefix.endsWith(u'/'))
             prefix += u'/';
-        const int limit = o.value("limit").toInt(100);
+        int limit = o.value("limit").toInt(100);
+        if (m_listPageMost > 0)
+            limit = std::min(limit, m_listPageMost);
         QMap<QString, QJsonObject> entries;
         const auto &objects = m_objects[bucket];
         for (auto it = objects.begin(); it != objects.end(); ++it) {

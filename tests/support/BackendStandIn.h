@@ -98,6 +98,8 @@ public:
     void setFoldersListThemselves(bool on) { m_foldersListThemselves = on; }
     // Every listing is a full page of objects never listed before, which no folder holds.
     void setListNeverEnds(bool on) { m_listNeverEnds = on; }
+    // A listing answers at most `most` entries, whatever limit was asked for (0: no such cap).
+    void setListPageMost(int most) { m_listPageMost = most; }
     // Called after each removal request has taken effect (to put an object
     // back, as another device's upload would).
     void setAfterRemove(std::function<void()> hook) { m_afterRemove = std::move(hook); }
@@ -207,6 +209,7 @@ private:
     bool m_listIgnoresOffset = false;
     bool m_foldersListThemselves = false;
     bool m_listNeverEnds = false;
+    int m_listPageMost = 0;
     qint64 m_neverEndingCount = 0;
     std::function<void()> m_afterRemove;
     void misbehaveInListing(const QString &prefix, QMap<QString, QJsonObject> &entries, int &offset, int limit);

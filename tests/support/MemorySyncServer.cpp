@@ -151,7 +151,7 @@ public:
             co_return SyncReply<QByteArray>::failure(QStringLiteral("Object not found"));
         const auto it = m_server->objects.constFind(path);
         if (it == m_server->objects.cend())
-            co_return SyncReply<QByteArray>::failure(QStringLiteral("Object not found"));
+            co_return SyncReply<QByteArray>::failure(QStringLiteral("Object not found"), SyncFault::notFound);
         co_return it->bytes;
     }
 

@@ -55,6 +55,10 @@ SyncMeta SyncMeta::fromData(const QByteArray &data)
             return {};
         meta.*mapOf(i) = *map;
     }
+    if (const auto leftOut = textMap(o.value(QLatin1String("boardLeftOut"))))
+        meta.boardLeftOut = *leftOut;
+    if (const auto sent = textMap(o.value(QLatin1String("boardSent"))))
+        meta.boardSent = *sent;
     const QJsonValue user = o.value(QStringLiteral("user"));
     if (user.isString())
         meta.user = user.toString();
@@ -70,6 +74,11 @@ QByteArray SyncMeta::toData() const
         o.insert(QStringLiteral("user"), *user);
     for (int i = 0; i < 4; ++i)
         o.insert(QLatin1String(mapKeys[i]), textObject(this->*mapOf(i)));
+    // Written only when there is something in it: bookkeeping without it reads as before.
+    if (!boardLeftOut.isEmpty())
+        o.insert(QLatin1String("boardLeftOut"), textObject(boardLeftOut));
+    if (!boardSent.isEmpty())
+        o.insert(QLatin1String("boardSent"), textObject(boardSent));
     return JsonWriter::write(o, {}).value_or(QByteArray());
 }
 

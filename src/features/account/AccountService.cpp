@@ -59,7 +59,8 @@ AccountService::AccountService(std::optional<BackendConfig> config, SessionStore
             setSyncState({failed, m_syncPass.failure()});
             break;
         case SyncPass::State::idle:
-            setSyncState({idle, {}});
+            // What the pass could not carry (pictures over the bound) stays in sight.
+            setSyncState({idle, m_syncPass.notice()});
             break;
         }
     });

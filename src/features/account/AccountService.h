@@ -48,7 +48,7 @@ class AccountService : public QObject {
     Q_PROPERTY(QString email READ email NOTIFY emailChanged)
     Q_PROPERTY(QString name READ name NOTIFY nameChanged)
     Q_PROPERTY(QUrl avatarURL READ avatarURL NOTIFY avatarURLChanged)
-    // "idle", "syncing" or "failed" (with syncMessage).
+    // "idle", "syncing" or "failed" (with syncMessage, which an idle state may also carry).
     Q_PROPERTY(QString syncStateName READ syncStateName NOTIFY syncStateChanged)
     Q_PROPERTY(QString syncMessage READ syncMessage NOTIFY syncStateChanged)
     Q_PROPERTY(QDateTime lastSync READ lastSync NOTIFY lastSyncChanged)
@@ -65,7 +65,7 @@ public:
     enum SyncStateKind { idle, syncing, failed };
     struct SyncState {
         SyncStateKind kind = idle;
-        QString message; // for failed
+        QString message; // why it failed; when idle, what the last pass could not carry
         bool operator==(const SyncState &) const = default;
     };
 

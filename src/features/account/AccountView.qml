@@ -188,10 +188,12 @@ Page {
                         onClicked: logic.syncNow()
                     }
                 }
-                KitRowSeparator { visible: logic.statusFailed }
+                KitRowSeparator { visible: syncFailure.visible }
                 Label {
+                    id: syncFailure
                     objectName: "syncFailure"
-                    visible: logic.statusFailed
+                    // A failure, or what a pass that succeeded could not carry.
+                    visible: logic.statusFailed || text !== ""
                     Layout.fillWidth: true
                     Layout.margins: Theme.margin
                     text: page.account ? page.account.syncMessage : ""

@@ -1,6 +1,7 @@
 #include "BackendSyncAdapter.h"
 
 #include "BackendErrorText.h"
+#include "StoryboardBound.h"
 #include "SyncLimits.h"
 
 namespace {
@@ -94,10 +95,15 @@ QCoro::Task<SyncReply<QByteArray>> BackendSyncAdapter::downloadObject(const QStr
     if (!m_client)
         co_return SyncReply<QByteArray>::failure(gone());
     try {
-        const QByteArray bytes = co_await m_client->downloadObject(bucket, path, SyncLimits::imageBytes);
+        const QByteArray bytes = co_await m_client->downloadObject(bucket, path, StoryboardBound::maxBytes);
         co_return SyncReply<QByteArray>(bytes);
     } catch (const BackendError &e) {
-        co_return SyncReply<QByteArray>::failure(describe(e));
+        SyncFault fault = SyncFault::other;
+        if (e.kind() == BackendError::badResponse && e.code() == QLatin1String("tooLarge"))
+            fault = SyncFault::tooLarge;
+        else if (e.kind() == BackendError::server && e.status() == 404)
+            fault = SyncFault::notFound;
+        co_return SyncReply<QByteArray>::failure(describe(e), fault);
     }
 }
 

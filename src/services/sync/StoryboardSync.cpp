@@ -2,7 +2,9 @@
 
 #include "L.h"
 #include "OnWorker.h"
+#include "Shoot.h"
 #include "Shot.h"
+#include "StoryboardBound.h"
 #include "backend/ListingPages.h"
 #include "store/ModelContext.h"
 
@@ -22,8 +24,8 @@ const QString bucket = QStringLiteral("storyboards");
 // How long gathering the shots may hold the event loop at a time, in milliseconds.
 constexpr int sliceMs = 8;
 
-// Ten times a busy account's images (one per shot); a listing that is still
-// full there is not one of a real folder.
+// Ten times a busy account's images (one per shot); a listing that still goes
+// on there is not one of a real folder.
 constexpr int maxPages = 100;
 
 // A server time text as an instant; invalid when it is none.
@@ -74,7 +76,7 @@ QString timeText(const QString &updatedAt)
 QCoro::Task<SyncReply<Listing>> list(SyncBackend *backend, const QString &uid)
 {
     Listing out;
-    ListingPages pages(maxPages);
+    ListingPages pages(maxPages, ListingPages::Ending::emptyPage);
     for (;;) {
         auto reply = co_await backend->listObjects(bucket, uid, pageSize, pages.offset());
         if (!reply.ok())
@@ -133,6 +135,39 @@ bool isWholeImage(const QByteArray &bytes, std::optional<qint64> declared)
     return image.loadFromData(bytes) && !image.isNull();
 }
 
+QString leftOut(LeftOut why, const QString &shoot, const QString &shot)
+{
+    L text;
+    switch (why) {
+    case LeftOut::tooLargeThere:
+        text = L("The storyboard picture of %1 in “%2” on the server is larger than a storyboard picture may be, so "
+                 "this device left it out.",
+                 "A imagem de storyboard do %1 em “%2” no servidor é maior do que uma imagem de storyboard pode ser, "
+                 "por isso este dispositivo não a incluiu.");
+        break;
+    case LeftOut::unreadableThere:
+        text = L("The storyboard picture of %1 in “%2” on the server cannot be read as a picture, so this device "
+                 "left it out.",
+                 "A imagem de storyboard do %1 em “%2” no servidor não pode ser lida como imagem, por isso este "
+                 "dispositivo não a incluiu.");
+        break;
+    case LeftOut::tooLargeHere:
+        text =
+            L("The storyboard picture of %1 in “%2” is larger than a storyboard picture may be, so it is not sent "
+              "to your other devices.",
+              "A imagem de storyboard do %1 em “%2” é maior do que uma imagem de storyboard pode ser, por isso não é "
+              "enviada para os teus outros dispositivos.");
+        break;
+    case LeftOut::unreadableHere:
+        text = L("The storyboard picture of %1 in “%2” cannot be read as a picture, so it is not sent to your other "
+                 "devices.",
+                 "A imagem de storyboard do %1 em “%2” não pode ser lida como imagem, por isso não é enviada para os "
+                 "teus outros dispositivos.");
+        break;
+    }
+    return text.text().arg(shot, shoot);
+}
+
 QString unreadableImage()
 {
     return L("A storyboard image could not be read from the server. The picture on this device is unchanged.",
@@ -140,8 +175,28 @@ QString unreadableImage()
         .text();
 }
 
+namespace {
+
+// A note that names a shot the way its shoot page shows it: its title, or its
+// place in the shoot when it has none.
+QString noteOf(LeftOut why, const Shot *shot)
+{
+    const Shoot *shoot = shot->shoot();
+    const QString shootTitle = shoot ? shoot->title() : QString();
+    QString shotName;
+    if (!shot->title().trimmed().isEmpty()) {
+        shotName = L("shot “%1”", "plano “%1”").arg(shot->title()).text();
+    } else {
+        const qsizetype place = shoot ? shoot->orderedShots().indexOf(const_cast<Shot *>(shot)) : -1;
+        shotName = L("shot %1", "plano %1").arg(QString::number(place + 1)).text();
+    }
+    return leftOut(why, shootTitle, shotName);
+}
+
+} // namespace
+
 QCoro::Task<SyncReply<SyncDone>> run(SyncBackend *backend, QPointer<ModelContext> context, const QString &uid,
-                                     SyncMeta &meta, QSet<QString> seenShots)
+                                     SyncMeta &meta, QSet<QString> seenShots, Hooks hooks)
 {
     using Reply = SyncReply<SyncDone>;
     if (!backend || !context)
@@ -149,6 +204,14 @@ QCoro::Task<SyncReply<SyncDone>> run(SyncBackend *backend, QPointer<ModelContext
     // The folder name becomes part of every path.
     if (!isCanonicalID(uid))
         co_return Reply::failure(QStringLiteral("The signed-in user has an unexpected id."));
+    auto exchanged = [&hooks] {
+        if (hooks.exchanged)
+            hooks.exchanged();
+    };
+    auto note = [&hooks](LeftOut why, const QPointer<Shot> &shot) {
+        if (hooks.notes && shot)
+            hooks.notes->append(noteOf(why, shot));
+    };
 
     // Shots with a usable sync id, the first of two equal ids taking part. Tens of
     // thousands of them are gathered in slices with the event loop running between.
@@ -212,10 +275,13 @@ QCoro::Task<SyncReply<SyncDone>> run(SyncBackend *backend, QPointer<ModelContext
             meta.boardAt.remove(id);
             meta.boardSig.remove(id);
         }
+        exchanged();
     }
 
-    // Images changed here go up, whatever happened to their objects elsewhere.
+    // Images changed here go up, whatever happened to their objects elsewhere;
+    // but never one over the picture bound, which no other device would take.
     QStringList uploaded;
+    QSet<QString> unsent;
     for (auto it = shots.cbegin(); it != shots.cend(); ++it) {
         const auto image = imageOf(it.key());
         if (!image)
@@ -223,11 +289,43 @@ QCoro::Task<SyncReply<SyncDone>> run(SyncBackend *backend, QPointer<ModelContext
         const QString sig = signature(*image);
         if (meta.boardSig.value(it.key(), QString()) == sig && meta.boardSig.contains(it.key()))
             continue;
+        auto judge = [bytes = *image] { return StoryboardBound::judge(bytes); };
+        const StoryboardBound::Verdict verdict = co_await onWorker(std::move(judge));
+        if (!context)
+            co_return Reply::failure(QStringLiteral("The data store was closed during the sync."));
+        if (verdict != StoryboardBound::Verdict::fits) {
+            unsent.insert(it.key());
+            note(verdict == StoryboardBound::Verdict::notAPicture ? LeftOut::unreadableHere : LeftOut::tooLargeHere,
+                 it.value());
+            continue;
+        }
+        // Its object's time comes with the next listing; until then none is known,
+        // so a later pass fetches whatever stands there rather than sending this again.
+        auto takeAsSent = [&] {
+            meta.boardSig.insert(it.key(), sig);
+            meta.boardAt.remove(it.key());
+            meta.boardSent.remove(it.key());
+            exchanged();
+        };
+        // This very picture was sent before and the answer was lost. When its
+        // object changed since this device last exchanged it, that send arrived
+        // or another device's picture came after it: either way it is not sent
+        // again over what stands there, which comes down instead.
+        if (meta.boardSent.value(it.key(), QString()) == sig) {
+            const auto object = remote.constFind(it.key());
+            const auto seen = meta.boardAt.constFind(it.key());
+            if (object != remote.cend() && (seen == meta.boardAt.cend() || *seen != *object)) {
+                takeAsSent();
+                continue;
+            }
+        }
+        meta.boardSent.insert(it.key(), sig);
+        exchanged();
         auto sent = co_await backend->uploadObject(bucket, pathOf(uid, it.key()), *image, contentType(*image),
                                                    QStringLiteral("3600"), true);
         if (!sent.ok())
             co_return Reply::failure(sent.error());
-        meta.boardSig.insert(it.key(), sig);
+        takeAsSent();
         uploaded.append(it.key());
     }
 
@@ -256,29 +354,64 @@ QCoro::Task<SyncReply<SyncDone>> run(SyncBackend *backend, QPointer<ModelContext
         remote = again.value().at;
         sizes = again.value().sizes;
     }
-    for (const QString &id : uploaded)
-        meta.boardAt.insert(id, remote.value(id, QString(QLatin1String(""))));
+    if (!uploaded.isEmpty()) {
+        for (const QString &id : uploaded)
+            meta.boardAt.insert(id, remote.value(id, QString(QLatin1String(""))));
+        exchanged();
+    }
 
-    // Objects replaced elsewhere come down over unchanged local images.
+    // Objects replaced elsewhere come down over unchanged local images. One over
+    // the picture bound is left out of its shot here, and the pass goes on.
     for (auto it = remote.cbegin(); it != remote.cend(); ++it) {
-        if (!shots.contains(it.key()))
+        if (!shots.contains(it.key()) || unsent.contains(it.key()))
             continue;
         const auto seen = meta.boardAt.constFind(it.key());
         if (seen != meta.boardAt.cend() && *seen == it.value())
             continue;
+        // Remembered as the object's time, marked when it was no picture at all.
+        const QString unreadableMark = QStringLiteral("?");
+        const QString refused = meta.boardLeftOut.value(it.key(), QString());
+        if (meta.boardLeftOut.contains(it.key()) && (refused == it.value() || refused == unreadableMark + it.value())) {
+            note(refused == it.value() ? LeftOut::tooLargeThere : LeftOut::unreadableThere, shots.value(it.key()));
+            continue;
+        }
+        auto leaveOut = [&](LeftOut why) {
+            meta.boardLeftOut.insert(it.key(),
+                                     why == LeftOut::unreadableThere ? unreadableMark + it.value() : it.value());
+            note(why, shots.value(it.key()));
+            exchanged();
+        };
+        const auto declared = sizes.constFind(it.key());
+        if (declared != sizes.cend() && *declared > StoryboardBound::maxBytes) {
+            leaveOut(LeftOut::tooLargeThere);
+            continue;
+        }
         const auto before = imageOf(it.key());
         auto bytes = co_await backend->downloadObject(bucket, pathOf(uid, it.key()));
+        if (!bytes.ok() && bytes.fault() == SyncFault::tooLarge) {
+            leaveOut(LeftOut::tooLargeThere);
+            continue;
+        }
         if (!bytes.ok())
             co_return Reply::failure(bytes.error());
         // An error page or a cut-off answer must not replace a picture.
-        const auto declared = sizes.constFind(it.key());
+        struct Check {
+            bool whole;
+            StoryboardBound::Verdict verdict;
+        };
         auto check = [image = bytes.value(),
                       size = declared == sizes.cend() ? std::nullopt : std::optional<qint64>(*declared)] {
-            return isWholeImage(image, size);
+            const bool whole = !size || image.size() == *size;
+            return Check{whole, whole ? StoryboardBound::judge(image) : StoryboardBound::Verdict::notAPicture};
         };
-        const bool whole = co_await onWorker(std::move(check));
-        if (!whole)
+        const Check checked = co_await onWorker(std::move(check));
+        if (!checked.whole)
             co_return Reply::failure(unreadableImage());
+        if (checked.verdict != StoryboardBound::Verdict::fits) {
+            leaveOut(checked.verdict == StoryboardBound::Verdict::notAPicture ? LeftOut::unreadableThere
+                                                                              : LeftOut::tooLargeThere);
+            continue;
+        }
         QPointer<Shot> shot = shots.value(it.key());
         // Deleted or given a new image while the download ran: the next pass sends that one up.
         if (!shot || shot->storyboard() != before)
@@ -286,21 +419,45 @@ QCoro::Task<SyncReply<SyncDone>> run(SyncBackend *backend, QPointer<ModelContext
         shot->setStoryboard(bytes.value());
         meta.boardSig.insert(it.key(), signature(bytes.value()));
         meta.boardAt.insert(it.key(), it.value());
+        meta.boardLeftOut.remove(it.key());
+        exchanged();
+    }
+    // What was left out of objects no longer there needs no memory.
+    for (auto it = meta.boardLeftOut.begin(); it != meta.boardLeftOut.end();) {
+        if (remote.contains(it.key()))
+            ++it;
+        else
+            it = meta.boardLeftOut.erase(it);
     }
 
     // Objects removed elsewhere that this device had exchanged before. An image sent
     // in this pass is never taken back because a listing does not show it yet, and
     // one changed here since its last exchange is kept for the next pass to send.
+    // A listing may leave objects out, so the object itself is asked for first.
     const QSet<QString> sentNow(uploaded.cbegin(), uploaded.cend());
+    QStringList gone;
     for (auto it = shots.cbegin(); it != shots.cend(); ++it) {
         if (!it.value() || remote.contains(it.key()) || !meta.boardAt.contains(it.key()) || sentNow.contains(it.key()))
             continue;
         const auto image = imageOf(it.key());
-        if (!image || signature(*image) != meta.boardSig.value(it.key()))
+        if (image && signature(*image) == meta.boardSig.value(it.key()))
+            gone.append(it.key());
+    }
+    for (const QString &id : std::as_const(gone)) {
+        auto asked = co_await backend->downloadObject(bucket, pathOf(uid, id));
+        if (!asked.ok() && asked.fault() != SyncFault::notFound && asked.fault() != SyncFault::tooLarge)
+            co_return Reply::failure(asked.error());
+        if (asked.ok() || asked.fault() == SyncFault::tooLarge)
+            continue; // still there: only the listing missed it
+        QPointer<Shot> shot = shots.value(id);
+        const auto image = shot ? shot->storyboard() : std::nullopt;
+        // Changed here while the request ran: the next pass sends it.
+        if (!image || signature(*image) != meta.boardSig.value(id))
             continue;
-        it.value()->setStoryboard(std::nullopt);
-        meta.boardAt.remove(it.key());
-        meta.boardSig.remove(it.key());
+        shot->setStoryboard(std::nullopt);
+        meta.boardAt.remove(id);
+        meta.boardSig.remove(id);
+        exchanged();
     }
 
     if (context)

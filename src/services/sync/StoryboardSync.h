@@ -10,6 +10,8 @@
 #include <QMap>
 #include <QPointer>
 #include <QSet>
+#include <QStringList>
+#include <functional>
 #include <optional>
 
 class ModelContext;
@@ -38,10 +40,11 @@ QString contentType(const QByteArray &image);
 QString timeText(const QString &updatedAt);
 
 // The objects of the user's folder, read page by page so that folders beyond one
-// page are seen whole. A listing that gives a page twice or does not end within
-// a bounded number of pages fails (unlisted()): nothing may be taken for gone
-// on a listing that may not be whole. Names that are no canonical id are left out: they are
-// never turned into a path. The first of two equal names wins.
+// page are seen whole. Only an empty page ends it: a server may answer fewer
+// entries a page than were asked for. A listing that gives a page twice or does
+// not end within a bounded number of pages fails (unlisted()). Names that are no
+// canonical id are left out: they are never turned into a path. The first of two
+// equal names wins.
 struct Listing {
     QMap<QString, QString> at;    // name -> update time as timeText gives it
     QHash<QString, qint64> sizes; // name -> stored length, where the service gives it
@@ -55,20 +58,42 @@ QSet<QString> shotsSeen(const SyncDocuments::Cache &cache);
 // and a picture that decodes. Runs on a worker.
 bool isWholeImage(const QByteArray &bytes, std::optional<qint64> declared);
 
+// What this device says of a shot's picture that cannot travel: one on the
+// server over the picture bound (or no picture) is left out here, one stored
+// here over the bound (or no picture) is not sent. Each names the shoot and
+// the shot: `shot` as "shot 3" or "shot “Title”" in the current language.
+enum class LeftOut { tooLargeThere, unreadableThere, tooLargeHere, unreadableHere };
+QString leftOut(LeftOut why, const QString &shoot, const QString &shot);
+
 // The message of a pass whose folder listing could not be read whole.
 QString unlisted();
 
 // The message of a pass that fetched an image it could not take.
 QString unreadableImage();
 
+// What a run tells its caller as it goes.
+struct Hooks {
+    // The storyboard maps of the working bookkeeping changed after a request
+    // succeeded: the caller keeps them at once, so that a pass failing later
+    // never sends a picture again that it has already exchanged.
+    std::function<void()> exchanged;
+    // One sentence for each picture that could not travel (see leftOut()).
+    QStringList *notes = nullptr;
+};
+
 // One exchange. Fails with the first storage request that fails; what was done
-// before stays done, and the bookkeeping already updated is the caller's to keep or drop.
+// before stays done, and the bookkeeping of every exchange already made has been
+// handed to Hooks::exchanged.
+//
+// A picture is taken off a shot because its object is gone only after that
+// object itself was asked for and the server said it is not there: a listing
+// may leave objects out (while another device removes some, say).
 //
 // An object whose shot is not here is removed as a stray only when this device
 // can know that shot is gone: it has seen the shot (`seenShots`), and the object is
 // older than the shoots document this device is in step with (meta.pulled).
 // Otherwise it may belong to a shot another device has just added.
 QCoro::Task<SyncReply<SyncDone>> run(SyncBackend *backend, QPointer<ModelContext> context, const QString &uid,
-                                     SyncMeta &meta, QSet<QString> seenShots = {});
+                                     SyncMeta &meta, QSet<QString> seenShots = {}, Hooks hooks = {});
 
 } // namespace StoryboardSync

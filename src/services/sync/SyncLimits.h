@@ -18,8 +18,6 @@ inline constexpr qint64 answerBytes = PlanFile::maxFileBytes;
 // The objects and lists in that answer: those of a hundred of the largest plans.
 inline constexpr qsizetype answerItems =
     100 * (PlanFile::maxShots + PlanFile::maxChecklistItems + PlanFile::maxDeliverables);
-// One storyboard image: what all of a plan's images may be together.
-inline constexpr qint64 imageBytes = PlanFile::maxStoryboardBytes;
 
 // The refusal of rows whose shoots document has a shoot with more shots,
 // checklist items or deliverables than a plan may hold; none when within.

@@ -91,10 +91,13 @@ QCoro::Task<> SyncPass::run(SyncBackend *backend, ModelContext *context)
     m_syncing = true;
     setState(State::syncing);
     const QPointer<SyncPass> self(this);
-    const auto outcome = co_await pass(backend, context, user->toLower());
+    QStringList notes;
+    const auto outcome = co_await pass(backend, context, user->toLower(), notes);
     // Work handed to a worker resumes the pass even when its owner has gone meanwhile.
     if (!self)
         co_return;
+    notes.removeDuplicates();
+    m_notice = notes.join(QLatin1Char('\n'));
     if (outcome.ok()) {
         m_lastSync = Clock::now();
         emit lastSyncChanged();
@@ -106,13 +109,28 @@ QCoro::Task<> SyncPass::run(SyncBackend *backend, ModelContext *context)
     m_syncing = false;
 }
 
-QCoro::Task<SyncReply<SyncDone>> SyncPass::pass(SyncBackend *backend, QPointer<ModelContext> context, QString uid)
+QCoro::Task<SyncReply<SyncDone>> SyncPass::pass(SyncBackend *backend, QPointer<ModelContext> context, QString uid,
+                                                QStringList &notes)
 {
     using Reply = SyncReply<SyncDone>;
     const QPointer<SyncPass> self(this);
     const SyncMeta stored = SyncMeta::load();
     const bool sameUser = stored.user == uid;
     SyncMeta meta = SyncStep::begin(stored, uid, context);
+    // What is stored as each picture's exchange succeeds: the bookkeeping this
+    // pass started from, with the storyboard maps as they stand. A pass that
+    // fails later then never sends again a picture it has already sent or
+    // fetched, over what another device has put there since.
+    SyncMeta kept = meta;
+    StoryboardSync::Hooks boardHooks;
+    boardHooks.exchanged = [&kept, &meta] {
+        kept.boardSig = meta.boardSig;
+        kept.boardAt = meta.boardAt;
+        kept.boardLeftOut = meta.boardLeftOut;
+        kept.boardSent = meta.boardSent;
+        kept.store();
+    };
+    boardHooks.notes = &notes;
     // Server copies of another account must not reach this one's documents.
     const QString cacheFile = cachePath();
     SyncDocuments::Cache cache;
@@ -210,7 +228,7 @@ QCoro::Task<SyncReply<SyncDone>> SyncPass::pass(SyncBackend *backend, QPointer<M
     if (!self || !context)
         co_return Reply::failure(storeClosed);
 
-    auto boards = co_await StoryboardSync::run(backend, context, uid, meta, std::move(seenShots));
+    auto boards = co_await StoryboardSync::run(backend, context, uid, meta, std::move(seenShots), boardHooks);
     if (!boards.ok())
         co_return Reply::failure(boards.error());
     meta.store();

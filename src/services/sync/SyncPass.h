@@ -17,8 +17,10 @@ class ModelContext;
 // For each document key the local document is built, a newer server copy merged
 // into it and the result applied in one stretch on the GUI thread, with no
 // suspension in between: an edit made while the pass waits on the network can
-// never be taken for a deletion. The bookkeeping is stored only when the whole
-// pass succeeds, so a failed pass leaves the next one to redo its work.
+// never be taken for a deletion. The documents' bookkeeping is stored only when
+// the whole pass succeeds, so a failed pass leaves the next one to redo its
+// work; that of each storyboard picture as soon as its exchange succeeds, since
+// sending a picture again could put it over a newer one from another device.
 //
 // A document is written only over the row the pass read. When another device
 // wrote it in between, the pass reads it again, merges that copy in as it
@@ -40,6 +42,9 @@ public:
     State state() const { return m_state; }
     // The description of the error that ended the last pass, when it failed.
     QString failure() const { return m_failure; }
+    // What the last pass could not carry, one sentence a line (storyboard
+    // pictures over the bound); empty when it carried everything.
+    QString notice() const { return m_notice; }
     bool isSyncing() const { return m_syncing; }
     std::optional<QDateTime> lastSync() const { return m_lastSync; }
 
@@ -59,12 +64,14 @@ signals:
     void lastSyncChanged();
 
 private:
-    QCoro::Task<SyncReply<SyncDone>> pass(SyncBackend *backend, QPointer<ModelContext> context, QString uid);
+    QCoro::Task<SyncReply<SyncDone>> pass(SyncBackend *backend, QPointer<ModelContext> context, QString uid,
+                                          QStringList &notes);
     void setState(State state, const QString &failure = {});
 
     QString m_cachePath;
     State m_state = State::idle;
     QString m_failure;
+    QString m_notice;
     bool m_syncing = false;
     std::optional<QDateTime> m_lastSync;
 };

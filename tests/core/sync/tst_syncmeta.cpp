@@ -50,6 +50,14 @@ void TestSyncMeta::metaRoundTrip()
     meta.boardAt = {{"shot-1", "2026-12-12T10:00:00Z"}};
     meta.store();
     QCOMPARE(SyncMeta::load(), meta);
+    // The optional maps are written only when they hold something, so that
+    // bookkeeping without them is stored exactly as before.
+    QVERIFY(!QJsonDocument::fromJson(meta.toData()).object().contains("boardLeftOut"));
+    QVERIFY(!QJsonDocument::fromJson(meta.toData()).object().contains("boardSent"));
+    meta.boardLeftOut = {{"shot-2", "2026-12-12T10:00:01Z"}};
+    meta.boardSent = {{"shot-3", "sig/3"}};
+    meta.store();
+    QCOMPARE(SyncMeta::load(), meta);
     SyncMeta noUser = meta;
     noUser.user.reset();
     QVERIFY(!QJsonDocument::fromJson(noUser.toData()).object().contains("user"));
@@ -68,6 +76,12 @@ void TestSyncMeta::metaReading_data()
     QTest::newRow("null user") << QByteArray(
                                       R"({"user":null,"pulled":{},"synced":{"a":"b"},"boardSig":{},"boardAt":{}})")
                                << false;
+    QTest::newRow("optional maps") << QByteArray(R"({"pulled":{},"synced":{"a":"b"},"boardSig":{},"boardAt":{},)"
+                                                 R"("boardLeftOut":{"x":"t"},"boardSent":{"x":"s"}})")
+                                   << false;
+    QTest::newRow("optional maps malformed")
+        << QByteArray(R"({"pulled":{},"synced":{"a":"b"},"boardSig":{},"boardAt":{},"boardLeftOut":[],"boardSent":1})")
+        << false;
     QTest::newRow("boardAt missing") << QByteArray(R"({"user":"u","pulled":{},"synced":{},"boardSig":{}})") << true;
     QTest::newRow("map of numbers") << QByteArray(R"({"pulled":{"a":1},"synced":{},"boardSig":{},"boardAt":{}})")
                                     << true;
