@@ -109,13 +109,16 @@ public:
     {
         return m_inner->writeRow(userID, key, value, updatedAt, readUpdatedAt);
     }
+    // The folder (of one page here) without that object, in pages as asked for.
     QCoro::Task<SyncReply<QList<StoredObject>>> listObjects(const QString &bucket, const QString &folder, int limit,
                                                             int offset) override
     {
-        auto page = co_await m_inner->listObjects(bucket, folder, limit, offset);
-        if (page.ok())
-            page.value().removeIf([this](const StoredObject &o) { return o.name == m_name; });
-        co_return page;
+        auto all = co_await m_inner->listObjects(bucket, folder, 1000, 0);
+        if (all.ok()) {
+            all.value().removeIf([this](const StoredObject &o) { return o.name == m_name; });
+            all.value() = all.value().mid(offset, limit);
+        }
+        co_return all;
     }
     QCoro::Task<SyncReply<SyncDone>> uploadObject(const QString &bucket, const QString &path, const QByteArray &bytes,
                                                   const QString &contentType, const QString &cacheControl,
@@ -812,9 +815,12 @@ private slots:
 
         b.device->use();
         shotTitled(*b.device, shared)->setStoryboard(png(2));
+        // The network stack sends a request again on a dropped connection: each try is dropped.
         if (answerLost)
-            server->failNext(BackendStandIn::Fault::dropAfterApply, 1, shotTitled(*a.device, shared)->syncIDText());
+            server->failNext(BackendStandIn::Fault::dropAfterApply, 10, shotTitled(*a.device, shared)->syncIDText());
         QVERIFY(!b.device->sync());
+        if (answerLost)
+            server->clearFaults();
         QCOMPARE(server->object(bucket, sharedPath), png(2));
         a.device->use();
         shotTitled(*a.device, shared)->setStoryboard(png(3));
