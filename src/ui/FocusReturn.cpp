@@ -62,7 +62,10 @@ bool FocusReturn::holdsFocus(QQuickItem *item) const
 void FocusReturn::focusMoved()
 {
     QQuickItem *item = m_window ? m_window->activeFocusItem() : nullptr;
-    if (holdsFocus(item)) {
+    // Back from a popup on a page or a view rather than on a control: no
+    // control shows the focus.
+    const bool onControl = holdsFocus(item) && (popupOf(item) || item->activeFocusOnTab() || !m_last.popup);
+    if (onControl) {
         QQuickItem *popup = popupOf(item);
         // The focus entered a popup newly opened: who had it before is where
         // it returns. (Coming back from a popup opened over it is no opening.)
@@ -88,6 +91,7 @@ void FocusReturn::focusMoved()
     // just lost it for a moment (its window inactive): nothing to give back.
     if (!m_held || (!m_last.popup && holdsFocus(m_last.item)))
         return;
+    m_lostTo = item;
     if (!m_queued) {
         m_queued = true;
         // After the popup's close has run its course (another may open in its place).
@@ -100,7 +104,10 @@ void FocusReturn::focusMoved()
 
 void FocusReturn::restore()
 {
-    if (!m_window || holdsFocus(m_window->activeFocusItem()) || popupShown(m_window))
+    if (!m_window || popupShown(m_window))
+        return;
+    if (QQuickItem *item = m_window->activeFocusItem();
+        holdsFocus(item) && (item->activeFocusOnTab() || item != m_lostTo))
         return;
     // The control that opened the popup, or the one that opened its popup, and so on.
     Holder at = m_last;

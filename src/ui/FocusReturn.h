@@ -37,6 +37,8 @@ private:
     QHash<QQuickItem *, Holder> m_openers;
     // Those popups that have closed since.
     QSet<QQuickItem *> m_closed;
+    // Where the focus went that holds it for no control.
+    QPointer<QQuickItem> m_lostTo;
     bool m_held = false;
     bool m_queued = false;
 };

@@ -1,6 +1,7 @@
 // The controls of the shoot and kit screens from the keyboard alone: each is
 // reached with Tab, worked with Enter, Space or the arrows, marks the focus
 // and has a name; after a dialog closes the focus is on a control in sight.
+#include "FilePickers.h"
 #include "GearItem.h"
 #include "Journey.h"
 #include "PlanFile.h"
@@ -11,7 +12,9 @@
 #include "store/ModelContext.h"
 
 #include <QAccessible>
+#include <QDir>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -24,9 +27,9 @@ namespace {
 
 Shoot *seedShoot(ModelContext *context, const QString &title, const QStringList &shots)
 {
-    auto *shoot =
-        new Shoot(title, QStringLiteral("Lumen"), ShootType::interview,
-                  QDateTime(QDate::currentDate().addDays(3), QTime(9, 0)), QStringLiteral("Porto"), true, false, {}, {}, {});
+    auto *shoot = new Shoot(title, QStringLiteral("Lumen"), ShootType::interview,
+                            QDateTime(QDate::currentDate().addDays(3), QTime(9, 0)), QStringLiteral("Porto"), true,
+                            false, {}, {}, {});
     int order = 0;
     for (const QString &s : shots)
         shoot->addShot(new Shot(order++, QStringLiteral("Interview"), s, ShotSize::medium, ShotAngle::eye, std::nullopt,
@@ -47,6 +50,12 @@ QString nameOf(QQuickItem *item)
 {
     QAccessibleInterface *iface = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
     return iface ? iface->text(QAccessible::Name).trimmed() : QString();
+}
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace
@@ -89,12 +98,12 @@ class TestControlKeys : public QObject {
             j.key(Qt::Key_Space);
         return found && j.settle();
     }
-    // The focus is on something the user sees: a visible item inside the
-    // window, not the window's own content.
+    // The focus is on a control the user sees: a visible Tab stop inside the
+    // window, not a page or the window's own content.
     static bool focusInSight(const Journey &j)
     {
         QQuickItem *item = focused(j);
-        if (!item || !item->isVisible() || item == j.window()->contentItem() ||
+        if (!item || !item->isVisible() || !item->activeFocusOnTab() || item == j.window()->contentItem() ||
             item->parentItem() == j.window()->contentItem() || item->width() <= 0 || item->height() <= 0)
             return false;
         const QRectF at = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
@@ -135,13 +144,15 @@ private slots:
         Journey j;
         Preferences::instance().setAppLanguage(language);
         QVERIFY(j.start(size));
-        Shoot *shoot = seedShoot(j.context(), QStringLiteral("Harbour"), {QStringLiteral("Wide"), QStringLiteral("Hands")});
+        Shoot *shoot =
+            seedShoot(j.context(), QStringLiteral("Harbour"), {QStringLiteral("Wide"), QStringLiteral("Hands")});
         QVERIFY(openShootByKeys(j, language == QLatin1String("pt"), shoot));
 
         QVERIFY(tabToName(j, QStringLiteral("addShotButton")));
         QQuickItem *button = focused(j);
         QVERIFY(marked(button));
-        QCOMPARE(nameOf(button), language == QLatin1String("pt") ? QStringLiteral("Adicionar plano") : QStringLiteral("Add shot"));
+        QCOMPARE(nameOf(button),
+                 language == QLatin1String("pt") ? QStringLiteral("Adicionar plano") : QStringLiteral("Add shot"));
         j.key(Qt::Key_Return);
         QTRY_COMPARE(int(shoot->orderedShots().size()), 3);
         QVERIFY(j.waitFor(QStringLiteral("shotTitleField")));
@@ -279,7 +290,8 @@ private slots:
         Journey j;
         Preferences::instance().setAppLanguage(language);
         QVERIFY(j.start(size));
-        QVERIFY(openTabByKeys(j, language == QLatin1String("pt") ? QStringLiteral("Filmagens") : QStringLiteral("Shoots")));
+        QVERIFY(
+            openTabByKeys(j, language == QLatin1String("pt") ? QStringLiteral("Filmagens") : QStringLiteral("Shoots")));
         QVERIFY(pressByKeys(j, QStringLiteral("planShootButton")));
         QQuickItem *form = j.waitFor(QStringLiteral("newShootForm"));
         QVERIFY(form);
@@ -355,32 +367,75 @@ private slots:
         QVERIFY(focused(j) != at);
     }
 
-    void focusAfterReplace_data() { sizes(); }
-    // A plan opened from outside whose shoot is here already: "Replace it"
-    // from the keyboard; the focus is then on a control in sight.
+    void focusAfterReplace_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("importing");
+        QTest::newRow("import desktop en") << QSize(1280, 800) << QStringLiteral("en") << true;
+        QTest::newRow("import phone pt") << QSize(390, 844) << QStringLiteral("pt") << true;
+        QTest::newRow("export phone en") << QSize(390, 844) << QStringLiteral("en") << false;
+    }
+    // "Replace" from the keyboard: a plan opened from outside whose shoot
+    // is here already, or an export over a plan file that exists. The
+    // focus is then on a control in sight.
     void focusAfterReplace()
     {
         QFETCH(QSize, size);
         QFETCH(QString, language);
-        QTemporaryDir files;
+        QFETCH(bool, importing);
+        QTemporaryDir home;
+        const QByteArray oldHome = qgetenv("HOME");
+        QVERIFY(QDir(home.path()).mkpath(QStringLiteral("Documents")));
+        qputenv("HOME", QFile::encodeName(home.path()));
+        const auto restoreHome = qScopeGuard([&] {
+            qputenv("HOME", oldHome);
+            FilePickers::forgetPlanFolder();
+        });
+        FilePickers::forgetPlanFolder();
+        const QString path = home.filePath(QStringLiteral("Documents/wedding.lomvu.json"));
+
         Journey j;
         Preferences::instance().setAppLanguage(language);
         QVERIFY(j.start(size));
         Shoot *shoot = seedShoot(j.context(), QStringLiteral("Wedding"), {QStringLiteral("Rings")});
-        const QString path = files.filePath(QStringLiteral("wedding.lomvu.json"));
         {
             QFile file(path);
             QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(*PlanFile::exportShoot(shoot));
+            file.write(importing ? *PlanFile::exportShoot(shoot) : QByteArray("{}"));
         }
         QVERIFY(openShootByKeys(j, language == QLatin1String("pt"), shoot));
-        PlanOpenRequests::shared().request(QUrl::fromLocalFile(path));
-        QVERIFY(j.waitFor(QStringLiteral("duplicateMessage")));
-        QVERIFY(j.settle());
-        QVERIFY(tabToName(j, QStringLiteral("replaceButton"), 6));
-        j.key(Qt::Key_Return);
-        QTRY_VERIFY(!j.find(QStringLiteral("duplicateMessage")));
-        QTRY_COMPARE(int(j.context()->fetchCount<Shoot>()), 1);
+        if (importing) {
+            // The keyboard on the shoot's page, which the replaced shoot takes with it.
+            QVERIFY(tabToName(j, QStringLiteral("addShotButton")));
+            PlanOpenRequests::shared().request(QUrl::fromLocalFile(path));
+            QVERIFY(j.waitFor(QStringLiteral("duplicateMessage")));
+            QVERIFY(j.settle());
+            QVERIFY(tabToName(j, QStringLiteral("replaceButton"), 6));
+            j.key(Qt::Key_Return);
+            QTRY_VERIFY(!j.find(QStringLiteral("duplicateMessage")));
+            QTRY_COMPARE(int(j.context()->fetchCount<Shoot>()), 1);
+        } else {
+            QVERIFY(pressByKeys(j, QStringLiteral("shootMenuButton")));
+            QVERIFY(j.waitFor(QStringLiteral("exportPlanItem")));
+            QVERIFY(tabToName(j, QStringLiteral("exportPlanItem"), 4));
+            j.key(Qt::Key_Return);
+            QQuickItem *field = j.waitFor(QStringLiteral("fileNameTextField"));
+            QVERIFY(field);
+            QVERIFY(j.settle());
+            QTRY_COMPARE(field->property("text").toString(), QStringLiteral("wedding.lomvu.json"));
+            const QString save = language == QLatin1String("pt") ? QStringLiteral("Guardar") : QStringLiteral("Save");
+            QVERIFY(tabTo(
+                j, [&](QQuickItem *item) { return item->property("text").toString() == save; }, 30));
+            j.key(Qt::Key_Return);
+            QVERIFY(j.waitFor(QStringLiteral("replaceFileTitle")));
+            QVERIFY(j.settle());
+            QVERIFY(tabToName(j, QStringLiteral("replaceFileButton"), 6));
+            j.key(Qt::Key_Return);
+            QTRY_VERIFY(contents(path) != QByteArray("{}"));
+            QTRY_VERIFY(!j.find(QStringLiteral("replaceFileTitle")));
+            QTRY_VERIFY(!j.find(QStringLiteral("fileNameTextField")));
+        }
         QVERIFY(j.settle());
         QTRY_VERIFY2(focusInSight(j), qPrintable(focused(j) ? focused(j)->metaObject()->className() : "none"));
     }
