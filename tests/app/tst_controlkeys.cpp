@@ -280,6 +280,44 @@ private slots:
         QCOMPARE(added->kindRaw(), QStringLiteral("postVFX"));
     }
 
+    void cataloguePicker_data() { sizes(); }
+    // A kit item matched to a catalogue model: the picker's rows reached
+    // with Tab, moved through with the arrows, one picked with Enter.
+    void cataloguePicker()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QString, language);
+        Journey j;
+        Preferences::instance().setAppLanguage(language);
+        QVERIFY(j.start(size));
+        QVERIFY(openTabByKeys(j, QStringLiteral("Kit")));
+        QVERIFY(j.waitFor(QStringLiteral("kitList")));
+        QVERIFY(tabToName(j, QStringLiteral("gearRow_")));
+        auto *content = focused(j)->property("contentItem").value<QQuickItem *>();
+        auto *item = content ? qobject_cast<GearItem *>(content->property("item").value<QObject *>()) : nullptr;
+        QVERIFY(item);
+        j.key(Qt::Key_Return);
+        QVERIFY(j.waitFor(QStringLiteral("gearDetailView")));
+        QVERIFY(j.settle());
+        QVERIFY(pressByKeys(j, QStringLiteral("linkButton")));
+        const QString heading =
+            language == QLatin1String("pt") ? QStringLiteral("Modelos conhecidos") : QStringLiteral("Known models");
+        QTRY_VERIFY(j.findText(heading));
+        QVERIFY(j.settle());
+        QVERIFY(tabToName(j, QStringLiteral("model_"), 10));
+        const QString first = focused(j)->objectName();
+        j.key(Qt::Key_Down);
+        QQuickItem *row = focused(j);
+        QVERIFY(row->objectName().startsWith(QLatin1String("model_")));
+        QVERIFY(row->objectName() != first);
+        QVERIFY(marked(row));
+        QVERIFY(!nameOf(row).isEmpty());
+        const QString modelId = row->objectName().mid(6);
+        j.key(Qt::Key_Return);
+        QTRY_COMPARE(item->modelIDText(), modelId);
+        QTRY_VERIFY(!j.findText(heading));
+    }
+
     void dayGrid_data() { sizes(); }
     // The new shoot's date picker: Tab reaches the days, the arrows move
     // from day to day (into the next month too), Enter or Space picks one.
