@@ -308,6 +308,14 @@ Page {
             else
                 event.accepted = false
         }
+        // Tab runs header, rows, footer ("Add shot"), as they stand on screen.
+        function orderTabChain() { logic.keepAtEnds(flick.headerItem, flick.footerItem) }
+        onHeaderItemChanged: orderTabChain()
+        onFooterItemChanged: orderTabChain()
+        Connections {
+            target: flick.contentItem
+            function onChildrenChanged() { flick.orderTabChain() }
+        }
         topMargin: Theme.margin
         bottomMargin: Theme.margin
         ScrollBar.vertical: ScrollBar { objectName: "detailScrollBar" }
