@@ -3,6 +3,7 @@
 #include "ButtonKeys.h"
 #include "FilePickers.h"
 #include "FocusInView.h"
+#include "FocusReturn.h"
 #include "IconProvider.h"
 #include "ProgressBarAccessible.h"
 
@@ -41,5 +42,6 @@ void EngineSetup::prepare(QQmlEngine &engine)
             auto *window = qobject_cast<QQuickWindow *>(object);
             FocusInView::follow(window);
             ButtonKeys::follow(window);
+            FocusReturn::follow(window);
         });
 }

@@ -24,8 +24,13 @@ KitSheet {
         logic.reset()
     }
 
-    // Each edit shows the results from the top, the custom item included.
-    onSearchTextChanged: Qt.callLater(list.positionViewAtBeginning)
+    // Each edit shows the results from the top, the custom item included,
+    // and the keyboard enters them at the first.
+    onSearchTextChanged: Qt.callLater(showFirst)
+    function showFirst() {
+        list.currentIndex = list.count > 0 ? 0 : -1
+        list.positionViewAtBeginning()
+    }
 
     // The catalogue is long: a virtualised list grouped by category, with the
     // custom item above it while there is search text.
@@ -44,6 +49,9 @@ KitSheet {
         cacheBuffer: 0
         ScrollBar.vertical: ScrollBar {}
         model: logic.model
+        // The arrows move between results; Tab enters at the current one and leaves the list.
+        keyNavigationEnabled: true
+        Accessible.name: sheet.heading
 
         header: Item {
             width: ListView.view.width
@@ -128,7 +136,7 @@ KitSheet {
             }
         }
 
-        delegate: Item {
+        delegate: FocusScope {
             id: entry
             required property string entryId
             required property string title
@@ -144,6 +152,15 @@ KitSheet {
             RowInView.tracked: true
             ListView.onPooled: RowInView.pooled = true
             ListView.onReused: RowInView.pooled = false
+            required property int index
+            // The current result is the list's Tab stop: scrolled away
+            // without the focus, the stop moves to a result on screen.
+            RowInView.keyStop: entry.ListView.isCurrentItem
+            RowInView.onKeyStopHidden: {
+                const shown = RowInView.indexInView()
+                if (shown >= 0)
+                    list.currentIndex = shown
+            }
 
             // The group's card: rounded at its first and last rows.
             Rectangle {
@@ -176,10 +193,18 @@ KitSheet {
                 rightPadding: Theme.margin
                 topPadding: 10
                 bottomPadding: 10
+                focus: true
+                // Only the current result is a Tab stop, so Tab leaves the list.
+                focusPolicy: entry.ListView.isCurrentItem || activeFocus ? Qt.StrongFocus : Qt.ClickFocus
+                onActiveFocusChanged: if (activeFocus) list.currentIndex = entry.index
                 Accessible.name: entry.title
+                Accessible.onPressAction: clicked()
                 background: Rectangle {
                     color: entryRow.down ? Theme.groupedBackground : "transparent"
                     radius: Theme.radius
+                    // The keyboard's row.
+                    border.width: entryRow.activeFocus ? 2 : 0
+                    border.color: Theme.accent
                     KitRowSeparator { visible: !entry.firstInGroup }
                 }
                 // Plain text in a column: rows are remade as the search changes.

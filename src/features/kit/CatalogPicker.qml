@@ -55,7 +55,18 @@ KitSheet {
         visible: !logic.needsSearch
 
         Repeater {
+            id: modelRows
             model: logic.models
+            // The row the keyboard is on: the list's one Tab stop, moved with the arrows.
+            property int cursor: 0
+            onModelChanged: cursor = 0
+            function focusRow(index) {
+                const row = itemAt(index)
+                if (!row)
+                    return
+                cursor = index
+                row.forceActiveFocus(Qt.TabFocusReason)
+            }
             delegate: ItemDelegate {
                 id: modelRow
                 required property var modelData
@@ -63,6 +74,10 @@ KitSheet {
                 objectName: "model_" + modelData.id
                 Accessible.name: modelData.title
                 Accessible.onPressAction: clicked()
+                focusPolicy: modelRow.index === modelRows.cursor || activeFocus ? Qt.StrongFocus : Qt.ClickFocus
+                onActiveFocusChanged: if (activeFocus) modelRows.cursor = modelRow.index
+                Keys.onUpPressed: modelRows.focusRow(modelRow.index - 1)
+                Keys.onDownPressed: modelRows.focusRow(modelRow.index + 1)
                 Layout.fillWidth: true
                 leftPadding: Theme.margin
                 rightPadding: Theme.margin
@@ -71,6 +86,9 @@ KitSheet {
                 background: Rectangle {
                     color: modelRow.down ? Theme.groupedBackground : "transparent"
                     radius: Theme.radius
+                    // The keyboard's row.
+                    border.width: modelRow.activeFocus ? 2 : 0
+                    border.color: Theme.accent
                     KitRowSeparator { visible: modelRow.index > 0 }
                 }
                 contentItem: ColumnLayout {

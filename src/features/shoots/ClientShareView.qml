@@ -131,9 +131,19 @@ Page {
                 }
                 Rectangle { Layout.fillWidth: true; Layout.leftMargin: Theme.margin; implicitHeight: 1; color: Theme.separator }
                 SwitchDelegate {
+                    id: includeGearSwitch
                     objectName: "includeGearSwitch"
                     Layout.fillWidth: true
                     leftPadding: Theme.margin
+                    // A Tab stop, toggled by Space or Enter; a click leaves the focus where it was.
+                    focusPolicy: Qt.TabFocus
+                    Accessible.onToggleAction: { toggle(); toggled() }
+                    Accessible.onPressAction: { toggle(); toggled() }
+                    background: Rectangle {
+                        color: includeGearSwitch.down ? Theme.separator : "transparent"
+                        border.width: includeGearSwitch.activeFocus ? 2 : 0
+                        border.color: Theme.accent
+                    }
                     text: Lang.t("Include gear list", "Incluir lista de material")
                     Accessible.name: text
                     font: Theme.body
@@ -142,9 +152,19 @@ Page {
                 }
                 Rectangle { Layout.fillWidth: true; Layout.leftMargin: Theme.margin; implicitHeight: 1; color: Theme.separator }
                 SwitchDelegate {
+                    id: includeOnSetSwitch
                     objectName: "includeOnSetSwitch"
                     Layout.fillWidth: true
                     leftPadding: Theme.margin
+                    // A Tab stop, toggled by Space or Enter; a click leaves the focus where it was.
+                    focusPolicy: Qt.TabFocus
+                    Accessible.onToggleAction: { toggle(); toggled() }
+                    Accessible.onPressAction: { toggle(); toggled() }
+                    background: Rectangle {
+                        color: includeOnSetSwitch.down ? Theme.separator : "transparent"
+                        border.width: includeOnSetSwitch.activeFocus ? 2 : 0
+                        border.color: Theme.accent
+                    }
                     text: Lang.t("Include on-the-day checklist", "Incluir checklist do dia")
                     Accessible.name: text
                     font: Theme.body

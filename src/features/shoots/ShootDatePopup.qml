@@ -21,10 +21,15 @@ Dialog {
     width: 340
     padding: Theme.margin
 
+    // The day the keyboard is on in the grid: the arrows move it, Enter or
+    // Space picks it. Midday, so that a step of days never meets a clock change.
+    property date cursor: new Date()
+
     onAboutToShow: {
         const d = logic ? logic.date : new Date()
         month = d.getMonth()
         year = d.getFullYear()
+        cursor = new Date(d.getFullYear(), d.getMonth(), d.getDate(), 12)
     }
 
     function step(by) {
@@ -34,6 +39,22 @@ Dialog {
         if (m > 11) { m = 0; y += 1 }
         month = m
         year = y
+        // The cursor keeps its day in the month shown, or that month's last day.
+        const last = new Date(y, m + 1, 0).getDate()
+        cursor = new Date(y, m, Math.min(cursor.getDate(), last), 12)
+    }
+
+    // Moves the cursor by days; the month shown follows it.
+    function moveCursor(days) {
+        const d = new Date(cursor.getFullYear(), cursor.getMonth(), cursor.getDate() + days, 12)
+        cursor = d
+        month = d.getMonth()
+        year = d.getFullYear()
+    }
+
+    function pickCursor() {
+        if (logic)
+            logic.setDay(cursor.getFullYear(), cursor.getMonth() + 1, cursor.getDate())
     }
 
     background: Rectangle {
@@ -90,11 +111,28 @@ Dialog {
             month: popup.month
             year: popup.year
             locale: Qt.locale(Lang.t("en_GB", "pt_PT"))
+            // One Tab stop for the whole grid: the arrows go from day to day.
+            focusPolicy: Qt.TabFocus
+            Accessible.name: Lang.t("Day", "Dia")
+            Accessible.description: popup.cursor.toLocaleDateString(grid.locale, Locale.LongFormat)
+            Keys.onLeftPressed: popup.moveCursor(-1)
+            Keys.onRightPressed: popup.moveCursor(1)
+            Keys.onUpPressed: popup.moveCursor(-7)
+            Keys.onDownPressed: popup.moveCursor(7)
+            Keys.onReturnPressed: popup.pickCursor()
+            Keys.onEnterPressed: popup.pickCursor()
+            Keys.onSpacePressed: popup.pickCursor()
             delegate: Label {
+                id: dayLabel
                 required property var model
                 readonly property bool chosen: popup.logic && model.year === popup.logic.date.getFullYear()
                                                && model.month === popup.logic.date.getMonth()
                                                && model.day === popup.logic.date.getDate()
+                // The keyboard's day, marked while the grid has the focus.
+                readonly property bool atCursor: grid.activeFocus && model.year === popup.cursor.getFullYear()
+                                                 && model.month === popup.cursor.getMonth()
+                                                 && model.day === popup.cursor.getDate()
+                objectName: atCursor ? "cursorDay" : ""
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 opacity: model.month === grid.month ? 1 : 0.35
@@ -102,11 +140,16 @@ Dialog {
                 font: Theme.body
                 color: chosen ? Theme.background : Theme.label
                 background: Rectangle {
-                    color: parent.chosen ? Theme.accent : "transparent"
+                    color: dayLabel.chosen ? Theme.accent : "transparent"
                     radius: height / 2
+                    border.width: dayLabel.atCursor ? 2 : 0
+                    border.color: dayLabel.chosen ? Theme.label : Theme.accent
                 }
             }
-            onClicked: date => popup.logic.setDay(date.getFullYear(), date.getMonth() + 1, date.getDate())
+            onClicked: date => {
+                popup.cursor = new Date(date.getFullYear(), date.getMonth(), date.getDate(), 12)
+                popup.logic.setDay(date.getFullYear(), date.getMonth() + 1, date.getDate())
+            }
         }
         RowLayout {
             Layout.maximumWidth: popup.availableWidth

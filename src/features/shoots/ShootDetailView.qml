@@ -308,6 +308,14 @@ Page {
             else
                 event.accepted = false
         }
+        // Tab runs header, rows, footer ("Add shot"), as they stand on screen.
+        function orderTabChain() { logic.keepAtEnds(flick.headerItem, flick.footerItem) }
+        onHeaderItemChanged: orderTabChain()
+        onFooterItemChanged: orderTabChain()
+        Connections {
+            target: flick.contentItem
+            function onChildrenChanged() { flick.orderTabChain() }
+        }
         topMargin: Theme.margin
         bottomMargin: Theme.margin
         ScrollBar.vertical: ScrollBar { objectName: "detailScrollBar" }
@@ -540,15 +548,26 @@ Page {
             ShootSection {
                 visible: page.tab === "shots"
                 ItemDelegate {
+                    id: addShotButton
                     objectName: "addShotButton"
                     Layout.fillWidth: true
                     leftPadding: Theme.margin
+                    // A Tab stop; a click leaves the focus where it was.
+                    focusPolicy: Qt.TabFocus
                     icon.source: Symbols.source("plus")
                     icon.color: Theme.accent
                     text: Lang.t("Add shot", "Adicionar plano")
+                    Accessible.name: text
+                    Accessible.onPressAction: clicked()
                     palette.text: Theme.accent
                     font: Theme.body
                     onClicked: page.editShot(logic.addShot())
+                    background: Rectangle {
+                        color: addShotButton.down ? Theme.separator : "transparent"
+                        radius: Theme.radius
+                        border.width: addShotButton.activeFocus ? 2 : 0
+                        border.color: Theme.accent
+                    }
                 }
             }
 

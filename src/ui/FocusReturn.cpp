@@ -1,0 +1,132 @@
+#include "FocusReturn.h"
+
+#include <QQuickWindow>
+#include <QTimer>
+
+namespace {
+
+QQuickItem *popupOf(QQuickItem *item)
+{
+    for (; item; item = item->parentItem())
+        if (item->inherits("QQuickPopupItem"))
+            return item;
+    return nullptr;
+}
+
+// A popup on screen, which holds the focus itself.
+bool popupShown(QQuickWindow *window)
+{
+    for (QQuickItem *child : window->contentItem()->childItems())
+        if (child->inherits("QQuickOverlay"))
+            for (QQuickItem *item : child->childItems())
+                if (item->isVisible() && item->inherits("QQuickPopupItem"))
+                    return true;
+    return false;
+}
+
+// The last visible page (QQuickPage) under `item` in drawing order: the
+// innermost one, or the one on the trailing side of a split.
+QQuickItem *lastPage(QQuickItem *item)
+{
+    if (!item->isVisible() || item->inherits("QQuickOverlay") || item->inherits("QQuickPopupItem"))
+        return nullptr;
+    const QList<QQuickItem *> children = item->childItems();
+    for (auto it = children.rbegin(); it != children.rend(); ++it)
+        if (QQuickItem *page = lastPage(*it))
+            return page;
+    return item->inherits("QQuickPage") ? item : nullptr;
+}
+
+} // namespace
+
+FocusReturn::FocusReturn(QQuickWindow *window) : QObject(window), m_window(window)
+{
+    setObjectName(QStringLiteral("focusReturn"));
+    connect(window, &QQuickWindow::activeFocusItemChanged, this, &FocusReturn::focusMoved);
+}
+
+void FocusReturn::follow(QQuickWindow *window)
+{
+    if (!window || window->findChild<QObject *>(QStringLiteral("focusReturn"), Qt::FindDirectChildrenOnly))
+        return;
+    new FocusReturn(window);
+}
+
+bool FocusReturn::holdsFocus(QQuickItem *item) const
+{
+    return item && item->window() == m_window && item->isVisible() && item->isEnabled() &&
+           item != m_window->contentItem() && !item->inherits("QQuickRootItem") &&
+           item->parentItem() != m_window->contentItem();
+}
+
+void FocusReturn::focusMoved()
+{
+    QQuickItem *item = m_window ? m_window->activeFocusItem() : nullptr;
+    // Back from a popup on a page or a view rather than on a control: no
+    // control shows the focus.
+    const bool onControl = holdsFocus(item) && (popupOf(item) || item->activeFocusOnTab() || !m_last.popup);
+    if (onControl) {
+        QQuickItem *popup = popupOf(item);
+        // The focus entered a popup newly opened: who had it before is where
+        // it returns. (Coming back from a popup opened over it is no opening.)
+        if (popup && popup != m_last.popup && (!m_openers.contains(popup) || m_closed.contains(popup))) {
+            if (!m_openers.contains(popup)) {
+                connect(popup, &QObject::destroyed, this, [this, popup] {
+                    m_openers.remove(popup);
+                    m_closed.remove(popup);
+                });
+                connect(popup, &QQuickItem::visibleChanged, this, [this, popup] {
+                    if (!popup->isVisible())
+                        m_closed.insert(popup);
+                });
+            }
+            m_openers.insert(popup, m_last);
+            m_closed.remove(popup);
+        }
+        m_last = {item, popup};
+        m_held = true;
+        return;
+    }
+    // Nothing had it yet (the window starting), or the control that has it
+    // just lost it for a moment (its window inactive): nothing to give back.
+    if (!m_held || (!m_last.popup && holdsFocus(m_last.item)))
+        return;
+    m_lostTo = item;
+    if (!m_queued) {
+        m_queued = true;
+        // After the popup's close has run its course (another may open in its place).
+        QTimer::singleShot(0, this, [this] {
+            m_queued = false;
+            restore();
+        });
+    }
+}
+
+void FocusReturn::restore()
+{
+    if (!m_window || popupShown(m_window))
+        return;
+    if (QQuickItem *item = m_window->activeFocusItem();
+        holdsFocus(item) && (item->activeFocusOnTab() || item != m_lostTo))
+        return;
+    // The control that opened the popup, or the one that opened its popup, and so on.
+    Holder at = m_last;
+    for (int depth = 0; depth < 16; ++depth) {
+        if (holdsFocus(at.item)) {
+            at.item->forceActiveFocus(Qt::OtherFocusReason);
+            return;
+        }
+        if (!at.popup || !m_openers.contains(at.popup))
+            break;
+        at = m_openers.value(at.popup);
+    }
+    QQuickItem *page = lastPage(m_window->contentItem());
+    if (!page)
+        return;
+    // The page's first control, or the page itself when it has none.
+    QQuickItem *first = page->nextItemInFocusChain(true);
+    if (first && page->isAncestorOf(first) && holdsFocus(first))
+        first->forceActiveFocus(Qt::TabFocusReason);
+    else
+        page->forceActiveFocus(Qt::OtherFocusReason);
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QQuickItem>
+#include <QSet>
+
+class QQuickWindow;
+
+// Gives the keyboard focus back to a control in sight when a popup, sheet or
+// dialog closes. Qt Quick returns it to the window's content, where it can
+// end on a control that went while the popup was open (a width change took
+// its page away, a replaced record took its row) or on nothing at all: then
+// it goes to the control that had it when the popup opened, if that still
+// shows, else to the page in sight.
+class FocusReturn : public QObject {
+public:
+    // Follows `window` for as long as it lives; a second call does nothing.
+    static void follow(QQuickWindow *window);
+
+private:
+    explicit FocusReturn(QQuickWindow *window);
+    void focusMoved();
+    void restore();
+    bool holdsFocus(QQuickItem *item) const;
+    QQuickItem *pageInSight() const;
+
+    // A control that had the focus, and the popup it was in (none for the window's own).
+    struct Holder {
+        QPointer<QQuickItem> item;
+        QPointer<QQuickItem> popup;
+    };
+    QPointer<QQuickWindow> m_window;
+    Holder m_last;
+    // Each popup that took the focus, and who had it before.
+    QHash<QQuickItem *, Holder> m_openers;
+    // Those popups that have closed since.
+    QSet<QQuickItem *> m_closed;
+    // Where the focus went that holds it for no control.
+    QPointer<QQuickItem> m_lostTo;
+    bool m_held = false;
+    bool m_queued = false;
+};

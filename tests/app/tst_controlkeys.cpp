@@ -1,0 +1,483 @@
+// The controls of the shoot and kit screens from the keyboard alone: each is
+// reached with Tab, worked with Enter, Space or the arrows, marks the focus
+// and has a name; after a dialog closes the focus is on a control in sight.
+#include "FilePickers.h"
+#include "GearItem.h"
+#include "Journey.h"
+#include "PlanFile.h"
+#include "PlanOpenRequests.h"
+#include "Preferences.h"
+#include "Shoot.h"
+#include "Shot.h"
+#include "store/ModelContext.h"
+
+#include <QAccessible>
+#include <QDir>
+#include <QPointer>
+#include <QScopeGuard>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+#include <functional>
+
+Q_IMPORT_QML_PLUGIN(LomvuPlugin)
+
+namespace {
+
+Shoot *seedShoot(ModelContext *context, const QString &title, const QStringList &shots)
+{
+    auto *shoot = new Shoot(title, QStringLiteral("Lumen"), ShootType::interview,
+                            QDateTime(QDate::currentDate().addDays(3), QTime(9, 0)), QStringLiteral("Porto"), true,
+                            false, {}, {}, {});
+    int order = 0;
+    for (const QString &s : shots)
+        shoot->addShot(new Shot(order++, QStringLiteral("Interview"), s, ShotSize::medium, ShotAngle::eye, std::nullopt,
+                                QStringLiteral("35mm"), ShotPriority::niceToHave, 10, false));
+    return context->insert(shoot);
+}
+
+// The focus mark the app's rows and buttons draw: an accent border.
+bool marked(QQuickItem *control)
+{
+    auto *background = control ? control->property("background").value<QQuickItem *>() : nullptr;
+    auto *border = background ? background->property("border").value<QObject *>() : nullptr;
+    return border && border->property("width").toReal() >= 2;
+}
+
+// What a screen reader calls the control.
+QString nameOf(QQuickItem *item)
+{
+    QAccessibleInterface *iface = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
+    return iface ? iface->text(QAccessible::Name).trimmed() : QString();
+}
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestControlKeys : public QObject {
+    Q_OBJECT
+
+    static QQuickItem *focused(const Journey &j) { return j.window() ? j.window()->activeFocusItem() : nullptr; }
+
+    static bool tabTo(Journey &j, const std::function<bool(QQuickItem *)> &wanted, int presses = 80)
+    {
+        for (int i = 0; i < presses; ++i) {
+            if (QQuickItem *item = focused(j); item && wanted(item))
+                return true;
+            j.key(Qt::Key_Tab);
+        }
+        return false;
+    }
+    static bool tabToName(Journey &j, const QString &prefix, int presses = 80)
+    {
+        return tabTo(
+            j, [&](QQuickItem *item) { return item->objectName().startsWith(prefix); }, presses);
+    }
+    // Tab to the button, then Space.
+    static bool pressByKeys(Journey &j, const QString &name)
+    {
+        if (!tabToName(j, name))
+            return false;
+        j.key(Qt::Key_Space);
+        return true;
+    }
+    static bool openTabByKeys(Journey &j, const QString &title)
+    {
+        const bool found = tabTo(j, [&](QQuickItem *item) {
+            const QString name = item->objectName();
+            return (name.startsWith(QLatin1String("sidebarTab")) || name.startsWith(QLatin1String("tabButton"))) &&
+                   item->property("text").toString() == title;
+        });
+        if (found)
+            j.key(Qt::Key_Space);
+        return found && j.settle();
+    }
+    // The focus is on a control the user sees: a visible Tab stop inside the
+    // window, not a page or the window's own content.
+    static bool focusInSight(const Journey &j)
+    {
+        QQuickItem *item = focused(j);
+        if (!item || !item->isVisible() || !item->activeFocusOnTab() || item == j.window()->contentItem() ||
+            item->parentItem() == j.window()->contentItem() || item->width() <= 0 || item->height() <= 0)
+            return false;
+        const QRectF at = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        return QRectF(QPointF(0, 0), j.window()->size()).intersects(at);
+    }
+
+    // Opens the shoot by its row from the keyboard.
+    static QQuickItem *openShootByKeys(Journey &j, bool pt, Shoot *shoot)
+    {
+        if (!openTabByKeys(j, pt ? QStringLiteral("Filmagens") : QStringLiteral("Shoots")) ||
+            !j.waitFor(QStringLiteral("shootRow")) || !tabToName(j, QStringLiteral("shootRow")))
+            return nullptr;
+        j.key(Qt::Key_Return);
+        QQuickItem *detail = j.waitFor(QStringLiteral("shootDetailView"));
+        if (!detail || detail->property("shoot").value<QObject *>() != shoot || !j.settle())
+            return nullptr;
+        return detail;
+    }
+
+    static void sizes()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("language");
+        QTest::newRow("desktop en") << QSize(1280, 800) << QStringLiteral("en");
+        QTest::newRow("phone pt") << QSize(390, 844) << QStringLiteral("pt");
+    }
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void addShot_data() { sizes(); }
+    // "Add shot" below the shots: Tab reaches it, Enter adds a shot and
+    // opens it in the editor.
+    void addShot()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QString, language);
+        Journey j;
+        Preferences::instance().setAppLanguage(language);
+        QVERIFY(j.start(size));
+        Shoot *shoot =
+            seedShoot(j.context(), QStringLiteral("Harbour"), {QStringLiteral("Wide"), QStringLiteral("Hands")});
+        QVERIFY(openShootByKeys(j, language == QLatin1String("pt"), shoot));
+
+        QVERIFY(tabToName(j, QStringLiteral("addShotButton")));
+        QQuickItem *button = focused(j);
+        QVERIFY(marked(button));
+        QCOMPARE(nameOf(button),
+                 language == QLatin1String("pt") ? QStringLiteral("Adicionar plano") : QStringLiteral("Add shot"));
+        j.key(Qt::Key_Return);
+        QTRY_COMPARE(int(shoot->orderedShots().size()), 3);
+        QVERIFY(j.waitFor(QStringLiteral("shotTitleField")));
+        // Escape closes the editor, and the keyboard is back on the button.
+        j.key(Qt::Key_Escape);
+        QTRY_VERIFY(!j.find(QStringLiteral("shotTitleField")));
+        QTRY_COMPARE(focused(j), button);
+    }
+
+    void shareSwitches_data() { sizes(); }
+    // The share sheet's two switches: reached with Tab, one turned by
+    // Space, the other by Enter.
+    void shareSwitches()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QString, language);
+        Journey j;
+        Preferences::instance().setAppLanguage(language);
+        QVERIFY(j.start(size));
+        Shoot *shoot = seedShoot(j.context(), QStringLiteral("Harbour"), {QStringLiteral("Wide")});
+        QVERIFY(openShootByKeys(j, language == QLatin1String("pt"), shoot));
+        QVERIFY(pressByKeys(j, QStringLiteral("shootMenuButton")));
+        QVERIFY(j.waitFor(QStringLiteral("shareClientItem")));
+        QVERIFY(tabToName(j, QStringLiteral("shareClientItem"), 4));
+        j.key(Qt::Key_Return);
+        QQuickItem *view = j.waitFor(QStringLiteral("clientShareView"));
+        QVERIFY(view);
+        QObject *logic = view->property("logic").value<QObject *>();
+        QVERIFY(logic);
+        QVERIFY(j.settle());
+        const bool gear = logic->property("includeGear").toBool();
+        const bool onSet = logic->property("includeOnSet").toBool();
+
+        QVERIFY(tabToName(j, QStringLiteral("includeGearSwitch"), 20));
+        QVERIFY(marked(focused(j)));
+        QCOMPARE(nameOf(focused(j)), language == QLatin1String("pt") ? QStringLiteral("Incluir lista de material")
+                                                                     : QStringLiteral("Include gear list"));
+        j.key(Qt::Key_Space);
+        QTRY_COMPARE(logic->property("includeGear").toBool(), !gear);
+        QVERIFY(tabToName(j, QStringLiteral("includeOnSetSwitch"), 4));
+        QVERIFY(marked(focused(j)));
+        j.key(Qt::Key_Return);
+        QTRY_COMPARE(logic->property("includeOnSet").toBool(), !onSet);
+        QCOMPARE(logic->property("includeGear").toBool(), !gear);
+    }
+
+    void addCatalogueGear_data() { sizes(); }
+    // Kit, Add gear, a search, a result reached with Tab and the arrows and
+    // added with Enter.
+    void addCatalogueGear()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QString, language);
+        Journey j;
+        Preferences::instance().setAppLanguage(language);
+        QVERIFY(j.start(size));
+        QVERIFY(openTabByKeys(j, QStringLiteral("Kit")));
+        QVERIFY(j.waitFor(QStringLiteral("kitList")));
+        const int before = int(j.context()->fetchCount<GearItem>());
+        QVERIFY(pressByKeys(j, QStringLiteral("addGearButton")));
+        QQuickItem *sheet = j.waitFor(QStringLiteral("catalogList"));
+        QVERIFY(sheet);
+        QVERIFY(j.settle());
+        QVERIFY(tabToName(j, QStringLiteral("searchField"), 10));
+        j.type(QStringLiteral("GM"));
+        QVERIFY(j.settle());
+
+        // The first result, then the next with the arrow.
+        QVERIFY(tabToName(j, QStringLiteral("entry_"), 10));
+        const QString first = focused(j)->objectName();
+        j.key(Qt::Key_Down);
+        QQuickItem *row = focused(j);
+        QVERIFY(row->objectName().startsWith(QLatin1String("entry_")));
+        QVERIFY(row->objectName() != first);
+        QVERIFY(marked(row));
+        QVERIFY(!nameOf(row).isEmpty());
+        const QString modelId = row->objectName().mid(6);
+        j.key(Qt::Key_Return);
+        QTRY_COMPARE(int(j.context()->fetchCount<GearItem>()), before + 1);
+        QTRY_VERIFY(!j.find(QStringLiteral("catalogList")));
+        bool stored = false;
+        for (GearItem *item : j.context()->fetch<GearItem>())
+            stored = stored || item->modelIDText() == modelId;
+        QVERIFY(stored);
+    }
+
+    void addCustomGear_data() { sizes(); }
+    // A custom item of a chosen type, from the keyboard alone.
+    void addCustomGear()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QString, language);
+        Journey j;
+        Preferences::instance().setAppLanguage(language);
+        QVERIFY(j.start(size));
+        QVERIFY(openTabByKeys(j, QStringLiteral("Kit")));
+        QVERIFY(j.waitFor(QStringLiteral("kitList")));
+        QVERIFY(pressByKeys(j, QStringLiteral("addGearButton")));
+        QVERIFY(j.waitFor(QStringLiteral("catalogList")));
+        QVERIFY(j.settle());
+        QVERIFY(tabToName(j, QStringLiteral("searchField"), 10));
+        j.type(QStringLiteral("Qwzx rig"));
+        QVERIFY(j.waitFor(QStringLiteral("customKindCombo")));
+        QVERIFY(j.settle());
+
+        // The type: its list opened with Space, one up from "Other", Enter.
+        QVERIFY(tabToName(j, QStringLiteral("customKindCombo"), 6));
+        QCOMPARE(nameOf(focused(j)), language == QLatin1String("pt") ? QStringLiteral("Tipo") : QStringLiteral("Type"));
+        j.key(Qt::Key_Space);
+        QVERIFY(j.settle());
+        j.key(Qt::Key_Up);
+        j.key(Qt::Key_Return);
+        QVERIFY(j.settle());
+        QTRY_COMPARE(j.find(QStringLiteral("customKindCombo"))->property("currentIndex").toInt(),
+                     int(GearKind::postVFX));
+
+        QVERIFY(tabToName(j, QStringLiteral("addCustomButton"), 6));
+        j.key(Qt::Key_Return);
+        QTRY_VERIFY(!j.find(QStringLiteral("catalogList")));
+        GearItem *added = nullptr;
+        for (GearItem *item : j.context()->fetch<GearItem>())
+            if (item->name() == QLatin1String("Qwzx rig"))
+                added = item;
+        QVERIFY(added);
+        QCOMPARE(added->kindRaw(), QStringLiteral("postVFX"));
+    }
+
+    void cataloguePicker_data() { sizes(); }
+    // A kit item matched to a catalogue model: the picker's rows reached
+    // with Tab, moved through with the arrows, one picked with Enter.
+    void cataloguePicker()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QString, language);
+        Journey j;
+        Preferences::instance().setAppLanguage(language);
+        QVERIFY(j.start(size));
+        QVERIFY(openTabByKeys(j, QStringLiteral("Kit")));
+        QVERIFY(j.waitFor(QStringLiteral("kitList")));
+        QVERIFY(tabToName(j, QStringLiteral("gearRow_")));
+        auto *content = focused(j)->property("contentItem").value<QQuickItem *>();
+        auto *item = content ? qobject_cast<GearItem *>(content->property("item").value<QObject *>()) : nullptr;
+        QVERIFY(item);
+        j.key(Qt::Key_Return);
+        QVERIFY(j.waitFor(QStringLiteral("gearDetailView")));
+        QVERIFY(j.settle());
+        QVERIFY(pressByKeys(j, QStringLiteral("linkButton")));
+        const QString heading =
+            language == QLatin1String("pt") ? QStringLiteral("Modelos conhecidos") : QStringLiteral("Known models");
+        QTRY_VERIFY(j.findText(heading));
+        QVERIFY(j.settle());
+        QVERIFY(tabToName(j, QStringLiteral("model_"), 10));
+        const QString first = focused(j)->objectName();
+        j.key(Qt::Key_Down);
+        QQuickItem *row = focused(j);
+        QVERIFY(row->objectName().startsWith(QLatin1String("model_")));
+        QVERIFY(row->objectName() != first);
+        QVERIFY(marked(row));
+        QVERIFY(!nameOf(row).isEmpty());
+        const QString modelId = row->objectName().mid(6);
+        j.key(Qt::Key_Return);
+        QTRY_COMPARE(item->modelIDText(), modelId);
+        QTRY_VERIFY(!j.findText(heading));
+    }
+
+    void dayGrid_data() { sizes(); }
+    // The new shoot's date picker: Tab reaches the days, the arrows move
+    // from day to day (into the next month too), Enter or Space picks one.
+    void dayGrid()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QString, language);
+        Journey j;
+        Preferences::instance().setAppLanguage(language);
+        QVERIFY(j.start(size));
+        QVERIFY(
+            openTabByKeys(j, language == QLatin1String("pt") ? QStringLiteral("Filmagens") : QStringLiteral("Shoots")));
+        QVERIFY(pressByKeys(j, QStringLiteral("planShootButton")));
+        QQuickItem *form = j.waitFor(QStringLiteral("newShootForm"));
+        QVERIFY(form);
+        QVERIFY(j.settle());
+        QObject *logic = nullptr;
+        for (QObject *o : form->findChildren<QObject *>())
+            if (o->metaObject()->indexOfMethod("setDay(int,int,int)") >= 0)
+                logic = o;
+        QVERIFY(logic);
+        const QDate start = logic->property("date").toDateTime().date();
+        const QTime time = logic->property("date").toDateTime().time();
+
+        QVERIFY(pressByKeys(j, QStringLiteral("dateButton")));
+        QQuickItem *grid = j.waitFor(QStringLiteral("dayGrid"));
+        QVERIFY(grid);
+        QVERIFY(j.settle());
+        QVERIFY(tabToName(j, QStringLiteral("dayGrid"), 10));
+        QCOMPARE(nameOf(grid), language == QLatin1String("pt") ? QStringLiteral("Dia") : QStringLiteral("Day"));
+        QVERIFY(marked(j.find(QStringLiteral("cursorDay"), grid)));
+        // Five weeks on and a day back: another month.
+        for (int i = 0; i < 5; ++i)
+            j.key(Qt::Key_Down);
+        j.key(Qt::Key_Left);
+        QQuickItem *cursor = j.waitFor(QStringLiteral("cursorDay"), grid);
+        QVERIFY(cursor);
+        QVERIFY(marked(cursor));
+        const QDate wanted = start.addDays(34);
+        QCOMPARE(cursor->property("text").toString(), QString::number(wanted.day()));
+        j.key(Qt::Key_Return);
+        QTRY_COMPARE(logic->property("date").toDateTime().date(), wanted);
+        QCOMPARE(logic->property("date").toDateTime().time(), time);
+        j.key(Qt::Key_Right);
+        j.key(Qt::Key_Space);
+        QTRY_COMPARE(logic->property("date").toDateTime().date(), wanted.addDays(1));
+    }
+
+    void focusAfterWidthChange_data()
+    {
+        QTest::addColumn<QSize>("from");
+        QTest::addColumn<QSize>("to");
+        QTest::newRow("narrowed") << QSize(1280, 800) << QSize(390, 844);
+        QTest::newRow("widened") << QSize(390, 844) << QSize(1280, 800);
+    }
+    // The share sheet opened from a shoot's page, the window's width
+    // changed under it, the sheet closed with Escape: the focus is on a
+    // control in sight, and Tab goes on from there.
+    void focusAfterWidthChange()
+    {
+        QFETCH(QSize, from);
+        QFETCH(QSize, to);
+        Journey j;
+        Preferences::instance().setAppLanguage(QStringLiteral("en"));
+        QVERIFY(j.start(from));
+        Shoot *shoot = seedShoot(j.context(), QStringLiteral("Harbour"), {QStringLiteral("Wide")});
+        QVERIFY(openShootByKeys(j, false, shoot));
+        QVERIFY(pressByKeys(j, QStringLiteral("shootMenuButton")));
+        QVERIFY(j.waitFor(QStringLiteral("shareClientItem")));
+        QVERIFY(tabToName(j, QStringLiteral("shareClientItem"), 4));
+        j.key(Qt::Key_Return);
+        QVERIFY(j.waitFor(QStringLiteral("clientShareView")));
+        QVERIFY(j.settle());
+
+        j.window()->resize(to);
+        QTRY_COMPARE(j.window()->contentItem()->width(), qreal(to.width()));
+        QVERIFY(j.settle());
+        j.key(Qt::Key_Escape);
+        QTRY_VERIFY(!j.find(QStringLiteral("clientShareView")));
+        QVERIFY(j.settle());
+        QTRY_VERIFY2(focusInSight(j), qPrintable(focused(j) ? focused(j)->metaObject()->className() : "none"));
+        QQuickItem *at = focused(j);
+        j.key(Qt::Key_Tab);
+        QVERIFY(focusInSight(j));
+        QVERIFY(focused(j) != at);
+    }
+
+    void focusAfterReplace_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("importing");
+        QTest::newRow("import desktop en") << QSize(1280, 800) << QStringLiteral("en") << true;
+        QTest::newRow("import phone pt") << QSize(390, 844) << QStringLiteral("pt") << true;
+        QTest::newRow("export phone en") << QSize(390, 844) << QStringLiteral("en") << false;
+    }
+    // "Replace" from the keyboard: a plan opened from outside whose shoot
+    // is here already, or an export over a plan file that exists. The
+    // focus is then on a control in sight.
+    void focusAfterReplace()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QString, language);
+        QFETCH(bool, importing);
+        QTemporaryDir home;
+        const QByteArray oldHome = qgetenv("HOME");
+        QVERIFY(QDir(home.path()).mkpath(QStringLiteral("Documents")));
+        qputenv("HOME", QFile::encodeName(home.path()));
+        const auto restoreHome = qScopeGuard([&] {
+            qputenv("HOME", oldHome);
+            FilePickers::forgetPlanFolder();
+        });
+        FilePickers::forgetPlanFolder();
+        const QString path = home.filePath(QStringLiteral("Documents/wedding.lomvu.json"));
+
+        Journey j;
+        Preferences::instance().setAppLanguage(language);
+        QVERIFY(j.start(size));
+        Shoot *shoot = seedShoot(j.context(), QStringLiteral("Wedding"), {QStringLiteral("Rings")});
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(importing ? *PlanFile::exportShoot(shoot) : QByteArray("{}"));
+        }
+        QVERIFY(openShootByKeys(j, language == QLatin1String("pt"), shoot));
+        if (importing) {
+            // The keyboard on the shoot's page, which the replaced shoot takes with it.
+            QVERIFY(tabToName(j, QStringLiteral("addShotButton")));
+            PlanOpenRequests::shared().request(QUrl::fromLocalFile(path));
+            QVERIFY(j.waitFor(QStringLiteral("duplicateMessage")));
+            QVERIFY(j.settle());
+            QVERIFY(tabToName(j, QStringLiteral("replaceButton"), 6));
+            j.key(Qt::Key_Return);
+            QTRY_VERIFY(!j.find(QStringLiteral("duplicateMessage")));
+            QTRY_COMPARE(int(j.context()->fetchCount<Shoot>()), 1);
+        } else {
+            QVERIFY(pressByKeys(j, QStringLiteral("shootMenuButton")));
+            QVERIFY(j.waitFor(QStringLiteral("exportPlanItem")));
+            QVERIFY(tabToName(j, QStringLiteral("exportPlanItem"), 4));
+            j.key(Qt::Key_Return);
+            QQuickItem *field = j.waitFor(QStringLiteral("fileNameTextField"));
+            QVERIFY(field);
+            QVERIFY(j.settle());
+            QTRY_COMPARE(field->property("text").toString(), QStringLiteral("wedding.lomvu.json"));
+            const QString save = language == QLatin1String("pt") ? QStringLiteral("Guardar") : QStringLiteral("Save");
+            QVERIFY(tabTo(
+                j, [&](QQuickItem *item) { return item->property("text").toString() == save; }, 30));
+            j.key(Qt::Key_Return);
+            QVERIFY(j.waitFor(QStringLiteral("replaceFileTitle")));
+            QVERIFY(j.settle());
+            QVERIFY(tabToName(j, QStringLiteral("replaceFileButton"), 6));
+            j.key(Qt::Key_Return);
+            QTRY_VERIFY(contents(path) != QByteArray("{}"));
+            QTRY_VERIFY(!j.find(QStringLiteral("replaceFileTitle")));
+            QTRY_VERIFY(!j.find(QStringLiteral("fileNameTextField")));
+        }
+        QVERIFY(j.settle());
+        QTRY_VERIFY2(focusInSight(j), qPrintable(focused(j) ? focused(j)->metaObject()->className() : "none"));
+    }
+};
+
+QTEST_MAIN(TestControlKeys)
+#include "tst_controlkeys.moc"
