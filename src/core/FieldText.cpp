@@ -8,7 +8,8 @@ namespace {
 
 // Whether a text document holding `given` shows `shown` for it, one character
 // for one (a no-break space reads as a space; a line or paragraph separator, a
-// lone CR as a line feed).
+// lone CR, and the two characters a document marks its frames with, as a line
+// feed).
 bool reads(QChar given, QChar shown)
 {
     if (given == shown)
@@ -19,6 +20,8 @@ bool reads(QChar given, QChar shown)
     case u'\r':
     case 0x2028:
     case 0x2029:
+    case 0xFDD0:
+    case 0xFDD1:
         return shown == u'\n';
     default:
         return false;

@@ -7,20 +7,16 @@
 
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 
 namespace {
 
-// What a text area's document reads back for a text it was given.
-QString asDocumentReads(QString text)
+// What a text area reads back for a text it was given: its document's plain text.
+QString asDocumentReads(const QString &text)
 {
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    for (QChar &c : text) {
-        if (c == u'\r' || c == QChar(0x2028) || c == QChar(0x2029))
-            c = u'\n';
-        else if (c == QChar(0x00A0))
-            c = u' ';
-    }
-    return text;
+    QTextDocument document;
+    document.setPlainText(text);
+    return document.toPlainText();
 }
 
 QString repeated(const QString &part, int count)
@@ -60,6 +56,9 @@ private slots:
             << QStringLiteral("10\u00a0km") << QStringLiteral("10 kms") << QStringLiteral("10\u00a0kms");
         QTest::newRow("the no-break space replaced")
             << QStringLiteral("a\u00a0b") << QStringLiteral("a-b") << QStringLiteral("a-b");
+        QTest::newRow("frame marks read back")
+            << QStringLiteral("a\uFDD0b\uFDD1c") << asDocumentReads(QStringLiteral("a\uFDD0b\uFDD1c"))
+            << QStringLiteral("a\uFDD0b\uFDD1c");
         QTest::newRow("lone CR kept") << QStringLiteral("a\rb") << QStringLiteral("a\nbc") << QStringLiteral("a\rbc");
         QTest::newRow("all cleared") << notes << QString() << QString();
         QTest::newRow("into an empty field") << QString() << QStringLiteral("x") << QStringLiteral("x");
@@ -133,5 +132,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestFieldText)
+QTEST_MAIN(TestFieldText)
 #include "tst_fieldtext.moc"
