@@ -458,7 +458,7 @@ private:
     QString moreLine(qsizetype more) const
     {
         const L words(QStringLiteral("… and %1 more"), QStringLiteral("… e mais %1"));
-        return text(words).arg(NumberFormat::integer(more));
+        return text(words).arg(NumberFormat::grouped(more, m_pt));
     }
 
     QString deliverables() const

@@ -1,6 +1,7 @@
 #include "PlanFile.h"
 
 #include "Clock.h"
+#include "NumberFormat.h"
 #include "PlanFileScan.h"
 #include "TextBounds.h"
 
@@ -104,34 +105,23 @@ constexpr bool inPartOrder()
 }
 static_assert(inPartOrder(), "limits are looked up by their part");
 
-// Thousands as each language writes them: 20,000 and 2,000; 20 000 and 2000.
-QString grouped(qsizetype n, bool portuguese)
-{
-    QString digits = QString::number(n);
-    if (portuguese && digits.size() <= 4)
-        return digits;
-    for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
-        digits.insert(at, portuguese ? QChar(0x00A0) : QChar(u','));
-    return digits;
-}
-
 L tooManyValues()
 {
     return L(QStringLiteral("This plan is too large to import: the file holds more than %1 values.")
-                     .arg(grouped(PlanFile::maxValues, false)) +
+                     .arg(NumberFormat::grouped(PlanFile::maxValues, false)) +
                  limitsEn,
              QStringLiteral("Este plano é demasiado grande para importar: o ficheiro tem mais de %1 valores.")
-                     .arg(grouped(PlanFile::maxValues, true)) +
+                     .arg(NumberFormat::grouped(PlanFile::maxValues, true)) +
                  limitsPt);
 }
 
 L storyboardTooManyPixels()
 {
     return L(QStringLiteral("This plan is too large to import: a shot's storyboard image has more than %1 pixels.")
-                 .arg(grouped(PlanFile::maxStoryboardPixels, false)),
+                 .arg(NumberFormat::grouped(PlanFile::maxStoryboardPixels, false)),
              QStringLiteral("Este plano é demasiado grande para importar: a imagem de storyboard de um plano tem mais "
                             "de %1 píxeis.")
-                 .arg(grouped(PlanFile::maxStoryboardPixels, true)));
+                 .arg(NumberFormat::grouped(PlanFile::maxStoryboardPixels, true)));
 }
 
 QJsonValue member(const QJsonObject &o, const char *key) { return o.value(QLatin1String(key)); }
@@ -445,9 +435,9 @@ PlanFile::Failure PlanFile::tooLarge(Part part)
         return Failure{tooManyShots};
     const PartLimit &p = partLimits[int(part)];
     return Failure{L(QStringLiteral("This plan is too large to import: ") +
-                         QString::fromUtf8(p.en).arg(grouped(p.limit, false)) + u'.',
+                         QString::fromUtf8(p.en).arg(NumberFormat::grouped(p.limit, false)) + u'.',
                      QStringLiteral("Este plano é demasiado grande para importar: ") +
-                         QString::fromUtf8(p.pt).arg(grouped(p.limit, true)) + u'.')};
+                         QString::fromUtf8(p.pt).arg(NumberFormat::grouped(p.limit, true)) + u'.')};
 }
 
 namespace {

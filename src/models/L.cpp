@@ -1,6 +1,7 @@
 #include "L.h"
 
 #include "AppLanguage.h"
+#include "NumberFormat.h"
 
 #include <QHash>
 #include <QJsonDocument>
@@ -10,9 +11,9 @@ QString L::text() const { return AppLanguage::resolved() == AppLanguage::pt ? pt
 L L::plural(qint64 n, const L &one, const L &other)
 {
     const L &chosen = n == 1 ? one : other;
-    const QString count = QString::number(n);
-    return L(QString(chosen.en).replace(QLatin1String("%n"), count),
-             QString(chosen.pt).replace(QLatin1String("%n"), count));
+    const L count = NumberFormat::grouped(n);
+    return L(QString(chosen.en).replace(QLatin1String("%n"), count.en),
+             QString(chosen.pt).replace(QLatin1String("%n"), count.pt));
 }
 
 QJsonObject L::toJson() const { return QJsonObject{{QStringLiteral("en"), en}, {QStringLiteral("pt"), pt}}; }

@@ -29,3 +29,16 @@ QString NumberFormat::integer(long long value)
     auto r = std::to_chars(buf, buf + sizeof buf, value);
     return fromChars(buf, r.ptr);
 }
+
+QString NumberFormat::grouped(long long value, bool portuguese)
+{
+    QString digits = integer(value);
+    const qsizetype first = digits.startsWith(u'-') ? 1 : 0;
+    if (portuguese && digits.size() - first <= 4)
+        return digits;
+    for (qsizetype at = digits.size() - 3; at > first; at -= 3)
+        digits.insert(at, portuguese ? QChar(0x00A0) : QChar(u','));
+    return digits;
+}
+
+L NumberFormat::grouped(long long value) { return L(grouped(value, false), grouped(value, true)); }

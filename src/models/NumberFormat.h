@@ -1,5 +1,7 @@
 #pragma once
 
+#include "L.h"
+
 #include <QString>
 
 // Numbers inside texts follow the C conventions with a "." in both languages,
@@ -11,4 +13,10 @@ QString g(double value);
 QString fixed(double value, int decimals);
 // A whole number.
 QString integer(long long value);
+// A count inside a text, its thousands grouped as each language writes them:
+// "250,000" and "2,000" in English; "250 000" and "2000" in Portuguese, with a
+// no-break space, and four digits left whole.
+QString grouped(long long value, bool portuguese);
+// Both halves, for a text made in both languages at once.
+L grouped(long long value);
 } // namespace NumberFormat

@@ -28,5 +28,7 @@ public:
     QLocale locale() const;
 
     Q_INVOKABLE static QString t(const QString &en, const QString &pt);
+    // A count inside a text, its thousands grouped as the language writes them.
+    Q_INVOKABLE static QString count(qint64 n);
     Q_INVOKABLE QString date(const QDateTime &dt, const QString &format) const;
 };

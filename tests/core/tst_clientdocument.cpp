@@ -1,6 +1,7 @@
 #include "ChecklistItem.h"
 #include "ClientShare.h"
 #include "KnownPlace.h"
+#include "NumberFormat.h"
 #include "Preferences.h"
 #include "Shoot.h"
 #include "Shot.h"
@@ -768,7 +769,8 @@ void TestClientDocument::storedLongTextsArePrintedBounded()
 }
 
 // A list longer than any plan brings prints its first rows and says how many
-// more there are, in the document's language.
+// more there are, in the document's language, grouped as it writes numbers
+// ("19,500", "19 500").
 void TestClientDocument::longListsArePrintedBounded_data()
 {
     QTest::addColumn<QString>("list");
@@ -804,10 +806,9 @@ void TestClientDocument::longListsArePrintedBounded()
                                                               : QStringLiteral("<li class=\"\">Row</li>");
     const int shown = std::min(count, 500);
     QCOMPARE(html.count(row), shown);
-    const QString more =
-        count > shown
-            ? (portuguese ? QStringLiteral("… e mais %1") : QStringLiteral("… and %1 more")).arg(count - shown)
-            : QString();
+    const QString more = count > shown ? (portuguese ? QStringLiteral("… e mais %1") : QStringLiteral("… and %1 more"))
+                                             .arg(NumberFormat::grouped(count - shown, portuguese))
+                                       : QString();
     if (more.isEmpty())
         QVERIFY(!html.contains(QChar(0x2026)));
     else

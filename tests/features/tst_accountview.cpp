@@ -366,7 +366,7 @@ private slots:
         QTRY_VERIFY(shown("googleButton"));
         QVERIFY(!errorShown);
         QCOMPARE(said, (QStringList{QStringLiteral("Deleting your account… Syncing waits until it has finished."),
-                                    QStringLiteral("Deleting your account… 1000 storyboard images removed. Syncing "
+                                    QStringLiteral("Deleting your account… 1,000 storyboard images removed. Syncing "
                                                    "waits until it has finished.")}));
     }
 

@@ -15,6 +15,7 @@
 #include "ShotEditorLogic.h"
 #include "StoredPreference.h"
 #include "Storyboard.h"
+#include "TextBounds.h"
 #include "store/ModelContainer.h"
 #include "store/ModelContext.h"
 
@@ -787,7 +788,9 @@ private slots:
         QTest::newRow("title within its bound") << "title" << QString(300, u't') << 300;
         QTest::newRow("title of a megabyte") << "title" << QString(1 << 20, u't') << 300;
         QTest::newRow("lens over its bound by one") << "lens" << QString(301, u'l') << 300;
-        QTest::newRow("segment cut inside a pair") << "segment" << QString(299, u's') + pair + pair << 299;
+        // Characters, not units: 299 letters and two emoji are 301 characters, of which 300 show.
+        QTest::newRow("segment cut after a pair") << "segment" << QString(299, u's') + pair + pair << 301;
+        QTest::newRow("title of 200 emoji") << "title" << QString(pair).repeated(200) << 400;
         QTest::newRow("notes of a megabyte") << "notes" << QString(1 << 20, u'n') << 20000;
     }
     void editorFieldsKeepLongStoredTexts()
@@ -807,7 +810,7 @@ private slots:
         const QString note = editor.property((field + QStringLiteral("Note")).toLatin1()).toString();
         QCOMPARE(note.isEmpty(), shownLength == stored.size());
         if (!note.isEmpty())
-            QVERIFY2(note.contains(NumberFormat::integer(stored.size())), qPrintable(note));
+            QVERIFY2(note.contains(NumberFormat::grouped(TextBounds::characters(stored)).text()), qPrintable(note));
 
         QVERIFY(QMetaObject::invokeMethod(&editor, setter.constData(), Q_ARG(QString, shown)));
         QCOMPARE(shot->property(field.toLatin1()).toString(), stored);

@@ -1,5 +1,6 @@
 #include "AppLanguage.h"
 #include "L.h"
+#include "NumberFormat.h"
 #include "Preferences.h"
 
 #include <QJsonDocument>
@@ -82,6 +83,10 @@ private slots:
                                     << "foram ignorados 21 clips";
         QTest::newRow("minus one") << qint64(-1) << "-1 clips were skipped"
                                    << "foram ignorados -1 clips";
+        QTest::newRow("two thousand") << qint64(2000) << "2,000 clips were skipped"
+                                      << "foram ignorados 2000 clips";
+        QTest::newRow("nineteen thousand five hundred") << qint64(19500) << "19,500 clips were skipped"
+                                                        << "foram ignorados 19\u00a0500 clips";
     }
 
     void plural()
@@ -93,6 +98,40 @@ private slots:
                                  L("%n clips were skipped", "foram ignorados %n clips"));
         QCOMPARE(text.en, en);
         QCOMPARE(text.pt, pt);
+    }
+
+    // Counts in texts: thousands grouped as each language writes them, the
+    // Portuguese with a no-break space and four digits left whole.
+    void groupsCounts_data()
+    {
+        QTest::addColumn<qint64>("count");
+        QTest::addColumn<QString>("en");
+        QTest::addColumn<QString>("pt");
+        QTest::newRow("none") << qint64(0) << "0"
+                              << "0";
+        QTest::newRow("three digits") << qint64(999) << "999"
+                                      << "999";
+        QTest::newRow("four digits") << qint64(2000) << "2,000"
+                                     << "2000";
+        QTest::newRow("five digits") << qint64(19500) << "19,500"
+                                     << "19\u00a0500";
+        QTest::newRow("six digits") << qint64(250000) << "250,000"
+                                    << "250\u00a0000";
+        QTest::newRow("seven digits") << qint64(1048576) << "1,048,576"
+                                      << "1\u00a0048\u00a0576";
+        QTest::newRow("negative, four digits") << qint64(-2000) << "-2,000"
+                                               << "-2000";
+        QTest::newRow("negative, six digits") << qint64(-250000) << "-250,000"
+                                              << "-250\u00a0000";
+    }
+    void groupsCounts()
+    {
+        QFETCH(qint64, count);
+        QFETCH(QString, en);
+        QFETCH(QString, pt);
+        QCOMPARE(NumberFormat::grouped(count, false), en);
+        QCOMPARE(NumberFormat::grouped(count, true), pt);
+        QCOMPARE(NumberFormat::grouped(count), L(en, pt));
     }
 
     void pluralLeavesOtherPlaceholders()

@@ -390,7 +390,7 @@ private slots:
                 shots.append(QJsonObject{{"id", QUuid::createUuid().toString(QUuid::WithoutBraces)}});
             shoot.insert(QStringLiteral("shots"), shots);
             value.replace(0, shoot);
-            expected = QStringLiteral("A shoot on the server has more than 2000 shots, more than a plan may hold, so "
+            expected = QStringLiteral("A shoot on the server has more than 2,000 shots, more than a plan may hold, so "
                                       "nothing was synchronised. Nothing on this device was changed.");
         }
         server->setRow(uid, key, value);

@@ -2,6 +2,7 @@
 
 #include "AppLanguage.h"
 #include "FolderSweep.h"
+#include "NumberFormat.h"
 #include "backend/KeychainSessionStore.h"
 #include "store/ModelContext.h"
 #include "sync/SyncMeta.h"
@@ -320,5 +321,6 @@ L DeletionIncomplete::text() const
                  "deleted. Try deleting it again.",
                  "Foram removidas %1 imagens de storyboard, mas ainda há mais na conta, por isso a conta não foi "
                  "apagada. Tenta apagá-la outra vez.");
-    return L(text.en.arg(m_removed), text.pt.arg(m_removed));
+    const L removed = NumberFormat::grouped(m_removed);
+    return L(text.en.arg(removed.en), text.pt.arg(removed.pt));
 }

@@ -2,6 +2,7 @@
 
 #include "AppLanguage.h"
 #include "BackendErrorText.h"
+#include "NumberFormat.h"
 
 #include <QLocale>
 
@@ -162,7 +163,8 @@ QString AccountViewLogic::deletingText() const
             .text();
     const L text("Deleting your account… %1 storyboard images removed. Syncing waits until it has finished.",
                  "A apagar a conta… %1 imagens de storyboard removidas. A sincronização espera até terminar.");
-    return L(text.en.arg(removed), text.pt.arg(removed)).text();
+    return L(text.en.arg(NumberFormat::grouped(removed, false)), text.pt.arg(NumberFormat::grouped(removed, true)))
+        .text();
 }
 
 QString AccountViewLogic::initial() const

@@ -110,6 +110,7 @@ void GearDetailLogic::setItem(GearItem *item)
         return;
     disconnect(m_contextConnection);
     m_item = item;
+    m_notes.clear();
     m_watch.watch(item, this, &GearDetailLogic::changed);
     if (m_item) {
         // Deleting shows as a change of the context, not of the record.
@@ -129,6 +130,20 @@ GearKind GearDetailLogic::kind() const { return m_item ? gearKindOrOther(m_item-
 bool GearDetailLogic::canBeMain() const { return m_item && KitViewLogic::canBeMain(kind()); }
 
 QString GearDetailLogic::kindRaw() const { return rawValue(kind()); }
+
+QString GearDetailLogic::name() const { return m_item ? TextBounds::line(m_item->name()) : QString(); }
+
+QString GearDetailLogic::notes() const { return m_item ? m_notes.shown(m_item->notes()) : QString(); }
+
+QString GearDetailLogic::notesNote() const { return m_item ? m_notes.note(m_item->notes()) : QString(); }
+
+void GearDetailLogic::setNotes(const QString &text)
+{
+    if (!present())
+        return;
+    if (const auto edited = m_notes.edit(text, m_item->notes()))
+        m_item->setNotes(*edited);
+}
 
 QString GearDetailLogic::kindLabel() const { return label(kind()).text(); }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "FieldText.h"
 #include "GearItem.h"
 #include "GearModel.h"
+#include "TextBounds.h"
 #include "store/RecordWatch.h"
 
 #include <QList>
@@ -14,6 +16,9 @@
 // The page of one kit item: what it is, its main switch, the quick specs and
 // facts of its catalogue model (or general tips for its kind), and linking.
 // Every change goes straight into the record; nothing is saved explicitly.
+// The name and notes are shown within the bounds every screen keeps (a
+// stored text of megabytes would hold the window for seconds); the notes
+// field writes the record only when the user edits it (FieldText).
 class GearDetailLogic : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -23,6 +28,11 @@ class GearDetailLogic : public QObject {
     Q_PROPERTY(bool linked READ linked NOTIFY changed)
     Q_PROPERTY(bool canBeMain READ canBeMain NOTIFY changed)
     Q_PROPERTY(QString kindRaw READ kindRaw NOTIFY changed)
+    // The name as shown: a line's worth of it.
+    Q_PROPERTY(QString name READ name NOTIFY changed)
+    // What the notes field shows, and the note under it ("" when shown whole).
+    Q_PROPERTY(QString notes READ notes NOTIFY changed)
+    Q_PROPERTY(QString notesNote READ notesNote NOTIFY changed)
     Q_PROPERTY(QString kindLabel READ kindLabel NOTIFY changed)
     Q_PROPERTY(QString symbol READ symbol NOTIFY changed)
     Q_PROPERTY(QString summary READ summary NOTIFY changed)
@@ -61,6 +71,9 @@ public:
     bool linked() const { return model() != nullptr; }
     bool canBeMain() const;
     QString kindRaw() const;
+    QString name() const;
+    QString notes() const;
+    QString notesNote() const;
     QString kindLabel() const;
     QString symbol() const;
     QString summary() const;
@@ -72,6 +85,9 @@ public:
 
     Q_INVOKABLE void setPrimary(bool on);
     Q_INVOKABLE void unlink();
+    // What the notes field holds after a change: the record takes the user's
+    // edit of it, nothing when the field holds what it was given.
+    Q_INVOKABLE void setNotes(const QString &text);
     // The catalogue picker's choice, by model id.
     Q_INVOKABLE void link(const QString &modelId);
 
@@ -85,5 +101,6 @@ private:
 
     QPointer<GearItem> m_item;
     RecordWatch m_watch;
+    FieldText m_notes{TextBounds::notesLength};
     QMetaObject::Connection m_contextConnection;
 };

@@ -10,7 +10,7 @@ Page {
 
     property GearItem item: null
 
-    title: logic.present ? page.item.name : ""
+    title: logic.present ? logic.name : ""
     background: Rectangle { color: Theme.groupedBackground }
 
     GearDetailLogic {
@@ -280,18 +280,28 @@ Page {
                         Accessible.name: Lang.t("Notes", "Notas")
                         leftPadding: Theme.margin
                         rightPadding: Theme.margin
-                        text: page.item ? page.item.notes : ""
+                        text: logic.notes
                         textFormat: TextEdit.PlainText
                         placeholderText: Lang.t("Settings, quirks, what worked on set…", "Definições, manias, o que resultou em rodagem…")
                         font: Theme.body
                         color: Theme.label
                         wrapMode: TextEdit.Wrap
                         background: null
-                        onTextChanged: {
-                            if (page.item && text !== page.item.notes)
-                                page.item.notes = text
-                        }
+                        onTextChanged: logic.setNotes(text)
                     }
+                }
+                // Under notes that show only part of what is stored.
+                Label {
+                    objectName: "notesShortenedNote"
+                    visible: text !== ""
+                    Layout.fillWidth: true
+                    Layout.leftMargin: Theme.margin
+                    Layout.rightMargin: Theme.margin
+                    Layout.bottomMargin: Theme.spacing
+                    text: logic.notesNote
+                    font: Theme.caption
+                    color: Theme.secondaryLabel
+                    wrapMode: Text.WordWrap
                 }
             }
 

@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Lomvu
 
-// One owned item: its group's symbol, its name, its kind when it is not
+// One owned item: its group's symbol, its name (a line's worth), its kind when it is not
 // matched to a catalogue model, and the "Main" badge. Plain text and
 // anchors: a long kit builds many of these at once.
 Item {
@@ -41,7 +41,7 @@ Item {
         x: icon.width + Theme.spacing + 4
         y: (row.height - row.textHeight) / 2
         width: (badge.active ? badge.x - Theme.spacing - 4 : row.width) - x
-        text: row.item ? row.item.name : ""
+        text: logic.name
         textFormat: Text.PlainText
         font: Theme.body
         color: Theme.label

@@ -2,6 +2,7 @@
 
 #include "GearCatalog.h"
 #include "KitViewLogic.h"
+#include "TextBounds.h"
 
 void GearRowLogic::setItem(GearItem *item)
 {
@@ -12,6 +13,8 @@ void GearRowLogic::setItem(GearItem *item)
     emit itemChanged();
     emit changed();
 }
+
+QString GearRowLogic::name() const { return m_item ? TextBounds::line(m_item->name()) : QString(); }
 
 QString GearRowLogic::symbol() const
 {

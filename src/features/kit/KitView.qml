@@ -272,7 +272,7 @@ Page {
                     topPadding: 10
                     bottomPadding: 10
                     Accessible.onPressAction: clicked()
-                    Accessible.name: entry.item ? entry.item.name : ""
+                    Accessible.name: entry.item ? ShownText.line(entry.item.name) : ""
                     contentItem: GearRow { item: entry.item }
                     background: Rectangle {
                         color: gearDelegate.down ? Theme.groupedBackground

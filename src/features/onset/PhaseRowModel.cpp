@@ -70,7 +70,7 @@ QVariant PhaseRowModel::data(const QModelIndex &index, int role) const
         // What a screen reader says for the tile: the tick alone says nothing.
         return label(phase).text() + QStringLiteral(", ") +
                (remaining == 0 ? L("all done", "tudo feito").text()
-                               : NumberFormat::integer(remaining) + L(" left", " por fazer").text());
+                               : NumberFormat::grouped(remaining).text() + L(" left", " por fazer").text());
     case SelectedRole:
         return isSelected(index.row());
     default:

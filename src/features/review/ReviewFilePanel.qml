@@ -312,7 +312,7 @@ Dialog {
             KitTextButton {
                 objectName: "reviewFileOpen"
                 enabled: panel.chosen.length > 0 || nameField.text.trim() !== ""
-                text: panel.chosen.length > 1 ? Lang.t("Open %1", "Abrir %1").arg(panel.chosen.length)
+                text: panel.chosen.length > 1 ? Lang.t("Open %1", "Abrir %1").arg(Lang.count(panel.chosen.length))
                                               : Lang.t("Open", "Abrir")
                 Accessible.name: text
                 font.bold: true

@@ -7,6 +7,7 @@
 #include "LearnLogic.h"
 #include "LessonLibrary.h"
 #include "LessonProgress.h"
+#include "NumberFormat.h"
 #include "Preferences.h"
 #include "ReviewRecord.h"
 #include "core/review/CheckTitles.h"
@@ -53,7 +54,7 @@ QString ReviewTexts::statusName(CheckStatus status) { return rawValue(status); }
 
 L ReviewTexts::countText(CheckStatus status, int count)
 {
-    const QString n = QString::number(count);
+    const QString n = NumberFormat::grouped(count).text();
     const bool one = count == 1;
     switch (status) {
     case CheckStatus::fail:
@@ -517,7 +518,7 @@ QString ReviewBatchLogic::headline() const
                              : L("%1 of %n photos have something to fix.", "%1 de %n fotografias têm algo a corrigir.");
     return L::plural(n, L("%1 of %n photo has something to fix.", "%1 de %n fotografia tem algo a corrigir."), several)
         .text()
-        .arg(QString::number(k));
+        .arg(NumberFormat::grouped(k).text());
 }
 
 QList<ReviewBatchLogic::CommonFix> ReviewBatchLogic::rank(const QList<ReviewRecord *> &records)
@@ -549,13 +550,13 @@ QList<ReviewBatchLogic::CommonFix> ReviewBatchLogic::rank(const QList<ReviewReco
 QVariantList ReviewBatchLogic::commonFixes() const
 {
     const QList<ReviewRecord *> records = live();
-    const QString n = QString::number(records.size());
+    const QString n = NumberFormat::grouped(records.size()).text();
     const QString countOf = L("%1 of %2", "%1 de %2").text();
     QVariantList out;
     for (const CommonFix &f : rank(records))
         out.append(QVariantMap{{QStringLiteral("key"), f.id()},
                                {QStringLiteral("title"), ::title(f.check).text()},
-                               {QStringLiteral("count"), countOf.arg(QString::number(f.count), n)},
+                               {QStringLiteral("count"), countOf.arg(NumberFormat::grouped(f.count).text(), n)},
                                {QStringLiteral("what"), f.what.text()},
                                {QStringLiteral("fix"), f.fix.text()},
                                {QStringLiteral("cameraName"), f.cameraName}});

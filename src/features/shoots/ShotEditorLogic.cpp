@@ -3,7 +3,6 @@
 #include "Saturating.h"
 
 #include "L.h"
-#include "NumberFormat.h"
 #include "ShootTexts.h"
 #include "Shot.h"
 #include "TechniqueLibrary.h"
@@ -16,13 +15,6 @@ namespace {
 QVariantMap entry(const QString &value, const QString &text)
 {
     return {{QStringLiteral("value"), value}, {QStringLiteral("text"), text}};
-}
-
-QString noteFor(const QString &stored, qsizetype bound)
-{
-    return stored.size() > bound
-               ? ShotEditorLogic::shortenedNote(ShotEditorLogic::shownPart(stored, bound).size(), stored.size())
-               : QString();
 }
 
 } // namespace
@@ -50,8 +42,8 @@ void ShotEditorLogic::setShot(QObject *shot)
     if (s == m_shot)
         return;
     m_shot = s;
-    for (Field *field : {&m_title, &m_segment, &m_lens, &m_notes})
-        field->typed.clear();
+    for (FieldText *field : {&m_title, &m_segment, &m_lens, &m_notes})
+        field->clear();
     m_watch.watch(s, this, &ShotEditorLogic::changed);
     emit shotChanged();
     emit changed();
@@ -113,47 +105,6 @@ void ShotEditorLogic::stepMinutes(int direction)
         m_shot->setMinutes(stepped(m_shot->minutes(), direction));
 }
 
-QString ShotEditorLogic::shownPart(const QString &text, qsizetype length)
-{
-    if (text.size() <= length)
-        return text;
-    qsizetype cut = length;
-    if (cut > 0 && text.at(cut - 1).isHighSurrogate())
-        --cut;
-    return text.left(cut);
-}
-
-QString ShotEditorLogic::shortenedNote(qsizetype shown, qsizetype stored)
-{
-    const QString a = NumberFormat::integer(shown);
-    const QString b = NumberFormat::integer(stored);
-    return L(QStringLiteral("Shown shortened: the first %1 of %2 characters. Editing this field keeps only what it "
-                            "shows.")
-                 .arg(a, b),
-             QStringLiteral("Mostrado encurtado: os primeiros %1 de %2 caracteres. Editar este campo guarda só o "
-                            "que mostra.")
-                 .arg(a, b))
-        .text();
-}
-
-QString ShotEditorLogic::Field::shown(const QString &stored) const
-{
-    return stored == typed ? stored : shownPart(stored, bound);
-}
-
-QString ShotEditorLogic::Field::note(const QString &stored) const
-{
-    return stored == typed ? QString() : noteFor(stored, bound);
-}
-
-bool ShotEditorLogic::Field::take(const QString &text, const QString &stored)
-{
-    if (text == shown(stored))
-        return false;
-    typed = text;
-    return true;
-}
-
 QString ShotEditorLogic::title() const { return m_shot ? m_title.shown(m_shot->title()) : QString(); }
 
 QString ShotEditorLogic::titleNote() const { return m_shot ? m_title.note(m_shot->title()) : QString(); }
@@ -172,24 +123,32 @@ QString ShotEditorLogic::notesNote() const { return m_shot ? m_notes.note(m_shot
 
 void ShotEditorLogic::setTitle(const QString &text)
 {
-    if (m_shot && m_title.take(text, m_shot->title()))
-        m_shot->setTitle(text);
+    if (!m_shot)
+        return;
+    if (const auto edited = m_title.edit(text, m_shot->title()))
+        m_shot->setTitle(*edited);
 }
 
 void ShotEditorLogic::setSegment(const QString &text)
 {
-    if (m_shot && m_segment.take(text, m_shot->segment()))
-        m_shot->setSegment(text);
+    if (!m_shot)
+        return;
+    if (const auto edited = m_segment.edit(text, m_shot->segment()))
+        m_shot->setSegment(*edited);
 }
 
 void ShotEditorLogic::setLens(const QString &text)
 {
-    if (m_shot && m_lens.take(text, m_shot->lens()))
-        m_shot->setLens(text);
+    if (!m_shot)
+        return;
+    if (const auto edited = m_lens.edit(text, m_shot->lens()))
+        m_shot->setLens(*edited);
 }
 
 void ShotEditorLogic::setNotes(const QString &text)
 {
-    if (m_shot && m_notes.take(text, m_shot->notes()))
-        m_shot->setNotes(text);
+    if (!m_shot)
+        return;
+    if (const auto edited = m_notes.edit(text, m_shot->notes()))
+        m_shot->setNotes(*edited);
 }

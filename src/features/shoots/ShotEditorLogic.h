@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FieldText.h"
 #include "Technique.h"
 #include "TextBounds.h"
 #include "store/RecordWatch.h"
@@ -20,8 +21,7 @@ class Shot;
 // text of megabytes (kept by an older version or brought by a sync) would
 // hold the window for seconds in a text field. A field showing part of its
 // text says so in a note under it, and the stored text changes only when the
-// user edits that field: then it becomes what the field shows, and the field
-// goes on showing the user's own text whole, however long they make it.
+// user edits that field (FieldText).
 class ShotEditorLogic : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -65,12 +65,6 @@ public:
 
     Q_INVOKABLE void stepMinutes(int direction);
 
-    // The first `length` UTF-16 units of `text` (a surrogate pair never
-    // split): what a field shows of it.
-    static QString shownPart(const QString &text, qsizetype length);
-    // The note under a field showing `shown` of `stored` characters.
-    static QString shortenedNote(qsizetype shown, qsizetype stored);
-
     QString title() const;
     QString titleNote() const;
     QString segment() const;
@@ -80,9 +74,8 @@ public:
     QString notes() const;
     QString notesNote() const;
 
-    // What a field holds after the user typed: the shot takes it unless it is
-    // what the field was shown, so a field that only showed part of its text
-    // leaves the stored text as it is.
+    // What a field holds after a change: the shot takes the user's edit of
+    // it, nothing when the field holds what it was given.
     Q_INVOKABLE void setTitle(const QString &text);
     Q_INVOKABLE void setSegment(const QString &text);
     Q_INVOKABLE void setLens(const QString &text);
@@ -93,21 +86,10 @@ signals:
     void changed();
 
 private:
-    // One text field: its bound, and the last text the user typed into it.
-    // The stored text is shown whole while it is that text.
-    struct Field {
-        qsizetype bound;
-        QString typed;
-        QString shown(const QString &stored) const;
-        QString note(const QString &stored) const;
-        // Whether `text` from the field is an edit to store.
-        bool take(const QString &text, const QString &stored);
-    };
-
     QPointer<Shot> m_shot;
     RecordWatch m_watch;
-    Field m_title{TextBounds::lineLength, {}};
-    Field m_segment{TextBounds::lineLength, {}};
-    Field m_lens{TextBounds::lineLength, {}};
-    Field m_notes{TextBounds::notesLength, {}};
+    FieldText m_title{TextBounds::lineLength};
+    FieldText m_segment{TextBounds::lineLength};
+    FieldText m_lens{TextBounds::lineLength};
+    FieldText m_notes{TextBounds::notesLength};
 };

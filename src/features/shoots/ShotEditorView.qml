@@ -88,6 +88,7 @@ Page {
                     Layout.leftMargin: Theme.margin
                     Layout.rightMargin: Theme.margin
                     wrapMode: TextEdit.Wrap
+                    textFormat: TextEdit.PlainText
                     placeholderText: logic.titlePlaceholder
                     text: logic.title
                     onTextChanged: logic.setTitle(text)
@@ -227,6 +228,7 @@ Page {
                     Layout.rightMargin: Theme.margin
                     Layout.bottomMargin: Theme.spacing
                     wrapMode: TextEdit.Wrap
+                    textFormat: TextEdit.PlainText
                     placeholderText: Lang.t("Anything to remember", "Algo a lembrar")
                     text: logic.notes
                     onTextChanged: logic.setNotes(text)

@@ -1,5 +1,6 @@
 #include "ReviewRunner.h"
 
+#include "NumberFormat.h"
 #include "Preferences.h"
 #include "ReviewRecord.h"
 #include "core/review/AdviceTarget.h"
@@ -95,7 +96,7 @@ QString failureNote(int failed, int count, const QString &first)
         return first;
     return L("%1 of %2 couldn't be read: %3", "%1 de %2 não foram lidas: %3")
         .text()
-        .arg(QString::number(failed), QString::number(count), first);
+        .arg(NumberFormat::grouped(failed).text(), NumberFormat::grouped(count).text(), first);
 }
 
 } // namespace
@@ -120,8 +121,8 @@ QString ReviewRunner::progressLabel() const
 {
     if (m_batchCount < 2)
         return L("Analysing on your device…", "A analisar no teu dispositivo…").text();
-    const QString i = QString::number(m_batchIndex);
-    const QString n = QString::number(m_batchCount);
+    const QString i = NumberFormat::grouped(m_batchIndex).text();
+    const QString n = NumberFormat::grouped(m_batchCount).text();
     return L("Analysing photo %1 of %2 on your device…", "A analisar a fotografia %1 de %2 no teu dispositivo…")
         .text()
         .arg(i, n);

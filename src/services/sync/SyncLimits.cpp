@@ -1,6 +1,7 @@
 #include "SyncLimits.h"
 
 #include "L.h"
+#include "NumberFormat.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -34,8 +35,8 @@ std::optional<QString> check(const QList<SyncRow> &rows)
                              "synchronised. Nothing on this device was changed.",
                              "Uma filmagem no servidor tem mais de %1 %2, mais do que um plano pode ter, por isso "
                              "nada foi sincronizado. Nada foi alterado neste dispositivo.");
-                const QString most = QString::number(limit.most);
-                return L(text.en.arg(most, limit.what.en), text.pt.arg(most, limit.what.pt)).text();
+                const L most = NumberFormat::grouped(limit.most);
+                return L(text.en.arg(most.en, limit.what.en), text.pt.arg(most.pt, limit.what.pt)).text();
             }
         }
     }

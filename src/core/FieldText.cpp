@@ -1,0 +1,109 @@
+#include "FieldText.h"
+
+#include "L.h"
+#include "NumberFormat.h"
+#include "TextBounds.h"
+
+namespace {
+
+// Whether a text document holding `given` shows `shown` for it, one character
+// for one (a no-break space reads as a space; a line or paragraph separator, a
+// lone CR, and the two characters a document marks its frames with, as a line
+// feed).
+bool reads(QChar given, QChar shown)
+{
+    if (given == shown)
+        return true;
+    switch (given.unicode()) {
+    case 0x00A0:
+        return shown == u' ';
+    case u'\r':
+    case 0x2028:
+    case 0x2029:
+    case 0xFDD0:
+    case 0xFDD1:
+        return shown == u'\n';
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+QString FieldText::spliced(const QString &given, const QString &text)
+{
+    // The agreeing start: a CR LF reads as one line feed.
+    qsizetype g = 0;
+    qsizetype t = 0;
+    while (g < given.size() && t < text.size()) {
+        if (given.at(g) == u'\r' && g + 1 < given.size() && given.at(g + 1) == u'\n' && text.at(t) == u'\n')
+            g += 2;
+        else if (reads(given.at(g), text.at(t)))
+            ++g;
+        else
+            break;
+        ++t;
+    }
+    if (g == given.size() && t == text.size())
+        return given;
+    // The agreeing end, not reaching back over the start.
+    qsizetype ge = given.size();
+    qsizetype te = text.size();
+    while (ge > g && te > t) {
+        if (ge - 2 >= g && given.at(ge - 2) == u'\r' && given.at(ge - 1) == u'\n' && text.at(te - 1) == u'\n')
+            ge -= 2;
+        else if (reads(given.at(ge - 1), text.at(te - 1)))
+            --ge;
+        else
+            break;
+        --te;
+    }
+    return given.left(g) + text.mid(t, te - t) + given.mid(ge);
+}
+
+QString FieldText::shortenedNote(qsizetype shown, qsizetype stored)
+{
+    const L a = NumberFormat::grouped(shown);
+    const L b = NumberFormat::grouped(stored);
+    return L(QStringLiteral("Shown shortened: the first %1 of %2 characters. Editing this field keeps only what it "
+                            "shows.")
+                 .arg(a.en, b.en),
+             QStringLiteral("Mostrado encurtado: os primeiros %1 de %2 caracteres. Editar este campo guarda só o "
+                            "que mostra.")
+                 .arg(a.pt, b.pt))
+        .text();
+}
+
+QString FieldText::base(const QString &stored) const
+{
+    return holds(stored) && m_own ? stored : TextBounds::head(stored, m_bound);
+}
+
+QString FieldText::shown(const QString &stored) const { return holds(stored) ? m_text : base(stored); }
+
+QString FieldText::note(const QString &stored) const
+{
+    if (holds(stored) && m_own)
+        return {};
+    // More units than the bound first: most texts end here.
+    if (stored.size() <= m_bound)
+        return {};
+    const qsizetype all = TextBounds::characters(stored);
+    return all > m_bound ? shortenedNote(m_bound, all) : QString();
+}
+
+std::optional<QString> FieldText::edit(const QString &text, const QString &stored)
+{
+    const QString given = base(stored);
+    const bool own = holds(stored) && m_own;
+    const QString result = spliced(given, text);
+    m_text = text;
+    if (result == given) {
+        m_basis = stored;
+        m_own = own;
+        return std::nullopt;
+    }
+    m_basis = result;
+    m_own = true;
+    return result;
+}
