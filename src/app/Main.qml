@@ -20,8 +20,15 @@ ApplicationWindow {
         delegate: RootView {
             width: window.contentItem.width
             height: window.contentItem.height
+            // Nothing of the old tree holds the keyboard any more.
+            Component.onCompleted: {
+                if (window.treeBuilt)
+                    focusOpenTab()
+                window.treeBuilt = true
+            }
         }
     }
+    property bool treeBuilt: false
 
     // Above the screens rather than over them: while it shows, every screen
     // and its toolbar move down, so no control is hidden.

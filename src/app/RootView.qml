@@ -45,6 +45,17 @@ Item {
     property alias currentTab: navigation.currentTab
     Navigation.model: navigation
 
+    // The keyboard on the open tab's button (after a rebuild for another
+    // language), once the old tree and its sheet are gone.
+    function focusOpenTab() {
+        Qt.callLater(() => {
+            const button = root.regular ? sidebarTabs.itemAt(root.currentTab)
+                                        : tabBar.item ? tabBar.item.itemAt(root.currentTab) : null
+            if (button)
+                button.forceActiveFocus(Qt.TabFocusReason)
+        })
+    }
+
     // A plan file opened from outside is imported in the Shoots tab.
     Connections {
         target: PlanOpenRequests
@@ -82,6 +93,7 @@ Item {
                 }
 
                 Repeater {
+                    id: sidebarTabs
                     model: root.tabs
                     delegate: ItemDelegate {
                         objectName: "sidebarTab" + index

@@ -72,9 +72,10 @@ void FocusInView::focusMoved()
         return;
     m_last = item;
     m_frames = 0;
-    // Pressed with the pointer: it is where the user is looking already.
-    if (QGuiApplication::mouseButtons() != Qt::NoButton ||
-        item->property("focusReason").toInt() == Qt::MouseFocusReason)
+    // Pressed with the pointer: it is where the user is looking already. A
+    // plain item that takes Tab (a card) keeps no reason of its own.
+    const QVariant reason = item->property("focusReason");
+    if (QGuiApplication::mouseButtons() != Qt::NoButton || (reason.isValid() && reason.toInt() == Qt::MouseFocusReason))
         return;
     revealInAll(item);
     m_frames = maxFrames;

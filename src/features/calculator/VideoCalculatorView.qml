@@ -118,10 +118,20 @@ ColumnLayout {
             id: whyButton
             objectName: "whyButton"
             Accessible.name: Lang.t("Why these numbers?", "Porquê estes números?")
+            Accessible.onPressAction: clicked()
+            // A delegate takes no Tab stop of its own: this one opens the lines below.
+            focusPolicy: Qt.StrongFocus
             Layout.fillWidth: true
             leftPadding: Theme.margin
             rightPadding: Theme.margin
             onClicked: view.whyExpanded = !view.whyExpanded
+            background: Rectangle {
+                implicitHeight: 48
+                radius: Theme.radius
+                color: whyButton.down ? Theme.groupedBackground : "transparent"
+                border.width: whyButton.activeFocus ? 2 : 0
+                border.color: Theme.accent
+            }
 
             contentItem: RowLayout {
                 spacing: Theme.spacing

@@ -124,9 +124,16 @@ ColumnLayout {
                 model: logic.techniques
                 delegate: TechniqueCard {
                     required property string modelData
+                    objectName: "referenceCard_" + modelData
                     width: 170
                     height: width / 1.6
                     techniqueId: modelData
+                    // A link like the others: reached with Tab (ringed, and
+                    // scrolled into the strip), opened with Enter or Space.
+                    activeFocusOnTab: true
+                    Keys.onReturnPressed: clicked()
+                    Keys.onEnterPressed: clicked()
+                    Keys.onSpacePressed: clicked()
                     onClicked: drill.openTechnique(modelData)
                 }
             }

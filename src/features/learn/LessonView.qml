@@ -69,6 +69,24 @@ Page {
         clip: true
         ScrollBar.vertical: ScrollBar {}
 
+        // The arrows and Page Up/Down scroll the page from whatever in it has
+        // the focus, so a card taller than the window is read to its end.
+        Keys.onPressed: event => {
+            const line = 48
+            let by = 0
+            switch (event.key) {
+            case Qt.Key_Down: by = line; break
+            case Qt.Key_Up: by = -line; break
+            case Qt.Key_PageDown: by = flick.height - line; break
+            case Qt.Key_PageUp: by = line - flick.height; break
+            default: return
+            }
+            if ((event.modifiers & ~Qt.KeypadModifier) !== Qt.NoModifier)
+                return
+            flick.contentY = Math.max(0, Math.min(flick.contentY + by, flick.contentHeight - flick.height))
+            event.accepted = true
+        }
+
         ColumnLayout {
             id: column
             width: Math.min(flick.width - 2 * Theme.margin, 760)
@@ -108,98 +126,122 @@ Page {
                 // heights of that width once the page narrowed it.
                 Repeater {
                     model: page.section === 0 ? logic.cards : []
-                    delegate: Column {
+                    delegate: Item {
                         id: card
                         required property var modelData
                         required property int index
                         objectName: "card" + index
                         Layout.fillWidth: true
-                        spacing: 10
+                        implicitHeight: cardParts.implicitHeight
+                        // Each card is a stop for the keyboard, so Tab reads
+                        // the lesson card by card (the focused card scrolls
+                        // into view) and the arrows scroll on inside a long one.
+                        activeFocusOnTab: true
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: modelData.heading
+                        Accessible.description: modelData.body
 
-                        Label {
-                            objectName: "cardHeading"
-                            width: column.width
-                            text: card.modelData.heading
-                            font.pixelSize: Theme.title2.pixelSize
-                            font.weight: Font.Bold
-                            color: Theme.label
-                            wrapMode: Text.WordWrap
+                        Rectangle {
+                            objectName: "cardFocusRing"
+                            visible: card.activeFocus
+                            anchors.fill: parent
+                            anchors.margins: -6
+                            radius: Theme.radius
+                            color: "transparent"
+                            border.width: 2
+                            border.color: Theme.accent
                         }
 
-                        LessonDiagramView {
-                            objectName: "cardDiagram"
-                            visible: card.modelData.diagram !== ""
+                        Column {
+                            id: cardParts
                             width: column.width
-                            diagram: card.modelData.diagram
-                        }
+                            spacing: 10
 
-                        // A technique tile: its preview with the name on a dark capsule.
-                        AbstractButton {
-                            id: tile
-                            objectName: "techniqueTile"
-                            visible: card.modelData.techniqueId !== ""
-                            width: column.width
-                            height: width * 9 / 16
-                            Accessible.name: card.modelData.techniqueName
-                            background: null
-                            contentItem: Item {
-                                TechniqueMediaView {
-                                    anchors.fill: parent
-                                    clip: true
-                                    techniqueId: card.modelData.techniqueId
-                                    preview: true
-                                }
-                                CornerMask {
-                                    anchors.fill: parent
-                                    radius: 12
-                                    color: Theme.background
-                                }
-                                Rectangle {
-                                    anchors.left: parent.left
-                                    anchors.bottom: parent.bottom
-                                    anchors.margins: 8
-                                    width: capsule.implicitWidth + 12
-                                    height: capsule.implicitHeight + 12
-                                    radius: height / 2
-                                    color: Qt.rgba(0, 0, 0, 0.55)
-                                    RowLayout {
-                                        id: capsule
-                                        anchors.centerIn: parent
-                                        spacing: 4
-                                        SymbolIcon {
-                                            symbol: "play.rectangle"
-                                            size: 14
-                                            color: "white"
-                                        }
-                                        Label {
-                                            text: card.modelData.techniqueName
-                                            font.pixelSize: Theme.caption.pixelSize
-                                            font.weight: Font.Bold
-                                            color: "white"
+                            Label {
+                                objectName: "cardHeading"
+                                width: column.width
+                                text: card.modelData.heading
+                                font.pixelSize: Theme.title2.pixelSize
+                                font.weight: Font.Bold
+                                color: Theme.label
+                                wrapMode: Text.WordWrap
+                            }
+
+                            LessonDiagramView {
+                                objectName: "cardDiagram"
+                                visible: card.modelData.diagram !== ""
+                                width: column.width
+                                diagram: card.modelData.diagram
+                            }
+
+                            // A technique tile: its preview with the name on a dark capsule.
+                            AbstractButton {
+                                id: tile
+                                objectName: "techniqueTile"
+                                visible: card.modelData.techniqueId !== ""
+                                width: column.width
+                                height: width * 9 / 16
+                                Accessible.name: card.modelData.techniqueName
+                                background: null
+                                contentItem: Item {
+                                    TechniqueMediaView {
+                                        anchors.fill: parent
+                                        clip: true
+                                        techniqueId: card.modelData.techniqueId
+                                        preview: true
+                                    }
+                                    CornerMask {
+                                        anchors.fill: parent
+                                        radius: 12
+                                        color: Theme.background
+                                    }
+                                    Rectangle {
+                                        anchors.left: parent.left
+                                        anchors.bottom: parent.bottom
+                                        anchors.margins: 8
+                                        width: capsule.implicitWidth + 12
+                                        height: capsule.implicitHeight + 12
+                                        radius: height / 2
+                                        color: Qt.rgba(0, 0, 0, 0.55)
+                                        RowLayout {
+                                            id: capsule
+                                            anchors.centerIn: parent
+                                            spacing: 4
+                                            SymbolIcon {
+                                                symbol: "play.rectangle"
+                                                size: 14
+                                                color: "white"
+                                            }
+                                            Label {
+                                                text: card.modelData.techniqueName
+                                                font.pixelSize: Theme.caption.pixelSize
+                                                font.weight: Font.Bold
+                                                color: "white"
+                                            }
                                         }
                                     }
                                 }
+                                onClicked: page.openTechnique(card.modelData.techniqueId)
                             }
-                            onClicked: page.openTechnique(card.modelData.techniqueId)
-                        }
 
-                        Label {
-                            objectName: "cardBody"
-                            width: column.width
-                            text: card.modelData.body
-                            font: Theme.body
-                            color: Theme.label
-                            wrapMode: Text.WordWrap
-                        }
+                            Label {
+                                objectName: "cardBody"
+                                width: column.width
+                                text: card.modelData.body
+                                font: Theme.body
+                                color: Theme.label
+                                wrapMode: Text.WordWrap
+                            }
 
-                        YourCameraBox {
-                            objectName: "cameraBox"
-                            width: column.width
-                            visible: card.modelData.tip !== ""
-                            text: card.modelData.tip
-                            cameraName: logic.cameraName
-                            title: Lang.t("Your camera", "A tua câmara")
-                            symbol: "camera.fill"
+                            YourCameraBox {
+                                objectName: "cameraBox"
+                                width: column.width
+                                visible: card.modelData.tip !== ""
+                                text: card.modelData.tip
+                                cameraName: logic.cameraName
+                                title: Lang.t("Your camera", "A tua câmara")
+                                symbol: "camera.fill"
+                            }
                         }
                     }
                 }

@@ -49,7 +49,29 @@ ColumnLayout {
         color: Theme.label
         wrapMode: Text.WordWrap
     }
+    // The focus goes on with the quiz: an answer rebuilds the options it was
+    // on, so it moves to the button that follows the answer, from there to
+    // the next question's first option or to "Try again", and back. A focus
+    // the keyboard brought stays visible; a click's stays quiet.
+    function moveFocus(to, byKeyboard) {
+        if (to)
+            to.forceActiveFocus(byKeyboard ? Qt.TabFocusReason : Qt.MouseFocusReason)
+    }
+    function answer(index, byKeyboard) {
+        logic.pick(index)
+        moveFocus(nextButton, byKeyboard)
+    }
+    function goOn(byKeyboard) {
+        logic.next()
+        moveFocus(logic.finished ? tryAgainButton : options.itemAt(0), byKeyboard)
+    }
+    function again(byKeyboard) {
+        logic.tryAgain()
+        moveFocus(options.itemAt(0), byKeyboard)
+    }
+
     Repeater {
+        id: options
         model: logic.finished ? [] : logic.options
         delegate: AbstractButton {
             id: option
@@ -81,7 +103,7 @@ ColumnLayout {
                     color: "transparent"
                 }
             }
-            onClicked: logic.pick(index)
+            onClicked: quiz.answer(index, visualFocus)
         }
     }
     Label {
@@ -94,11 +116,14 @@ ColumnLayout {
         wrapMode: Text.WordWrap
     }
     Button {
+        id: nextButton
         objectName: "nextButton"
         visible: !logic.finished && logic.picked >= 0
         highlighted: true
         text: logic.nextText
-        onClicked: logic.next()
+        // Heard with the button the answer leads to.
+        Accessible.description: logic.why
+        onClicked: quiz.goOn(visualFocus)
     }
 
     // The score of the pass just ended.
@@ -133,11 +158,13 @@ ColumnLayout {
             wrapMode: Text.WordWrap
         }
         Button {
+            id: tryAgainButton
             objectName: "tryAgainButton"
             Layout.alignment: Qt.AlignHCenter
             flat: false
             text: Lang.t("Try again", "Tentar outra vez")
-            onClicked: logic.tryAgain()
+            Accessible.description: logic.scoreText + " " + logic.resultText
+            onClicked: quiz.again(visualFocus)
         }
     }
 }

@@ -185,12 +185,19 @@ Page {
                                 topPadding: 10
                                 bottomPadding: 10
                                 Accessible.name: photoRow.title
+                                Accessible.onPressAction: clicked()
+                                // A link to the photo's report: a Tab stop,
+                                // which a delegate is not by itself.
+                                focusPolicy: Qt.StrongFocus
                                 contentItem: ReviewRow {
                                     id: photoRow
                                     record: photo.modelData
                                 }
                                 background: Rectangle {
                                     color: photo.down ? Theme.groupedBackground : "transparent"
+                                    // The keyboard's row.
+                                    border.width: photo.activeFocus ? 2 : 0
+                                    border.color: Theme.accent
                                     Rectangle {
                                         visible: photo.index > 0
                                         anchors.top: parent.top

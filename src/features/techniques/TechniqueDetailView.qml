@@ -558,12 +558,27 @@ Page {
                     Repeater {
                         model: logic.comparisons
                         delegate: ItemDelegate {
+                            id: compareRow
                             objectName: "compare_" + modelData.id
                             Accessible.name: modelData.name
+                            Accessible.description: modelData.difference
+                            Accessible.onPressAction: clicked()
+                            // A link to the other technique's page: a Tab stop,
+                            // which a delegate is not by itself.
+                            focusPolicy: Qt.StrongFocus
                             Layout.fillWidth: true
                             padding: 0
                             onClicked: page.openTechnique(modelData.id)
-                            background: Item {}
+                            background: Item {
+                                Rectangle {
+                                    anchors.fill: parent
+                                    anchors.margins: -4
+                                    radius: 10
+                                    color: "transparent"
+                                    border.width: compareRow.activeFocus ? 2 : 0
+                                    border.color: Theme.accent
+                                }
+                            }
                             contentItem: RowLayout {
                                 spacing: 12
                                 Item {
@@ -690,6 +705,12 @@ Page {
                                 height: 180 / 1.6
                                 techniqueId: modelData
                                 backdrop: Theme.background
+                                // Reached with Tab (ringed, scrolled into the
+                                // strip), opened with Enter or Space.
+                                activeFocusOnTab: true
+                                Keys.onReturnPressed: clicked()
+                                Keys.onEnterPressed: clicked()
+                                Keys.onSpacePressed: clicked()
                                 onClicked: page.openTechnique(modelData)
                             }
                         }
