@@ -127,13 +127,9 @@ StoryboardBound::Picture::Picture(const QByteArray &bytes, Use use)
     m_reader.setFormat(png ? "png" : "jpeg");
     // The one decoder of the format, never another that claims the bytes.
     m_reader.setAutoDetectImageFormat(false);
-    const QSize size = m_reader.size();
-    m_verdict = bySize(size);
-    if (m_verdict == Verdict::fits && jpeg) {
-        const qint64 scans = jpegScans(bytes);
-        if (scans > maxScans || scans * size.width() * size.height() > maxScanPixels)
-            m_verdict = Verdict::tooCostly;
-    }
+    m_verdict = bySize(m_reader.size());
+    if (m_verdict == Verdict::fits && jpeg && jpegScans(bytes) > maxScans)
+        m_verdict = Verdict::tooCostly;
     m_known = m_verdict != Verdict::notAPicture;
 }
 

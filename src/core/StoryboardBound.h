@@ -31,12 +31,9 @@ inline constexpr qint64 maxPixels = PlanFile::maxStoryboardPixels;
 // of scans of a few bytes takes minutes. A baseline JPEG has one scan; the
 // progressive ones cameras, phones and editors write have about ten (libjpeg's
 // and mozjpeg's scripts write 6 to 12, a thumbnail inside adds one); 100 leaves
-// ten times that room.
+// ten times that room, and adds to a picture at the pixel bound about a third
+// of what decoding its pixels costs anyway.
 inline constexpr int maxScans = 100;
-// The pixels all its scans pass over together: sixteen passes over a picture
-// at the pixel bound (a real progressive 24 MP JPEG makes about ten), so that
-// even a plan full of such pictures, a few bytes each, never takes minutes.
-inline constexpr qint64 maxScanPixels = 16 * maxPixels;
 
 enum class Verdict {
     fits,

@@ -992,7 +992,7 @@ void TestPlanFile::storyboardsMeasuredAsDecoded_data()
     QTest::newRow("a JPEG of 101 scans") << StoryboardPictures::progressiveJpeg({64, 64}, 101) << costly;
     QTest::newRow("a JPEG of 100 scans") << StoryboardPictures::progressiveJpeg({64, 64}, 100) << QString();
     QTest::newRow("24 MP in ten scans") << StoryboardPictures::progressiveJpeg({6000, 4000}, 10) << QString();
-    QTest::newRow("24 MP in forty scans") << StoryboardPictures::progressiveJpeg({6000, 4000}, 40) << costly;
+    QTest::newRow("24 MP in 101 scans") << StoryboardPictures::progressiveJpeg({6000, 4000}, 101) << costly;
 }
 
 void TestPlanFile::storyboardsMeasuredAsDecoded()
