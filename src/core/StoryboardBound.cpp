@@ -151,5 +151,9 @@ QImage StoryboardBound::decode(const QByteArray &bytes, QSize fill)
         if (scaled.width() < stored.width())
             reader->setScaledSize(scaled.expandedTo(QSize(1, 1)));
     }
-    return reader->read();
+    QImage image = reader->read();
+    // Stopped midway, the decoder made what it had read: no one wants it.
+    if (stopped)
+        return {};
+    return image;
 }

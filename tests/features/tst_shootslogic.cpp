@@ -27,6 +27,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <QTest>
 #include <QTimeZone>
@@ -964,6 +965,21 @@ private slots:
         QCOMPARE(StoryboardLogic::cornerRadius(80), 6.0);
         QCOMPARE(StoryboardLogic::cornerRadius(81), 14.0);
         QCOMPARE(qRound(StoryboardLogic::frameHeight(110) * 100), 19556);
+    }
+
+    // Once the window has closed, a decode waiting or under way gives up (at
+    // its next read), so that none holds the exit. Last of all: nothing
+    // decodes after it in this process.
+    void decodesStopOnceTheWindowHasClosed()
+    {
+        // At the bound, and long to decode.
+        const QByteArray slow = StoryboardPictures::progressiveJpeg({6000, 4000}, 100);
+        QVERIFY(StoryboardBound::fits(slow));
+        QVERIFY(!StoryboardLogic::decode(StoryboardPictures::ofSize({64, 64}, "JPEG")).isNull());
+        QFuture<QImage> underWay = QtConcurrent::run([slow] { return StoryboardLogic::decode(slow, QSize(44, 80)); });
+        StoryboardBound::stopDecoding();
+        QVERIFY(underWay.result().isNull());
+        QVERIFY(StoryboardLogic::decode(StoryboardPictures::ofSize({64, 64}, "JPEG")).isNull());
     }
 };
 
