@@ -1,5 +1,6 @@
 #include "PlanFile.h"
 #include "PlanFileScan.h"
+#include "StoryboardBound.h"
 #include "TextBounds.h"
 
 #include <QByteArray>
@@ -34,7 +35,9 @@ bool withinLimits(const PlanFile::Plan &plan)
             return false;
         if (shot.storyboard) {
             storyboardBytes += shot.storyboard->data.size();
-            if (PlanFile::pixels(shot.storyboard->data).value_or(0) > PlanFile::maxStoryboardPixels)
+            // Kept only when it fits, or when no reader knows it.
+            const StoryboardBound::Verdict verdict = StoryboardBound::judge(shot.storyboard->data);
+            if (verdict != StoryboardBound::Verdict::fits && verdict != StoryboardBound::Verdict::notAPicture)
                 return false;
         }
     }

@@ -7,6 +7,7 @@
 #include "PrivateFiles.h"
 #include "QuitSignals.h"
 #include "SingleInstance.h"
+#include "StoryboardBound.h"
 #include "services/review/ReviewRunner.h"
 
 #include <QApplication>
@@ -127,5 +128,9 @@ int main(int argc, char *argv[])
         PlanOpenRequests::shared().request(QUrl(plan));
     else if (!url.isEmpty())
         AccountService::shared().handle(url);
-    return app.exec();
+    const int status = app.exec();
+    // Pictures still being decoded for screens or a PDF no one will see any
+    // more would hold the exit until they are done: they stop here.
+    StoryboardBound::stopDecoding();
+    return status;
 }

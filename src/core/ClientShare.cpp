@@ -8,6 +8,7 @@
 #include "Shoot.h"
 #include "ShootType.h"
 #include "Shot.h"
+#include "StoryboardBound.h"
 #include "SunCalculator.h"
 #include "TechniqueLibrary.h"
 #include "TextBounds.h"
@@ -114,19 +115,20 @@ struct Board {
 // The print engine copies a JPEG it draws whole straight into the PDF, but
 // decodes and recompresses any picture it has to crop, which is by far the
 // slowest part of a plan with storyboards. Pictures that already fit go as
-// they are; bytes that are no picture go as they are too.
+// they are; bytes that no reader takes for a picture go as they are too. A
+// picture past the storyboard bound (or in a format storyboards are not, which
+// the engine would decode whole) is left out: its box prints empty.
 Board printedBoard(const QByteArray &stored)
 {
     static const QByteArray pngSignature("\x89\x50\x4E\x47", 4);
     const bool png = stored.startsWith(pngSignature);
-    QBuffer buffer;
-    buffer.setData(stored);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
+    StoryboardBound::Picture picture(stored, StoryboardBound::Picture::Use::decode);
+    QImageReader *bounded = picture.reader();
+    if (!bounded)
+        return picture.known() ? Board{} : Board{stored, png};
+    QImageReader &reader = *bounded;
     reader.setAutoTransform(true);
     const QSize storedSize = reader.size();
-    if (!storedSize.isValid() || storedSize.isEmpty())
-        return {stored, png};
     const bool turned = reader.transformation() & QImageIOHandler::TransformationRotate90;
     const QSize upright = turned ? storedSize.transposed() : storedSize;
 
@@ -174,10 +176,12 @@ Board printedBoard(const QByteArray &stored)
     return {out, keepPng};
 }
 
-// The data URL of a storyboard, as printed.
+// The data URL of a storyboard, as printed; empty when it is left out.
 QString dataUrl(const QByteArray &stored)
 {
     const Board board = printedBoard(stored);
+    if (board.bytes.isEmpty())
+        return {};
     const QLatin1String type(board.png ? "image/png" : "image/jpeg");
     return QLatin1String("data:") + type + QLatin1String(";base64,") + QString::fromLatin1(board.bytes.toBase64());
 }
@@ -440,7 +444,7 @@ private:
     {
         const QString num = QString::number(number);
         QString out = QLatin1String(R"(<article class="shot">)");
-        if (!shot.board.isEmpty())
+        if (!board.isEmpty())
             out += QLatin1String(R"(<img class="board" src=")") + board + QLatin1String(R"(" alt="">)");
         else
             out += QLatin1String(R"(<div class="board empty">)") + num + QLatin1String("</div>");

@@ -182,9 +182,6 @@ Failure tooLarge(Part part);
 // The first part of a parsed plan over its limit, in the order of Part; none
 // when every list and text fits.
 std::optional<Part> overLimit(const Plan &plan);
-// A picture's size in pixels as its header gives it, without decoding it; none
-// when no image reader knows the header.
-std::optional<qint64> pixels(const QByteArray &picture);
 
 // The refusal of a file of `size` bytes before it is read; none within the limit.
 std::optional<Failure> checkFileSize(qint64 size);
@@ -198,6 +195,13 @@ std::optional<Failure> checkFileSize(qint64 size);
 // read so far (0 to 1).
 std::optional<Plan> parse(const QByteArray &bytes, Failure *failure = nullptr,
                           const std::function<void(double)> &progress = {});
+
+// Reads the plan file at `path` and parses it as parse() does. Refused before
+// a byte is read when it is not a regular file once links are followed (a
+// device, a pipe or a folder) or is over the size limit, and held to that
+// limit while it is read. `progress` hears 0 to 1 (half of it reading).
+std::optional<Plan> parseFile(const QString &path, Failure *failure = nullptr,
+                              const std::function<void(double)> &progress = {});
 
 // The value readers, each given the value under one key (undefined when absent).
 QDateTime date(const QJsonValue &value);

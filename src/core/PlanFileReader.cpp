@@ -3,10 +3,12 @@
 #include "Clock.h"
 #include "NumberFormat.h"
 #include "PlanFileScan.h"
+#include "StoryboardBound.h"
 #include "TextBounds.h"
 
-#include <QBuffer>
-#include <QImageReader>
+#include <QFile>
+#include <QFileInfo>
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -27,6 +29,7 @@ const L noVersion("The plan file has no valid version.", "O ficheiro do plano n�
 const L newerVersion("This plan was made by a newer version of Lomvu. Update the app and try again.",
                      "Este plano foi feito numa versão mais recente do Lomvu. Atualiza a app e tenta de novo.");
 const L noShoot("The plan file has no shoot inside.", "O ficheiro do plano não tem nenhuma filmagem.");
+const L readFailure("The file couldn't be read.", "Não foi possível ler o ficheiro.");
 
 // Each names the limit passed and states all three, so the user knows what fits.
 const char limitsEn[] = " Lomvu imports plans of up to 48 MB, with up to 2,000 shots and 32 MB of storyboard images.";
@@ -122,6 +125,15 @@ L storyboardTooManyPixels()
              QStringLiteral("Este plano é demasiado grande para importar: a imagem de storyboard de um plano tem mais "
                             "de %1 píxeis.")
                  .arg(NumberFormat::grouped(PlanFile::maxStoryboardPixels, true)));
+}
+
+L storyboardTooCostly()
+{
+    return L(QStringLiteral("This plan can't be imported: a shot's storyboard image is a JPEG made of far more scans "
+                            "than any camera or editor writes, which would take minutes to show."),
+             QStringLiteral("Não é possível importar este plano: a imagem de storyboard de um plano é um JPEG feito de "
+                            "muito mais passagens do que qualquer câmara ou editor escreve, que levaria minutos a "
+                            "mostrar."));
 }
 
 QJsonValue member(const QJsonObject &o, const char *key) { return o.value(QLatin1String(key)); }
@@ -257,11 +269,23 @@ std::optional<PlanFile::Plan> readShoot(const QJsonObject &o, PlanFile::Failure 
         return refuse(failure, tooLarge(*part).message);
     if (storyboardBytes > maxStoryboardBytes)
         return refuse(failure, storyboardsTooLarge);
-    // Only the header of each picture is read; a picture no reader knows is
-    // kept, as its bytes are not otherwise looked at.
-    for (const ShotData &shot : plan.shots)
-        if (shot.storyboard && pixels(shot.storyboard->data).value_or(0) > maxStoryboardPixels)
+    // Each picture is judged as every device judges it; one that no reader
+    // knows is kept, as its bytes are not otherwise looked at.
+    for (const ShotData &shot : plan.shots) {
+        if (!shot.storyboard)
+            continue;
+        switch (StoryboardBound::judge(shot.storyboard->data)) {
+        case StoryboardBound::Verdict::tooManyBytes:
+            return refuse(failure, storyboardsTooLarge);
+        case StoryboardBound::Verdict::tooManyPixels:
             return refuse(failure, storyboardTooManyPixels());
+        case StoryboardBound::Verdict::tooCostly:
+            return refuse(failure, storyboardTooCostly());
+        case StoryboardBound::Verdict::fits:
+        case StoryboardBound::Verdict::notAPicture:
+            break;
+        }
+    }
     if (progress)
         progress(1.0);
     return plan;
@@ -348,87 +372,6 @@ std::optional<PlanFile::Part> PlanFile::overLimit(const Plan &plan)
     return Part(std::countr_zero(over));
 }
 
-namespace {
-
-quint32 bigEndian(QByteArrayView bytes, qsizetype at, int count)
-{
-    quint32 n = 0;
-    for (int i = 0; i < count; ++i)
-        n = n << 8 | uchar(bytes[at + i]);
-    return n;
-}
-
-std::optional<qint64> area(quint32 width, quint32 height)
-{
-    if (width == 0 || height == 0)
-        return std::nullopt;
-    return qint64(width) * height;
-}
-
-// A PNG's size from its first chunk, which must be the header.
-std::optional<qint64> pngPixels(QByteArrayView bytes)
-{
-    if (bytes.size() < 24 || bytes.sliced(12, 4) != "IHDR")
-        return std::nullopt;
-    return area(bigEndian(bytes, 16, 4), bigEndian(bytes, 20, 4));
-}
-
-// A JPEG's size from its frame header, found by walking the segments before it.
-std::optional<qint64> jpegPixels(QByteArrayView bytes)
-{
-    qsizetype at = 2;
-    while (at + 4 <= bytes.size()) {
-        if (uchar(bytes[at]) != 0xFF)
-            return std::nullopt;
-        const uchar marker = uchar(bytes[at + 1]);
-        if (marker == 0xFF) { // fill
-            ++at;
-            continue;
-        }
-        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) { // no length of their own
-            at += 2;
-            continue;
-        }
-        if (marker == 0xD9 || marker == 0xDA) // the end, or image data before any frame header
-            return std::nullopt;
-        const quint32 length = bigEndian(bytes, at + 2, 2);
-        if (length < 2)
-            return std::nullopt;
-        // Every start of frame but the table and arithmetic-coding markers that share the range.
-        const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
-        if (frame) {
-            if (at + 9 > bytes.size())
-                return std::nullopt;
-            return area(bigEndian(bytes, at + 7, 2), bigEndian(bytes, at + 5, 2));
-        }
-        at += 2 + length;
-    }
-    return std::nullopt;
-}
-
-} // namespace
-
-std::optional<qint64> PlanFile::pixels(const QByteArray &picture)
-{
-    // The two formats of storyboards are read here, without a decoder that
-    // would complain on the error output about a picture it cannot read.
-    static const QByteArray pngSignature("\x89PNG\r\n\x1a\n", 8);
-    if (picture.startsWith(pngSignature))
-        return pngPixels(picture);
-    if (picture.startsWith("\xFF\xD8"))
-        return jpegPixels(picture);
-    // Anything else is drawn by whichever image reader knows it.
-    QBuffer buffer;
-    buffer.setData(picture);
-    if (!buffer.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QImageReader reader(&buffer);
-    const QSize size = reader.size();
-    if (!size.isValid())
-        return std::nullopt;
-    return qint64(size.width()) * size.height();
-}
-
 PlanFile::Failure PlanFile::tooLarge(Part part)
 {
     if (part == Part::shots)
@@ -506,6 +449,39 @@ std::optional<PlanFile::Plan> PlanFile::parse(const QByteArray &bytes, Failure *
 std::optional<PlanFile::Plan> PlanFile::parseWhole(const QByteArray &bytes, Failure *failure)
 {
     return read(bytes, failure, {}, false);
+}
+
+std::optional<PlanFile::Plan> PlanFile::parseFile(const QString &path, Failure *failure,
+                                                  const std::function<void(double)> &progress)
+{
+    // What the path leads to is asked first: a pipe would wait for a writer,
+    // and a device never ends.
+    const QFileInfo info(path);
+    QFile file(path);
+    if (!info.isFile() || !file.open(QIODevice::ReadOnly))
+        return refuse(failure, readFailure);
+    // Refused before a byte is read: the size is all it takes.
+    if (const auto tooLarge = checkFileSize(file.size()))
+        return refuse(failure, tooLarge->message);
+    const qint64 size = file.size();
+    QByteArray bytes;
+    bytes.reserve(size);
+    constexpr qint64 chunk = 1 << 20;
+    while (!file.atEnd()) {
+        const QByteArray part = file.read(chunk);
+        if (part.isEmpty() || file.error() != QFileDevice::NoError)
+            return refuse(failure, readFailure);
+        bytes.append(part);
+        // A file that grows while it is read is held to the same limit.
+        if (const auto tooLarge = checkFileSize(bytes.size()))
+            return refuse(failure, tooLarge->message);
+        if (progress && size > 0)
+            progress(0.5 * double(bytes.size()) / double(size));
+    }
+    return parse(bytes, failure, [&progress](double share) {
+        if (progress)
+            progress(0.5 + 0.5 * share);
+    });
 }
 
 QString PlanFile::string(const QJsonValue &value, const QString &fallback)

@@ -1,15 +1,159 @@
 #include "StoryboardBound.h"
 
-#include "PlanFile.h"
+#include <atomic>
+#include <climits>
+#include <cstring>
 
-StoryboardBound::Verdict StoryboardBound::judge(const QByteArray &bytes)
+namespace {
+
+std::atomic<bool> stopped{false};
+
+using StoryboardBound::Verdict;
+
+const QByteArray pngSignature("\x89PNG\r\n\x1a\n", 8);
+
+bool isPng(QByteArrayView bytes) { return bytes.startsWith(pngSignature); }
+bool isJpeg(QByteArrayView bytes) { return bytes.startsWith("\xFF\xD8"); }
+
+Verdict bySize(QSize size)
 {
-    if (bytes.size() > maxBytes)
-        return Verdict::tooManyBytes;
-    const auto pixels = PlanFile::pixels(bytes);
-    if (!pixels)
+    if (!size.isValid() || size.isEmpty())
         return Verdict::notAPicture;
-    if (*pixels > maxPixels)
+    if (qint64(size.width()) * size.height() > StoryboardBound::maxPixels)
         return Verdict::tooManyPixels;
     return Verdict::fits;
+}
+
+// A PNG's size as Qt's PNG reader reads it; invalid when it cannot.
+QSize pngSize(const QByteArray &bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.size();
+}
+
+// An icon's size as Qt's icon reader decodes it, which is not the size its
+// directory states: the first entry's picture, a PNG at whatever size it
+// holds, or a bitmap whose size a zero in the directory leaves to its own header.
+QSize iconSize(const QByteArray &bytes)
+{
+    const auto little = [](QByteArrayView from, qsizetype at, int count) {
+        quint32 n = 0;
+        for (int i = count - 1; i >= 0; --i)
+            n = n << 8 | uchar(from[at + i]);
+        return n;
+    };
+    if (bytes.size() < 6 + 16 || little(bytes, 4, 2) == 0)
+        return {};
+    const int entryWidth = uchar(bytes[6]);
+    const int entryHeight = uchar(bytes[7]);
+    const qint64 length = little(bytes, 6 + 8, 4);
+    const qint64 offset = little(bytes, 6 + 12, 4);
+    if (offset >= bytes.size())
+        return {};
+    const QByteArray picture = bytes.mid(offset, length);
+    if (isPng(picture))
+        return pngSize(picture);
+    if (picture.size() < 12)
+        return {};
+    const qint64 width = entryWidth ? entryWidth : qint64(little(picture, 4, 4));
+    const qint64 height = entryHeight ? entryHeight : qint64(little(picture, 8, 4)) / 2;
+    if (width <= 0 || height <= 0 || width > INT_MAX || height > INT_MAX)
+        return QSize(INT_MAX, INT_MAX);
+    return QSize(int(width), int(height));
+}
+
+} // namespace
+
+qsizetype StoryboardBound::jpegScans(QByteArrayView bytes)
+{
+    qsizetype scans = 0;
+    const char *data = bytes.data();
+    const char *end = data + bytes.size();
+    for (const char *at = data; at + 1 < end;) {
+        const auto *ff = static_cast<const char *>(std::memchr(at, 0xFF, size_t(end - at - 1)));
+        if (!ff)
+            break;
+        if (uchar(ff[1]) == 0xDA)
+            ++scans;
+        at = ff + 1;
+    }
+    return scans;
+}
+
+qint64 StoryboardBound::Picture::Source::readData(char *data, qint64 maxSize)
+{
+    if (stoppable && stopped.load(std::memory_order_relaxed))
+        return -1;
+    return QBuffer::readData(data, maxSize);
+}
+
+void StoryboardBound::stopDecoding() { stopped = true; }
+
+StoryboardBound::Picture::Picture(const QByteArray &bytes, Use use)
+{
+    if (bytes.size() > maxBytes) {
+        m_verdict = Verdict::tooManyBytes;
+        m_known = true;
+        return;
+    }
+    m_buffer.stoppable = use == Use::decode;
+    if (m_buffer.stoppable && stopped) {
+        m_known = true; // nothing of it is shown any more
+        return;
+    }
+    m_buffer.setData(bytes);
+    m_buffer.open(QIODevice::ReadOnly);
+    // libpng refuses a file whose first chunk is not its header, before any
+    // size is read: such bytes are no picture, and need not be shown to it.
+    const bool png = isPng(bytes) && bytes.size() >= 24 && QByteArrayView(bytes).sliced(12, 4) == "IHDR";
+    const bool jpeg = isJpeg(bytes);
+    if (!png && !jpeg) {
+        // Measured for the refusal's sake only: never decoded from the store.
+        QImageReader other(&m_buffer);
+        const QByteArray format = other.format();
+        if (format.isEmpty() || isPng(bytes))
+            return;
+        const QSize size = format == "ico" || format == "cur" ? iconSize(bytes) : other.size();
+        m_known = size.isValid() && !size.isEmpty();
+        if (bySize(size) == Verdict::tooManyPixels)
+            m_verdict = Verdict::tooManyPixels;
+        return;
+    }
+    m_reader.setDevice(&m_buffer);
+    m_reader.setFormat(png ? "png" : "jpeg");
+    // The one decoder of the format, never another that claims the bytes.
+    m_reader.setAutoDetectImageFormat(false);
+    m_verdict = bySize(m_reader.size());
+    if (m_verdict == Verdict::fits && jpeg && jpegScans(bytes) > maxScans)
+        m_verdict = Verdict::tooCostly;
+    m_known = m_verdict != Verdict::notAPicture;
+}
+
+StoryboardBound::Verdict StoryboardBound::judge(const QByteArray &bytes) { return Picture(bytes).verdict(); }
+
+QImage StoryboardBound::decode(const QByteArray &bytes, QSize fill)
+{
+    Picture picture(bytes, Picture::Use::decode);
+    QImageReader *reader = picture.reader();
+    if (!reader)
+        return {};
+    reader->setAutoTransform(true);
+    const QSize stored = reader->size();
+    if (fill.isValid() && !fill.isEmpty()) {
+        // The stored size is before turning upright.
+        const bool turned = reader->transformation() & QImageIOHandler::TransformationRotate90;
+        const QSize target = turned ? fill.transposed() : fill;
+        const QSize scaled = stored.scaled(target, Qt::KeepAspectRatioByExpanding);
+        if (scaled.width() < stored.width())
+            reader->setScaledSize(scaled.expandedTo(QSize(1, 1)));
+    }
+    QImage image = reader->read();
+    // Stopped midway, the decoder made what it had read: no one wants it.
+    if (stopped)
+        return {};
+    return image;
 }

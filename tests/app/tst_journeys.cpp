@@ -8,9 +8,11 @@
 #include "ReviewRecord.h"
 #include "Shoot.h"
 #include "Shot.h"
+#include "StoryboardBound.h"
 #include "store/ModelContext.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QSettings>
@@ -41,12 +43,13 @@ class TestJourneys : public QObject {
         return j.click(j.findText(row));
     }
 
-    static QString writeImage(const Journey &j)
+    // A picture of `size`; `quality` 100 stores a PNG without compression.
+    static QString writeImage(const Journey &j, QSize size = {32, 18}, int quality = -1)
     {
-        QImage image(32, 18, QImage::Format_RGB32);
+        QImage image(size, QImage::Format_ARGB32);
         image.fill(Qt::darkCyan);
         const QString path = j.folder() + QStringLiteral("/board.png");
-        return image.save(path) ? path : QString();
+        return image.save(path, "PNG", quality) ? path : QString();
     }
 
     // A short real clip, made by ffmpeg from its test pattern.
@@ -213,12 +216,25 @@ private slots:
         QVERIFY(j.waitFor(QStringLiteral("shootDetailView")));
     }
 
+    void storyboardImageThroughTheFileDialog_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("quality");
+        QTest::newRow("small PNG") << QSize(32, 18) << -1;
+        // Over the bound's 32 MB: stored made to fit, as a JPEG.
+        QTest::newRow("33 MiB PNG") << QSize(2900, 3000) << 100;
+    }
+
     void storyboardImageThroughTheFileDialog()
     {
+        QFETCH(QSize, size);
+        QFETCH(int, quality);
         Journey j;
         QVERIFY(j.start());
-        const QString image = writeImage(j);
+        const QString image = writeImage(j, size, quality);
         QVERIFY(!image.isEmpty());
+        if (quality == 100)
+            QVERIFY(QFileInfo(image).size() > StoryboardBound::maxBytes);
         QQuickItem *detail = j.planShoot(QStringLiteral("Boards"));
         QVERIFY(detail);
         QQuickItem *title = j.find(QStringLiteral("shotTitle"), j.find(QStringLiteral("shotDelegate"), detail));
@@ -244,9 +260,13 @@ private slots:
         QTRY_VERIFY(j.find(QStringLiteral("storyboardPreview"), editor));
         Shot *shot = j.context()->fetch<Shoot>().first()->orderedShots().first();
         QVERIFY(shot->hasStoryboard());
+        QVERIFY(StoryboardBound::fits(shot->storyboard().value_or(QByteArray())));
 
         QVERIFY(j.restart());
-        QVERIFY(j.context()->fetch<Shoot>().first()->orderedShots().first()->hasStoryboard());
+        const Shot *stored = j.context()->fetch<Shoot>().first()->orderedShots().first();
+        QVERIFY(stored->hasStoryboard());
+        QVERIFY(StoryboardBound::fits(stored->storyboard().value_or(QByteArray())));
+        QCOMPARE(QImage::fromData(stored->storyboard().value_or(QByteArray())).size(), size);
     }
 
     void missingFileDialogIsAMessage()

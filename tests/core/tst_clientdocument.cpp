@@ -5,6 +5,7 @@
 #include "Preferences.h"
 #include "Shoot.h"
 #include "Shot.h"
+#include "StoryboardPictures.h"
 #include "SunCalculator.h"
 #include "TechniqueLibrary.h"
 #include "TempProfile.h"
@@ -94,6 +95,8 @@ private slots:
     void storyboardsAreEmbedded();
     void storyboardsArePrintedAsTheBoxShowsThem_data();
     void storyboardsArePrintedAsTheBoxShowsThem();
+    void storyboardsPastTheBoundAreLeftOut_data();
+    void storyboardsPastTheBoundAreLeftOut();
     void figures_data();
     void figures();
     void metaLine_data();
@@ -416,6 +419,29 @@ void TestClientDocument::storyboardsArePrintedAsTheBoxShowsThem()
     QVERIFY2(green(centre), qPrintable(centre.name()));
     if (type == QLatin1String("png"))
         QVERIFY(image.hasAlphaChannel() && centre.alpha() < 200);
+}
+
+// A picture the bound refuses is neither scaled nor handed to the print
+// engine (which would decode it whole): its box prints empty.
+void TestClientDocument::storyboardsPastTheBoundAreLeftOut_data()
+{
+    QTest::addColumn<QByteArray>("stored");
+    const QByteArray large = StoryboardPictures::ofSize({6001, 4000}, "JPEG");
+    QTest::newRow("JPEG with a stray byte") << StoryboardPictures::withStrayByte(large);
+    QTest::newRow("icon holding a large PNG")
+        << StoryboardPictures::iconHolding(StoryboardPictures::ofSize({6001, 4000}));
+    QTest::newRow("JPEG of thousands of scans") << StoryboardPictures::progressiveJpeg({512, 512}, 3000);
+}
+
+void TestClientDocument::storyboardsPastTheBoundAreLeftOut()
+{
+    QFETCH(QByteArray, stored);
+    Shoot *shoot = newShoot();
+    addShot(shoot, 0, QStringLiteral("S"))->setStoryboard(stored);
+    addShot(shoot, 1, QStringLiteral("S"))->setStoryboard(StoryboardPictures::ofSize({640, 480}, "JPEG"));
+    const QString html = ClientShare::html(shoot, {});
+    QVERIFY(html.contains(QLatin1String("<article class=\"shot\"><div class=\"board empty\">1</div>")));
+    QCOMPARE(html.count(QLatin1String("<img class=\"board\"")), 1);
 }
 
 void TestClientDocument::figures_data()

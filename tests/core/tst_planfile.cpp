@@ -5,6 +5,7 @@
 #include "Preferences.h"
 #include "Shoot.h"
 #include "Shot.h"
+#include "StoryboardPictures.h"
 #include "TempProfile.h"
 #include "TextBounds.h"
 
@@ -214,6 +215,8 @@ private slots:
     void aPlanAtEveryListLimitIsRead();
     void storyboardPixels_data();
     void storyboardPixels();
+    void storyboardsMeasuredAsDecoded_data();
+    void storyboardsMeasuredAsDecoded();
     void textsWithinTheLimitsShowWhole();
     void emptyShootTakesDefaults();
     void titles_data();
@@ -969,6 +972,47 @@ void TestPlanFile::storyboardPixels()
                                                 "than 24,000,000 pixels."));
     QCOMPARE(failure.message.pt, QStringLiteral("Este plano é demasiado grande para importar: a imagem de storyboard "
                                                 "de um plano tem mais de 24\u00a0000\u00a0000 píxeis."));
+}
+
+// A picture is measured as its decoder reads it, whatever a header read on
+// the side would say, and one that would take minutes to decode is refused.
+void TestPlanFile::storyboardsMeasuredAsDecoded_data()
+{
+    QTest::addColumn<QByteArray>("picture");
+    QTest::addColumn<QString>("refusal"); // empty: accepted
+    const QString pixels = QStringLiteral("more than 24,000,000 pixels");
+    const QString costly = QStringLiteral("a JPEG made of far more scans");
+    const QByteArray largeJpeg = StoryboardPictures::ofSize({6001, 4000}, "JPEG");
+    QTest::newRow("a JPEG with a stray byte after its start") << StoryboardPictures::withStrayByte(largeJpeg) << pixels;
+    QTest::newRow("a small JPEG with a stray byte")
+        << StoryboardPictures::withStrayByte(StoryboardPictures::ofSize({64, 64}, "JPEG")) << QString();
+    QTest::newRow("an icon holding a large PNG")
+        << StoryboardPictures::iconHolding(StoryboardPictures::ofSize({6001, 4000})) << pixels;
+    QTest::newRow("a JPEG of thousands of scans") << StoryboardPictures::progressiveJpeg({256, 256}, 5000) << costly;
+    QTest::newRow("a JPEG of 101 scans") << StoryboardPictures::progressiveJpeg({64, 64}, 101) << costly;
+    QTest::newRow("a JPEG of 100 scans") << StoryboardPictures::progressiveJpeg({64, 64}, 100) << QString();
+    QTest::newRow("24 MP in ten scans") << StoryboardPictures::progressiveJpeg({6000, 4000}, 10) << QString();
+    QTest::newRow("24 MP in 101 scans") << StoryboardPictures::progressiveJpeg({6000, 4000}, 101) << costly;
+}
+
+void TestPlanFile::storyboardsMeasuredAsDecoded()
+{
+    QFETCH(QByteArray, picture);
+    QFETCH(QString, refusal);
+    const QJsonArray shots{QJsonObject{
+        {"storyboard", QJsonObject{{"mimeType", "image/jpeg"}, {"data", QString::fromLatin1(picture.toBase64())}}}}};
+    PlanFile::Failure failure;
+    const auto plan = PlanFile::parse(
+        planWith(QJsonDocument(QJsonObject{{"shots", shots}}).toJson(QJsonDocument::Compact)), &failure);
+    if (refusal.isEmpty()) {
+        QVERIFY2(plan, qPrintable(failure.message.en));
+        QCOMPARE(plan->shots.first().storyboard->data, picture);
+        return;
+    }
+    QVERIFY(!plan);
+    QVERIFY2(failure.message.en.contains(refusal), qPrintable(failure.message.en));
+    QVERIFY(failure.message.pt.startsWith(QStringLiteral("Este plano é demasiado grande para importar")) ||
+            failure.message.pt.startsWith(QStringLiteral("Não é possível importar este plano")));
 }
 
 // What a plan may bring in, the screens show whole: both count characters alike.

@@ -273,12 +273,12 @@ private slots:
         QCOMPARE(logic.failure(), QString());
     }
 
-    // A storyboard of 5600 x 5600 pixels is scaled to the size printed before
+    // A storyboard of 4800 x 4800 pixels is scaled to the size printed before
     // it goes into the document, off this thread: the build returns before the
     // document is handed to the printer.
     void largeStoryboardsAreScaledOffThisThread()
     {
-        QImage huge(5600, 5600, QImage::Format_RGB32);
+        QImage huge(4800, 4800, QImage::Format_RGB32);
         huge.fill(QColor(20, 120, 160));
         QByteArray png;
         QBuffer buffer(&png);

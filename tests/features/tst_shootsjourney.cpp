@@ -6,6 +6,7 @@
 #include "Preferences.h"
 #include "Shoot.h"
 #include "Shot.h"
+#include "StoryboardPictures.h"
 #include "store/ModelContext.h"
 
 #include <QApplication>
@@ -80,8 +81,53 @@ class TestShootsJourney : public QObject {
         return true;
     }
 
+    // The StoryboardImage of a row's thumbnail.
+    static QQuickItem *pictureOf(QQuickItem *frame)
+    {
+        for (QQuickItem *child : frame->childItems())
+            if (child->inherits("StoryboardImage"))
+                return child;
+        return nullptr;
+    }
+
 private slots:
-    // A shoot whose storyboards are pictures of 5600 x 5600 pixels (small
+    // A shoot whose stored pictures the bound refuses (as a sync may bring
+    // them: one stating a smaller size than it decodes to, an icon holding a
+    // large picture, a JPEG of thousands of scans) opens, and draws them as
+    // no picture without decoding them; a picture within the bound beside
+    // them is drawn.
+    void refusedPicturesAreNotDecoded()
+    {
+        const QList<QByteArray> refused{
+            StoryboardPictures::withStrayByte(StoryboardPictures::ofSize({6001, 4000}, "JPEG")),
+            StoryboardPictures::iconHolding(StoryboardPictures::ofSize({6001, 4000})),
+            StoryboardPictures::progressiveJpeg({512, 512}, 3000)};
+        Journey j;
+        QVERIFY(j.start(QSize(390, 844)));
+        auto *shoot =
+            new Shoot(QStringLiteral("Refused"), QString(), ShootType::event, QDateTime::currentDateTime().addDays(3),
+                      QStringLiteral("Porto"), false, false, {}, {}, {});
+        for (int i = 0; i <= refused.size(); ++i) {
+            auto *shot = new Shot(i, QStringLiteral("Day 1"), QStringLiteral("Shot %1").arg(i + 1), ShotSize::wide,
+                                  ShotAngle::eye, std::nullopt, QString(), ShotPriority::niceToHave, 4, false);
+            shot->setStoryboard(i < refused.size() ? refused.at(i) : StoryboardPictures::ofSize({640, 480}, "JPEG"));
+            shoot->addShot(shot);
+        }
+        j.context()->insert(shoot);
+        QVERIFY(j.context()->save());
+        QVERIFY(j.openTab(QStringLiteral("Shoots")));
+        QVERIFY(j.click(QStringLiteral("shootRow")));
+        QVERIFY(j.waitFor(QStringLiteral("shootDetailView")));
+        QList<QQuickItem *> frames;
+        QTRY_COMPARE((frames = j.findAll(QStringLiteral("shotThumbnail"))).size(), refused.size() + 1);
+        // Frames are asked for in the order of the rows: the last is decoded last.
+        QTRY_VERIFY_WITH_TIMEOUT(pictureOf(frames.last()) && pictureOf(frames.last())->property("decoded").toBool(),
+                                 60000);
+        for (qsizetype i = 0; i < refused.size(); ++i)
+            QVERIFY2(!pictureOf(frames.at(i))->property("decoded").toBool(), qPrintable(QString::number(i)));
+    }
+
+    // A shoot whose storyboards are pictures of 4800 x 4800 pixels (small
     // files, as a plan may bring) opens with each frame decoded at the size
     // it is shown, off the GUI thread, and again after a width change either
     // way (the frames of the desktop's rows are larger).
@@ -96,7 +142,7 @@ private slots:
     {
         QFETCH(QSize, size);
         QFETCH(QSize, other);
-        QImage huge(5600, 5600, QImage::Format_Grayscale8);
+        QImage huge(4800, 4800, QImage::Format_Grayscale8);
         huge.fill(120);
         QByteArray png;
         QBuffer buffer(&png);

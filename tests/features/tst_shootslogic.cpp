@@ -15,6 +15,8 @@
 #include "ShotEditorLogic.h"
 #include "StoredPreference.h"
 #include "Storyboard.h"
+#include "StoryboardBound.h"
+#include "StoryboardPictures.h"
 #include "TextBounds.h"
 #include "store/ModelContainer.h"
 #include "store/ModelContext.h"
@@ -26,6 +28,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <QTest>
 #include <QTimeZone>
@@ -865,6 +868,72 @@ private slots:
         QVERIFY(!shot->hasStoryboard());
     }
 
+    // A picked picture past the bound is stored within it, as a JPEG scaled to
+    // the bound's pixels; one that cannot be made to fit leaves the old one.
+    void pickedPicturesAreMadeToFit_data()
+    {
+        QTest::addColumn<QByteArray>("picked");
+        QTest::addColumn<QSize>("stored"); // invalid: refused
+        QImage flat(2900, 3000, QImage::Format_ARGB32);
+        flat.fill(QColor(20, 120, 200));
+        QByteArray heavy;
+        QBuffer buffer(&heavy);
+        buffer.open(QIODevice::WriteOnly);
+        flat.save(&buffer, "PNG", 100); // stored without compression: 33 MiB
+        QTest::newRow("33 MiB PNG") << heavy << QSize(2900, 3000);
+        QTest::newRow("28 MP PNG") << StoryboardPictures::ofSize({7000, 4000}) << QSize(6480, 3703);
+        QTest::newRow("28 MP JPEG") << StoryboardPictures::ofSize({7000, 4000}, "JPEG") << QSize(6480, 3703);
+        QTest::newRow("JPEG of too many scans") << StoryboardPictures::progressiveJpeg({64, 64}, 500) << QSize();
+        QTest::newRow("JPEG stating a small size")
+            << StoryboardPictures::withStrayByte(StoryboardPictures::ofSize({7000, 4000}, "JPEG")) << QSize(6480, 3703);
+    }
+
+    void pickedPicturesAreMadeToFit()
+    {
+        QFETCH(QByteArray, picked);
+        QFETCH(QSize, stored);
+        Shoot *shoot = addShoot(QStringLiteral("S"), Clock::now());
+        addShots(shoot, {"0|A"});
+        Shot *shot = shoot->orderedShots().first();
+        const QByteArray before = encoded("PNG");
+        shot->setStoryboard(before);
+        const QString message = StoryboardLogic::setFromBytes(shot, picked);
+        const QByteArray now = shot->storyboard().value_or(QByteArray());
+        if (!stored.isValid()) {
+            QVERIFY(message.contains(QLatin1String("far more scans")));
+            QCOMPARE(now, before);
+            return;
+        }
+        QVERIFY2(message.isEmpty(), qPrintable(message));
+        QVERIFY(StoryboardBound::fits(now));
+        QVERIFY(now.startsWith(QByteArray::fromHex("FFD8FF")));
+        QCOMPARE(QImage::fromData(now).size(), stored);
+    }
+
+    // Stored bytes (a sync brings what another device stored) are decoded
+    // only within the bound, however their headers read.
+    void storedPicturesDecodeWithinTheBound_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<bool>("decodes");
+        const QByteArray large = StoryboardPictures::ofSize({6001, 4000}, "JPEG");
+        QTest::newRow("JPEG with a stray byte") << StoryboardPictures::withStrayByte(large) << false;
+        QTest::newRow("icon holding a large PNG")
+            << StoryboardPictures::iconHolding(StoryboardPictures::ofSize({6001, 4000})) << false;
+        QTest::newRow("JPEG of thousands of scans") << StoryboardPictures::progressiveJpeg({512, 512}, 3000) << false;
+        QTest::newRow("JPEG of ten scans") << StoryboardPictures::progressiveJpeg({512, 512}, 10) << true;
+        QTest::newRow("small JPEG with a stray byte")
+            << StoryboardPictures::withStrayByte(StoryboardPictures::ofSize({640, 480}, "JPEG")) << true;
+    }
+
+    void storedPicturesDecodeWithinTheBound()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(bool, decodes);
+        QCOMPARE(!StoryboardLogic::decode(stored).isNull(), decodes);
+        QCOMPARE(!StoryboardLogic::decode(stored, QSize(80, 142)).isNull(), decodes);
+    }
+
     // A picture far larger than its frame is decoded off this thread, at the
     // size the frame shows it; a larger frame has it decoded again, larger.
     void framesDecodeAtTheirSizeOffThisThread()
@@ -872,7 +941,7 @@ private slots:
         Shoot *shoot = addShoot(QStringLiteral("S"), Clock::now());
         addShots(shoot, {"0|A"});
         Shot *shot = shoot->orderedShots().first();
-        QImage huge(5600, 5600, QImage::Format_Grayscale8);
+        QImage huge(4800, 4800, QImage::Format_Grayscale8);
         huge.fill(90);
         QByteArray png;
         QBuffer buffer(&png);
@@ -899,6 +968,21 @@ private slots:
         QCOMPARE(StoryboardLogic::cornerRadius(80), 6.0);
         QCOMPARE(StoryboardLogic::cornerRadius(81), 14.0);
         QCOMPARE(qRound(StoryboardLogic::frameHeight(110) * 100), 19556);
+    }
+
+    // Once the window has closed, a decode waiting or under way gives up (at
+    // its next read), so that none holds the exit. Last of all: nothing
+    // decodes after it in this process.
+    void decodesStopOnceTheWindowHasClosed()
+    {
+        // At the bound, and long to decode.
+        const QByteArray slow = StoryboardPictures::progressiveJpeg({6000, 4000}, 100);
+        QVERIFY(StoryboardBound::fits(slow));
+        QVERIFY(!StoryboardLogic::decode(StoryboardPictures::ofSize({64, 64}, "JPEG")).isNull());
+        QFuture<QImage> underWay = QtConcurrent::run([slow] { return StoryboardLogic::decode(slow, QSize(44, 80)); });
+        StoryboardBound::stopDecoding();
+        QVERIFY(underWay.result().isNull());
+        QVERIFY(StoryboardLogic::decode(StoryboardPictures::ofSize({64, 64}, "JPEG")).isNull());
     }
 };
 

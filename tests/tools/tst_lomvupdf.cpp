@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
+#include <sys/stat.h>
 
 class TestLomvuPdf : public QObject {
     Q_OBJECT
@@ -117,6 +118,42 @@ private slots:
         QCOMPARE(result.code, 1);
         QVERIFY2(result.err.contains(message), qPrintable(result.err));
         QVERIFY(!QFile::exists(out));
+    }
+
+    // What the path leads to is asked before a byte is read: a pipe no one
+    // writes to, an endless device and an oversized file are each refused at once.
+    void refusesWhatCannotBeAPlan_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("a pipe") << "fifo"
+                                << "The file couldn't be read.";
+        QTest::newRow("a link to /dev/zero") << "zero"
+                                             << "The file couldn't be read.";
+        QTest::newRow("a sparse file of 1 GiB") << "sparse"
+                                                << "This plan is too large to import: the file is over 48 MB.";
+    }
+    void refusesWhatCannotBeAPlan()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, message);
+        const QString path = m_dir.filePath(kind + QStringLiteral(".lomvu.json"));
+        QFile::remove(path);
+        if (kind == QLatin1String("fifo")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else if (kind == QLatin1String("zero")) {
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+        } else {
+            QFile sparse(path);
+            QVERIFY(sparse.open(QIODevice::WriteOnly));
+            QVERIFY(sparse.resize(qint64(1) << 30));
+        }
+        const QString out = m_dir.filePath(QStringLiteral("refused.pdf"));
+        const Run result = run({path, out});
+        QCOMPARE(result.code, 1);
+        QVERIFY2(result.err.contains(message), qPrintable(result.err));
+        QVERIFY(!QFile::exists(out));
+        QFile::remove(path);
     }
 
     void badArguments()

@@ -6,7 +6,6 @@
 
 #include <QCommandLineParser>
 #include <QEventLoop>
-#include <QFile>
 #include <QGuiApplication>
 #include <QSaveFile>
 #include <QTemporaryDir>
@@ -46,11 +45,10 @@ int main(int argc, char *argv[])
         parser.showHelp(2);
     const bool portuguese = lang == QLatin1String("pt");
 
-    QFile in(args.at(0));
-    if (!in.open(QIODevice::ReadOnly))
-        return fail(QStringLiteral("cannot read %1: %2").arg(args.at(0), in.errorString()));
+    // Read as the application imports it: a pipe, a device or an oversized
+    // file is refused before it is read.
     PlanFile::Failure failure;
-    const std::optional<PlanFile::Plan> plan = PlanFile::parse(in.readAll(), &failure);
+    const std::optional<PlanFile::Plan> plan = PlanFile::parseFile(args.at(0), &failure);
     if (!plan)
         return fail(failure.message.in(portuguese));
 

@@ -174,32 +174,8 @@ void PlanTransfer::discard(const QList<QString> &boardFiles) const
 
 PlanTransfer::ReadOutcome PlanTransfer::readPlan(const QString &path, const std::function<void(double)> &progress)
 {
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
-        return {std::nullopt, readFailure};
-    // Refused before a byte is read: the size is all it takes.
-    if (const auto tooLarge = PlanFile::checkFileSize(file.size()))
-        return {std::nullopt, tooLarge->message};
-    const qint64 size = file.size();
-    QByteArray bytes;
-    bytes.reserve(size);
-    constexpr qint64 chunk = 1 << 20;
-    while (!file.atEnd()) {
-        const QByteArray part = file.read(chunk);
-        if (part.isEmpty() || file.error() != QFileDevice::NoError)
-            return {std::nullopt, readFailure};
-        bytes.append(part);
-        // A file that grows while it is read is held to the same limit.
-        if (const auto tooLarge = PlanFile::checkFileSize(bytes.size()))
-            return {std::nullopt, tooLarge->message};
-        if (progress && size > 0)
-            progress(0.5 * double(bytes.size()) / double(size));
-    }
     PlanFile::Failure failure;
-    std::optional<PlanFile::Plan> plan = PlanFile::parse(bytes, &failure, [&progress](double share) {
-        if (progress)
-            progress(0.5 + 0.5 * share);
-    });
+    std::optional<PlanFile::Plan> plan = PlanFile::parseFile(path, &failure, progress);
     if (!plan)
         return {std::nullopt, failure.message};
     return {std::move(plan), std::nullopt};

@@ -2,6 +2,7 @@
 
 #include "L.h"
 #include "Shot.h"
+#include "StoryboardBound.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -26,45 +27,62 @@ QThreadPool *decodePool()
     }();
     return pool;
 }
+
+const L unreadable("That file isn't an image that can be read. The storyboard is unchanged.",
+                   "Esse ficheiro não é uma imagem legível. O storyboard não foi alterado.");
+
+// A picked picture past the bound, made to fit: scaled to the bound's pixels
+// (a JPEG decodes straight to about that size) and stored as a JPEG; none
+// when it cannot be read, or still does not fit.
+std::optional<QByteArray> madeToFit(const QByteArray &bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setAutoTransform(true);
+    const QSize stored = reader.size();
+    const auto pixels = [](QSize size) { return qint64(size.width()) * size.height(); };
+    if (stored.isValid() && pixels(stored) > StoryboardBound::maxPixels) {
+        const double scale = std::sqrt(double(StoryboardBound::maxPixels) / double(pixels(stored)));
+        reader.setScaledSize(
+            QSize(std::max(1, int(stored.width() * scale)), std::max(1, int(stored.height() * scale))));
+    }
+    QImage image = reader.read();
+    if (image.isNull())
+        return std::nullopt;
+    if (pixels(image.size()) > StoryboardBound::maxPixels) { // a size the header did not tell
+        const double scale = std::sqrt(double(StoryboardBound::maxPixels) / double(pixels(image.size())));
+        image = image.scaled(std::max(1, int(image.width() * scale)), std::max(1, int(image.height() * scale)),
+                             Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    if (image.hasAlphaChannel()) {
+        // A JPEG has no transparency: what shows through is white, as on the page.
+        QImage flat(image.size(), QImage::Format_RGB32);
+        flat.fill(Qt::white);
+        QPainter(&flat).drawImage(0, 0, image);
+        image = flat;
+    }
+    QByteArray jpeg;
+    QBuffer out(&jpeg);
+    out.open(QIODevice::WriteOnly);
+    if (!image.save(&out, "JPEG", 85) || !StoryboardBound::fits(jpeg))
+        return std::nullopt;
+    return jpeg;
+}
+
 } // namespace
 
 std::optional<QByteArray> StoryboardLogic::normalised(const QByteArray &data)
 {
     if (data.startsWith(QByteArray::fromHex("89504E47")) || data.startsWith(QByteArray::fromHex("FFD8FF")))
         return data;
-    const QImage image = decode(data);
-    if (image.isNull())
-        return std::nullopt;
-    QByteArray jpeg;
-    QBuffer buffer(&jpeg);
-    buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "JPEG", 85) || jpeg.isEmpty())
-        return std::nullopt;
-    return jpeg;
+    return madeToFit(data);
 }
 
 QImage StoryboardLogic::decode(const QByteArray &data) { return decode(data, QSize()); }
 
-QImage StoryboardLogic::decode(const QByteArray &data, QSize fill)
-{
-    if (data.isEmpty())
-        return {};
-    QBuffer buffer;
-    buffer.setData(data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    reader.setAutoTransform(true);
-    const QSize stored = reader.size();
-    if (fill.isValid() && !fill.isEmpty() && stored.isValid() && !stored.isEmpty()) {
-        // The stored size is before turning upright.
-        const bool turned = reader.transformation() & QImageIOHandler::TransformationRotate90;
-        const QSize target = turned ? fill.transposed() : fill;
-        const QSize scaled = stored.scaled(target, Qt::KeepAspectRatioByExpanding);
-        if (scaled.width() < stored.width())
-            reader.setScaledSize(scaled.expandedTo(QSize(1, 1)));
-    }
-    return reader.read();
-}
+QImage StoryboardLogic::decode(const QByteArray &data, QSize fill) { return StoryboardBound::decode(data, fill); }
 
 QString StoryboardLogic::setFromFile(QObject *shot, const QUrl &file)
 {
@@ -79,13 +97,35 @@ QString StoryboardLogic::setFromFile(QObject *shot, const QUrl &file)
 
 QString StoryboardLogic::setFromBytes(Shot *shot, const QByteArray &bytes)
 {
-    const auto stored = normalised(bytes);
-    if (!stored)
-        return L("That file isn't an image that can be read. The storyboard is unchanged.",
-                 "Esse ficheiro não é uma imagem legível. O storyboard não foi alterado.")
+    // PNG and JPEG within the bound are stored as they came; everything else
+    // is made to fit (decoded once, here, at the size it is stored at), so
+    // that no device refuses what is stored here. Only a JPEG of far more
+    // scans than any real one is not decoded at all.
+    if (StoryboardBound::fits(bytes)) {
+        shot->setStoryboard(bytes);
+        return {};
+    }
+    if (bytes.startsWith("\xFF\xD8") && StoryboardBound::jpegScans(bytes) > StoryboardBound::maxScans)
+        return L("That picture would take minutes to show: it is a JPEG made of far more scans than any camera or "
+                 "editor writes. The storyboard is unchanged.",
+                 "Essa imagem levaria minutos a mostrar: é um JPEG feito de muito mais passagens do que qualquer "
+                 "câmara ou editor escreve. O storyboard não foi alterado.")
             .text();
-    shot->setStoryboard(stored);
-    return {};
+    if (const auto fitted = madeToFit(bytes)) {
+        shot->setStoryboard(*fitted);
+        return {};
+    }
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    if (!QImageReader(&buffer).canRead())
+        return unreadable.text();
+    static_assert(StoryboardBound::maxPixels == 24'000'000, "the texts name the bound");
+    return L(QStringLiteral("That picture is too large for a storyboard, even made smaller (at most 24,000,000 "
+                            "pixels and 32 MB). The storyboard is unchanged."),
+             QStringLiteral("Essa imagem é demasiado grande para um storyboard, mesmo reduzida (no máximo "
+                            "24\u00a0000\u00a0000 píxeis e 32 MB). O storyboard não foi alterado."))
+        .text();
 }
 
 void StoryboardLogic::remove(QObject *shot)

@@ -22,20 +22,24 @@ public:
     using QObject::QObject;
 
     // PNG and JPEG bytes as they came (recognised by their first bytes only); any
-    // other decodable image as JPEG at quality 85; nothing for data that is no image.
+    // other decodable image as JPEG at quality 85, scaled to the storyboard
+    // bound's pixels when larger; nothing for data that is no image.
     static std::optional<QByteArray> normalised(const QByteArray &data);
-    // Decodes stored bytes under Qt's allocation limit; a null image when they are no image.
+    // Decodes stored bytes within the storyboard bound (StoryboardBound::decode);
+    // a null image when they are no image or past the bound.
     static QImage decode(const QByteArray &data);
     // The same, no larger than it takes to fill `fill` (pixels, aspect kept,
-    // the overflow cut when drawn): a JPEG decodes straight to that size, other
-    // pictures are scaled as they are read. Safe on any thread.
+    // the overflow cut when drawn): a JPEG decodes straight to that size, a
+    // PNG is scaled once read. Safe on any thread.
     static QImage decode(const QByteArray &data, QSize fill);
     // Frame height for a width (portrait 9:16) and the corner radius it is drawn with.
     Q_INVOKABLE static double frameHeight(double width) { return width * 16.0 / 9.0; }
     Q_INVOKABLE static double cornerRadius(double width) { return width > 80 ? 14 : 6; }
 
-    // Reads the picked file into the shot. Returns an empty text on success, otherwise
-    // the message to show; the shot's image is kept when the file cannot be used.
+    // Reads the picked file into the shot, made to fit the storyboard bound when
+    // past it (scaled and stored as a JPEG). Returns an empty text on success,
+    // otherwise the message to show; the shot's image is kept when the file
+    // cannot be used.
     Q_INVOKABLE static QString setFromFile(QObject *shot, const QUrl &file);
     static QString setFromBytes(Shot *shot, const QByteArray &bytes);
     Q_INVOKABLE static void remove(QObject *shot);

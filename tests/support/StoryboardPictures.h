@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QByteArray>
+#include <QSize>
+
+// Storyboard pictures made in the tests: ordinary ones, and the kinds that
+// state one size and decode to another, or cost far more than they weigh.
+namespace StoryboardPictures {
+
+// A flat picture of `size` in `format` ("PNG", "JPEG", "BMP" ...), one bit a
+// pixel where the format has it, so that large ones stay small and quick to make.
+QByteArray ofSize(QSize size, const char *format = "PNG");
+
+// A grey progressive JPEG of `size`, all one grey, of `scans` scans: the DC
+// coefficients, then the AC ones again and again, each scan a few bytes
+// (runs of empty blocks) however large the picture; the decoder still passes
+// over every block for every scan.
+QByteArray progressiveJpeg(QSize size, int scans);
+
+// `jpeg` with one stray byte after its start marker, which the decoder skips.
+QByteArray withStrayByte(const QByteArray &jpeg);
+
+// An icon (.ico) of one entry holding `png`, its directory stating 256 x 256.
+QByteArray iconHolding(const QByteArray &png);
+
+} // namespace StoryboardPictures
