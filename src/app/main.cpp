@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
+#include <QThreadPool>
 #include <QUrl>
 #include <QWindow>
 #include <QtQml/qqmlextensionplugin.h>
@@ -56,6 +57,9 @@ int main(int argc, char *argv[])
     PrivateFiles::restrictNewFiles();
     // Qt Charts in QML needs a widgets application object.
     QApplication app(argc, argv);
+    // Ends the process after the window, the screens and the store, without
+    // waiting for a review still reading.
+    ProcessEnd end([] { return !ReviewRunner::pool()->waitForDone(0); });
     QApplication::setOrganizationName(QStringLiteral("Lomvu"));
     QApplication::setApplicationName(QStringLiteral("Lomvu"));
     QApplication::setApplicationDisplayName(QStringLiteral("Lomvu"));
@@ -127,5 +131,5 @@ int main(int argc, char *argv[])
         PlanOpenRequests::shared().request(QUrl(plan));
     else if (!url.isEmpty())
         AccountService::shared().handle(url);
-    return app.exec();
+    return end.finish(app.exec());
 }
