@@ -1,10 +1,13 @@
 #include "QuitSignals.h"
 
+#include "Preferences.h"
+
 #include <QCoreApplication>
 #include <QSocketNotifier>
 #include <array>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -57,4 +60,14 @@ QuitSignals::~QuitSignals()
             ::close(fd);
         fd = -1;
     }
+}
+
+ProcessEnd::~ProcessEnd()
+{
+    if (!m_busy || !m_busy())
+        return;
+    // What the skipped ends would still have written.
+    Preferences::instance().sync();
+    std::fflush(nullptr);
+    ::_exit(m_status);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <functional>
 
 class QSocketNotifier;
 
@@ -22,4 +23,28 @@ signals:
 
 private:
     QSocketNotifier *m_notifier = nullptr;
+};
+
+// Declared right after the application object, so that it ends just before
+// it: by then the window, the screens and the store are gone, the store
+// saved. Work that must not hold the process up (a review whose reader waits
+// on a drive that stopped answering) is what `busy` reports; while it is
+// still going the process ends here, with the status given to finish(),
+// since the application object's own end would wait for it.
+class ProcessEnd {
+public:
+    explicit ProcessEnd(std::function<bool()> busy) : m_busy(std::move(busy)) {}
+    ~ProcessEnd();
+    ProcessEnd(const ProcessEnd &) = delete;
+    ProcessEnd &operator=(const ProcessEnd &) = delete;
+
+    int finish(int status)
+    {
+        m_status = status;
+        return status;
+    }
+
+private:
+    std::function<bool()> m_busy;
+    int m_status = 0;
 };

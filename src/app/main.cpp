@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
+#include <QThreadPool>
 #include <QUrl>
 #include <QWindow>
 #include <QtQml/qqmlextensionplugin.h>
@@ -57,6 +58,9 @@ int main(int argc, char *argv[])
     PrivateFiles::restrictNewFiles();
     // Qt Charts in QML needs a widgets application object.
     QApplication app(argc, argv);
+    // Ends the process after the window, the screens and the store, without
+    // waiting for a review still reading.
+    ProcessEnd end([] { return !ReviewRunner::pool()->waitForDone(0); });
     QApplication::setOrganizationName(QStringLiteral("Lomvu"));
     QApplication::setApplicationName(QStringLiteral("Lomvu"));
     QApplication::setApplicationDisplayName(QStringLiteral("Lomvu"));
@@ -132,5 +136,5 @@ int main(int argc, char *argv[])
     // Pictures still being decoded for screens or a PDF no one will see any
     // more would hold the exit until they are done: they stop here.
     StoryboardBound::stopDecoding();
-    return status;
+    return end.finish(status);
 }

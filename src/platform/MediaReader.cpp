@@ -1,4 +1,5 @@
 #include "MediaReader.h"
+#include "RegularFile.h"
 
 #include <QFileInfo>
 #include <QTransform>
@@ -564,6 +565,12 @@ bool MediaReader::open(const QString &path, QString *error)
     // Only the local file itself: no network, no playlists or concatenation
     // lists that would open other files, only the containers a camera or a
     // sound recorder writes.
+    // A pipe or device would hold the open, or a read, for good.
+    if (!RegularFile::isRegular(path)) {
+        if (error)
+            *error = QStringLiteral("not a regular file");
+        return false;
+    }
     AVDictionary *options = nullptr;
     av_dict_set(&options, "protocol_whitelist", "file", 0);
     av_dict_set(&options, "format_whitelist", supportedFormats, 0);

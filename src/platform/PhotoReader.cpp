@@ -1,6 +1,7 @@
 #include "PhotoReader.h"
 
 #include "HeifHevcDecoder.h"
+#include "RegularFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -432,6 +433,12 @@ std::optional<PhotoData> read(const QString &path, int maxSide, Failure *failure
 {
     PhotoData out;
     Failure why = Failure::unreadable;
+    // Every decoder below opens the path itself: a pipe or device would hold it for good.
+    if (!RegularFile::isRegular(path)) {
+        if (failure)
+            *failure = why;
+        return std::nullopt;
+    }
     bool decoded = false;
     if (isCameraRaw(path))
         decoded = readWithRaw(path, maxSide, out, why);

@@ -8,9 +8,11 @@
 #include "PlanTransfer.h"
 #include "Preferences.h"
 #include "QmlTestEnv.h"
+#include "ReviewFilePicker.h"
 #include "ReviewRecord.h"
 #include "store/ModelContext.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -19,6 +21,9 @@
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 #include <algorithm>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 Q_IMPORT_QML_PLUGIN(LomvuPlugin)
 
@@ -85,6 +90,9 @@ QByteArray contents(const QString &path)
 QUrl listedFolder(QQuickItem *list)
 {
     QObject *model = list ? list->property("model").value<QObject *>() : nullptr;
+    // The Review panel lists through a filter over the folder's listing.
+    if (QObject *listing = model ? model->property("source").value<QObject *>() : nullptr)
+        model = listing;
     return model ? model->property("folder").toUrl() : QUrl();
 }
 
@@ -102,6 +110,34 @@ void resize(Journey &j, QSize size)
     j.window()->resize(size);
     // The screens follow once the window's content has the new width.
     QTRY_COMPARE(j.window()->contentItem()->width(), qreal(size.width()));
+}
+
+// The place buttons of the Review panel, by their texts.
+QStringList placeTitles(Journey &j)
+{
+    QStringList out;
+    for (const char *key : {"home", "pictures", "videos", "drive0", "drive1", "drive2", "drive3"})
+        if (QQuickItem *place = j.find(QStringLiteral("reviewPlace_") + QLatin1String(key)))
+            out << place->property("text").toString();
+    return out;
+}
+
+// The place button of that title.
+QQuickItem *place(Journey &j, const QString &title)
+{
+    for (int i = 0; i < 4; ++i)
+        if (QQuickItem *drive = j.find(QStringLiteral("reviewPlace_drive%1").arg(i));
+            drive && drive->property("text").toString() == title)
+            return drive;
+    return nullptr;
+}
+
+// Lets a reader waiting on a pipe go, should one ever wait on it.
+void releasePipe(const QString &pipe)
+{
+    const int fd = ::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK);
+    if (fd >= 0)
+        ::close(fd);
 }
 
 QRectF sceneRect(QQuickItem *item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); }
@@ -421,6 +457,215 @@ private slots:
         j.key(Qt::Key_Escape);
         QTRY_VERIFY(!j.find(QStringLiteral("reviewFileList")));
         QCOMPARE(j.context()->fetchCount<ReviewRecord>(), 1);
+    }
+
+    // Which mounted volumes are offered as places: those the system mounts
+    // removable drives on (directly inside a media folder, or on one), ready,
+    // on a file system that holds files; named by their label, else by their
+    // mount folder; in label order.
+    void removableDrivesRule_data()
+    {
+        QTest::addColumn<QList<MountedVolume>>("mounted");
+        QTest::addColumn<QStringList>("offered");
+        QTest::newRow("udisks card and stick")
+            << QList<MountedVolume>{{"/media/ana/EOS_DIGITAL", "EOS_DIGITAL", "vfat", true},
+                                    {"/run/media/ana/Stick/", "Backup", "exfat", true}}
+            << QStringList{"Backup=/run/media/ana/Stick", "EOS_DIGITAL=/media/ana/EOS_DIGITAL"};
+        QTest::newRow("no label: the mount folder") << QList<MountedVolume>{{"/media/ana/3A2B-1C0D", "", "exfat", true}}
+                                                    << QStringList{"3A2B-1C0D=/media/ana/3A2B-1C0D"};
+        QTest::newRow("by hand under /mnt and on /mnt")
+            << QList<MountedVolume>{{"/mnt/card", "", "vfat", true}, {"/mnt", "SD", "exfat", true}}
+            << QStringList{"card=/mnt/card", "SD=/mnt"};
+        QTest::newRow("system and elsewhere") << QList<MountedVolume>{{"/", "", "ext4", true},
+                                                                      {"/home", "", "ext4", true},
+                                                                      {"/boot/efi", "", "vfat", true},
+                                                                      {"/media/ana/deeper/card", "card", "vfat", true},
+                                                                      {"/media/rui/Card", "Card", "vfat", true}}
+                                              << QStringList{};
+        QTest::newRow("in memory, a snap, an automount stand-in, not ready")
+            << QList<MountedVolume>{{"/media/ana/ram", "ram", "tmpfs", true},
+                                    {"/media/ana/app", "app", "squashfs", true},
+                                    {"/mnt/net", "net", "autofs", true},
+                                    {"/media/ana/Slow", "Slow", "vfat", false}}
+            << QStringList{};
+        QTest::newRow("mounted twice") << QList<MountedVolume>{{"/mnt/x", "X", "vfat", true},
+                                                               {"/mnt/x/", "X", "vfat", true}}
+                                       << QStringList{"X=/mnt/x"};
+    }
+    void removableDrivesRule()
+    {
+        QFETCH(QList<MountedVolume>, mounted);
+        QFETCH(QStringList, offered);
+        QStringList got;
+        const QStringList media{"/media/ana", "/run/media/ana", "/media", "/mnt"};
+        for (const MountedVolume &v : ReviewFilePicker::removableDrives(mounted, media))
+            got << v.label + u'=' + v.rootPath;
+        QCOMPARE(got, offered);
+    }
+
+    // A memory card is a place of the panel, by its label, whichever button
+    // opened it; opening it lists its clips. A card put in while the panel
+    // is closed is there at its next opening; what the system mounts in
+    // memory, or that is not ready, is not offered.
+    void memoryCardsArePlaces_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("button");
+        QTest::newRow("Files, en") << "en"
+                                   << "filesButton";
+        QTest::newRow("Photos, pt") << "pt"
+                                    << "photosButton";
+    }
+    void memoryCardsArePlaces()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, button);
+        PlanFolders folders;
+        const QString media = QDir::homePath() + QStringLiteral("/media");
+        for (const char *folder : {"EOS_DIGITAL/DCIM", "ram", "Slow", "3A2B-1C0D"})
+            QVERIFY(QDir(media).mkpath(QLatin1String(folder)));
+        for (const char *clip : {"EOS_DIGITAL/MVI_0001.MP4", "EOS_DIGITAL/MVI_0002.MOV"}) {
+            QFile file(media + u'/' + QLatin1String(clip));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        QList<MountedVolume> mounted{{media + QStringLiteral("/ram"), QStringLiteral("RAM"), "tmpfs", true},
+                                     {media + QStringLiteral("/Slow"), QStringLiteral("Slow"), "vfat", false}};
+        ReviewFilePicker::setVolumeSource([&mounted] { return mounted; }, {media});
+        const auto restore = qScopeGuard([] { ReviewFilePicker::setVolumeSource({}); });
+
+        Journey j;
+        Preferences::instance().setAppLanguage(language);
+        QVERIFY(j.start({390, 844}));
+        QVERIFY(j.openTab(language == QLatin1String("pt") ? QStringLiteral("Rever") : QStringLiteral("Review")));
+        QVERIFY(j.click(button));
+        QVERIFY(j.waitFor(QStringLiteral("reviewFileList")));
+        QVERIFY(j.settle());
+        QVERIFY2(!placeTitles(j).contains(QStringLiteral("RAM")), qPrintable(placeTitles(j).join(u'|')));
+        QVERIFY(!placeTitles(j).contains(QStringLiteral("Slow")));
+        j.key(Qt::Key_Escape);
+        QTRY_VERIFY(!j.find(QStringLiteral("reviewFileList")));
+
+        // The card goes in.
+        mounted << MountedVolume{media + QStringLiteral("/EOS_DIGITAL"), QStringLiteral("EOS_DIGITAL"), "exfat", true}
+                << MountedVolume{media + QStringLiteral("/3A2B-1C0D"), QString(), "vfat", true};
+        QVERIFY(j.click(button));
+        QQuickItem *list = j.waitFor(QStringLiteral("reviewFileList"));
+        QVERIFY(list);
+        QVERIFY(j.settle());
+        QTRY_VERIFY2(placeTitles(j).contains(QStringLiteral("EOS_DIGITAL")), qPrintable(placeTitles(j).join(u'|')));
+        QVERIFY(placeTitles(j).contains(QStringLiteral("3A2B-1C0D")));
+        QVERIFY(!placeTitles(j).contains(QStringLiteral("RAM")));
+        QQuickItem *card = place(j, QStringLiteral("EOS_DIGITAL"));
+        QVERIFY(card);
+        QAccessibleInterface *named = QAccessible::queryAccessibleInterface(card);
+        QVERIFY(named);
+        QCOMPARE(named->text(QAccessible::Name), QStringLiteral("EOS_DIGITAL"));
+        QVERIFY(j.click(card));
+        QTRY_COMPARE(listedFolder(list), QUrl::fromLocalFile(media + QStringLiteral("/EOS_DIGITAL")));
+        QTRY_VERIFY(j.findText(QStringLiteral("MVI_0001.MP4"), list));
+        QVERIFY(j.findText(QStringLiteral("MVI_0002.MOV"), list));
+        QVERIFY(j.findText(QStringLiteral("DCIM"), list));
+        j.key(Qt::Key_Escape);
+        QTRY_VERIFY(!j.find(QStringLiteral("reviewFileList")));
+    }
+
+    // Only what can be opened is listed: a pipe named as a clip, or a link
+    // to one, is not; a link to a photo is. A pipe's name or path typed in
+    // is refused with a message in the user's language, and the panel stays
+    // open with nothing started.
+    void pipesAreNeitherListedNorTaken_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("link, by name, en")
+            << "en"
+            << "card clip.mp4"
+            << "Only ordinary files can be reviewed: this is a pipe, a device or a folder.";
+        QTest::newRow("pipe, by path, pt")
+            << "pt"
+            << "~/Pictures/pipe.mp4"
+            << "Só se podem rever ficheiros comuns: isto é um pipe, um dispositivo ou uma pasta.";
+        QTest::newRow("missing, pt") << "pt"
+                                     << "gone.mp4"
+                                     << "Este ficheiro já não existe.";
+    }
+    void pipesAreNeitherListedNorTaken()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        PlanFolders folders;
+        const QString pictures = QDir::homePath() + QStringLiteral("/Pictures");
+        QVERIFY(QDir().mkpath(pictures));
+        {
+            QFile photo(pictures + QStringLiteral("/Dawn.jpg"));
+            QVERIFY(photo.open(QIODevice::WriteOnly));
+        }
+        const QString pipe = pictures + QStringLiteral("/pipe.mp4");
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        const auto release = qScopeGuard([pipe] { releasePipe(pipe); });
+        QVERIFY(QFile::link(pipe, pictures + QStringLiteral("/card clip.mp4")));
+        QVERIFY(QFile::link(pictures + QStringLiteral("/Dawn.jpg"), pictures + QStringLiteral("/Dawn link.jpg")));
+
+        Journey j;
+        Preferences::instance().setAppLanguage(language);
+        QVERIFY(j.start({390, 844}));
+        QVERIFY(j.openTab(language == QLatin1String("pt") ? QStringLiteral("Rever") : QStringLiteral("Review")));
+        QVERIFY(j.click(QStringLiteral("photosButton")));
+        QQuickItem *list = j.waitFor(QStringLiteral("reviewFileList"));
+        QVERIFY(list);
+        QTRY_VERIFY(j.findText(QStringLiteral("Dawn link.jpg"), list));
+        QVERIFY(j.settle());
+        QCOMPARE(list->property("count").toInt(), 2);
+        QVERIFY(j.findText(QStringLiteral("Dawn.jpg"), list));
+        QVERIFY(!j.findText(QStringLiteral("card clip.mp4"), list));
+
+        QVERIFY(j.click(QStringLiteral("reviewFileName")));
+        j.type(typed);
+        j.key(Qt::Key_Return);
+        QQuickItem *problem = j.waitFor(QStringLiteral("reviewFileProblem"));
+        QVERIFY(problem);
+        QCOMPARE(problem->property("text").toString(), message);
+        QVERIFY(j.find(QStringLiteral("reviewFileList")));
+        QQuickItem *progress = j.find(QStringLiteral("importProgress"));
+        QVERIFY(!progress || !QmlTestEnv::showing(progress));
+        // Typing again clears it.
+        j.type(QStringLiteral("x"));
+        QTRY_VERIFY(!QmlTestEnv::showing(problem));
+        j.key(Qt::Key_Escape);
+        QTRY_VERIFY(!j.find(QStringLiteral("reviewFileList")));
+        QCOMPARE(j.context()->fetchCount<ReviewRecord>(), 0);
+    }
+
+    // A folder that cannot be read says so, rather than that it holds no clips.
+    void unreadableFolderSaysSo()
+    {
+        if (::geteuid() == 0)
+            QSKIP("the superuser reads every folder");
+        PlanFolders folders;
+        const QString locked = QDir::homePath() + QStringLiteral("/Locked");
+        QVERIFY(QDir().mkpath(locked));
+        QVERIFY(QFile::setPermissions(locked, QFileDevice::Permissions()));
+        const auto unlock = qScopeGuard([locked] {
+            QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        });
+        Journey j;
+        Preferences::instance().setAppLanguage(QStringLiteral("pt"));
+        QVERIFY(j.start({390, 844}));
+        QVERIFY(j.openTab(QStringLiteral("Rever")));
+        QVERIFY(j.click(QStringLiteral("filesButton")));
+        QQuickItem *list = j.waitFor(QStringLiteral("reviewFileList"));
+        QQuickItem *row = nullptr;
+        QTRY_VERIFY((row = j.findText(QStringLiteral("Locked"), list)));
+        QVERIFY(j.settle());
+        QVERIFY(j.click(row));
+        QTRY_COMPARE(listedFolder(list), QUrl::fromLocalFile(locked));
+        QQuickItem *empty = j.waitFor(QStringLiteral("reviewFileEmpty"));
+        QVERIFY(empty);
+        QCOMPARE(empty->property("text").toString(),
+                 QStringLiteral("Não é possível ler esta pasta: não tens permissão para a abrir."));
+        j.key(Qt::Key_Escape);
     }
 
     // The Review panel lies inside the window at any width, speaks the

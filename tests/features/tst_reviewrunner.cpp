@@ -17,6 +17,9 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 class TestReviewRunner : public QObject {
     Q_OBJECT
@@ -24,6 +27,16 @@ class TestReviewRunner : public QObject {
     QTemporaryDir m_files;
 
     QString path(const QString &name) const { return m_files.filePath(name); }
+
+    // Lets a reader that is waiting on the pipe go (a writer comes and goes:
+    // the reader sees the end), so that a failing check does not leave a
+    // thread waiting for good.
+    void releasePipe() const
+    {
+        const int fd = ::open(QFile::encodeName(path("pipe.mp4")).constData(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0)
+            ::close(fd);
+    }
 
     static ModelContext *context() { return ModelContext::main(); }
     static QStringList copiesLeft()
@@ -57,6 +70,12 @@ private slots:
         QFile notes(path("notes.txt"));
         QVERIFY(notes.open(QIODevice::WriteOnly));
         notes.write("shot list");
+        for (const char *name : {"four.jpg", "five.jpg", "six.jpg"})
+            QVERIFY(QFile::copy(path("broken.jpg"), path(name)));
+        // A pipe named as a clip, and a link named as a clip that leads to it.
+        QCOMPARE(::mkfifo(QFile::encodeName(path("pipe.mp4")).constData(), 0600), 0);
+        QVERIFY(QFile::link(path("pipe.mp4"), path("link to pipe.mp4")));
+        QVERIFY(QFile::link(path("pipe.mp4"), path("link to pipe.jpg")));
     }
     void init()
     {
@@ -163,13 +182,16 @@ private slots:
         QTest::addColumn<int>("error");
         QTest::addColumn<int>("stored");
         QTest::newRow("broken jpeg en") << "en" << QStringList{"broken.jpg", "one.jpg"} << false
-                                        << "1 of 2 couldn't be read: " << int(ReviewError::unreadableImage) << 1;
+                                        << "1 of 2 couldn't be read: “broken.jpg”: "
+                                        << int(ReviewError::unreadableImage) << 1;
         QTest::newRow("broken jpeg pt") << "pt" << QStringList{"broken.jpg", "one.jpg"} << false
-                                        << "1 de 2 não foram lidas: " << int(ReviewError::unreadableImage) << 1;
-        QTest::newRow("broken library jpeg") << "en" << QStringList{"one.jpg", "broken.jpg"} << true
-                                             << "1 of 2 couldn't be read: " << int(ReviewError::unreadableImage) << 1;
+                                        << "1 de 2 não foi lida: «broken.jpg»: " << int(ReviewError::unreadableImage)
+                                        << 1;
+        QTest::newRow("broken library jpeg")
+            << "en" << QStringList{"one.jpg", "broken.jpg"} << true
+            << "1 of 2 couldn't be read: “broken.jpg”: " << int(ReviewError::unreadableImage) << 1;
         QTest::newRow("not footage") << "en" << QStringList{"notes.txt", "two.jpg"} << false
-                                     << "1 of 2 couldn't be read: " << int(ReviewError::unsupported) << 1;
+                                     << "1 of 2 couldn't be read: “notes.txt”: " << int(ReviewError::unsupported) << 1;
         QTest::newRow("single failure is told as it is")
             << "pt" << QStringList{"broken.jpg"} << true << "" << int(ReviewError::unreadableImage) << 0;
     }
@@ -193,6 +215,89 @@ private slots:
         QCOMPARE(runner.errorMessage(), prefix + errorDescription(ReviewError(error)));
         QCOMPARE(done.size(), stored);
         QCOMPARE(context()->fetchCount<ReviewRecord>(), stored);
+    }
+
+    // Several failures: each failed file is named with its reason, the first
+    // three of them, then how many more; the count agrees in number.
+    void everyFailureIsNamed_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QString>("message");
+        const QString image = QStringLiteral("Couldn't read this image.");
+        const QString imagem = QStringLiteral("Não foi possível ler esta imagem.");
+        const QString text = QStringLiteral("Pick a video or a photo.");
+        QTest::newRow("two of three, en")
+            << "en" << QStringList{"broken.jpg", "one.jpg", "notes.txt"}
+            << "2 of 3 couldn't be read: “broken.jpg”: " + image + " “notes.txt”: " + text;
+        QTest::newRow("two of three, pt")
+            << "pt" << QStringList{"broken.jpg", "one.jpg", "four.jpg"}
+            << "2 de 3 não foram lidas: «broken.jpg»: " + imagem + " «four.jpg»: " + imagem;
+        QTest::newRow("five, en") << "en" << QStringList{"broken.jpg", "four.jpg", "five.jpg", "six.jpg", "notes.txt"}
+                                  << "5 of 5 couldn't be read: “broken.jpg”: " + image + " “four.jpg”: " + image +
+                                         " “five.jpg”: " + image + " And 2 more.";
+        QTest::newRow("four, pt") << "pt" << QStringList{"broken.jpg", "four.jpg", "five.jpg", "six.jpg"}
+                                  << "4 de 4 não foram lidas: «broken.jpg»: " + imagem + " «four.jpg»: " + imagem +
+                                         " «five.jpg»: " + imagem + " E mais 1.";
+    }
+    void everyFailureIsNamed()
+    {
+        QFETCH(QString, language);
+        QFETCH(QStringList, files);
+        QFETCH(QString, message);
+        Preferences::instance().setAppLanguage(language);
+        ReviewRunner runner(context());
+        QSignalSpy finished(&runner, &ReviewRunner::finished);
+        QStringList paths;
+        for (const QString &f : files)
+            paths << path(f);
+        runner.start(paths, false);
+        finish(runner, finished);
+        QCOMPARE(runner.errorMessage(), message);
+    }
+
+    // Only regular files are opened: a pipe named as a clip, or a link to
+    // one, is refused at once with a message in the user's language, picked
+    // as a file or from the library (which copies it first); so is a file
+    // that is gone. The run ends; nothing waits on the pipe.
+    void onlyRegularFilesAreOpened_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("library");
+        QTest::addColumn<QString>("message");
+        const QString pipe =
+            QStringLiteral("Only ordinary files can be reviewed: this is a pipe, a device or a folder.");
+        const QString pipePt =
+            QStringLiteral("Só se podem rever ficheiros comuns: isto é um pipe, um dispositivo ou uma pasta.");
+        QTest::newRow("pipe, file, en") << "en"
+                                        << "pipe.mp4" << false << pipe;
+        QTest::newRow("link to a pipe, file, pt") << "pt"
+                                                  << "link to pipe.mp4" << false << pipePt;
+        QTest::newRow("link to a pipe as a photo, file") << "en"
+                                                         << "link to pipe.jpg" << false << pipe;
+        QTest::newRow("pipe, library, pt") << "pt"
+                                           << "pipe.mp4" << true << pipePt;
+        QTest::newRow("link to a pipe, library") << "en"
+                                                 << "link to pipe.jpg" << true << pipe;
+        QTest::newRow("gone, library, pt") << "pt"
+                                           << "gone.jpg" << true << "Este ficheiro já não existe.";
+    }
+    void onlyRegularFilesAreOpened()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, file);
+        QFETCH(bool, library);
+        QFETCH(QString, message);
+        Preferences::instance().setAppLanguage(language);
+        ReviewRunner runner(context());
+        QSignalSpy finished(&runner, &ReviewRunner::finished);
+        runner.start({path(file)}, library);
+        const bool ended = finished.wait(30000);
+        releasePipe();
+        QVERIFY2(ended, "the run waits on the pipe");
+        QCOMPARE(runner.errorMessage(), message);
+        QCOMPARE(context()->fetchCount<ReviewRecord>(), 0);
     }
 
     void threeLibraryVideosAnalyseNothing()

@@ -6,6 +6,7 @@
 #include "ImageVision.h"
 #include "MediaReader.h"
 #include "PhotoReader.h"
+#include "RegularFile.h"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -409,9 +410,29 @@ std::optional<double> readLength(const MediaReader &reader, double headerLength)
 
 } // namespace
 
+std::optional<L> unopenable(const QString &path)
+{
+    switch (RegularFile::check(path)) {
+    case RegularFile::Problem::none:
+        return std::nullopt;
+    case RegularFile::Problem::missing:
+        return L("This file no longer exists.", "Este ficheiro já não existe.");
+    case RegularFile::Problem::notRegular:
+        return L("Only ordinary files can be reviewed: this is a pipe, a device or a folder.",
+                 "Só se podem rever ficheiros comuns: isto é um pipe, um dispositivo ou uma pasta.");
+    case RegularFile::Problem::denied:
+        return L("You don't have permission to read this file.", "Não tens permissão para ler este ficheiro.");
+    case RegularFile::Problem::unreadable:
+        break;
+    }
+    return L("Couldn't read this file.", "Não foi possível ler este ficheiro.");
+}
+
 AnalysisOutput analyzeVideo(const QString &path, const std::function<void(double)> &progress)
 {
     qCDebug(lcReview) << "analysing video" << path;
+    if (const auto why = unopenable(path))
+        throw AnalysisFailure(*why);
     shareAllocatorArenas();
     auto report = [&progress](double value) {
         if (progress)
@@ -501,6 +522,8 @@ AnalysisOutput analyzeVideo(const QString &path, const std::function<void(double
 AnalysisOutput analyzePhoto(const QString &path)
 {
     qCDebug(lcReview) << "analysing photo" << path;
+    if (const auto why = unopenable(path))
+        throw AnalysisFailure(*why);
     shareAllocatorArenas();
     PhotoReader::Failure failure = PhotoReader::Failure::unreadable;
     const std::optional<PhotoData> photo = PhotoReader::read(path, maxPhotoSide, &failure);

@@ -82,6 +82,10 @@ SamplingPlan samplingPlan(double duration);
 std::optional<ReviewKind> kind(const QString &path);
 // Whether the extension names a movie (not sound alone, not an image).
 bool isMovie(const QString &path);
+// Why `path` cannot be opened for a review, or nothing when it can: only a
+// regular file the user may read (after links) is ever opened, since a pipe
+// or device would keep its reader waiting for good.
+std::optional<L> unopenable(const QString &path);
 // Lower-case extensions, without the dot, of the files the engine reads.
 const QStringList &movieExtensions();
 const QStringList &soundExtensions();

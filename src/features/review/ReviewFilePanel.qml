@@ -20,6 +20,10 @@ Dialog {
     property url folder
     // The files ticked so far, in the order they were ticked.
     property var chosen: []
+    // The places offered, read at each opening (a card may have come or gone).
+    property var places: []
+    // Why the name or path typed cannot be taken; empty when it can.
+    property string problem: ""
     signal picked(var paths, bool library)
 
     readonly property bool compact: parent ? !Theme.isRegular(parent.width) : false
@@ -30,7 +34,9 @@ Dialog {
         library = fromLibrary
         folder = picker.startFolder(fromLibrary)
         chosen = []
+        places = picker.places(fromLibrary)
         nameField.text = ""
+        problem = ""
         open()
     }
     function isChosen(url) { return chosen.indexOf(url.toString()) >= 0 }
@@ -51,6 +57,11 @@ Dialog {
             folder = typedFolder
             nameField.text = ""
             return
+        }
+        if (chosen.length === 0) {
+            problem = picker.typedProblem(nameField.text, folder)
+            if (problem !== "")
+                return
         }
         const paths = picker.chosenPaths(chosen, nameField.text, folder)
         if (paths.length === 0)
@@ -102,7 +113,7 @@ Dialog {
             Layout.rightMargin: panel.inset
             spacing: 4
             Repeater {
-                model: panel.picker ? panel.picker.places(panel.library) : []
+                model: panel.places
                 delegate: Button {
                     required property var modelData
                     objectName: "reviewPlace_" + modelData.key
@@ -163,13 +174,16 @@ Dialog {
         Accessible.role: Accessible.List
         Accessible.name: panel.title
 
-        model: FolderListModel {
-            id: folders
-            folder: panel.folder
-            nameFilters: panel.picker ? panel.picker.patterns : []
-            caseSensitive: false
-            showDirsFirst: true
-            sortCaseSensitive: false
+        // Pipes and devices, and links to them, are left out: opening one waits for good.
+        model: OrdinaryFiles {
+            source: FolderListModel {
+                id: folders
+                folder: panel.folder
+                nameFilters: panel.picker ? panel.picker.patterns : []
+                caseSensitive: false
+                showDirsFirst: true
+                sortCaseSensitive: false
+            }
         }
 
         delegate: ItemDelegate {
@@ -258,7 +272,8 @@ Dialog {
             anchors.centerIn: parent
             width: parent.width - 2 * panel.inset
             visible: list.count === 0 && folders.status === FolderListModel.Ready
-            text: Lang.t("No clips or photos in this folder.", "Não há clips nem fotografias nesta pasta.")
+            text: (panel.picker ? panel.picker.folderProblem(panel.folder) : "")
+                  || Lang.t("No clips or photos in this folder.", "Não há clips nem fotografias nesta pasta.")
             font: Theme.subheadline
             color: Theme.secondaryLabel
             wrapMode: Text.WordWrap
@@ -295,6 +310,19 @@ Dialog {
             inputMethodHints: Qt.ImhNoPredictiveText
             Accessible.name: nameLabel.text
             onAccepted: panel.take()
+            onTextChanged: panel.problem = ""
+        }
+        Label {
+            objectName: "reviewFileProblem"
+            Layout.fillWidth: true
+            Layout.leftMargin: panel.inset
+            Layout.rightMargin: panel.inset
+            visible: panel.problem !== ""
+            text: panel.problem
+            textFormat: Text.PlainText
+            font: Theme.caption
+            color: Theme.fail
+            wrapMode: Text.WordWrap
         }
 
         RowLayout {

@@ -8,7 +8,11 @@
 #include <QFileInfo>
 #include <QMimeDatabase>
 #include <QStandardPaths>
+#include <QStorageInfo>
 #include <QVariantMap>
+#include <algorithm>
+#include <pwd.h>
+#include <unistd.h>
 
 namespace {
 QString existingFolder(QStandardPaths::StandardLocation location)
@@ -16,7 +20,91 @@ QString existingFolder(QStandardPaths::StandardLocation location)
     const QString folder = QStandardPaths::writableLocation(location);
     return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QString();
 }
+
+struct VolumeSource {
+    std::function<QList<MountedVolume>()> mounted;
+    QStringList mediaFolders;
+};
+
+VolumeSource &volumeSource()
+{
+    static VolumeSource source;
+    return source;
+}
+
+QList<MountedVolume> systemVolumes()
+{
+    QList<MountedVolume> out;
+    for (const QStorageInfo &v : QStorageInfo::mountedVolumes())
+        if (v.isValid())
+            out.append({v.rootPath(), v.name(), v.fileSystemType(), v.isReady()});
+    return out;
+}
+
+QString userName()
+{
+    if (const passwd *pw = ::getpwuid(::getuid()); pw && pw->pw_name)
+        return QString::fromLocal8Bit(pw->pw_name);
+    return qEnvironmentVariable("USER");
+}
+
+// File systems that hold no one's footage: in memory, the kernel's own,
+// an automounter's stand-in, read-only system images (snaps, live systems).
+bool holdsFiles(const QByteArray &type)
+{
+    static const QList<QByteArray> none{"tmpfs",     "devtmpfs", "ramfs",      "proc",        "sysfs",   "autofs",
+                                        "overlay",   "squashfs", "erofs",      "cgroup",      "cgroup2", "devpts",
+                                        "debugfs",   "tracefs",  "securityfs", "pstore",      "bpf",     "mqueue",
+                                        "hugetlbfs", "configfs", "fusectl",    "binfmt_misc", "nsfs"};
+    return !type.isEmpty() && !none.contains(type);
+}
 } // namespace
+
+QStringList ReviewFilePicker::mediaFolders()
+{
+    if (!volumeSource().mediaFolders.isEmpty())
+        return volumeSource().mediaFolders;
+    QStringList out;
+    if (const QString user = userName(); !user.isEmpty() && !user.contains(u'/'))
+        out << QStringLiteral("/media/") + user << QStringLiteral("/run/media/") + user;
+    out << QStringLiteral("/media") << QStringLiteral("/mnt");
+    return out;
+}
+
+QList<MountedVolume> ReviewFilePicker::removableDrives(const QList<MountedVolume> &mounted,
+                                                       const QStringList &mediaFolders)
+{
+    QList<MountedVolume> out;
+    QStringList seen;
+    for (const MountedVolume &v : mounted) {
+        const QString root = QDir::cleanPath(v.rootPath);
+        const QString parent = QFileInfo(root).path();
+        const bool inMediaFolder = std::any_of(mediaFolders.begin(), mediaFolders.end(), [&](const QString &f) {
+            const QString folder = QDir::cleanPath(f);
+            return root == folder || parent == folder;
+        });
+        if (!inMediaFolder || !v.ready || !holdsFiles(v.fileSystemType) || seen.contains(root))
+            continue;
+        seen << root;
+        MountedVolume drive = v;
+        drive.rootPath = root;
+        // A drive without a label of its own is named by its mount folder,
+        // which the system names after the label or the drive's id.
+        if (drive.label.trimmed().isEmpty())
+            drive.label = QFileInfo(root).fileName();
+        out.append(drive);
+    }
+    std::stable_sort(out.begin(), out.end(), [](const MountedVolume &a, const MountedVolume &b) {
+        return a.label.compare(b.label, Qt::CaseInsensitive) < 0;
+    });
+    return out;
+}
+
+void ReviewFilePicker::setVolumeSource(std::function<QList<MountedVolume>()> mounted, const QStringList &mediaFolders)
+{
+    const bool replaced = bool(mounted);
+    volumeSource() = {std::move(mounted), replaced ? mediaFolders : QStringList()};
+}
 
 ReviewFilePicker::ReviewFilePicker(QObject *parent) : QObject(parent) {}
 
@@ -66,6 +154,14 @@ QVariantList ReviewFilePicker::places(bool library) const
         add("home", L("Home", "Pasta pessoal"), "house", QDir::homePath());
     add("pictures", L("Pictures", "Imagens"), "photo", existingFolder(QStandardPaths::PicturesLocation));
     add("videos", L("Videos", "Vídeos"), "video", existingFolder(QStandardPaths::MoviesLocation));
+    // Read when the panel opens: a card put in since is there the next time.
+    const auto &source = volumeSource().mounted;
+    const QList<MountedVolume> drives = removableDrives(source ? source() : systemVolumes(), mediaFolders());
+    for (qsizetype i = 0; i < drives.size(); ++i)
+        out.append(QVariantMap{{QStringLiteral("key"), QStringLiteral("drive%1").arg(i)},
+                               {QStringLiteral("title"), drives.at(i).label},
+                               {QStringLiteral("symbol"), QStringLiteral("sdcard")},
+                               {QStringLiteral("folder"), QUrl::fromLocalFile(drives.at(i).rootPath)}});
     return out;
 }
 
@@ -102,6 +198,27 @@ QUrl ReviewFilePicker::typedFolder(const QString &typed, const QUrl &folder)
 {
     const QString path = typedPath(typed, folder);
     return !path.isEmpty() && QFileInfo(path).isDir() ? QUrl::fromLocalFile(path) : QUrl();
+}
+
+QString ReviewFilePicker::folderProblem(const QUrl &folder)
+{
+    const QFileInfo info(folder.toLocalFile());
+    if (!info.isDir())
+        return L("This folder no longer exists.", "Esta pasta já não existe.").text();
+    if (!info.isReadable() || !info.isExecutable())
+        return L("This folder can't be read: you don't have permission to open it.",
+                 "Não é possível ler esta pasta: não tens permissão para a abrir.")
+            .text();
+    return {};
+}
+
+QString ReviewFilePicker::typedProblem(const QString &typed, const QUrl &folder)
+{
+    const QString path = typedPath(typed, folder);
+    if (path.isEmpty() || QFileInfo(path).isDir())
+        return {};
+    const auto why = MediaAnalyzer::unopenable(path);
+    return why ? why->text() : QString();
 }
 
 QStringList ReviewFilePicker::chosenPaths(const QVariantList &ticked, const QString &typed, const QUrl &folder)

@@ -12,10 +12,12 @@
 #include <QFileInfo>
 #include <QMimeDatabase>
 #include <QStandardPaths>
+#include <QThreadPool>
 #include <QUrl>
 #include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 #include <exception>
+#include <new>
 
 namespace {
 
@@ -33,35 +35,53 @@ QString localPath(const QString &pathOrUrl)
 // new with owner-only rights. Returns the copy's path, or nothing with `error` set.
 std::optional<QString> privateCopy(const QString &from, L &error)
 {
+    // Opened only as a regular file: a pipe would hold the copy for good.
+    if (const auto why = MediaAnalyzer::unopenable(from)) {
+        error = *why;
+        return std::nullopt;
+    }
     const QString folder = ReviewRunner::temporaryFolder();
     if (!QDir().mkpath(folder) || !QFile::setPermissions(folder, ownerFolder)) {
         error = L("Couldn't prepare a private folder for the copy.",
                   "Não foi possível preparar uma pasta privada para a cópia.");
         return std::nullopt;
     }
+    const L unreadable("Couldn't read this file.", "Não foi possível ler este ficheiro.");
     QFile in(from);
     if (!in.open(QIODevice::ReadOnly)) {
-        error = L::both(in.errorString());
+        error = MediaAnalyzer::unopenable(from).value_or(unreadable);
         return std::nullopt;
     }
     const QString name = QStringLiteral("review-") + QUuid::createUuid().toString(QUuid::WithoutBraces) +
                          QStringLiteral(".") + QFileInfo(from).suffix();
     QFile out(QDir(folder).filePath(name));
+    const auto copyFailed = [&out](QFileDevice::FileError why) {
+        return why == QFileDevice::ResourceError ? L("There is no room on the disk for a private copy of this file.",
+                                                     "Não há espaço no disco para uma cópia privada deste ficheiro.")
+                                                 : L("Couldn't make a private copy of this file.",
+                                                     "Não foi possível fazer uma cópia privada deste ficheiro.");
+    };
     if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly, ownerFile)) {
-        error = L::both(out.errorString());
+        error = copyFailed(out.error());
         return std::nullopt;
     }
     QByteArray chunk;
     while (!(chunk = in.read(1 << 20)).isEmpty()) {
         if (out.write(chunk) != chunk.size()) {
-            error = L::both(out.errorString());
+            error = copyFailed(out.error());
             out.close();
             QFile::remove(out.fileName());
             return std::nullopt;
         }
     }
     if (in.error() != QFileDevice::NoError) {
-        error = L::both(in.errorString());
+        error = unreadable;
+        out.close();
+        QFile::remove(out.fileName());
+        return std::nullopt;
+    }
+    if (!out.flush()) {
+        error = copyFailed(out.error());
         out.close();
         QFile::remove(out.fileName());
         return std::nullopt;
@@ -90,13 +110,29 @@ QString skipNote(int skipped)
         .text();
 }
 
-QString failureNote(int failed, int count, const QString &first)
+// How many failed files a note names; the rest are counted.
+constexpr int namedFailures = 3;
+
+// One item alone: its reason as it stands. Several: how many failed, then
+// each failed file with its reason, the first few only.
+QString failureNote(const QList<ReviewFailure> &failures, int count)
 {
+    if (failures.isEmpty())
+        return {};
     if (count < 2)
-        return first;
-    return L("%1 of %2 couldn't be read: %3", "%1 de %2 não foram lidas: %3")
-        .text()
-        .arg(NumberFormat::grouped(failed).text(), NumberFormat::grouped(count).text(), first);
+        return failures.constFirst().reason;
+    const int failed = int(failures.size());
+    QStringList parts{L::plural(failed, L("%n of %1 couldn't be read:", "%n de %1 não foi lida:"),
+                                L("%n of %1 couldn't be read:", "%n de %1 não foram lidas:"))
+                          .arg(NumberFormat::grouped(count).text())
+                          .text()};
+    const QString named = L("“%1”: %2", "«%1»: %2").text();
+    for (const ReviewFailure &f : failures.mid(0, namedFailures))
+        parts << named.arg(f.name, f.reason);
+    if (failed > namedFailures)
+        parts << L::plural(failed - namedFailures, L("And %n more.", "E mais %n."), L("And %n more.", "E mais %n."))
+                     .text();
+    return parts.join(u' ');
 }
 
 } // namespace
@@ -144,6 +180,15 @@ void ReviewRunner::removeLeftovers()
 
 bool ReviewRunner::isMovie(const QString &path) { return MediaAnalyzer::isMovie(path); }
 
+QThreadPool *ReviewRunner::pool()
+{
+    // Never deleted, so nothing waits for it at exit (QApplication waits for
+    // the global pool): the process ends when the window closes, even with a
+    // reader waiting on a drive that stopped answering.
+    static QThreadPool *const threads = new QThreadPool;
+    return threads;
+}
+
 ReviewItemResult ReviewRunner::measure(const ReviewSource &source, const std::function<void(double)> &progress)
 {
     ReviewItemResult result;
@@ -163,8 +208,9 @@ ReviewItemResult ReviewRunner::measure(const ReviewSource &source, const std::fu
                                                    : MediaAnalyzer::analyzeVideo(path, progress);
     } catch (const AnalysisFailure &failure) {
         result.failure = failure;
-    } catch (const std::exception &e) {
-        result.platformError = L::both(QString::fromLocal8Bit(e.what()));
+    } catch (const std::bad_alloc &) {
+        result.platformError = L("There isn't enough free memory to review this file.",
+                                 "Não há memória livre suficiente para rever este ficheiro.");
     } catch (...) {
         result.platformError = L("Couldn't read this file.", "Não foi possível ler este ficheiro.");
     }
@@ -238,7 +284,7 @@ void ReviewRunner::startItem()
     delete m_watcher;
     m_watcher = new QFutureWatcher<ReviewItemResult>(this);
     connect(m_watcher, &QFutureWatcher<ReviewItemResult>::finished, this, &ReviewRunner::itemFinished);
-    m_watcher->setFuture(QtConcurrent::run([source, report] { return measure(source, report); }));
+    m_watcher->setFuture(QtConcurrent::run(pool(), [source, report] { return measure(source, report); }));
 }
 
 void ReviewRunner::itemFinished()
@@ -247,7 +293,7 @@ void ReviewRunner::itemFinished()
     const ReviewSource source = m_sources.at(m_index);
     const int n = int(m_sources.size());
     if (result.failed()) {
-        m_failures.append(result.errorText());
+        m_failures.append({QFileInfo(source.path).fileName(), result.errorText()});
     } else {
         const QString suffix = n < 2 ? QString() : QStringLiteral(" (%1/%2)").arg(m_index + 1).arg(n);
         if (ReviewRecord *record = store(*result.output, source.kind == ReviewSource::file, source.path, suffix))
@@ -298,7 +344,7 @@ void ReviewRunner::finishRun()
     if (m_skipped > 0)
         notes << skipNote(m_skipped);
     if (!m_failures.isEmpty())
-        notes << failureNote(int(m_failures.size()), n, m_failures.constFirst());
+        notes << failureNote(m_failures, n);
     setErrorMessage(notes.join(u' '));
 
     const QList<ReviewRecord *> records = m_records;

@@ -16,6 +16,7 @@
 #include <optional>
 
 class ModelContext;
+class QThreadPool;
 
 // One picked item: from the photo-library picker (copied privately before it
 // is measured) or from the file picker (read where it lies).
@@ -45,8 +46,14 @@ struct ReviewItemResult {
     QString errorText() const { return failure ? failure->description() : platformError.text(); }
 };
 
+// A file of a run that could not be reviewed: its name and why.
+struct ReviewFailure {
+    QString name;
+    QString reason;
+};
+
 // Takes picked clips and photos one at a time from a pick to a stored review:
-// the measuring runs on the global thread pool, everything else on the GUI
+// the measuring runs on the runner's own pool, everything else on the GUI
 // thread. Its fields drive the import buttons' progress and message rows.
 class ReviewRunner : public QObject {
     Q_OBJECT
@@ -92,6 +99,9 @@ public:
     static QString temporaryFolder();
     // Removes copies a killed run left behind. Call once at start, before any run.
     static void removeLeftovers();
+    // Where every runner measures: threads of its own, which the end of the
+    // process does not wait for.
+    static QThreadPool *pool();
     // True for a file whose name says it is a movie.
     static bool isMovie(const QString &path);
     // The background half of one item: the private copy (library picks), the
@@ -140,6 +150,6 @@ private:
     std::optional<QString> m_runLesson;
     QList<QPointer<GearItem>> m_kit;
     QList<ReviewRecord *> m_records;
-    QStringList m_failures;
+    QList<ReviewFailure> m_failures;
     QFutureWatcher<ReviewItemResult> *m_watcher = nullptr;
 };

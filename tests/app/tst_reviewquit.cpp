@@ -1,0 +1,99 @@
+// Closing the window ends the process, even while a review's reader waits on
+// a file that never answers (a pipe no one writes to, a drive that stopped
+// answering): the review's threads do not keep the process alive. The test
+// runs itself as a second process that builds the window as the application
+// does, and ends as the application's main does.
+#include "Journey.h"
+#include "QuitSignals.h"
+#include "services/review/ReviewRunner.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThreadPool>
+#include <QTimer>
+#include <QtQml/qqmlextensionplugin.h>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+Q_IMPORT_QML_PLUGIN(LomvuPlugin)
+
+namespace {
+const char childSwitch[] = "--close-while-reading";
+
+// The second process: the window on the Review tab, a read on the review's
+// threads that waits on `pipe` for good, and the window closed as a person
+// closes it.
+int closeWhileReading(int argc, char **argv, const QString &pipe)
+{
+    QApplication app(argc, argv);
+    ProcessEnd end([] { return !ReviewRunner::pool()->waitForDone(0); });
+    int status = 3;
+    {
+        Journey j;
+        if (!j.start({390, 844}) || !j.openTab(QStringLiteral("Review")))
+            return 2;
+        ReviewRunner::pool()->start([pipe] {
+            QFile file(pipe);
+            if (file.open(QIODevice::ReadOnly))
+                file.readAll();
+        });
+        // The read has begun once the pool has a thread busy with it.
+        QDeadlineTimer deadline(10000);
+        while (ReviewRunner::pool()->activeThreadCount() == 0 && !deadline.hasExpired())
+            QTest::qWait(10);
+        std::puts("reading");
+        std::fflush(stdout);
+        QTimer::singleShot(0, j.window(), [&j] { j.window()->close(); });
+        status = app.exec();
+    }
+    return end.finish(status);
+}
+} // namespace
+
+class TestReviewQuit : public QObject {
+    Q_OBJECT
+
+private slots:
+    void closingTheWindowEndsTheProcess()
+    {
+        QTemporaryDir dir;
+        const QString pipe = dir.filePath(QStringLiteral("card clip.mp4"));
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(childSwitch), pipe});
+        QVERIFY(child.waitForStarted());
+        const bool ended = child.waitForFinished(60000);
+        if (!ended) {
+            // Let the read go and the process with it.
+            const int fd = ::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0)
+                ::close(fd);
+            child.kill();
+            child.waitForFinished();
+        }
+        QVERIFY2(child.readAllStandardOutput().contains("reading"), "the read never began");
+        QVERIFY2(ended, "the process outlived its window");
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), 0);
+    }
+};
+
+int main(int argc, char **argv)
+{
+    if (argc == 3 && qstrcmp(argv[1], childSwitch) == 0) {
+        int childArgc = 1;
+        return closeWhileReading(childArgc, argv, QFile::decodeName(argv[2]));
+    }
+    QApplication app(argc, argv);
+    TestReviewQuit test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_reviewquit.moc"
