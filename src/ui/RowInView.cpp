@@ -1,5 +1,6 @@
 #include "RowInView.h"
 
+#include <QKeyEvent>
 #include <QQmlEngine>
 #include <QQuickWindow>
 
@@ -101,6 +102,7 @@ void RowInView::attachWindow(QQuickWindow *window)
     // The focus may sit on any control inside the row, not only on the row.
     if (m_window)
         m_focusConnection = connect(m_window, &QQuickWindow::activeFocusItemChanged, this, &RowInView::refresh);
+    RowKeys::ensure(m_window);
     refresh();
 }
 
@@ -234,4 +236,149 @@ int RowInView::indexInView(const QJSValue &accepts) const
         }
     }
     return best;
+}
+
+bool RowInView::inSightNow() const
+{
+    return m_row && !m_pooled && (!m_view || overlaps(viewScroll(), m_view, m_row, m_extent));
+}
+
+RowInView *RowInView::rowOf(QQuickItem *item)
+{
+    for (; item; item = item->parentItem()) {
+        auto *attached = qobject_cast<RowInView *>(qmlAttachedPropertiesObject<RowInView>(item, false));
+        if (attached && attached->m_tracked && attached->m_view)
+            return attached;
+    }
+    return nullptr;
+}
+
+namespace {
+// The item a Tab onto `item` would reach first: itself or a control inside it.
+QQuickItem *tabTarget(QQuickItem *item)
+{
+    if (!item->isVisible() || !item->isEnabled())
+        return nullptr;
+    if (item->activeFocusOnTab())
+        return item;
+    const auto children = item->childItems();
+    for (QQuickItem *child : children)
+        if (QQuickItem *target = tabTarget(child))
+            return target;
+    return nullptr;
+}
+} // namespace
+
+bool RowInView::focusStopInSight(QQuickItem *view, RowInView *from)
+{
+    auto *content = view ? view->property("contentItem").value<QQuickItem *>() : nullptr;
+    QQuickWindow *window = view ? view->window() : nullptr;
+    if (!content || !window)
+        return false;
+    // The rows wholly inside the view, nearest its middle first.
+    auto rowsInSight = [&] {
+        const QPointF scroll(view->property("contentX").toReal(), view->property("contentY").toReal());
+        const qreal centre = scroll.y() + view->height() / 2;
+        QList<std::pair<qreal, RowInView *>> shown;
+        const auto rows = content->childItems();
+        for (QQuickItem *row : rows) {
+            auto *attached = qobject_cast<RowInView *>(qmlAttachedPropertiesObject<RowInView>(row, false));
+            if (!attached || !attached->m_tracked || attached->m_pooled || !row->isVisible() ||
+                !contains(scroll, view, row, attached->m_extent))
+                continue;
+            const qreal height = std::max(row->height(), attached->m_extent);
+            shown.append({qAbs(row->y() + height / 2 - centre), attached});
+        }
+        std::stable_sort(shown.begin(), shown.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+        QList<RowInView *> out;
+        for (const auto &entry : std::as_const(shown))
+            out << entry.second;
+        return out;
+    };
+    if (rowsInSight().isEmpty())
+        return false;
+
+    const QPointer<QQuickItem> had = window->activeFocusItem();
+    if (from && from->holdsFocus())
+        from->giveFocusToView();
+    // The list moves its stop into sight, unless a row in sight holds it.
+    QList<RowInView *> shown = rowsInSight();
+    if (std::none_of(shown.begin(), shown.end(), [](const RowInView *row) { return row->m_keyStop; })) {
+        RowInView *stop = from && from->m_keyStop ? from : nullptr;
+        const auto rows = content->childItems();
+        for (auto it = rows.begin(); !stop && it != rows.end(); ++it) {
+            auto *attached = qobject_cast<RowInView *>(qmlAttachedPropertiesObject<RowInView>(*it, false));
+            if (attached && attached->m_tracked && attached->m_keyStop)
+                stop = attached;
+        }
+        if (stop)
+            emit stop->keyStopHidden();
+        shown = rowsInSight();
+    }
+    std::stable_partition(shown.begin(), shown.end(), [](const RowInView *row) { return row->m_keyStop; });
+    for (RowInView *row : std::as_const(shown)) {
+        // A list gives the focus to its new current row by itself.
+        if (row->m_row->hasActiveFocus())
+            return true;
+        if (QQuickItem *target = tabTarget(row->m_row)) {
+            target->forceActiveFocus(Qt::TabFocusReason);
+            return true;
+        }
+    }
+    // No row in sight takes the keyboard: it stays where it was.
+    if (had && !had->hasActiveFocus())
+        had->forceActiveFocus(Qt::OtherFocusReason);
+    return false;
+}
+
+RowKeys::RowKeys(QQuickWindow *window) : QObject(window), m_window(window) { window->installEventFilter(this); }
+
+void RowKeys::ensure(QQuickWindow *window)
+{
+    if (window && !window->findChild<RowKeys *>(QString(), Qt::FindDirectChildrenOnly))
+        new RowKeys(window);
+}
+
+bool RowKeys::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_window || (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease))
+        return false;
+    auto *key = static_cast<QKeyEvent *>(event);
+    if (event->type() == QEvent::KeyRelease)
+        return m_kept.removeOne(key->key());
+    // A release that never came (the window lost the keyboard in between).
+    m_kept.removeAll(key->key());
+    switch (key->key()) {
+    // These leave the row or close what holds it; they act on no record.
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Escape:
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+        return false;
+    default:
+        break;
+    }
+    QQuickItem *focus = m_window->activeFocusItem();
+    if (!focus)
+        return false;
+    const bool arrow = key->key() == Qt::Key_Up || key->key() == Qt::Key_Down || key->key() == Qt::Key_Left ||
+                       key->key() == Qt::Key_Right;
+    if (focus->inherits("QQuickFlickable")) {
+        // The view holds the keyboard itself (its row was pooled): an arrow
+        // goes back to the rows, where the user sees them.
+        if (!arrow || !RowInView::focusStopInSight(focus, nullptr))
+            return false;
+    } else {
+        RowInView *row = RowInView::rowOf(focus);
+        if (!row || row->inSightNow())
+            return false;
+        if (arrow)
+            RowInView::focusStopInSight(row->m_view, row);
+    }
+    m_kept.append(key->key());
+    return true;
 }

@@ -38,6 +38,13 @@ class QQuickWindow;
 // A row pooled while it holds the keyboard focus gives the focus to its view
 // first: the view would otherwise hand the focused row to another model row,
 // and the keys meant for one record would act on another.
+//
+// Keys act only on a row in sight, in every list that tracks its rows: while
+// the row holding the focus lies wholly outside its view (scrolled away with
+// the wheel or a flick), a key meant for it does nothing, and an arrow goes to
+// the list's Tab stop among the rows in sight (the list moves its stop there
+// first, through keyStopHidden), as it does when the view itself holds the
+// focus after its row was pooled. Tab, Shift+Tab and Escape still leave it.
 class RowInView : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -88,6 +95,16 @@ private slots:
     void refresh();
 
 private:
+    friend class RowKeys;
+    // Whether the row is in its view's visible area at this moment, read
+    // afresh (a key may come before the view's scroll signals have run).
+    bool inSightNow() const;
+    // The row nearest the focus at or above `item` that follows a view.
+    static RowInView *rowOf(QQuickItem *item);
+    // An arrow pressed on a row out of sight (`from`) or on the view itself:
+    // the focus goes to the view's stop among the rows wholly in sight.
+    // False, and nothing changes, when no row is in sight.
+    static bool focusStopInSight(QQuickItem *view, RowInView *from);
     void attachView();
     void attachWindow(QQuickWindow *window);
     bool holdsFocus() const;
@@ -114,4 +131,23 @@ private:
     // The row went to the view's pool holding the stop: the list is told
     // even if the row shows another model row by then.
     bool m_keyStopLeft = false;
+};
+
+// One per window, made by the first row that follows a view in it: it sees
+// every key before the window delivers it and keeps it from a focused row out
+// of sight (see RowInView).
+class RowKeys : public QObject {
+    Q_OBJECT
+
+public:
+    static void ensure(QQuickWindow *window);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    explicit RowKeys(QQuickWindow *window);
+    QPointer<QQuickWindow> m_window;
+    // Keys whose press was kept from a row: their release is kept too.
+    QList<int> m_kept;
 };

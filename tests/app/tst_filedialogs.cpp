@@ -668,6 +668,144 @@ private slots:
         j.key(Qt::Key_Escape);
     }
 
+    // A folder opened with Enter shows its first row as the keyboard's, and
+    // the keys work on from there at once: Down, Up, Enter into the next
+    // folder and Space to tick a clip.
+    void reviewPanelOpensFoldersFromTheKeyboard_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("desktop") << QSize(1280, 800);
+        QTest::newRow("phone") << QSize(390, 844);
+    }
+    void reviewPanelOpensFoldersFromTheKeyboard()
+    {
+        QFETCH(QSize, size);
+        PlanFolders folders;
+        QDir home(QDir::homePath());
+        QVERIFY(home.mkpath(QStringLiteral("Footage/Day 2")));
+        for (const char *clip : {"Footage/Dawn one.mp4", "Footage/Day 2/Dawn two.mp4"}) {
+            QFile file(home.filePath(QLatin1String(clip)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("not really a clip");
+        }
+        Journey j;
+        QVERIFY(j.start(size));
+        QVERIFY(j.openTab(QStringLiteral("Review")));
+        QVERIFY(j.click(QStringLiteral("filesButton")));
+        QQuickItem *list = j.waitFor(QStringLiteral("reviewFileList"));
+        QVERIFY(list);
+        QTRY_VERIFY(list->property("count").toInt() > 0);
+        QVERIFY(j.settle());
+        auto current = [&]() -> QString {
+            QQuickItem *row = list->property("currentItem").value<QQuickItem *>();
+            return row && row->property("highlighted").toBool() && QmlTestEnv::showing(row)
+                       ? row->property("fileName").toString()
+                       : QString();
+        };
+        // The keyboard is in the list: down to the folder.
+        for (int i = 0; i < 10 && current() != QLatin1String("Footage"); ++i)
+            j.key(Qt::Key_Down);
+        QCOMPARE(current(), QStringLiteral("Footage"));
+        j.key(Qt::Key_Return);
+        QTRY_COMPARE(listedFolder(list), QUrl::fromLocalFile(home.filePath(QStringLiteral("Footage"))));
+        QTRY_COMPARE(current(), QStringLiteral("Day 2"));
+        j.key(Qt::Key_Down);
+        QCOMPARE(current(), QStringLiteral("Dawn one.mp4"));
+        j.key(Qt::Key_Up);
+        QCOMPARE(current(), QStringLiteral("Day 2"));
+        j.key(Qt::Key_Return);
+        QTRY_COMPARE(listedFolder(list), QUrl::fromLocalFile(home.filePath(QStringLiteral("Footage/Day 2"))));
+        QTRY_COMPARE(current(), QStringLiteral("Dawn two.mp4"));
+        j.key(Qt::Key_Space);
+        QTRY_VERIFY(j.find(QStringLiteral("reviewFileOpen"))->isEnabled());
+        j.key(Qt::Key_Escape);
+        QTRY_VERIFY(!j.find(QStringLiteral("reviewFileList")));
+    }
+
+    // A finished review opens its report, and the list's row with the
+    // keyboard is that report's: Enter there opens the report on screen,
+    // never the one the keyboard was on before.
+    void reviewListFollowsTheNewReport_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("desktop") << QSize(1280, 800);
+        QTest::newRow("phone") << QSize(390, 844);
+    }
+    void reviewListFollowsTheNewReport()
+    {
+        QFETCH(QSize, size);
+        PlanFolders folders;
+        Journey j;
+        QVERIFY(j.start(size));
+        for (const char *title : {"Older clip", "Old clip"})
+            j.context()->insert(new ReviewRecord(QString::fromLatin1(title), ReviewKind::video, std::nullopt,
+                                                 QStringLiteral("640×360"), std::nullopt, {}, {}, std::nullopt,
+                                                 std::nullopt, std::nullopt));
+        const QString clip = writeClip(QDir::homePath() + QStringLiteral("/Harbour walk.mp4"));
+        QVERIFY(!clip.isEmpty());
+        QVERIFY(j.openTab(QStringLiteral("Review")));
+        QQuickItem *reviews = j.waitFor(QStringLiteral("reviewList"));
+        QVERIFY(reviews);
+        QVERIFY(j.waitFor(QStringLiteral("reviewRow")));
+        QVERIFY(j.settle());
+        auto focused = [&] { return j.window()->activeFocusItem(); };
+        auto recordOf = [](QQuickItem *row) {
+            QQuickItem *content = row ? row->property("contentItem").value<QQuickItem *>() : nullptr;
+            return content ? content->property("record").value<QObject *>() : nullptr;
+        };
+        auto report = [&]() -> QObject * {
+            QQuickItem *page = j.find(QStringLiteral("reviewReportView"));
+            return page ? page->property("record").value<QObject *>() : nullptr;
+        };
+
+        // The keyboard opens the second row's report.
+        for (int i = 0; i < 120 && !(focused() && focused()->objectName() == QLatin1String("reviewRow")); ++i)
+            j.key(Qt::Key_Tab);
+        QVERIFY(focused() && focused()->objectName() == QLatin1String("reviewRow"));
+        j.key(Qt::Key_Down);
+        QObject *old = recordOf(focused());
+        QVERIFY(old);
+        j.key(Qt::Key_Return);
+        QTRY_COMPARE(report(), old);
+        if (size.width() < 700) {
+            QVERIFY(j.click(QStringLiteral("backButton")));
+            QTRY_VERIFY(j.find(QStringLiteral("filesButton")));
+        }
+
+        // A clip reviewed from the Files button.
+        QVERIFY(j.click(QStringLiteral("filesButton")));
+        QQuickItem *list = j.waitFor(QStringLiteral("reviewFileList"));
+        QVERIFY(list);
+        QQuickItem *row = nullptr;
+        QTRY_VERIFY((row = j.findText(QStringLiteral("Harbour walk.mp4"), list)));
+        QVERIFY(j.settle());
+        QVERIFY(j.click(row));
+        QVERIFY(j.click(QStringLiteral("reviewFileOpen")));
+        QTRY_VERIFY(!j.find(QStringLiteral("reviewFileList")));
+        QTRY_VERIFY_WITH_TIMEOUT(report() && report() != old, 120000);
+        QObject *fresh = report();
+        QCOMPARE(fresh->property("title").toString(), QStringLiteral("Harbour walk"));
+        QVERIFY(j.settle());
+
+        // The list's stop is the new report's row, wherever the keyboard is.
+        QTRY_COMPARE(recordOf(reviews->property("currentItem").value<QQuickItem *>()), fresh);
+        for (QQuickItem *r : j.findAll(QStringLiteral("reviewRow")))
+            if (r->hasActiveFocus())
+                QCOMPARE(recordOf(r), fresh);
+        if (size.width() < 700) {
+            QVERIFY(j.click(QStringLiteral("backButton")));
+            QTRY_VERIFY(j.find(QStringLiteral("filesButton")));
+            QVERIFY(j.settle());
+        }
+        // Into the list with Tab, and Enter: the new report, not the old.
+        for (int i = 0; i < 120 && !(focused() && focused()->objectName() == QLatin1String("reviewRow")); ++i)
+            j.key(Qt::Key_Tab);
+        QVERIFY(focused() && focused()->objectName() == QLatin1String("reviewRow"));
+        QCOMPARE(recordOf(focused()), fresh);
+        j.key(Qt::Key_Return);
+        QTRY_COMPARE(report(), fresh);
+    }
+
     // The Review panel lies inside the window at any width, speaks the
     // user's language only, and ticks several photos at once.
     void reviewPanelFitsTheWindow_data()

@@ -6,6 +6,7 @@
 #include "Journey.h"
 #include "Preferences.h"
 #include "QmlTestEnv.h"
+#include "ReviewRecord.h"
 #include "Shoot.h"
 #include "Shot.h"
 #include "store/ModelContext.h"
@@ -54,7 +55,7 @@ QObject *recordOf(QQuickItem *row)
     auto *content = row ? row->property("contentItem").value<QQuickItem *>() : nullptr;
     if (!content)
         return nullptr;
-    for (const char *name : {"shoot", "shot", "item"})
+    for (const char *name : {"shoot", "shot", "item", "record"})
         if (auto *record = content->property(name).value<QObject *>())
             return record;
     return nullptr;
@@ -577,53 +578,200 @@ private slots:
 
     void focusedRowScrolledAway_data()
     {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QSize>("size");
+        for (const char *list : {"shots", "kit", "review", "shoots"}) {
+            QTest::addRow("%s desktop", list) << QString::fromLatin1(list) << QSize(1280, 800);
+            QTest::addRow("%s phone", list) << QString::fromLatin1(list) << QSize(390, 844);
+        }
+    }
+
+    // The wheel takes the row the keyboard is on out of sight (a list that
+    // reuses its rows hands that row to other records): no key acts on the
+    // record the user no longer sees. Delete removes nothing and Enter opens
+    // nothing; an arrow goes to a row on screen, where the keys work again.
+    void focusedRowScrolledAway()
+    {
+        QFETCH(QString, list);
+        QFETCH(QSize, size);
+        Journey j;
+        QVERIFY(j.start(size));
+        QString tab = QStringLiteral("Shoots");
+        QString viewName;
+        QString rowName;
+        Shoot *shoot = nullptr;
+        std::function<int()> count;
+        if (list == QLatin1String("shots")) {
+            QStringList titles;
+            for (int i = 1; i <= 80; ++i)
+                titles << QStringLiteral("Shot %1").arg(i);
+            shoot = seedShoot(j.context(), QStringLiteral("Harbour at dawn"), 2, titles);
+            viewName = QStringLiteral("detailList");
+            rowName = QStringLiteral("shotDelegate");
+            count = [&] { return int(shoot->orderedShots().size()); };
+        } else if (list == QLatin1String("kit")) {
+            for (int i = 0; i < 80; ++i)
+                j.context()->insert(
+                    new GearItem(QStringLiteral("Prime %1").arg(i + 1), GearKind::primeLens, {}, std::nullopt, false));
+            tab = QStringLiteral("Kit");
+            viewName = QStringLiteral("kitList");
+            rowName = QStringLiteral("gearRow_");
+            count = [&] { return int(j.context()->fetchCount<GearItem>()); };
+        } else if (list == QLatin1String("review")) {
+            for (int i = 0; i < 40; ++i)
+                j.context()->insert(new ReviewRecord(QStringLiteral("Clip %1").arg(i + 1), ReviewKind::video,
+                                                     std::nullopt, QStringLiteral("640×360"), std::nullopt, {}, {},
+                                                     std::nullopt, std::nullopt, std::nullopt));
+            tab = QStringLiteral("Review");
+            viewName = QStringLiteral("reviewList");
+            rowName = QStringLiteral("reviewRow");
+            count = [&] { return int(j.context()->fetchCount<ReviewRecord>()); };
+        } else {
+            for (int i = 0; i < 40; ++i)
+                seedShoot(j.context(), QStringLiteral("Shoot %1").arg(i + 1), i + 1, {});
+            viewName = QStringLiteral("shootsList");
+            rowName = QStringLiteral("shootRow");
+            count = [&] { return int(j.context()->fetchCount<Shoot>()); };
+        }
+        QVERIFY(j.openTab(tab));
+        if (shoot)
+            QVERIFY(j.click(j.waitFor(QStringLiteral("shootRow"))));
+        QQuickItem *view = j.waitFor(viewName);
+        QVERIFY(view);
+        QTRY_VERIFY(view->property("count").toInt() > 0);
+        QVERIFY(j.settle());
+        auto rowOf = [&](QQuickItem *item) -> QQuickItem * {
+            for (; item; item = item->parentItem())
+                if (item->objectName().startsWith(rowName))
+                    return item;
+            return nullptr;
+        };
+        auto sceneRect = [](QQuickItem *item) {
+            return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        };
+        const QRectF shown = sceneRect(view) & QRectF(QPointF(0, 0), QSizeF(size));
+        // The record an open page or sheet shows, if any.
+        auto opened = [&]() -> QObject * {
+            if (QQuickItem *title = j.find(QStringLiteral("shotTitleField"))) {
+                for (Shot *shot : shoot->orderedShots())
+                    if (shot->title() == title->property("text").toString())
+                        return shot;
+            }
+            for (const auto &[name, property] :
+                 {std::pair{"gearDetailView", "item"}, std::pair{"reviewReportView", "record"},
+                  std::pair{"shootDetailView", "shoot"}})
+                for (QQuickItem *page : j.findAll(QString::fromLatin1(name)))
+                    if (QObject *record = page->property(property).value<QObject *>(); record && record != shoot)
+                        return record;
+            return nullptr;
+        };
+
+        QVERIFY(tabToName(j, rowName));
+        j.key(Qt::Key_Down);
+        const QPointer<QObject> chosen = recordOf(rowOf(focused(j)));
+        QVERIFY(chosen);
+        auto chosenShows = [&] {
+            for (QQuickItem *r : j.findAll(rowName))
+                if (recordOf(r) == chosen && sceneRect(r).intersects(shown))
+                    return true;
+            return false;
+        };
+        for (int i = 0; i < 200 && chosenShows(); ++i)
+            j.wheel(view, 1);
+        j.wheel(view, 2);
+        QVERIFY(j.settle());
+        QVERIFY(!chosenShows());
+        // The keyboard stays on the record it was on, or on the list.
+        if (QQuickItem *row = rowOf(focused(j)))
+            QCOMPARE(recordOf(row), chosen.data());
+
+        const int before = count();
+        j.key(Qt::Key_Delete);
+        QVERIFY(j.settle());
+        QCOMPARE(count(), before);
+        j.key(Qt::Key_Return);
+        QVERIFY(j.settle());
+        QVERIFY(!opened());
+        j.key(Qt::Key_Menu);
+        QVERIFY(j.settle());
+        for (const char *menu : {"deleteShotItem", "deleteItem", "deleteReviewItem", "deleteShootItem"})
+            QVERIFY2(!j.find(QString::fromLatin1(menu)), menu);
+
+        // An arrow goes to a row on screen, and Enter opens that row's record.
+        j.key(Qt::Key_Down);
+        QTRY_VERIFY(rowOf(focused(j)));
+        QQuickItem *row = rowOf(focused(j));
+        QVERIFY(shown.contains(sceneRect(row)));
+        QVERIFY(marked(row));
+        QPointer<QObject> now = recordOf(row);
+        QVERIFY(now);
+        j.key(Qt::Key_Return);
+        QTRY_COMPARE(opened(), now.data());
+    }
+
+    void onSetBacktabFromTheTop_data()
+    {
         QTest::addColumn<QSize>("size");
         QTest::newRow("desktop") << QSize(1280, 800);
         QTest::newRow("phone") << QSize(390, 844);
     }
 
-    // The wheel takes the shot the keyboard is on far out of sight, and the
-    // list reuses its row for other shots: the keys never move on with the
-    // row to a shot the user did not choose. Delete removes no other shot,
-    // and an arrow comes back to a shot on screen.
-    void focusedRowScrolledAway()
+    // On Set, Shift+Tab from its first control comes round to the last row
+    // of the list, scrolled into view, and walks back through the rows one
+    // by one, each in view: none below the screen is passed over.
+    void onSetBacktabFromTheTop()
     {
         QFETCH(QSize, size);
         Journey j;
         QVERIFY(j.start(size));
         QStringList titles;
-        for (int i = 1; i <= 80; ++i)
+        for (int i = 1; i <= 30; ++i)
             titles << QStringLiteral("Shot %1").arg(i);
         Shoot *shoot = seedShoot(j.context(), QStringLiteral("Harbour at dawn"), 2, titles);
+        // A shot done: the day is rolling, and every shot is a row.
+        shoot->orderedShots().first()->setDone(true);
         QVERIFY(j.openTab(QStringLiteral("Shoots")));
         QVERIFY(j.click(j.waitFor(QStringLiteral("shootRow"))));
-        QQuickItem *list = j.waitFor(QStringLiteral("detailList"));
-        QVERIFY(j.waitFor(QStringLiteral("shotDelegate")));
-        QVERIFY(tabToName(j, QStringLiteral("shotDelegate")));
-        j.key(Qt::Key_Down);
-        QPointer<QObject> chosen = recordOf(focused(j));
-        QVERIFY(chosen);
-
-        for (int i = 0; i < 60 && !list->property("atYEnd").toBool(); ++i)
-            j.wheel(list, 5);
-        QVERIFY(list->property("atYEnd").toBool());
+        QVERIFY(j.click(QStringLiteral("onSetButton")));
+        QQuickItem *cover = j.waitFor(QStringLiteral("onSetMain"));
+        QVERIFY(cover);
         QVERIFY(j.settle());
-        for (QQuickItem *item = focused(j); item; item = item->parentItem())
-            if (item->objectName() == QLatin1String("shotDelegate"))
-                QCOMPARE(recordOf(item), chosen.data());
+        QQuickItem *list = j.find(QStringLiteral("onSetScroll"), cover);
+        QVERIFY(list);
+        auto *content = list->property("contentItem").value<QQuickItem *>();
+        const int count = list->property("count").toInt();
+        QVERIFY(count > 30);
+        // The list's row holding the focus, by its index; -1 outside the rows.
+        auto rowIndex = [&]() {
+            for (QQuickItem *item = focused(j); item; item = item->parentItem())
+                if (item->parentItem() == content)
+                    return item->property("index").toInt();
+            return -1;
+        };
+        auto inView = [&]() {
+            QQuickItem *item = focused(j);
+            const QRectF at = item->mapRectToItem(list, QRectF(0, 0, item->width(), item->height()));
+            return at.top() >= -0.5 && at.bottom() <= list->height() + 0.5;
+        };
 
-        const QList<Shot *> before = shoot->orderedShots();
-        j.key(Qt::Key_Delete);
-        QVERIFY(j.settle());
-        for (Shot *shot : before)
-            QVERIFY(shot == chosen.data() || shoot->orderedShots().contains(shot));
-
-        // The stop is on a shot on screen by now: an arrow goes there.
-        j.key(Qt::Key_Down);
-        QTRY_VERIFY(focused(j) && focused(j)->objectName() == QLatin1String("shotDelegate"));
-        const QRectF at = focused(j)->mapRectToScene(focused(j)->boundingRect());
-        QVERIFY(QRectF(0, 0, size.width(), size.height()).contains(at));
-        QVERIFY(recordOf(focused(j)));
+        QVERIFY(tabToName(j, QStringLiteral("onSetClose")));
+        j.key(Qt::Key_Backtab, Qt::ShiftModifier);
+        // The last shot: the checklist's title below it is no stop.
+        QTRY_COMPARE(rowIndex(), count - 2);
+        QTRY_VERIFY(inView());
+        int last = count - 2;
+        int rows = 1;
+        for (int i = 0; i < 12; ++i) {
+            j.key(Qt::Key_Backtab, Qt::ShiftModifier);
+            const int at = rowIndex();
+            // Within the row (its own controls) or on to the row before (past
+            // the checklist's title, which is no stop).
+            QVERIFY2(at <= last && at >= last - 2, qPrintable(QStringLiteral("row %1 after %2").arg(at).arg(last)));
+            QTRY_VERIFY(inView());
+            rows += at != last ? 1 : 0;
+            last = at;
+        }
+        QVERIFY(rows >= 4);
     }
 
     // Tab walks the new-shoot form to its end: the multi-line fields pass

@@ -209,6 +209,11 @@ Dialog {
                         ToolTip.text: Accessible.name
                         ToolTip.visible: hovered
                         onClicked: cover.close()
+                        // Shift+Tab from the top comes round to the end of
+                        // the page: the list's last row, made and scrolled
+                        // into view first (the rows below the screen do not
+                        // exist yet, and Tab would pass over them all).
+                        Keys.onBacktabPressed: event => event.accepted = page.focusRow(list.count, -1, true)
                     }
                     Label {
                         objectName: "onSetTitle"

@@ -183,6 +183,18 @@ Dialog {
                 caseSensitive: false
                 showDirsFirst: true
                 sortCaseSensitive: false
+                // Another folder starts at its first row, as the keyboard's: the
+                // index the list had (the row that opened it) means nothing here,
+                // and may lie past its end, where no row is marked and Down does
+                // nothing. A folder that only changed on disk keeps its row.
+                property string listed
+                onStatusChanged: {
+                    if (status !== FolderListModel.Ready || folder.toString() === listed)
+                        return
+                    listed = folder.toString()
+                    list.currentIndex = list.count > 0 ? 0 : -1
+                    list.positionViewAtBeginning()
+                }
             }
         }
 

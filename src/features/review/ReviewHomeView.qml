@@ -16,8 +16,28 @@ Page {
     ReviewHomeLogic { id: logic }
 
     function openReport(record) {
-        if (record)
-            page.Navigation.showDetail(reportPage, { record: record }, record)
+        if (!record)
+            return
+        page.Navigation.showDetail(reportPage, { record: record }, record)
+        page.shownRecord = record
+        page.followShown()
+    }
+    // The record whose report was opened last, until the list has made its
+    // row current: the list's Tab stop (the row with the keyboard) is the
+    // report's row, also when a finished review opens its report before its
+    // row is in the list, so Enter on the list opens the report the user
+    // sees, not an older one.
+    property QtObject shownRecord: null
+    function followShown() {
+        const row = logic.reviews.indexOf(page.shownRecord)
+        if (row < 0)
+            return
+        page.shownRecord = null
+        list.currentIndex = row
+    }
+    Connections {
+        target: logic.reviews
+        function onCountChanged() { page.followShown() }
     }
     function openBatch(batchId, records) {
         page.Navigation.showDetail(batchPage, { batchId: batchId, records: records })

@@ -114,6 +114,12 @@ void ReviewListModel::refresh()
 
 QObject *ReviewListModel::get(int row) const { return m_records.value(row); }
 
+int ReviewListModel::indexOf(QObject *record) const
+{
+    auto *review = qobject_cast<ReviewRecord *>(record);
+    return review ? int(m_records.indexOf(review)) : -1;
+}
+
 int ReviewListModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : int(m_records.size()); }
 
 QVariant ReviewListModel::data(const QModelIndex &index, int role) const

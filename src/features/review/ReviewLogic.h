@@ -45,6 +45,8 @@ public:
     int count() const { return int(m_records.size()); }
     const QList<ReviewRecord *> &records() const { return m_records; }
     Q_INVOKABLE QObject *get(int row) const;
+    // The row showing `record`; -1 when it shows none.
+    Q_INVOKABLE int indexOf(QObject *record) const;
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;

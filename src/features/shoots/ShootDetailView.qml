@@ -63,17 +63,6 @@ Page {
         if (shown >= 0)
             page.cursorShot = flick.itemAtIndex(shown).shot
     }
-    // The shot row holding the stop, when it is on screen, takes the keyboard.
-    function focusStopInView() {
-        const rows = flick.contentItem.children
-        for (let i = 0; i < rows.length; ++i) {
-            const entry = rows[i]
-            if (entry.visible && entry.row && page.holdsStop(entry)) {
-                entry.row.forceActiveFocus(Qt.TabFocusReason)
-                return
-            }
-        }
-    }
     function focusShot(from, step) {
         for (let i = from + step; i >= 0 && i < flick.count; i += step) {
             // Only the rows near the view exist: bring the next one in first.
@@ -297,16 +286,6 @@ Page {
                     flick.cacheBuffer = 0
                 }
             }
-        }
-        // The list holds the keyboard itself only when the row that had it
-        // was scrolled away and reused: the arrows go back to the stop.
-        Keys.onUpPressed: event => arrowIntoRows(event)
-        Keys.onDownPressed: event => arrowIntoRows(event)
-        function arrowIntoRows(event) {
-            if (flick.Window.activeFocusItem === flick)
-                page.focusStopInView()
-            else
-                event.accepted = false
         }
         // Tab runs header, rows, footer ("Add shot"), as they stand on screen.
         function orderTabChain() { logic.keepAtEnds(flick.headerItem, flick.footerItem) }
