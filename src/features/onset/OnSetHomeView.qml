@@ -170,11 +170,13 @@ Page {
             topPadding: 12
             bottomPadding: 12
             Accessible.name: (shoot ? ShownText.line(shoot.title) + ", " : "") + Lang.t("Start On Set mode", "Iniciar modo Em rodagem")
+            Accessible.description: nextShootSummary.spokenDetail
             onClicked: page.startOnSet(shoot)
             background: Card { color: next.down ? Theme.groupedBackground : Theme.cardBackground }
             contentItem: ColumnLayout {
                 spacing: 8
                 ShootRow {
+                    id: nextShootSummary
                     Layout.fillWidth: true
                     shoot: next.shoot
                 }
@@ -208,6 +210,7 @@ Page {
             topPadding: 10
             bottomPadding: 10
             Accessible.name: shoot ? ShownText.line(shoot.title) : ""
+            Accessible.description: otherShootRow.spokenDetail
             onClicked: page.startOnSet(shoot)
             background: Rectangle {
                 color: other.down ? Theme.groupedBackground : Theme.cardBackground
@@ -221,6 +224,7 @@ Page {
                 }
             }
             contentItem: ShootRow {
+                id: otherShootRow
                 shoot: other.shoot
             }
         }
