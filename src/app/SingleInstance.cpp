@@ -183,8 +183,11 @@ QString SingleInstance::serverPath(int *error, L *why)
     const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     const QString name = QStringLiteral("instance-%1").arg(qHash(data), 0, 16);
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    const QString base = isUsableRuntimeFolder(runtime) ? runtime + QStringLiteral("/lomvu")
-                                                        : socketFolder(data, QDir::tempPath(), error, why);
+    const QString inRuntime = runtime + QStringLiteral("/lomvu");
+    // A runtime folder too long for a socket address is passed over as the data folder's own is.
+    const QString base = isUsableRuntimeFolder(runtime) && QFile::encodeName(inRuntime).size() <= longestFolder
+                             ? inRuntime
+                             : socketFolder(data, QDir::tempPath(), error, why);
     return base.isEmpty() ? QString() : base + u'/' + name;
 }
 

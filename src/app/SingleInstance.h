@@ -33,7 +33,8 @@ public:
     QString errorString() const { return m_error.text(); }
 
     // The socket's full path: in XDG_RUNTIME_DIR when it names a folder of
-    // this user's, else in a folder of the data folder (see socketFolder()).
+    // this user's short enough for a socket address, else in a folder of the
+    // data folder (see socketFolder()).
     // Empty when no folder could be had (`error` then holds errno, and `why`
     // says what failed).
     static QString serverPath(int *error = nullptr, L *why = nullptr);

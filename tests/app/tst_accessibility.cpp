@@ -298,6 +298,72 @@ class TestAccessibility : public QObject {
         return out;
     }
 
+    // Every shoot row under `within` says what it shows: its title, the date
+    // and place of its second line, and its done count in words.
+    static QStringList shootRowsHeard(Journey &j, const QString &rowName, QQuickItem *within, bool pt)
+    {
+        QStringList out;
+        const QList<QQuickItem *> rows = j.findAll(rowName, within);
+        if (rows.isEmpty())
+            out << rowName + QStringLiteral(": no rows");
+        for (QQuickItem *row : rows) {
+            QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(row);
+            QQuickItem *title = j.find(QStringLiteral("shootRowTitle"), row);
+            QQuickItem *subtitle = j.find(QStringLiteral("shootRowSubtitle"), row);
+            if (!iface || iface->state().invisible || !title || !subtitle) {
+                out << rowName + QStringLiteral(": a row on screen is not heard");
+                continue;
+            }
+            const QString heard = iface->text(QAccessible::Name) + u'\n' + iface->text(QAccessible::Description);
+            QStringList shown{title->property("text").toString()};
+            for (const QString &piece : subtitle->property("text").toString().split(QStringLiteral(" · ")))
+                if (!piece.trimmed().isEmpty())
+                    shown << piece;
+            if (QQuickItem *count = j.find(QStringLiteral("shootRowCount"), row)) {
+                const QStringList numbers = count->property("text").toString().split(u'/');
+                shown << QStringLiteral("%1 %2 %3").arg(numbers.value(0), pt ? "de" : "of", numbers.value(1));
+            }
+            for (const QString &text : std::as_const(shown))
+                if (!heard.contains(text))
+                    out << QStringLiteral("%1: \"%2\" is shown but not heard in \"%3\"").arg(rowName, text, heard);
+        }
+        return out;
+    }
+
+    // A technique card is one element named by its technique: neither its
+    // picture nor its printed name are heard beside it.
+    static QStringList cardsHeard(QQuickWindow *window, QQuickItem *library)
+    {
+        QStringList out;
+        int cards = 0;
+        walk(QAccessible::queryAccessibleInterface(window), [&](QAccessibleInterface *iface) {
+            auto *item = qobject_cast<QQuickItem *>(iface->object());
+            if (iface->state().invisible || !item || !library->isAncestorOf(item))
+                return;
+            for (QQuickItem *card = item; card && card != library; card = card->parentItem()) {
+                if (!card->objectName().startsWith(QLatin1String("card_")))
+                    continue;
+                if (card != item) {
+                    out << QStringLiteral("\"%1\" is heard inside the card %2")
+                               .arg(iface->text(QAccessible::Name), card->objectName());
+                    return;
+                }
+                ++cards;
+                QQuickItem *printed = nullptr;
+                for (QQuickItem *child : card->childItems())
+                    if (child->objectName() == QLatin1String("cardTitle"))
+                        printed = child;
+                if (!printed || iface->text(QAccessible::Name).toUpper() != printed->property("text").toString())
+                    out << QStringLiteral("card %1 is heard as \"%2\"")
+                               .arg(card->objectName(), iface->text(QAccessible::Name));
+                return;
+            }
+        });
+        if (cards == 0)
+            out << QStringLiteral("no technique card is heard");
+        return out;
+    }
+
     // Closes whatever sheet is open, as Escape does.
     static void dismiss(Journey &j)
     {
@@ -640,6 +706,144 @@ private slots:
         QVERIFY(!offViewRow(focused()));
         found << offScreenRows(j.window(), QStringLiteral("shots by keys"));
 
+        for (const QString &fault : std::as_const(found))
+            qWarning().noquote() << fault;
+        QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("%1 faults, listed above").arg(found.size())));
+    }
+
+    void whatIsShownIsHeard_data()
+    {
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QSize>("size");
+        const QSize desktop(1280, 800), phone(390, 844);
+        for (const char *place : {"shoots list", "home", "On Set home", "technique library", "shot editor", "On Set"}) {
+            QTest::addRow("%s en", place) << QString::fromLatin1(place) << QStringLiteral("en") << desktop;
+            QTest::addRow("%s pt", place) << QString::fromLatin1(place) << QStringLiteral("pt") << phone;
+        }
+    }
+
+    // A screen reader hears what a row or a card shows and what a button
+    // does, on the screen a person reaches it on: shoot rows with their date,
+    // place and done count; a technique card once, by its name; the shot
+    // editor's steppers by their step; On Set's done marks by their shot.
+    void whatIsShownIsHeard()
+    {
+        QFETCH(QString, place);
+        QFETCH(QString, language);
+        QFETCH(QSize, size);
+        const bool pt = language == QLatin1String("pt");
+        Journey j;
+        Preferences::instance().setAppLanguage(language);
+        QVERIFY(j.start(size));
+        const Titles t = titles(language);
+        auto *shoot = new Shoot(QStringLiteral("Harbour at dawn"), QStringLiteral("Lumen"), ShootType::interview,
+                                QDateTime(QDate::currentDate().addDays(1), QTime(9, 0)), QStringLiteral("Porto"), true,
+                                false, {}, {}, {});
+        for (int i = 0; i < 14; ++i) {
+            auto *shot =
+                new Shot(i, QStringLiteral("Interview"), QStringLiteral("Shot %1").arg(i + 1), ShotSize::medium,
+                         ShotAngle::eye, std::nullopt, QStringLiteral("35mm"), ShotPriority::mustHave, 10, false);
+            shot->setDone(i == 0);
+            shoot->addShot(shot);
+        }
+        j.context()->insert(shoot);
+        j.context()->insert(new Shoot(QStringLiteral("Studio day"), QStringLiteral("Lumen"), ShootType::product,
+                                      QDateTime(QDate::currentDate().addDays(5), QTime(14, 30)), QString(), true, false,
+                                      {}, {}, {}));
+        QStringList found;
+
+        if (place == QLatin1String("shoots list") || place == QLatin1String("home") ||
+            place == QLatin1String("On Set home")) {
+            QStringList rows{QStringLiteral("shootRow")};
+            if (place == QLatin1String("shoots list")) {
+                QVERIFY(j.openTab(t.shoots));
+            } else {
+                QVERIFY(j.openTab(t.home));
+                rows = {QStringLiteral("nextShootRow")};
+                if (place == QLatin1String("On Set home")) {
+                    QVERIFY(j.click(j.waitFor(QStringLiteral("toolOnSet"))));
+                    rows = {QStringLiteral("nextShootButton"), QStringLiteral("otherShootButton")};
+                }
+            }
+            QVERIFY(j.waitFor(rows.first()));
+            QVERIFY(j.settle());
+            for (const QString &row : rows)
+                found << shootRowsHeard(j, row, nullptr, pt);
+            // A shot ticked elsewhere (another device's sync) is heard at once.
+            shoot->orderedShots().at(1)->setDone(true);
+            const QString told = pt ? QStringLiteral("2 de 14 planos feitos") : QStringLiteral("2 of 14 shots done");
+            auto description = [&] {
+                return QAccessible::queryAccessibleInterface(j.find(rows.first()))->text(QAccessible::Description);
+            };
+            QTRY_VERIFY2(description().contains(told), qPrintable(description()));
+        } else if (place == QLatin1String("technique library")) {
+            QVERIFY(j.openTab(t.learn));
+            QQuickItem *libraryRow = j.waitFor(QStringLiteral("techniqueLibraryRow"));
+            QVERIFY(j.reveal(libraryRow));
+            QVERIFY(j.click(libraryRow));
+            QQuickItem *library = j.waitFor(QStringLiteral("techniqueLibraryView"));
+            QVERIFY(library);
+            QVERIFY(j.settle());
+            found << cardsHeard(j.window(), library);
+            found << faults(j.window(), place, QStringLiteral("techniqueSearch"));
+            j.wheel(j.find(QStringLiteral("techniqueList"), library), 10);
+            QVERIFY(j.settle());
+            found << cardsHeard(j.window(), library);
+            found << offScreenRows(j.window(), place + QStringLiteral(" scrolled"));
+        } else {
+            QVERIFY(j.openTab(t.shoots));
+            QVERIFY(j.click(j.waitFor(QStringLiteral("shootRow"))));
+            QQuickItem *detail = j.waitFor(QStringLiteral("shootDetailView"));
+            QVERIFY(detail);
+            if (place == QLatin1String("shot editor")) {
+                QQuickItem *title = j.waitFor(QStringLiteral("shotTitle"), detail);
+                QVERIFY(j.click(title, {4, title->height() / 2}));
+                QQuickItem *editor = j.waitFor(QStringLiteral("shotEditorView"));
+                QVERIFY(editor);
+                Shot *shot = shoot->orderedShots().first();
+                const QList<std::tuple<QString, QString, qint64>> steps = {
+                    {QStringLiteral("minutesUp"),
+                     pt ? QStringLiteral("Mais cinco minutos") : QStringLiteral("Five minutes more"), 15},
+                    {QStringLiteral("minutesDown"),
+                     pt ? QStringLiteral("Menos cinco minutos") : QStringLiteral("Five minutes less"), 10}};
+                for (const auto &[name, heard, minutes] : steps) {
+                    QQuickItem *button = j.find(name, editor);
+                    QVERIFY(j.reveal(button));
+                    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(button);
+                    QCOMPARE(iface->text(QAccessible::Name), heard);
+                    // What the name says is what a press does.
+                    iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+                    QTRY_COMPARE(shot->minutes(), minutes);
+                }
+            } else {
+                QVERIFY(j.click(j.waitFor(QStringLiteral("onSetButton"), detail)));
+                QQuickItem *stack = j.waitFor(QStringLiteral("onSetStack"));
+                QVERIFY(stack);
+                QQuickItem *cover = stack->parentItem();
+                QVERIFY(j.click(j.waitFor(QStringLiteral("phase_rolling"), cover)));
+                QVERIFY(j.waitFor(QStringLiteral("shotDoneToggle"), cover));
+                QVERIFY(j.settle());
+                QStringList names;
+                for (QQuickItem *toggle : j.findAll(QStringLiteral("shotDoneToggle"), cover)) {
+                    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(toggle);
+                    if (iface->state().invisible)
+                        continue;
+                    auto *shot = toggle->parentItem()->property("shot").value<Shot *>();
+                    QVERIFY(shot);
+                    const QString mark =
+                        shot->done() ? (pt ? QStringLiteral("Marcar como por fazer") : QStringLiteral("Mark not done"))
+                                     : (pt ? QStringLiteral("Marcar como feito") : QStringLiteral("Mark done"));
+                    names << iface->text(QAccessible::Name);
+                    if (names.last() != mark + QStringLiteral(": ") + shot->title())
+                        found << QStringLiteral("On Set: done mark of \"%1\" heard as \"%2\"")
+                                     .arg(shot->title(), names.last());
+                }
+                QVERIFY(names.size() >= 2);
+                QCOMPARE(QSet<QString>(names.cbegin(), names.cend()).size(), names.size());
+                found << faults(j.window(), place, QStringLiteral("onSetClose"), cover);
+            }
+        }
         for (const QString &fault : std::as_const(found))
             qWarning().noquote() << fault;
         QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("%1 faults, listed above").arg(found.size())));

@@ -229,6 +229,49 @@ private slots:
         QCOMPARE(QFileInfo(SingleInstance::serverPath()).absolutePath(), data + QStringLiteral("/run"));
     }
 
+    // A runtime folder whose path leaves no room for the socket's in a socket
+    // address is passed over as a long data folder is: the instance starts,
+    // and a second launch still hands its file over.
+    void longRuntimeFolderFallsBack_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::newRow("76 characters") << 76;
+        QTest::newRow("90 characters") << 90;
+        QTest::newRow("200 characters") << 200;
+    }
+    void longRuntimeFolderFallsBack()
+    {
+        QFETCH(int, length);
+        QTemporaryDir dir;
+        const int room = length - int(dir.path().size()) - 1;
+        QVERIFY(room > 0);
+        const QString runtime = dir.filePath(QString(room, u'r'));
+        QCOMPARE(runtime.size(), length);
+        QVERIFY(QDir().mkpath(runtime));
+        QVERIFY(::chmod(QFile::encodeName(runtime).constData(), 0700) == 0);
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+
+        SingleInstance first;
+        const QString socket = SingleInstance::serverPath();
+        const auto tidy = qScopeGuard([socket] { QDir(QFileInfo(socket).absolutePath()).removeRecursively(); });
+        QVERIFY2(first.start(QString()) == SingleInstance::Start::listening, qPrintable(first.errorString()));
+        QVERIFY2(!socket.startsWith(runtime + u'/'), qPrintable(socket));
+        QVERIFY(QFileInfo::exists(socket));
+
+        QSignalSpy urls(&first, &SingleInstance::urlRequested);
+        SingleInstance::Start second = SingleInstance::Start::failed;
+        QString why;
+        std::thread sender([&] {
+            SingleInstance later;
+            second = later.start(QStringLiteral("/tmp/plan.lomvu.json"));
+            why = later.errorString();
+        });
+        QTRY_COMPARE(urls.count(), 1);
+        sender.join();
+        QVERIFY2(second == SingleInstance::Start::forwarded, qPrintable(why));
+        QCOMPARE(urls.first().first().toString(), QStringLiteral("/tmp/plan.lomvu.json"));
+    }
+
     // The socket taken away while this instance runs (a cleaner of the
     // temporary folder, or of the runtime folder) is made again, so a later
     // launch still hands its file over instead of starting beside it.

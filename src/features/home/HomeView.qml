@@ -326,8 +326,10 @@ Page {
                         objectName: "nextShootRow"
                         Layout.fillWidth: true
                         Accessible.name: logic.nextShoot ? ShownText.line(logic.nextShoot.title) : ""
+                        Accessible.description: nextShootSummary.spokenDetail
                         onClicked: page.Navigation.push(Pages.component("ShootDetailView"), { shoot: logic.nextShoot })
                         contentItem: ShootRow {
+                            id: nextShootSummary
                             shoot: logic.nextShoot
                         }
                     }

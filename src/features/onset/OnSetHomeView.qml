@@ -298,6 +298,7 @@ Page {
             topPadding: 12
             bottomPadding: 12
             Accessible.name: (shoot ? ShownText.line(shoot.title) + ", " : "") + Lang.t("Start On Set mode", "Iniciar modo Em rodagem")
+            Accessible.description: nextShootSummary.spokenDetail
             background: Card {
                 color: next.down ? Theme.groupedBackground : Theme.cardBackground
                 // The keyboard's row.
@@ -307,6 +308,7 @@ Page {
             contentItem: ColumnLayout {
                 spacing: 8
                 ShootRow {
+                    id: nextShootSummary
                     Layout.fillWidth: true
                     shoot: next.shoot
                 }
@@ -339,6 +341,7 @@ Page {
             topPadding: 10
             bottomPadding: 10
             Accessible.name: shoot ? ShownText.line(shoot.title) : ""
+            Accessible.description: otherShootRow.spokenDetail
             background: Rectangle {
                 color: other.down ? Theme.groupedBackground : Theme.cardBackground
                 border.width: other.activeFocus ? 2 : 0
@@ -353,6 +356,7 @@ Page {
                 }
             }
             contentItem: ShootRow {
+                id: otherShootRow
                 shoot: other.shoot
             }
         }

@@ -17,6 +17,10 @@ Item {
     // From the shoot, not from `count.visible`: a list hides the rows it
     // holds out of sight, and a hidden row must keep its size.
     readonly property bool hasCount: logic.count !== ""
+    // What the row shows after its title, for its caller's accessible
+    // description: the texts here are plain Text items, which a screen
+    // reader does not hear.
+    readonly property string spokenDetail: logic.spokenDetail
 
     implicitWidth: texts.x + Math.max(title.implicitWidth, subtitle.implicitWidth)
                    + (hasCount ? spacing + count.implicitWidth : 0)

@@ -144,3 +144,22 @@ bool ShootRowLogic::allDone() const
     return m_shoot && !m_shoot->shots().isEmpty() &&
            std::all_of(m_shoot->shots().cbegin(), m_shoot->shots().cend(), [](const Shot *s) { return s->done(); });
 }
+
+QString ShootRowLogic::spokenDetail() const
+{
+    if (!m_shoot)
+        return {};
+    QStringList parts{ShootTexts::rowDate(m_shoot->date())};
+    // An empty place shows as nothing after the dot: nothing is said for it.
+    if (const QString place = TextBounds::line(m_shoot->locationName()); !place.trimmed().isEmpty())
+        parts << place;
+    const QList<Shot *> &shots = m_shoot->shots();
+    if (!shots.isEmpty()) {
+        const auto done = std::count_if(shots.cbegin(), shots.cend(), [](const Shot *s) { return s->done(); });
+        parts << L::plural(shots.size(), L("%1 of %n shot done", "%1 de %n plano feito"),
+                           L("%1 of %n shots done", "%1 de %n planos feitos"))
+                     .arg(QString::number(done))
+                     .text();
+    }
+    return parts.join(QStringLiteral(", "));
+}

@@ -67,6 +67,9 @@ class ShootRowLogic : public QObject {
     // Empty for a shoot without shots.
     Q_PROPERTY(QString count READ count NOTIFY changed)
     Q_PROPERTY(bool allDone READ allDone NOTIFY changed)
+    // What a screen reader hears after the title: the date, the place and
+    // how many shots are done, as words ("3 of 10 shots done" for "3/10").
+    Q_PROPERTY(QString spokenDetail READ spokenDetail NOTIFY changed)
 
 public:
     explicit ShootRowLogic(QObject *parent = nullptr);
@@ -79,6 +82,7 @@ public:
     QString subtitle() const;
     QString count() const;
     bool allDone() const;
+    QString spokenDetail() const;
 
 signals:
     void shootChanged();

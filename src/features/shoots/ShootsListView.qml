@@ -137,6 +137,7 @@ Page {
                 onActiveFocusChanged: if (activeFocus) list.currentIndex = entry.index
                 Accessible.onPressAction: clicked()
                 Accessible.name: entry.shoot ? ShownText.line(entry.shoot.title) : ""
+                Accessible.description: shootRow.spokenDetail
                 // One handler for the row's keys: each handler costs every row as it is built.
                 Keys.onPressed: event => {
                     switch (event.key) {
@@ -167,7 +168,7 @@ Page {
                 rightPadding: Theme.margin
                 topPadding: 10
                 bottomPadding: 10
-                contentItem: ShootRow { shoot: entry.shoot }
+                contentItem: ShootRow { id: shootRow; shoot: entry.shoot }
                 background: Rectangle {
                     color: shootDelegate.down ? Theme.groupedBackground : Theme.cardBackground
                     // The keyboard's row.

@@ -189,14 +189,16 @@ Page {
                     }
                     RoundButton {
                         objectName: "minutesDown"
-                        Accessible.name: Lang.t("One minute less", "Menos um minuto")
+                        Accessible.name: Lang.t("Five minutes less", "Menos cinco minutos")
+                        Accessible.onPressAction: clicked()
                         text: "−"
                         flat: true
                         onClicked: logic.stepMinutes(-1)
                     }
                     RoundButton {
                         objectName: "minutesUp"
-                        Accessible.name: Lang.t("One minute more", "Mais um minuto")
+                        Accessible.name: Lang.t("Five minutes more", "Mais cinco minutos")
+                        Accessible.onPressAction: clicked()
                         text: "+"
                         flat: true
                         onClicked: logic.stepMinutes(1)

@@ -58,7 +58,9 @@ RowLayout {
         padding: 0
         implicitWidth: row.large ? 40 : 28
         implicitHeight: implicitWidth
-        Accessible.name: row.done ? Lang.t("Mark not done", "Marcar como por fazer") : Lang.t("Mark done", "Marcar como feito")
+        // With the shot's title: a list of them is otherwise a column of the same words.
+        Accessible.name: (row.done ? Lang.t("Mark not done", "Marcar como por fazer") : Lang.t("Mark done", "Marcar como feito"))
+                         + ": " + row.spokenTitle
         contentItem: Item {
             ShootTick {
                 anchors.centerIn: parent

@@ -27,6 +27,8 @@ Item {
         clip: true
         techniqueId: card.techniqueId
         preview: true
+        // The card is one element, named by its technique.
+        heard: false
     }
 
     // From the middle down to the bottom edge: clear to nearly black.
@@ -43,6 +45,8 @@ Item {
 
     Label {
         objectName: "cardTitle"
+        // Already the card's own name.
+        Accessible.ignored: true
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom

@@ -12,6 +12,9 @@ Item {
     property string clipName
     // Small previews prefer the lighter ".thumb" clip.
     property bool preview: false
+    // Whether a screen reader hears the picture on its own; off where the
+    // item around it speaks for it (a card, heard by its technique's name).
+    property bool heard: true
     readonly property string kind: logic.kind
 
     TechniqueMediaLogic {
@@ -75,6 +78,7 @@ Item {
             secondaryColor: Theme.secondaryLabel
             Accessible.role: Accessible.Graphic
             Accessible.name: accessibleLabel
+            Accessible.ignored: !root.heard
 
             FrameAnimation {
                 running: presence.shown
@@ -97,6 +101,7 @@ Item {
             accentColor: Theme.accent
             Accessible.role: Accessible.Graphic
             Accessible.name: accessibleLabel
+            Accessible.ignored: !root.heard
 
             PreviewClock {
                 running: presence.shown
