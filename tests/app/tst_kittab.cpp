@@ -149,6 +149,91 @@ private slots:
         QCOMPARE(footer->y(), below);
     }
 
+    void deletedRowLeavesTheOthersDrawn_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("language");
+        QTest::newRow("desktop en") << QSize(1280, 800) << "en";
+        QTest::newRow("phone pt") << QSize(390, 844) << "pt";
+    }
+    // Deleting a row from the keyboard leaves every other row drawn where it
+    // stands: no heading the list keeps spare for later shows over them.
+    void deletedRowLeavesTheOthersDrawn()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QString, language);
+        Journey j;
+        Preferences::instance().setAppLanguage(language);
+        QVERIFY(j.start(size));
+        QVERIFY(j.openTab(QStringLiteral("Kit")));
+        QQuickItem *list = j.waitFor(QStringLiteral("kitList"));
+        QVERIFY(list);
+        QTRY_VERIFY(rowsInView(list).size() >= 3);
+        const qsizetype before = j.context()->fetchCount<GearItem>();
+
+        // Tab into the list, down to its fourth row, and delete it.
+        QQuickItem *calculator = j.find(QStringLiteral("calculatorRow"), list);
+        for (int i = 0; i < 60 && focused(j) != calculator; ++i)
+            j.key(Qt::Key_Tab);
+        QCOMPARE(focused(j), calculator);
+        j.key(Qt::Key_Tab);
+        for (int i = 0; i < 3; ++i)
+            j.key(Qt::Key_Down);
+        QVERIFY(rowOf(focused(j)));
+        j.key(Qt::Key_Delete);
+        QTRY_COMPARE(j.context()->fetchCount<GearItem>(), before - 1);
+        QVERIFY(j.settle());
+
+        // A row out of sight goes too (another device removed it): the rows
+        // in sight stay drawn.
+        j.wheel(list, 4);
+        QVERIFY(j.settle());
+        const qsizetype inSight = rowsInView(list).size();
+        GearItem *first = nullptr;
+        std::function<void(QQuickItem *)> findFirst = [&](QQuickItem *item) {
+            if (!first && item->property("index").toInt() == 0 && item->property("item").value<GearItem *>())
+                first = item->property("item").value<GearItem *>();
+            for (QQuickItem *child : item->childItems())
+                findFirst(child);
+        };
+        findFirst(list);
+        QVERIFY(first);
+        j.context()->remove(first);
+        QTRY_COMPARE(j.context()->fetchCount<GearItem>(), before - 2);
+        QVERIFY(j.settle());
+        {
+            const QRectF shown = sceneRect(list);
+            std::function<void(QQuickItem *)> walkRows = [&](QQuickItem *item) {
+                if (item->objectName().startsWith(QLatin1String("gearRow_")) && item->width() > 0 &&
+                    item->height() > 0 && shown.intersects(sceneRect(item)))
+                    QVERIFY2(item->isVisible(), qPrintable(item->objectName() + QStringLiteral(" hidden in sight")));
+                for (QQuickItem *child : item->childItems())
+                    walkRows(child);
+            };
+            walkRows(list);
+        }
+        QVERIFY2(rowsInView(list).size() >= inSight - 1,
+                 qPrintable(QString::number(rowsInView(list).size()) + QStringLiteral(" rows in sight, were ") +
+                            QString::number(inSight)));
+
+        // Every heading shown lies clear of every row shown.
+        QList<QQuickItem *> headings;
+        std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+            if (item->objectName().startsWith(QLatin1String("gearSection_")) && item->isVisible())
+                headings << item;
+            for (QQuickItem *child : item->childItems())
+                walk(child);
+        };
+        walk(list);
+        QVERIFY(!headings.isEmpty());
+        const QList<QQuickItem *> rows = rowsInView(list);
+        for (QQuickItem *heading : std::as_const(headings))
+            for (QQuickItem *row : rows)
+                QVERIFY2(!sceneRect(heading).intersects(sceneRect(row)),
+                         qPrintable(heading->objectName() + QStringLiteral(" over ") +
+                                    row->property("Accessible.name").toString() + row->objectName()));
+    }
+
     void tabEntersOnAMarkedRowAndLeaves_data()
     {
         QTest::addColumn<QSize>("size");
