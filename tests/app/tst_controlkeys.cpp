@@ -63,22 +63,13 @@ QByteArray contents(const QString &path)
 class TestControlKeys : public QObject {
     Q_OBJECT
 
-    static QQuickItem *focused(const Journey &j) { return j.window() ? j.window()->activeFocusItem() : nullptr; }
+    static QQuickItem *focused(const Journey &j) { return j.focused(); }
 
     static bool tabTo(Journey &j, const std::function<bool(QQuickItem *)> &wanted, int presses = 80)
     {
-        for (int i = 0; i < presses; ++i) {
-            if (QQuickItem *item = focused(j); item && wanted(item))
-                return true;
-            j.key(Qt::Key_Tab);
-        }
-        return false;
+        return j.tabTo(wanted, presses);
     }
-    static bool tabToName(Journey &j, const QString &prefix, int presses = 80)
-    {
-        return tabTo(
-            j, [&](QQuickItem *item) { return item->objectName().startsWith(prefix); }, presses);
-    }
+    static bool tabToName(Journey &j, const QString &prefix, int presses = 80) { return j.tabToName(prefix, presses); }
     // Tab to the button, then Space.
     static bool pressByKeys(Journey &j, const QString &name)
     {
@@ -87,17 +78,7 @@ class TestControlKeys : public QObject {
         j.key(Qt::Key_Space);
         return true;
     }
-    static bool openTabByKeys(Journey &j, const QString &title)
-    {
-        const bool found = tabTo(j, [&](QQuickItem *item) {
-            const QString name = item->objectName();
-            return (name.startsWith(QLatin1String("sidebarTab")) || name.startsWith(QLatin1String("tabButton"))) &&
-                   item->property("text").toString() == title;
-        });
-        if (found)
-            j.key(Qt::Key_Space);
-        return found && j.settle();
-    }
+    static bool openTabByKeys(Journey &j, const QString &title) { return j.openTabByKeys(title); }
     // The focus is on a control the user sees: a visible Tab stop inside the
     // window, not a page or the window's own content.
     static bool focusInSight(const Journey &j)

@@ -66,37 +66,16 @@ QObject *recordOf(QQuickItem *row)
 class TestKeyboard : public QObject {
     Q_OBJECT
 
-    static QQuickItem *focused(const Journey &j) { return j.window() ? j.window()->activeFocusItem() : nullptr; }
+    static QQuickItem *focused(const Journey &j) { return j.focused(); }
 
-    // Presses Tab (or Shift+Tab) until the focus is on an item that `wanted`
-    // accepts; false when it is not reached within `presses`.
     static bool tabTo(Journey &j, const std::function<bool(QQuickItem *)> &wanted, bool backwards = false,
                       int presses = 120)
     {
-        for (int i = 0; i < presses; ++i) {
-            if (QQuickItem *item = focused(j); item && wanted(item))
-                return true;
-            j.key(Qt::Key_Tab, backwards ? Qt::ShiftModifier : Qt::NoModifier);
-        }
-        return false;
+        return j.tabTo(wanted, presses, backwards);
     }
-    static bool tabToName(Journey &j, const QString &prefix)
-    {
-        return tabTo(j, [&](QQuickItem *item) { return item->objectName().startsWith(prefix); });
-    }
+    static bool tabToName(Journey &j, const QString &prefix) { return j.tabToName(prefix); }
 
-    // A root tab through the keyboard: Tab to its button, then Space.
-    static bool openTabByKeys(Journey &j, const QString &title)
-    {
-        const bool found = tabTo(j, [&](QQuickItem *item) {
-            const QString name = item->objectName();
-            return (name.startsWith(QLatin1String("sidebarTab")) || name.startsWith(QLatin1String("tabButton"))) &&
-                   item->property("text").toString() == title;
-        });
-        if (found)
-            j.key(Qt::Key_Space);
-        return found && j.settle();
-    }
+    static bool openTabByKeys(Journey &j, const QString &title) { return j.openTabByKeys(title); }
 
     // The row the keyboard is on shows a mark of its own.
     static bool marked(QQuickItem *row)

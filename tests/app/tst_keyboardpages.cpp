@@ -54,39 +54,16 @@ bool marked(QQuickItem *row)
 class TestKeyboardPages : public QObject {
     Q_OBJECT
 
-    static QQuickItem *focused(const Journey &j) { return j.window() ? j.window()->activeFocusItem() : nullptr; }
+    static QQuickItem *focused(const Journey &j) { return j.focused(); }
 
-    // Presses Tab (or Shift+Tab) until the focus is on an item that `wanted`
-    // accepts; false when it is not reached within `presses`.
     static bool tabTo(Journey &j, const std::function<bool(QQuickItem *)> &wanted, int presses = 80,
                       bool backwards = false)
     {
-        for (int i = 0;; ++i) {
-            if (QQuickItem *item = focused(j); item && wanted(item))
-                return true;
-            if (i == presses)
-                return false;
-            j.key(Qt::Key_Tab, backwards ? Qt::ShiftModifier : Qt::NoModifier);
-        }
+        return j.tabTo(wanted, presses, backwards);
     }
-    static bool tabToName(Journey &j, const QString &prefix, int presses = 80)
-    {
-        return tabTo(
-            j, [&](QQuickItem *item) { return item->objectName().startsWith(prefix); }, presses);
-    }
+    static bool tabToName(Journey &j, const QString &prefix, int presses = 80) { return j.tabToName(prefix, presses); }
 
-    // A root tab through the keyboard: Tab to its button, then Space.
-    static bool openTabByKeys(Journey &j, const QString &title)
-    {
-        const bool found = tabTo(j, [&](QQuickItem *item) {
-            const QString name = item->objectName();
-            return (name.startsWith(QLatin1String("sidebarTab")) || name.startsWith(QLatin1String("tabButton"))) &&
-                   item->property("text").toString() == title;
-        });
-        if (found)
-            j.key(Qt::Key_Space);
-        return found && j.settle();
-    }
+    static bool openTabByKeys(Journey &j, const QString &title) { return j.openTabByKeys(title); }
 
     // The lesson `id` from the Learn tab: Tab to the lessons, the arrows to it, Enter.
     static QQuickItem *openLessonByKeys(Journey &j, bool pt, const QString &id = QString())

@@ -122,3 +122,31 @@ void Journey::key(Qt::Key key, Qt::KeyboardModifiers modifiers)
     if (m_window)
         QmlTestEnv::key(m_window, key, modifiers);
 }
+
+bool Journey::tabTo(const std::function<bool(QQuickItem *)> &wanted, int presses, bool backwards)
+{
+    for (int i = 0;; ++i) {
+        if (QQuickItem *item = focused(); item && wanted(item))
+            return true;
+        if (i == presses)
+            return false;
+        key(Qt::Key_Tab, backwards ? Qt::ShiftModifier : Qt::NoModifier);
+    }
+}
+
+bool Journey::tabToName(const QString &prefix, int presses)
+{
+    return tabTo([&](QQuickItem *item) { return item->objectName().startsWith(prefix); }, presses);
+}
+
+bool Journey::openTabByKeys(const QString &title)
+{
+    const bool found = tabTo([&](QQuickItem *item) {
+        const QString name = item->objectName();
+        return (name.startsWith(QLatin1String("sidebarTab")) || name.startsWith(QLatin1String("tabButton"))) &&
+               item->property("text").toString() == title;
+    });
+    if (found)
+        key(Qt::Key_Space);
+    return found && settle();
+}

@@ -4,6 +4,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 
 class LomvuApp;
@@ -60,6 +61,15 @@ public:
     bool openTab(const QString &title);
     void type(const QString &text);
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // The item holding the keyboard focus.
+    QQuickItem *focused() const { return m_window ? m_window->activeFocusItem() : nullptr; }
+    // Presses Tab (or Shift+Tab) until the focus is on an item that `wanted`
+    // accepts; false when it is not reached within `presses`.
+    bool tabTo(const std::function<bool(QQuickItem *)> &wanted, int presses = 120, bool backwards = false);
+    // The same, for an item whose objectName starts with `prefix`.
+    bool tabToName(const QString &prefix, int presses = 120);
+    // A root tab through the keyboard: Tab to its button, then Space.
+    bool openTabByKeys(const QString &title);
     // A new shoot through the form, from the tab titled `tab`; returns its
     // detail, left on screen.
     QQuickItem *planShoot(const QString &title, const QString &tab = QStringLiteral("Shoots"));

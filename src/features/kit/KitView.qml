@@ -79,7 +79,7 @@ Page {
         // calculator link is kept first and the suggestions last, so Tab
         // runs link, current row, suggestions, as they stand on screen.
         function orderTabChain() {
-            logic.keepAtEnds(list.headerItem, list.footerItem)
+            TabOrder.keepAtEnds(list.headerItem, list.footerItem)
         }
         onHeaderItemChanged: orderTabChain()
         onFooterItemChanged: orderTabChain()

@@ -249,17 +249,3 @@ QString KitViewLogic::sectionTitle(const QString &section) const
     const std::optional<GearCategory> c = enumFromRaw<GearCategory>(section);
     return c ? title(*c).text() : QString();
 }
-
-void KitViewLogic::keepAtEnds(QQuickItem *first, QQuickItem *last)
-{
-    if (first && first->parentItem()) {
-        const QList<QQuickItem *> siblings = first->parentItem()->childItems();
-        if (siblings.first() != first)
-            first->stackBefore(siblings.first());
-    }
-    if (last && last->parentItem()) {
-        const QList<QQuickItem *> siblings = last->parentItem()->childItems();
-        if (siblings.last() != last)
-            last->stackAfter(siblings.last());
-    }
-}

@@ -106,9 +106,6 @@ public:
     Q_INVOKABLE QString sectionTitle(const QString &section) const;
     // "I have this".
     Q_INVOKABLE void addSuggestion(const QString &id);
-    // Moves `first` and `last` to the two ends of their parent's children,
-    // the order Tab follows (either may be null).
-    Q_INVOKABLE static void keepAtEnds(QQuickItem *first, QQuickItem *last);
 
 private:
     QList<GearItem *> gear() const;

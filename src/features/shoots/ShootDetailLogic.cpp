@@ -385,17 +385,3 @@ QString ShotRowLogic::techniqueName() const
     const auto technique = TechniqueLibrary::technique(*m_shot);
     return technique ? technique->name.text() : QString();
 }
-
-void ShootDetailLogic::keepAtEnds(QQuickItem *first, QQuickItem *last)
-{
-    if (first && first->parentItem()) {
-        const QList<QQuickItem *> siblings = first->parentItem()->childItems();
-        if (siblings.first() != first)
-            first->stackBefore(siblings.first());
-    }
-    if (last && last->parentItem()) {
-        const QList<QQuickItem *> siblings = last->parentItem()->childItems();
-        if (siblings.last() != last)
-            last->stackAfter(siblings.last());
-    }
-}

@@ -96,10 +96,6 @@ public:
     Q_INVOKABLE QObject *addShot();
     Q_INVOKABLE void deleteShot(QObject *shot);
     Q_INVOKABLE void setDelivered(int index, bool delivered);
-    // Tab follows the order of a list's content, where the list adds its
-    // rows as it makes them, after its header and footer: this keeps the
-    // header first and the footer last, as they stand on screen.
-    Q_INVOKABLE static void keepAtEnds(QQuickItem *first, QQuickItem *last);
 
 signals:
     void shootChanged();

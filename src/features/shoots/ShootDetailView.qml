@@ -288,7 +288,7 @@ Page {
             }
         }
         // Tab runs header, rows, footer ("Add shot"), as they stand on screen.
-        function orderTabChain() { logic.keepAtEnds(flick.headerItem, flick.footerItem) }
+        function orderTabChain() { TabOrder.keepAtEnds(flick.headerItem, flick.footerItem) }
         onHeaderItemChanged: orderTabChain()
         onFooterItemChanged: orderTabChain()
         Connections {

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+class QQuickItem;
+
+// The order Tab follows through a list: the list adds its rows as it builds
+// them, after its header and footer, so Tab would reach the footer first.
+class TabOrder : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    using QObject::QObject;
+
+    // Moves `first` and `last` to the two ends of their parent's children
+    // (either may be null).
+    Q_INVOKABLE static void keepAtEnds(QQuickItem *first, QQuickItem *last);
+};
