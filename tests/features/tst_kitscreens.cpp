@@ -390,6 +390,13 @@ private slots:
         QTRY_VERIFY((section = QmlTestEnv::find(kit, QStringLiteral("suggestionsSection"))));
         QCOMPARE(text(section, QStringLiteral("sectionHeader")), header);
 
+        // The list opens at its top: the calculator row shows whole under the
+        // bar. Looked at before the suggestions below the rows are used, since
+        // reaching them scrolls the list down to them.
+        QQuickItem *list = QmlTestEnv::find(kit, QStringLiteral("kitList"));
+        QQuickItem *calculatorRow = QmlTestEnv::find(kit, QStringLiteral("calculatorRow"));
+        QTRY_VERIFY(calculatorRow->mapToItem(list, {0, 0}).y() >= 0);
+
         // Open one suggestion, take another: the open one stays open.
         QQuickItem *cards = nullptr;
         QTRY_VERIFY((cards = QmlTestEnv::find(section, QStringLiteral("suggestion_cards"))));
@@ -407,11 +414,6 @@ private slots:
         QTRY_VERIFY(!(power = rowsOf(kit, QStringLiteral("power"))).isEmpty());
         QCOMPARE(text(power.last(), QStringLiteral("gearRowName")), added);
         QVERIFY(QmlTestEnv::find(power.last(), QStringLiteral("gearRowKind"))->isVisible());
-
-        // The list opens at its top: the calculator row shows whole under the bar.
-        QQuickItem *list = QmlTestEnv::find(kit, QStringLiteral("kitList"));
-        QQuickItem *calculatorRow = QmlTestEnv::find(kit, QStringLiteral("calculatorRow"));
-        QTRY_VERIFY(calculatorRow->mapToItem(list, {0, 0}).y() >= 0);
 
         // The calculator row pushes the calculator for the main body and lens.
         QVERIFY(click(QmlTestEnv::find(kit, QStringLiteral("calculatorRow"))));
