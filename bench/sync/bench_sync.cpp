@@ -1,15 +1,20 @@
 // Time of one sync pass with 500 shoots of 40 shots each against the in-memory
 // stand-in server, and the longest stretch the pass holds the GUI thread, next
 // to a reference measured in the same run: writing the same four documents as
-// JSON text and reading them back. One figure a line:
+// JSON text and reading them back. Then the first sync of 2,000 storyboard
+// pictures (one device sends them, a second one fetches them), next to moving
+// the same pictures through the same server alone. One figure a line:
 // "<figure>  <value>  goal <goal>  ok|MISS".
 
 #include "GuiStallMeter.h"
 #include "SyncDevice.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QStandardPaths>
+#include <QUuid>
 #include <algorithm>
 #include <cstdio>
 
@@ -71,6 +76,68 @@ double reference(SyncDevice &d)
     return clock.nsecsElapsed() / 1e6;
 }
 
+constexpr int pictureCount = 2000;
+
+// A small PNG that differs with `n`.
+QByteArray picture(int n)
+{
+    QImage image(24, 16, QImage::Format_RGB32);
+    image.fill(QColor::fromRgb(QRgb(0xff000000u | quint32(n * 2654435761u))));
+    image.setPixel(n % 24, (n / 24) % 16, 0xffffffffu);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// 50 shoots of 40 shots, each shot with its own picture.
+void fillWithPictures(SyncDevice &d)
+{
+    d.use();
+    int n = 0;
+    for (int s = 0; s < pictureCount / 40; ++s) {
+        auto *shoot = new Shoot(QStringLiteral("Shoot %1").arg(s), QStringLiteral("Client"), ShootType::wedding,
+                                QDateTime(QDate(2026, 6, 1 + s % 28), QTime(10, 0)), QStringLiteral("Lisbon"), false,
+                                true, QStringLiteral("goal"), QStringLiteral("audience"), QStringLiteral("notes"));
+        for (int i = 0; i < 40; ++i) {
+            auto *shot = new Shot(i, QStringLiteral("Ceremony"), QStringLiteral("Shot %1 of shoot %2").arg(i).arg(s),
+                                  ShotSize::medium, ShotAngle::eye, std::nullopt, QStringLiteral("24-70mm"),
+                                  ShotPriority::mustHave, 5, false);
+            shot->setStoryboard(picture(n++));
+            shot->setShoot(shoot);
+        }
+        d.context()->insert(shoot);
+    }
+    d.context()->save();
+}
+
+// Each picture uploaded and then downloaded, one request at a time, through a
+// server of its own: what the first sync of both devices moves, with nothing else.
+QCoro::Task<double> movedAlone()
+{
+    MemorySyncServer server(user);
+    const auto client = server.client();
+    const QString bucket = QStringLiteral("storyboards");
+    QList<QByteArray> pictures;
+    QStringList paths;
+    for (int n = 0; n < pictureCount; ++n) {
+        pictures.append(picture(n));
+        paths.append(user + u'/' + QUuid::createUuid().toString(QUuid::WithoutBraces));
+    }
+    QElapsedTimer clock;
+    clock.start();
+    for (int n = 0; n < pictureCount; ++n)
+        co_await client->uploadObject(bucket, paths.at(n), pictures.at(n), QStringLiteral("image/png"),
+                                      QStringLiteral("3600"), true);
+    for (int n = 0; n < pictureCount; ++n) {
+        const auto bytes = co_await client->downloadObject(bucket, paths.at(n));
+        if (!bytes.ok() || bytes.value() != pictures.at(n))
+            std::fprintf(stderr, "reference transfer failed\n");
+    }
+    co_return clock.nsecsElapsed() / 1e6;
+}
+
 void line(const char *figure, double value, const char *goal, bool ok)
 {
     std::printf("%s  %.3f  goal %s  %s\n", figure, value, goal, ok ? "ok" : "MISS");
@@ -111,5 +178,27 @@ int main(int argc, char **argv)
     line("sync pass, longest GUI stretch (ms)", stretch, "<= 50", stretch <= 50);
     const double firstStretch = std::max(first.longestStretchMs, joined.longestStretchMs);
     line("first sync of a device, longest GUI stretch (ms)", firstStretch, "<= 50", firstStretch <= 50);
+
+    // The first sync of 2,000 pictures: one device sends them all, another fetches them all.
+    MemorySyncServer pictureServer(user);
+    SyncDevice sender(pictureServer.client()), receiver(pictureServer.client());
+    if (!sender.isOpen() || !receiver.isOpen()) {
+        std::fprintf(stderr, "store: %s\n", qPrintable(sender.error()));
+        return 1;
+    }
+    fillWithPictures(sender);
+    const Timing sent = timedPass(sender);
+    const Timing fetched = timedPass(receiver);
+    if (receiver.images() != sender.images() || receiver.images().size() != pictureCount)
+        std::fprintf(stderr, "the pictures did not all arrive\n");
+    double alone = 1e9;
+    for (int i = 0; i < 2; ++i)
+        alone = std::min(alone, QCoro::waitFor(movedAlone()));
+    std::fprintf(stderr, "2,000 pictures: sent %.1f ms, fetched %.1f ms, moved alone %.1f ms\n", sent.ms, fetched.ms,
+                 alone);
+    const double pictures = (sent.ms + fetched.ms) / alone;
+    line("first sync of 2,000 pictures, both devices (x moving them alone)", pictures, "<= 6", pictures <= 6);
+    const double pictureStretch = std::max(sent.longestStretchMs, fetched.longestStretchMs);
+    line("first sync of 2,000 pictures, longest GUI stretch (ms)", pictureStretch, "<= 50", pictureStretch <= 50);
     return 0;
 }

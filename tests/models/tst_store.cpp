@@ -69,6 +69,25 @@ QString peekGearName(const QString &file)
     return name;
 }
 
+// The ledger entries of `scope` as they are on the disk.
+QHash<QString, QByteArray> peekLedger(const QString &file, const QString &scope)
+{
+    QHash<QString, QByteArray> out;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("peek"));
+        db.setDatabaseName(file);
+        db.open();
+        QSqlQuery q(db);
+        q.prepare(QStringLiteral("SELECT key, value FROM ledger WHERE scope = ?"));
+        q.bindValue(0, scope);
+        if (q.exec())
+            while (q.next())
+                out.insert(q.value(0).toString(), q.value(1).toByteArray());
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("peek"));
+    return out;
+}
+
 QByteArray boardBytes(int n)
 {
     // Incompressible and of varying size, so writes take varying time.
@@ -580,9 +599,15 @@ void TestStore::fullDiskKeepsChangesAndSavesTheRest()
     const qint64 room = std::max(QFileInfo(file).size(), QFileInfo(file + QStringLiteral("-wal")).size()) + 96 * 1024;
     const QByteArray board(int(room) + 256 * 1024, 'b');
     QSignalSpy failures(ctx, &ModelContext::saveFailed);
+    const QString scope = QStringLiteral("boards");
+    ctx->setLedgerEntry(scope, QStringLiteral("kept"), QByteArray("before"));
+    QVERIFY(ctx->save());
     {
         FileSizeLimit full{rlim_t(room)};
         shot->setStoryboard(board);
+        // Bookkeeping of the picture waits for the picture.
+        ctx->setLedgerEntry(scope, QStringLiteral("kept"), QByteArray("after"));
+        ctx->setLedgerEntry(scope, QStringLiteral("new"), QByteArray("entry"));
         item->setName(QStringLiteral("after"));
         QString error;
         QVERIFY(!ctx->save(&error));
@@ -596,6 +621,8 @@ void TestStore::fullDiskKeepsChangesAndSavesTheRest()
         // The unrelated edit reached the disk all the same.
         QCOMPARE(peekGearName(file), QStringLiteral("after"));
         QVERIFY(!QFileInfo::exists(c->externalFolder()) || QDir(c->externalFolder()).isEmpty());
+        QCOMPARE(peekLedger(file, scope), (QHash<QString, QByteArray>{{"kept", "before"}}));
+        QCOMPARE(ctx->ledger(scope), (QHash<QString, QByteArray>{{"kept", "after"}, {"new", "entry"}}));
     }
 
     // Space is back: the next change takes the image along.
@@ -608,6 +635,11 @@ void TestStore::fullDiskKeepsChangesAndSavesTheRest()
     const Shot *stored = again->mainContext()->fetch<Shoot>().first()->shots().first();
     QVERIFY(stored->storyboard() == board);
     QCOMPARE(again->mainContext()->fetch<GearItem>().first()->notes(), QStringLiteral("space again"));
+    QCOMPARE(again->mainContext()->ledger(scope), (QHash<QString, QByteArray>{{"kept", "after"}, {"new", "entry"}}));
+    again->mainContext()->clearLedger(scope);
+    again->mainContext()->setLedgerEntry(scope, QStringLiteral("last"), QByteArray("one"));
+    QVERIFY(again->mainContext()->save());
+    QCOMPARE(peekLedger(file, scope), (QHash<QString, QByteArray>{{"last", "one"}}));
 }
 
 void TestStore::fullDiskAtCreationSaysWhy()

@@ -179,10 +179,11 @@ private slots:
         QCOMPARE(tableColumns(QLatin1String(schema->table)), expected);
     }
 
-    // No table in the store lacks a record type (a leftover of a rename).
+    // No table in the store lacks a record type (a leftover of a rename), but
+    // for the store's own ledger of bookkeeping beside the records.
     void everyTableHasARecord()
     {
-        QSet<QString> expected;
+        QSet<QString> expected{QStringLiteral("ledger")};
         for (const char *type : {"GearItem", "Shoot", "Shot", "ChecklistItem", "LessonProgress", "ReviewRecord"})
             expected << QLatin1String(schemaOf(QLatin1String(type))->table);
         QSet<QString> tables;

@@ -92,6 +92,7 @@ private slots:
     void requestsDuringAPassReturnAtOnce();
     void storyboardsTravelBothWays();
     void storyboardsBeyondOnePage();
+    void storyboardBookkeepingOfAnOlderVersionIsHonoured();
     void storyboardPathsOnlyFromCanonicalIDs();
     void replacementsWithinOneSecondAreSeen();
     void randomFaultsLoseNothing();
@@ -285,6 +286,46 @@ void TestSyncPass::storyboardsTravelBothWays()
     QVERIFY(b.sync());
     QVERIFY(!shotTitled(b, QStringLiteral("Launch shot 1"))->storyboard());
     QVERIFY(b.images().isEmpty());
+}
+
+// A device whose pictures' bookkeeping is still in the preference, where an
+// older version kept it: after the upgrade nothing is sent again, and only the
+// picture replaced elsewhere comes down.
+void TestSyncPass::storyboardBookkeepingOfAnOlderVersionIsHonoured()
+{
+    SyncDevice a(m_server->client()), b(m_server->client());
+    addShoot(a, QStringLiteral("Launch"), 2);
+    shotTitled(a, QStringLiteral("Launch shot 0"))->setStoryboard(png(1));
+    shotTitled(a, QStringLiteral("Launch shot 1"))->setStoryboard(png(2));
+    QVERIFY(a.sync());
+    QVERIFY(b.sync());
+    const SyncMeta exchanged = b.meta();
+    QCOMPARE(exchanged.boardSig.size(), 2);
+    QCOMPARE(exchanged.boardAt.size(), 2);
+    // As the older version left it: every map in the preference, nothing beside the records.
+    exchanged.store();
+    b.context()->clearLedger(QStringLiteral("storyboards/") + user);
+    QVERIFY(b.context()->save());
+    QVERIFY(b.context()->ledger(QStringLiteral("storyboards/") + user).isEmpty());
+
+    a.use();
+    shotTitled(a, QStringLiteral("Launch shot 0"))->setStoryboard(png(3));
+    QVERIFY(a.sync());
+    m_server->requestsOf.clear();
+    QVERIFY(b.sync());
+    QCOMPARE(m_server->requestsOf.value(QStringLiteral("upload")), 0);
+    QCOMPARE(m_server->requestsOf.value(QStringLiteral("download")), 1);
+    QCOMPARE(b.images(), a.images());
+    QCOMPARE(shotTitled(b, QStringLiteral("Launch shot 0"))->storyboard(), std::optional(png(3)));
+    // Moved beside the records: the preference keeps its maps, empty.
+    b.use();
+    const SyncMeta preference = SyncMeta::load();
+    QVERIFY(preference.boardSig.isEmpty() && preference.boardAt.isEmpty());
+    QCOMPARE(preference.user, std::optional<QString>(user));
+    m_server->requestsOf.clear();
+    QVERIFY(b.sync());
+    QCOMPARE(m_server->requestsOf.value(QStringLiteral("upload")), 0);
+    QCOMPARE(m_server->requestsOf.value(QStringLiteral("download")), 0);
 }
 
 void TestSyncPass::storyboardsBeyondOnePage()

@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QRandomGenerator>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUuid>
 #include <functional>
@@ -42,8 +43,8 @@ QByteArray png(int n) { return picture(n); }
 
 // A device's backend that lets something happen at chosen points of a pass:
 // right after it first read the rows (before it writes any), just before it
-// first lists the storyboard folder (after it read and wrote the rows), and
-// before each write of a row.
+// first lists the storyboard folder (after it read and wrote the rows), before
+// each write of a row, and before each upload or download of a picture.
 class Hooked : public SyncBackend {
 public:
     using Hook = std::function<QCoro::Task<>()>;
@@ -51,6 +52,8 @@ public:
         Hook afterFirstRead;
         Hook beforeFirstListing;
         std::function<void(const QString &key)> beforeEachWrite;
+        std::function<void(const QString &path)> beforeEachUpload;
+        std::function<void(const QString &path)> beforeEachDownload;
     };
     Hooked(std::unique_ptr<SyncBackend> inner, Hooks hooks) : m_inner(std::move(inner)), m_hooks(std::move(hooks)) {}
     std::optional<QString> currentUserID() const override { return m_inner->currentUserID(); }
@@ -80,10 +83,14 @@ public:
                                                   const QString &contentType, const QString &cacheControl,
                                                   bool upsert) override
     {
+        if (m_hooks.beforeEachUpload)
+            m_hooks.beforeEachUpload(path);
         return m_inner->uploadObject(bucket, path, bytes, contentType, cacheControl, upsert);
     }
     QCoro::Task<SyncReply<QByteArray>> downloadObject(const QString &bucket, const QString &path) override
     {
+        if (m_hooks.beforeEachDownload)
+            m_hooks.beforeEachDownload(path);
         return m_inner->downloadObject(bucket, path);
     }
     QCoro::Task<SyncReply<SyncDone>> removeObjects(const QString &bucket, const QStringList &paths) override
@@ -836,6 +843,103 @@ private slots:
         server->clearFaults();
         QVERIFY(b.device->sync());
         QCOMPARE(b.device->images(), a.device->images());
+    }
+
+    // A kill (a crash, the power gone) in the middle of B's pass, right after B
+    // fetched A's new picture of one shot or took off it a picture A removed,
+    // and before the store's next save: B starts again with the shot as it was
+    // and must not take it for a change of its own. A's pictures stay as A
+    // left them, on the server and on both devices.
+    void killAfterAnExchangeTakesNothingBack_data()
+    {
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("after a download") << false;
+        QTest::newRow("after a removal") << true;
+    }
+    void killAfterAnExchangeTakesNothingBack()
+    {
+        QFETCH(bool, removed);
+        Device a = makeDevice(), b = makeDevice();
+        addShoot(*a.device, QStringLiteral("Launch"), 2);
+        const QString titles[] = {QStringLiteral("Launch shot 0"), QStringLiteral("Launch shot 1")};
+        shotTitled(*a.device, titles[0])->setStoryboard(png(1));
+        shotTitled(*a.device, titles[1])->setStoryboard(png(2));
+        QVERIFY(a.device->sync());
+        QVERIFY(b.device->sync());
+        QCOMPARE(b.device->images().size(), 2);
+
+        a.device->use();
+        shotTitled(*a.device, titles[0])->setStoryboard(removed ? std::nullopt : std::optional(png(3)));
+        shotTitled(*a.device, titles[1])->setStoryboard(removed ? std::nullopt : std::optional(png(4)));
+        QVERIFY(a.device->sync());
+        const auto onA = a.device->images();
+
+        // B asks for each of the two objects in turn; the kill comes as it asks
+        // for the second, when the first has been dealt with.
+        QTemporaryDir killed;
+        QVERIFY(killed.isValid());
+        int asked = 0;
+        Hooked::Hooks hooks;
+        hooks.beforeEachDownload = [&](const QString &) {
+            if (++asked == 2)
+                b.device->killSnapshot(killed.path());
+        };
+        b.device->use();
+        // The store's next save is not due before the kill.
+        b.device->context()->setAutosaveDelay(3600 * 1000);
+        b.device->setClient(std::make_unique<Hooked>(std::make_unique<BackendSyncAdapter>(b.client.get()), hooks));
+        QVERIFY2(b.device->sync(), qPrintable(b.device->pass().failure()));
+        QCOMPARE(asked, 2);
+
+        QVERIFY(b.device->restartFrom(killed.path()));
+        b.device->setClient(std::make_unique<BackendSyncAdapter>(b.client.get()));
+        QVERIFY2(b.device->sync(), qPrintable(b.device->pass().failure()));
+        QVERIFY(a.device->sync());
+        QCOMPARE(a.device->images(), onA);
+        QCOMPARE(b.device->images(), onA);
+        QCOMPARE(server->objectPaths(bucket).size(), onA.size());
+        for (Shot *shot : a.device->context()->fetch<Shot>())
+            if (shot->storyboard())
+                QCOMPARE(server->object(bucket, uid + u'/' + shot->syncIDText()), *shot->storyboard());
+    }
+
+    // Pass 1 sends a new picture and fails before it lists the folder again;
+    // the picture is replaced; pass 2 fails on its upload with an error that
+    // stored nothing; pass 3 sends the newest picture, and it reaches the other
+    // device.
+    void twoFailedPassesKeepTheNewestPicture()
+    {
+        Device a = makeDevice(), b = makeDevice();
+        addShoot(*a.device, QStringLiteral("Launch"), 1);
+        QVERIFY(a.device->sync());
+        QVERIFY(b.device->sync());
+        const QString title = QStringLiteral("Launch shot 0");
+        const QString id = shotTitled(*a.device, title)->syncIDText();
+
+        a.device->use();
+        shotTitled(*a.device, title)->setStoryboard(png(1));
+        Hooked::Hooks hooks;
+        hooks.beforeEachUpload = [this](const QString &) {
+            server->failNext(BackendStandIn::Fault::http500, 1, QStringLiteral("/storage/v1/object/list/"));
+        };
+        a.device->setClient(std::make_unique<Hooked>(std::make_unique<BackendSyncAdapter>(a.client.get()), hooks));
+        QVERIFY(!a.device->sync());
+        QCOMPARE(server->object(bucket, uid + u'/' + id), png(1));
+
+        a.device->setClient(std::make_unique<BackendSyncAdapter>(a.client.get()));
+        shotTitled(*a.device, title)->setStoryboard(png(2));
+        server->failNext(BackendStandIn::Fault::http500, 1, id);
+        QVERIFY(!a.device->sync());
+        QCOMPARE(server->object(bucket, uid + u'/' + id), png(1));
+
+        QVERIFY2(a.device->sync(), qPrintable(a.device->pass().failure()));
+        QCOMPARE(a.device->pass().state(), SyncPass::State::idle);
+        QCOMPARE(shotTitled(*a.device, title)->storyboard(), std::optional(png(2)));
+        QCOMPARE(server->object(bucket, uid + u'/' + id), png(2));
+        QVERIFY(b.device->sync());
+        QCOMPARE(shotTitled(*b.device, title)->storyboard(), std::optional(png(2)));
+        QVERIFY(a.device->sync());
+        QCOMPARE(shotTitled(*a.device, title)->storyboard(), std::optional(png(2)));
     }
 
     // A picture on the server over the picture bound is left out of its shot on

@@ -15,6 +15,9 @@
 #include "sync/SyncDocuments.h"
 #include "sync/SyncMeta.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -48,10 +51,41 @@ public:
         return m_pass.state() == SyncPass::State::idle;
     }
 
+    // The bookkeeping as the next pass will read it.
     SyncMeta meta()
     {
         use();
-        return SyncMeta::load();
+        return SyncMeta::load(context());
+    }
+
+    // What a kill (a crash, the power gone) would leave at this moment, copied
+    // to `folder`: the store as last committed with its stored files, the
+    // preferences as written out (QSettings writes them out by itself soon
+    // after a change) and the cache file.
+    void killSnapshot(const QString &folder)
+    {
+        use();
+        Preferences::instance().sync();
+        copyProfile(m_profile.folder(), folder);
+    }
+    // Starts this device again from such a copy, as after the kill: whatever
+    // was not on the disk then is gone.
+    bool restartFrom(const QString &folder)
+    {
+        use();
+        Preferences::instance().sync();
+        m_profile.close();
+        QDir here(m_profile.folder());
+        for (const QString &name : profileFiles()) {
+            if (QFileInfo(here.filePath(name)).isDir())
+                QDir(here.filePath(name)).removeRecursively();
+            else
+                QFile::remove(here.filePath(name));
+        }
+        QFile::remove(here.filePath(QStringLiteral("default.store-shm")));
+        copyProfile(folder, m_profile.folder());
+        use();
+        return m_profile.reopen();
     }
     SyncDocuments::Cache cache() const { return SyncCache::loadCache(m_pass.cachePath()); }
 
@@ -98,6 +132,28 @@ public:
     }
 
 private:
+    // What a device keeps on the disk; SQLite rebuilds the "-shm" index itself.
+    static QStringList profileFiles()
+    {
+        return {QStringLiteral("default.store"), QStringLiteral("default.store-wal"),
+                QStringLiteral("default.store-files"), QStringLiteral("prefs.ini"), QStringLiteral("sync-cache.json")};
+    }
+    static void copyProfile(const QString &from, const QString &to)
+    {
+        const QDir source(from), target(to);
+        QDir().mkpath(to);
+        for (const QString &name : profileFiles()) {
+            const QFileInfo info(source.filePath(name));
+            if (info.isDir()) {
+                QDir().mkpath(target.filePath(name));
+                for (const QString &file : QDir(info.filePath()).entryList(QDir::Files))
+                    QFile::copy(QDir(info.filePath()).filePath(file), QDir(target.filePath(name)).filePath(file));
+            } else if (info.exists()) {
+                QFile::copy(info.filePath(), target.filePath(name));
+            }
+        }
+    }
+
     TempProfile m_profile;
     SyncPass m_pass;
     std::unique_ptr<SyncBackend> m_client;

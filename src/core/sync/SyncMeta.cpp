@@ -2,9 +2,11 @@
 
 #include "JsonWriter.h"
 #include "Preferences.h"
+#include "store/ModelContext.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSet>
 
 namespace {
 
@@ -91,4 +93,88 @@ void SyncMeta::store() const
         Preferences::instance().remove(QStringLiteral("syncMeta"));
     else
         Preferences::instance().setSyncMeta(data);
+}
+
+namespace {
+
+QString ledgerScope(const QString &user) { return QStringLiteral("storyboards/") + user; }
+
+// The ledger entry that says a user's storyboard maps live in the ledger; no
+// shot id is empty.
+const QString movedMark = QString(QLatin1String(""));
+
+// One shot's entries in the ledger: its fields named as the maps are.
+struct BoardField {
+    const char *name;
+    QMap<QString, QString> SyncMeta::*map;
+};
+const BoardField boardFields[] = {{"sig", &SyncMeta::boardSig},
+                                  {"at", &SyncMeta::boardAt},
+                                  {"leftOut", &SyncMeta::boardLeftOut},
+                                  {"sent", &SyncMeta::boardSent}};
+
+} // namespace
+
+SyncMeta SyncMeta::load(ModelContext *context)
+{
+    SyncMeta meta = load();
+    if (!context || !meta.user)
+        return meta;
+    const QString scope = ledgerScope(*meta.user);
+    const QHash<QString, QByteArray> entries = context->ledger(scope);
+    if (!entries.contains(movedMark)) {
+        QSet<QString> ids;
+        for (const BoardField &field : boardFields)
+            for (auto it = (meta.*field.map).cbegin(); it != (meta.*field.map).cend(); ++it)
+                ids.insert(it.key());
+        for (const QString &id : std::as_const(ids))
+            meta.keepBoard(context, id);
+        context->setLedgerEntry(scope, movedMark, QByteArray("1"));
+        return meta;
+    }
+    for (const BoardField &field : boardFields)
+        (meta.*field.map).clear();
+    for (auto it = entries.cbegin(); it != entries.cend(); ++it) {
+        if (it.key() == movedMark)
+            continue;
+        const QJsonObject o = QJsonDocument::fromJson(it.value()).object();
+        for (const BoardField &field : boardFields) {
+            const QJsonValue v = o.value(QLatin1String(field.name));
+            if (v.isString())
+                (meta.*field.map).insert(it.key(), v.toString());
+        }
+    }
+    return meta;
+}
+
+void SyncMeta::storeDocuments() const
+{
+    SyncMeta documents = *this;
+    for (const BoardField &field : boardFields)
+        (documents.*field.map).clear();
+    documents.store();
+}
+
+void SyncMeta::keepBoard(ModelContext *context, const QString &shotID) const
+{
+    if (!context || !user || shotID.isEmpty())
+        return;
+    QJsonObject o;
+    for (const BoardField &field : boardFields) {
+        const auto it = (this->*field.map).constFind(shotID);
+        if (it != (this->*field.map).cend())
+            o.insert(QLatin1String(field.name), *it);
+    }
+    context->setLedgerEntry(ledgerScope(*user), shotID,
+                            o.isEmpty() ? std::nullopt
+                                        : std::optional<QByteArray>(QJsonDocument(o).toJson(QJsonDocument::Compact)));
+}
+
+void SyncMeta::forgetBoards(ModelContext *context, const QString &user)
+{
+    if (!context)
+        return;
+    const QString scope = ledgerScope(user);
+    context->clearLedger(scope);
+    context->setLedgerEntry(scope, movedMark, QByteArray("1"));
 }

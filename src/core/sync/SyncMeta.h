@@ -5,10 +5,14 @@
 #include <QString>
 #include <optional>
 
+class ModelContext;
+
 // What the sync remembers between passes, kept as JSON data under the
-// preference "syncMeta". Written at the end of a successful pass, and its
-// storyboard maps also as each picture's exchange succeeds (see SyncPass);
-// emptied by account deletion.
+// preference "syncMeta". Written at the end of a successful pass; emptied by
+// account deletion. The storyboard maps are the exception: each picture's
+// entries are kept in the store's ledger (see load(ModelContext *)), where they
+// are written in one transaction with the picture they describe, as soon as
+// its exchange succeeds.
 struct SyncMeta {
     std::optional<QString> user;     // the signed-in user's id, lower-case
     QMap<QString, QString> pulled;   // key -> server updated_at last applied or written
@@ -32,7 +36,21 @@ struct SyncMeta {
     static SyncMeta fromData(const QByteArray &data);
     QByteArray toData() const;
 
-    // Through Preferences::instance().
+    // Through Preferences::instance(), every map included.
     static SyncMeta load();
     void store() const;
+
+    // The preference, with the storyboard maps of the user's entries in the
+    // store's ledger (one entry a shot, under "storyboards/<user>"). Storyboard
+    // maps found in the preference (an older version kept them there) move
+    // into the ledger the first time it is read for that user.
+    static SyncMeta load(ModelContext *context);
+    // The preference with the storyboard maps left empty: they live in the ledger.
+    void storeDocuments() const;
+    // Hands the entries of one shot, as the maps hold them now, to the store:
+    // they are written with the store's next save, together with the shot's
+    // picture when it is pending too.
+    void keepBoard(ModelContext *context, const QString &shotID) const;
+    // The storyboard bookkeeping of `user` starts again from nothing.
+    static void forgetBoards(ModelContext *context, const QString &user);
 };

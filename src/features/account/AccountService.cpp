@@ -279,6 +279,10 @@ QCoro::Task<> AccountService::deleteAccount()
         co_return;
     co_await m_client->rpc(QStringLiteral("delete_my_account"));
     SyncMeta().store();
+    if (m_context) {
+        SyncMeta::forgetBoards(m_context, uid);
+        m_context->save();
+    }
     co_await m_client->signOut(QStringLiteral("global"));
 }
 

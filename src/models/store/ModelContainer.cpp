@@ -57,6 +57,13 @@ CREATE TABLE "review_record" (
   "checksData" BLOB NOT NULL DEFAULT x'', "timelineData" BLOB NOT NULL DEFAULT x'',
   "deviceName" TEXT, "adviceNoteData" BLOB, "adviceCameraName" TEXT);
 )sql",
+    // 2: bookkeeping kept beside the records (see ModelContext::ledger), so that it
+    // is written in the same transaction as the records it describes.
+    R"sql(
+CREATE TABLE "ledger" (
+  "scope" TEXT NOT NULL, "key" TEXT NOT NULL, "value" BLOB NOT NULL,
+  PRIMARY KEY ("scope", "key")) WITHOUT ROWID;
+)sql",
 };
 static_assert(std::size(migrations) == ModelContainer::schemaVersion);
 

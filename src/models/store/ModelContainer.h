@@ -8,14 +8,15 @@
 #include <memory>
 #include <optional>
 
-// Opens the one SQLite store file for the six record types and owns its main
-// context. The schema is migrated additively by PRAGMA user_version; a file
-// written by a newer version is refused rather than opened.
+// Opens the one SQLite store file for the six record types (and the ledger
+// beside them, see ModelContext::ledger) and owns its main context. The schema
+// is migrated additively by PRAGMA user_version; a file written by a newer
+// version is refused rather than opened.
 class ModelContainer : public QObject {
     Q_OBJECT
 
 public:
-    static constexpr int schemaVersion = 1;
+    static constexpr int schemaVersion = 2;
 
     ~ModelContainer() override;
 

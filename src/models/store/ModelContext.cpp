@@ -214,7 +214,9 @@ void ModelContext::recordChanged(Record *record)
     emit didChange(&record->schema());
 }
 
-void ModelContext::touch(const RecordSchema &)
+void ModelContext::touch(const RecordSchema &) { markChanged(); }
+
+void ModelContext::markChanged()
 {
     if (!m_hasChanges) {
         m_hasChanges = true;
@@ -222,6 +224,93 @@ void ModelContext::touch(const RecordSchema &)
     }
     if (!m_autosave.isActive())
         m_autosave.start();
+}
+
+QHash<QString, QByteArray> ModelContext::ledger(const QString &scope) const
+{
+    QHash<QString, QByteArray> out;
+    const auto pending = m_ledger.constFind(scope);
+    if (pending == m_ledger.cend() || !pending->cleared) {
+        QSqlQuery q(m_db);
+        q.setForwardOnly(true);
+        q.prepare(QStringLiteral("SELECT \"key\", \"value\" FROM \"ledger\" WHERE \"scope\" = ?"));
+        q.bindValue(0, scope);
+        if (q.exec()) {
+            while (q.next())
+                out.insert(q.value(0).toString(), q.value(1).toByteArray());
+        } else {
+            qCDebug(lcStore) << "ledger read failed:" << q.lastError().text();
+        }
+    }
+    if (pending != m_ledger.cend()) {
+        for (auto it = pending->entries.cbegin(); it != pending->entries.cend(); ++it) {
+            if (it.value())
+                out.insert(it.key(), *it.value());
+            else
+                out.remove(it.key());
+        }
+    }
+    return out;
+}
+
+void ModelContext::setLedgerEntry(const QString &scope, const QString &key, const std::optional<QByteArray> &value)
+{
+    m_ledger[scope].entries.insert(key, value);
+    markChanged();
+}
+
+void ModelContext::clearLedger(const QString &scope)
+{
+    LedgerChanges &changes = m_ledger[scope];
+    changes.cleared = true;
+    changes.entries.clear();
+    markChanged();
+}
+
+bool ModelContext::writeLedger(StoreError *error)
+{
+    if (m_ledger.isEmpty())
+        return true;
+    QSqlQuery clear(m_db), put(m_db), drop(m_db);
+    if (!clear.prepare(QStringLiteral("DELETE FROM \"ledger\" WHERE \"scope\" = ?")) ||
+        !put.prepare(
+            QStringLiteral("INSERT OR REPLACE INTO \"ledger\" (\"scope\", \"key\", \"value\") VALUES (?, ?, ?)")) ||
+        !drop.prepare(QStringLiteral("DELETE FROM \"ledger\" WHERE \"scope\" = ? AND \"key\" = ?"))) {
+        *error = StoreError::fromSql(clear.lastError().isValid() ? clear.lastError()
+                                     : put.lastError().isValid() ? put.lastError()
+                                                                 : drop.lastError());
+        return false;
+    }
+    auto run = [error](QSqlQuery &q) {
+        if (q.exec()) {
+            q.finish();
+            return true;
+        }
+        *error = StoreError::fromSql(q.lastError());
+        return false;
+    };
+    for (auto scope = m_ledger.cbegin(); scope != m_ledger.cend(); ++scope) {
+        if (scope->cleared) {
+            clear.bindValue(0, scope.key());
+            if (!run(clear))
+                return false;
+        }
+        for (auto it = scope->entries.cbegin(); it != scope->entries.cend(); ++it) {
+            if (it.value()) {
+                put.bindValue(0, scope.key());
+                put.bindValue(1, it.key());
+                put.bindValue(2, *it.value());
+                if (!run(put))
+                    return false;
+            } else {
+                drop.bindValue(0, scope.key());
+                drop.bindValue(1, it.key());
+                if (!run(drop))
+                    return false;
+            }
+        }
+    }
+    return true;
 }
 
 std::optional<QByteArray> ModelContext::readExternal(const QString &fileId) const
@@ -540,6 +629,16 @@ bool ModelContext::save(QString *error)
             return fail(failure);
         }
     }
+    // The ledger describes records: while some record's bytes could not be
+    // written, it waits for them rather than speak of bytes not stored.
+    const bool ledgerGoes = unwritten.isEmpty();
+    if (ledgerGoes) {
+        StoreError failure;
+        if (!writeLedger(&failure)) {
+            m_db.rollback();
+            return fail(failure);
+        }
+    }
     if (!m_db.commit()) {
         const StoreError failure = StoreError::fromSql(m_db.lastError());
         m_db.rollback();
@@ -562,6 +661,8 @@ bool ModelContext::save(QString *error)
     for (Record *r : m_deleted)
         r->deleteLater();
     m_deleted.clear();
+    if (ledgerGoes)
+        m_ledger.clear();
     m_pending = stillPending;
     if (!stillPending.isEmpty())
         return report(blobError); // still has changes: the next change or close tries again

@@ -82,6 +82,19 @@ public:
     qsizetype fetchCount(const RecordSchema &schema) const { return live(schema).size(); }
     template <class T> qsizetype fetchCount() const { return fetchCount(T::staticSchema()); }
 
+    // The ledger: small entries of bookkeeping beside the records, by scope and
+    // key. An entry that describes records (what a sync last exchanged for a
+    // shot, say) is written in the same transaction as those records' pending
+    // changes, never before them: a crash leaves both or neither. Changes are
+    // pending like a record's and go with the next save; a save that cannot
+    // write some stored file keeps the ledger's changes pending with it.
+    // The entries of `scope`, pending changes included. Reads the store.
+    QHash<QString, QByteArray> ledger(const QString &scope) const;
+    // Sets (or, with none, removes) one entry.
+    void setLedgerEntry(const QString &scope, const QString &key, const std::optional<QByteArray> &value);
+    // Removes every entry of `scope`, those set before included.
+    void clearLedger(const QString &scope);
+
     bool hasChanges() const { return m_hasChanges; }
     // Milliseconds between a change and its automatic save.
     void setAutosaveDelay(int ms) { m_autosave.setInterval(ms); }
@@ -127,6 +140,8 @@ private:
         std::map<std::pair<const RecordSchema *, bool>, QSqlQuery> m_prepared;
     };
     bool writeRow(Record *record, Statements &statements, StoreError *error);
+    bool writeLedger(StoreError *error);
+    void markChanged();
 
     QSqlDatabase m_db;
     QDir m_externalDir;
@@ -134,6 +149,12 @@ private:
     QList<Record *> m_deleted;
     // New or edited records still to be written.
     QSet<Record *> m_pending;
+    // Ledger changes still to be written, by scope.
+    struct LedgerChanges {
+        bool cleared = false;
+        QHash<QString, std::optional<QByteArray>> entries;
+    };
+    QHash<QString, LedgerChanges> m_ledger;
     QTimer m_autosave;
     bool m_hasChanges = false;
     StoreError m_lastFailure;

@@ -204,9 +204,9 @@ QCoro::Task<SyncReply<SyncDone>> run(SyncBackend *backend, QPointer<ModelContext
     // The folder name becomes part of every path.
     if (!isCanonicalID(uid))
         co_return Reply::failure(QStringLiteral("The signed-in user has an unexpected id."));
-    auto exchanged = [&hooks] {
+    auto exchanged = [&hooks](const QString &shotID) {
         if (hooks.exchanged)
-            hooks.exchanged();
+            hooks.exchanged(shotID);
     };
     auto note = [&hooks](LeftOut why, const QPointer<Shot> &shot) {
         if (hooks.notes && shot)
@@ -274,8 +274,8 @@ QCoro::Task<SyncReply<SyncDone>> run(SyncBackend *backend, QPointer<ModelContext
             remote.remove(id);
             meta.boardAt.remove(id);
             meta.boardSig.remove(id);
+            exchanged(id);
         }
-        exchanged();
     }
 
     // Images changed here go up, whatever happened to their objects elsewhere;
@@ -305,22 +305,45 @@ QCoro::Task<SyncReply<SyncDone>> run(SyncBackend *backend, QPointer<ModelContext
             meta.boardSig.insert(it.key(), sig);
             meta.boardAt.remove(it.key());
             meta.boardSent.remove(it.key());
-            exchanged();
+            exchanged(it.key());
         };
-        // This very picture was sent before and the answer was lost. When its
-        // object changed since this device last exchanged it, that send arrived
-        // or another device's picture came after it: either way it is not sent
-        // again over what stands there, which comes down instead.
+        // This very picture was sent before and its outcome is not known (an
+        // answer lost, or a refusal in a pass that failed). It counts as sent
+        // only when the server holds it, so the object that changed since this
+        // device last exchanged it is read: this picture, and it arrived; the
+        // one last exchanged (or none), and the send never did, so it goes
+        // now; another device's, which came after, and that one comes down.
         if (meta.boardSent.value(it.key(), QString()) == sig) {
             const auto object = remote.constFind(it.key());
             const auto seen = meta.boardAt.constFind(it.key());
             if (object != remote.cend() && (seen == meta.boardAt.cend() || *seen != *object)) {
-                takeAsSent();
-                continue;
+                const QString objectAt = *object;
+                const QString id = it.key();
+                auto held = co_await backend->downloadObject(bucket, pathOf(uid, id));
+                if (!held.ok() && held.fault() != SyncFault::notFound && held.fault() != SyncFault::tooLarge)
+                    co_return Reply::failure(held.error());
+                if (!context)
+                    co_return Reply::failure(QStringLiteral("The data store was closed during the sync."));
+                const std::optional<QString> there =
+                    held.ok() ? std::optional<QString>(signature(held.value())) : std::nullopt;
+                if (there == sig) {
+                    meta.boardSig.insert(id, sig);
+                    meta.boardAt.insert(id, objectAt);
+                    meta.boardSent.remove(id);
+                    exchanged(id);
+                    continue;
+                }
+                const bool lastExchanged = there && meta.boardSig.contains(id) && *there == meta.boardSig.value(id);
+                if (held.ok() || held.fault() == SyncFault::tooLarge) {
+                    if (!lastExchanged) {
+                        takeAsSent();
+                        continue;
+                    }
+                }
             }
         }
         meta.boardSent.insert(it.key(), sig);
-        exchanged();
+        exchanged(it.key());
         auto sent = co_await backend->uploadObject(bucket, pathOf(uid, it.key()), *image, contentType(*image),
                                                    QStringLiteral("3600"), true);
         if (!sent.ok())
@@ -354,10 +377,9 @@ QCoro::Task<SyncReply<SyncDone>> run(SyncBackend *backend, QPointer<ModelContext
         remote = again.value().at;
         sizes = again.value().sizes;
     }
-    if (!uploaded.isEmpty()) {
-        for (const QString &id : uploaded)
-            meta.boardAt.insert(id, remote.value(id, QString(QLatin1String(""))));
-        exchanged();
+    for (const QString &id : std::as_const(uploaded)) {
+        meta.boardAt.insert(id, remote.value(id, QString(QLatin1String(""))));
+        exchanged(id);
     }
 
     // Objects replaced elsewhere come down over unchanged local images. One over
@@ -379,7 +401,7 @@ QCoro::Task<SyncReply<SyncDone>> run(SyncBackend *backend, QPointer<ModelContext
             meta.boardLeftOut.insert(it.key(),
                                      why == LeftOut::unreadableThere ? unreadableMark + it.value() : it.value());
             note(why, shots.value(it.key()));
-            exchanged();
+            exchanged(it.key());
         };
         const auto declared = sizes.constFind(it.key());
         if (declared != sizes.cend() && *declared > StoryboardBound::maxBytes) {
@@ -420,14 +442,17 @@ QCoro::Task<SyncReply<SyncDone>> run(SyncBackend *backend, QPointer<ModelContext
         meta.boardSig.insert(it.key(), signature(bytes.value()));
         meta.boardAt.insert(it.key(), it.value());
         meta.boardLeftOut.remove(it.key());
-        exchanged();
+        exchanged(it.key());
     }
     // What was left out of objects no longer there needs no memory.
     for (auto it = meta.boardLeftOut.begin(); it != meta.boardLeftOut.end();) {
-        if (remote.contains(it.key()))
+        if (remote.contains(it.key())) {
             ++it;
-        else
-            it = meta.boardLeftOut.erase(it);
+            continue;
+        }
+        const QString id = it.key();
+        it = meta.boardLeftOut.erase(it);
+        exchanged(id);
     }
 
     // Objects removed elsewhere that this device had exchanged before. An image sent
@@ -457,7 +482,7 @@ QCoro::Task<SyncReply<SyncDone>> run(SyncBackend *backend, QPointer<ModelContext
         shot->setStoryboard(std::nullopt);
         meta.boardAt.remove(id);
         meta.boardSig.remove(id);
-        exchanged();
+        exchanged(id);
     }
 
     if (context)

@@ -73,10 +73,11 @@ QString unreadableImage();
 
 // What a run tells its caller as it goes.
 struct Hooks {
-    // The storyboard maps of the working bookkeeping changed after a request
-    // succeeded: the caller keeps them at once, so that a pass failing later
-    // never sends a picture again that it has already exchanged.
-    std::function<void()> exchanged;
+    // The storyboard maps' entries of one shot changed after a request
+    // succeeded (or before an upload begins): the caller keeps them at once,
+    // with the shot's picture, so that a pass failing later never sends a
+    // picture again that it has already exchanged.
+    std::function<void(const QString &shotID)> exchanged;
     // One sentence for each picture that could not travel (see leftOut()).
     QStringList *notes = nullptr;
 };

@@ -114,21 +114,30 @@ QCoro::Task<SyncReply<SyncDone>> SyncPass::pass(SyncBackend *backend, QPointer<M
 {
     using Reply = SyncReply<SyncDone>;
     const QPointer<SyncPass> self(this);
-    const SyncMeta stored = SyncMeta::load();
+    const SyncMeta stored = SyncMeta::load(context);
     const bool sameUser = stored.user == uid;
     SyncMeta meta = SyncStep::begin(stored, uid, context);
-    // What is stored as each picture's exchange succeeds: the bookkeeping this
-    // pass started from, with the storyboard maps as they stand. A pass that
-    // fails later then never sends again a picture it has already sent or
-    // fetched, over what another device has put there since.
-    SyncMeta kept = meta;
+    if (!sameUser) {
+        // Pictures exchanged for this user before (another user came between)
+        // are no guide now; that is on the disk before anything is exchanged.
+        SyncMeta::forgetBoards(context, uid);
+        if (!context->save())
+            co_return Reply::failure(context->lastFailure().text());
+    }
+    // Each picture's exchange is kept as soon as it succeeds, with the picture
+    // itself (see SyncMeta::keepBoard): a pass that fails later then never
+    // sends again a picture it has already sent or fetched, over what another
+    // device has put there since. The bookkeeping of a user new here is stored
+    // with the first of them, so that the next pass reads this user's.
+    const SyncMeta kept = meta;
+    bool keptStored = sameUser;
     StoryboardSync::Hooks boardHooks;
-    boardHooks.exchanged = [&kept, &meta] {
-        kept.boardSig = meta.boardSig;
-        kept.boardAt = meta.boardAt;
-        kept.boardLeftOut = meta.boardLeftOut;
-        kept.boardSent = meta.boardSent;
-        kept.store();
+    boardHooks.exchanged = [&kept, &keptStored, &meta, context](const QString &shotID) {
+        meta.keepBoard(context, shotID);
+        if (!keptStored) {
+            kept.storeDocuments();
+            keptStored = true;
+        }
     };
     boardHooks.notes = &notes;
     // Server copies of another account must not reach this one's documents.
@@ -231,6 +240,6 @@ QCoro::Task<SyncReply<SyncDone>> SyncPass::pass(SyncBackend *backend, QPointer<M
     auto boards = co_await StoryboardSync::run(backend, context, uid, meta, std::move(seenShots), boardHooks);
     if (!boards.ok())
         co_return Reply::failure(boards.error());
-    meta.store();
+    meta.storeDocuments();
     co_return SyncDone{};
 }
