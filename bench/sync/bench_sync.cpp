@@ -7,6 +7,7 @@
 // "<figure>  <value>  goal <goal>  ok|MISS".
 
 #include "GuiStallMeter.h"
+#include "StoryboardBound.h"
 #include "SyncDevice.h"
 
 #include <QApplication>
@@ -91,8 +92,8 @@ QByteArray picture(int n)
     return bytes;
 }
 
-// 50 shoots of 40 shots, each shot with its own picture.
-void fillWithPictures(SyncDevice &d)
+// 50 shoots of 40 shots, each shot with its own picture (or none).
+void fillWithPictures(SyncDevice &d, bool withPictures = true)
 {
     d.use();
     int n = 0;
@@ -104,7 +105,9 @@ void fillWithPictures(SyncDevice &d)
             auto *shot = new Shot(i, QStringLiteral("Ceremony"), QStringLiteral("Shot %1 of shoot %2").arg(i).arg(s),
                                   ShotSize::medium, ShotAngle::eye, std::nullopt, QStringLiteral("24-70mm"),
                                   ShotPriority::mustHave, 5, false);
-            shot->setStoryboard(picture(n++));
+            if (withPictures)
+                shot->setStoryboard(picture(n));
+            ++n;
             shot->setShoot(shoot);
         }
         d.context()->insert(shoot);
@@ -136,6 +139,28 @@ QCoro::Task<double> movedAlone()
             std::fprintf(stderr, "reference transfer failed\n");
     }
     co_return clock.nsecsElapsed() / 1e6;
+}
+
+// What taking in the same pictures costs on a device with nothing else: each
+// judged as the picture bound judges it, set on its shot and saved with the
+// store, a few at a time as the sync saves them.
+double storedAlone(SyncDevice &d)
+{
+    fillWithPictures(d, false);
+    const QList<Shot *> shots = d.context()->fetch<Shot>();
+    QElapsedTimer clock;
+    clock.start();
+    int n = 0;
+    for (Shot *shot : shots) {
+        const QByteArray bytes = picture(n++);
+        if (StoryboardBound::judge(bytes) != StoryboardBound::Verdict::fits)
+            std::fprintf(stderr, "reference picture refused\n");
+        shot->setStoryboard(bytes);
+        if (n % 8 == 0)
+            d.context()->save();
+    }
+    d.context()->save();
+    return clock.nsecsElapsed() / 1e6;
 }
 
 void line(const char *figure, double value, const char *goal, bool ok)
@@ -191,13 +216,16 @@ int main(int argc, char **argv)
     const Timing fetched = timedPass(receiver);
     if (receiver.images() != sender.images() || receiver.images().size() != pictureCount)
         std::fprintf(stderr, "the pictures did not all arrive\n");
-    double alone = 1e9;
+    double moved = 1e9;
     for (int i = 0; i < 2; ++i)
-        alone = std::min(alone, QCoro::waitFor(movedAlone()));
-    std::fprintf(stderr, "2,000 pictures: sent %.1f ms, fetched %.1f ms, moved alone %.1f ms\n", sent.ms, fetched.ms,
-                 alone);
-    const double pictures = (sent.ms + fetched.ms) / alone;
-    line("first sync of 2,000 pictures, both devices (x moving them alone)", pictures, "<= 6", pictures <= 6);
+        moved = std::min(moved, QCoro::waitFor(movedAlone()));
+    SyncDevice storing(pictureServer.client());
+    const double stored = storedAlone(storing);
+    std::fprintf(stderr, "2,000 pictures: sent %.1f ms, fetched %.1f ms, moved alone %.1f ms, stored alone %.1f ms\n",
+                 sent.ms, fetched.ms, moved, stored);
+    const double pictures = (sent.ms + fetched.ms) / (moved + stored);
+    line("first sync of 2,000 pictures, both devices (x moving and storing them alone)", pictures, "<= 3",
+         pictures <= 3);
     const double pictureStretch = std::max(sent.longestStretchMs, fetched.longestStretchMs);
     line("first sync of 2,000 pictures, longest GUI stretch (ms)", pictureStretch, "<= 50", pictureStretch <= 50);
     return 0;

@@ -28,6 +28,11 @@ constexpr int sliceMs = 8;
 // on there is not one of a real folder.
 constexpr int maxPages = 100;
 
+// Fetched pictures are saved a few at a time: the store writes each one's file
+// to the disk on the window's thread, so a first sync of thousands of them
+// must not leave them all to one save.
+constexpr int picturesPerSave = 8;
+
 // A server time text as an instant; invalid when it is none.
 QDateTime instant(const QString &text) { return QDateTime::fromString(text, Qt::ISODateWithMs); }
 
@@ -384,6 +389,7 @@ QCoro::Task<SyncReply<SyncDone>> run(SyncBackend *backend, QPointer<ModelContext
 
     // Objects replaced elsewhere come down over unchanged local images. One over
     // the picture bound is left out of its shot here, and the pass goes on.
+    int unsaved = 0;
     for (auto it = remote.cbegin(); it != remote.cend(); ++it) {
         if (!shots.contains(it.key()) || unsent.contains(it.key()))
             continue;
@@ -443,6 +449,10 @@ QCoro::Task<SyncReply<SyncDone>> run(SyncBackend *backend, QPointer<ModelContext
         meta.boardAt.insert(it.key(), it.value());
         meta.boardLeftOut.remove(it.key());
         exchanged(it.key());
+        if (++unsaved == picturesPerSave) {
+            context->save();
+            unsaved = 0;
+        }
     }
     // What was left out of objects no longer there needs no memory.
     for (auto it = meta.boardLeftOut.begin(); it != meta.boardLeftOut.end();) {
