@@ -1,4 +1,5 @@
 #include "Preferences.h"
+#include "TempProfile.h"
 #include "sync/SyncCache.h"
 #include "sync/SyncMeta.h"
 
@@ -17,6 +18,7 @@ private slots:
     void metaRoundTrip();
     void metaReading_data();
     void metaReading();
+    void boardsLiveBesideTheRecords();
 
     void cacheRoundTripAndFolderCreation();
     void cacheReading_data();
@@ -102,6 +104,54 @@ void TestSyncMeta::metaReading()
         QCOMPARE(meta.synced, (QMap<QString, QString>{{"a", "b"}}));
         QCOMPARE(meta.user.has_value(), data.contains(R"("user":"u")"));
     }
+}
+
+// Each shot's storyboard entries are kept in the store, one entry a shot, and
+// read back whole; the preference keeps the rest, its storyboard maps empty.
+void TestSyncMeta::boardsLiveBesideTheRecords()
+{
+    TempProfile profile;
+    QVERIFY2(profile.isOpen(), qPrintable(profile.error()));
+    SyncMeta meta;
+    meta.user = QStringLiteral("0f1e2d3c-aaaa-bbbb-cccc-000000000001");
+    meta.pulled = {{"shoots", "2026-12-12T10:00:00.123+00:00"}};
+    meta.synced = {{"shoots", QString(64, 'b')}};
+    // A first pass of the user starts them afresh.
+    SyncMeta::forgetBoards(profile.context(), *meta.user);
+    meta.boardSig = {{"a", "sig/a"}, {"b", "sig/b"}};
+    meta.boardAt = {{"a", "2026-12-12T10:00:00.000Z"}, {"b", ""}};
+    meta.boardLeftOut = {{"c", "?2026-12-12T10:00:01.000Z"}};
+    meta.boardSent = {{"a", "sig/a2"}};
+    for (const char *id : {"a", "b", "c"})
+        meta.keepBoard(profile.context(), QLatin1String(id));
+    meta.storeDocuments();
+    QVERIFY(profile.context()->save());
+
+    const SyncMeta preference = SyncMeta::load();
+    QCOMPARE(preference.user, meta.user);
+    QCOMPARE(preference.pulled, meta.pulled);
+    QCOMPARE(preference.synced, meta.synced);
+    QVERIFY(preference.boardSig.isEmpty() && preference.boardAt.isEmpty());
+    QVERIFY(preference.boardLeftOut.isEmpty() && preference.boardSent.isEmpty());
+    QVERIFY(profile.reopen());
+    QCOMPARE(SyncMeta::load(profile.context()), meta);
+
+    // One shot's entries change alone; a removal carried over leaves none.
+    meta.boardSig.remove(QStringLiteral("b"));
+    meta.boardAt.remove(QStringLiteral("b"));
+    meta.boardSent.remove(QStringLiteral("a"));
+    meta.keepBoard(profile.context(), QStringLiteral("b"));
+    meta.keepBoard(profile.context(), QStringLiteral("a"));
+    QVERIFY(profile.reopen());
+    QCOMPARE(SyncMeta::load(profile.context()), meta);
+
+    // Account deletion, or a first pass of the user again: nothing is left.
+    SyncMeta::forgetBoards(profile.context(), *meta.user);
+    SyncMeta documents = meta;
+    documents.boardSig.clear();
+    documents.boardAt.clear();
+    documents.boardLeftOut.clear();
+    QCOMPARE(SyncMeta::load(profile.context()), documents);
 }
 
 void TestSyncMeta::writeCacheFile(const QByteArray &bytes)
