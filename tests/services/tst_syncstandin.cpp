@@ -903,18 +903,28 @@ private slots:
                 QCOMPARE(server->object(bucket, uid + u'/' + shot->syncIDText()), *shot->storyboard());
     }
 
-    // Pass 1 sends a new picture and fails before it lists the folder again;
-    // the picture is replaced; pass 2 fails on its upload with an error that
-    // stored nothing; pass 3 sends the newest picture, and it reaches the other
-    // device.
-    void twoFailedPassesKeepTheNewestPicture()
+    // Pass 1 sends a new picture and fails before it lists the folder again.
+    // Then the picture is replaced, and pass 2 fails on its upload with an
+    // error that stored nothing; or the picture is removed. The next pass that
+    // succeeds leaves the user's last edit on the server and on both devices.
+    void editAfterAFailedPassIsKept_data()
     {
+        QTest::addColumn<int>("edit");
+        QTest::addColumn<bool>("sendRefused");
+        QTest::newRow("replaced, its send refused") << 2 << true;
+        QTest::newRow("removed") << 0 << false;
+    }
+    void editAfterAFailedPassIsKept()
+    {
+        QFETCH(int, edit);
+        QFETCH(bool, sendRefused);
+        const std::optional<QByteArray> last = edit ? std::optional(png(edit)) : std::nullopt;
         Device a = makeDevice(), b = makeDevice();
         addShoot(*a.device, QStringLiteral("Launch"), 1);
         QVERIFY(a.device->sync());
         QVERIFY(b.device->sync());
         const QString title = QStringLiteral("Launch shot 0");
-        const QString id = shotTitled(*a.device, title)->syncIDText();
+        const QString path = uid + u'/' + shotTitled(*a.device, title)->syncIDText();
 
         a.device->use();
         shotTitled(*a.device, title)->setStoryboard(png(1));
@@ -924,22 +934,26 @@ private slots:
         };
         a.device->setClient(std::make_unique<Hooked>(std::make_unique<BackendSyncAdapter>(a.client.get()), hooks));
         QVERIFY(!a.device->sync());
-        QCOMPARE(server->object(bucket, uid + u'/' + id), png(1));
+        QCOMPARE(server->object(bucket, path), png(1));
 
         a.device->setClient(std::make_unique<BackendSyncAdapter>(a.client.get()));
-        shotTitled(*a.device, title)->setStoryboard(png(2));
-        server->failNext(BackendStandIn::Fault::http500, 1, id);
-        QVERIFY(!a.device->sync());
-        QCOMPARE(server->object(bucket, uid + u'/' + id), png(1));
+        shotTitled(*a.device, title)->setStoryboard(last);
+        if (sendRefused) {
+            server->failNext(BackendStandIn::Fault::http500, 1, shotTitled(*a.device, title)->syncIDText());
+            QVERIFY(!a.device->sync());
+            QCOMPARE(server->object(bucket, path), png(1));
+        }
 
         QVERIFY2(a.device->sync(), qPrintable(a.device->pass().failure()));
         QCOMPARE(a.device->pass().state(), SyncPass::State::idle);
-        QCOMPARE(shotTitled(*a.device, title)->storyboard(), std::optional(png(2)));
-        QCOMPARE(server->object(bucket, uid + u'/' + id), png(2));
+        QCOMPARE(shotTitled(*a.device, title)->storyboard(), last);
+        QCOMPARE(server->objectPaths(bucket).size(), last ? 1 : 0);
+        if (last)
+            QCOMPARE(server->object(bucket, path), *last);
         QVERIFY(b.device->sync());
-        QCOMPARE(shotTitled(*b.device, title)->storyboard(), std::optional(png(2)));
+        QCOMPARE(shotTitled(*b.device, title)->storyboard(), last);
         QVERIFY(a.device->sync());
-        QCOMPARE(shotTitled(*a.device, title)->storyboard(), std::optional(png(2)));
+        QCOMPARE(shotTitled(*a.device, title)->storyboard(), last);
     }
 
     // A picture on the server over the picture bound is left out of its shot on

@@ -259,14 +259,31 @@ QCoro::Task<SyncReply<SyncDone>> run(SyncBackend *backend, QPointer<ModelContext
     QHash<QString, qint64> sizes = listed.value().sizes;
 
     // Images removed here whose objects are still the ones this device last saw.
+    // A picture sent in a pass that failed before it listed the folder again has
+    // no time recorded: its object is read, and it is this device's when it
+    // holds the picture last exchanged.
     QStringList withdrawn;
+    QStringList unsure;
     for (auto it = shots.cbegin(); it != shots.cend(); ++it) {
         if (!it.value() || imageOf(it.key()))
             continue;
         const auto object = remote.constFind(it.key());
         const auto seen = meta.boardAt.constFind(it.key());
-        if (object != remote.cend() && seen != meta.boardAt.cend() && *seen == *object)
+        if (object == remote.cend())
+            continue;
+        if (seen != meta.boardAt.cend() && *seen == *object)
             withdrawn.append(it.key());
+        else if (seen == meta.boardAt.cend() && meta.boardSig.contains(it.key()))
+            unsure.append(it.key());
+    }
+    for (const QString &id : std::as_const(unsure)) {
+        auto held = co_await backend->downloadObject(bucket, pathOf(uid, id));
+        if (!held.ok() && held.fault() != SyncFault::notFound && held.fault() != SyncFault::tooLarge)
+            co_return Reply::failure(held.error());
+        if (!context)
+            co_return Reply::failure(QStringLiteral("The data store was closed during the sync."));
+        if (held.ok() && signature(held.value()) == meta.boardSig.value(id) && shots.value(id) && !imageOf(id))
+            withdrawn.append(id);
     }
     if (!withdrawn.isEmpty()) {
         QStringList paths;
