@@ -528,12 +528,32 @@ bool ModelContext::save(QString *error)
         return false;
     };
 
-    // Records to write: new ones, edited ones, and the children of edited relationships.
+    // Records to write: new ones, edited ones, and the children of edited
+    // relationships, parents before children. New ones go in the order they
+    // were inserted, which their row ids follow; a type with edits alone is
+    // gathered from the pending records, so that saving a few edits does not
+    // walk every record of the store.
+    QHash<const RecordSchema *, QList<Record *>> edited;
+    QSet<const RecordSchema *> withNew;
+    for (Record *r : std::as_const(m_pending)) {
+        if (r->m_rowId == 0)
+            withNew.insert(&r->schema());
+        else
+            edited[&r->schema()].append(r);
+    }
     QList<Record *> toWrite;
-    for (const RecordSchema *schema : schemas())
-        for (Record *r : live(*schema))
-            if (m_pending.contains(r))
-                toWrite.append(r);
+    for (const RecordSchema *schema : schemas()) {
+        if (withNew.contains(schema)) {
+            for (Record *r : live(*schema))
+                if (m_pending.contains(r))
+                    toWrite.append(r);
+            continue;
+        }
+        QList<Record *> ofType = edited.value(schema);
+        std::sort(ofType.begin(), ofType.end(),
+                  [](const Record *a, const Record *b) { return a->m_rowId < b->m_rowId; });
+        toWrite.append(ofType);
+    }
 
     // External bytes go to their files before the rows that name them. A file
     // that cannot be written keeps its bytes pending (the row keeps naming the
