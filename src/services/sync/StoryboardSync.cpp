@@ -355,12 +355,11 @@ QCoro::Task<SyncReply<SyncDone>> run(SyncBackend *backend, QPointer<ModelContext
                     exchanged(id);
                     continue;
                 }
-                const bool lastExchanged = there && meta.boardSig.contains(id) && *there == meta.boardSig.value(id);
-                if (held.ok() || held.fault() == SyncFault::tooLarge) {
-                    if (!lastExchanged) {
-                        takeAsSent();
-                        continue;
-                    }
+                const bool neverArrived = held.fault() == SyncFault::notFound ||
+                                          (there && meta.boardSig.contains(id) && *there == meta.boardSig.value(id));
+                if (!neverArrived) {
+                    takeAsSent();
+                    continue;
                 }
             }
         }
