@@ -6,7 +6,6 @@
 #include "store/ModelContext.h"
 
 #include <algorithm>
-#include <initializer_list>
 
 void GearSeed::seedIfNeeded(ModelContext *context)
 {
@@ -29,24 +28,15 @@ void GearSeed::seedIfNeeded(ModelContext *context)
     linkCatalogue(context);
 }
 
-void GearSeed::linkCatalogue(ModelContext *context)
+namespace {
+
+// `items` oldest first.
+void giveMainTo(const QList<GearItem *> &items)
 {
-    if (!context)
-        return;
-    const QList<GearItem *> items = context->fetch<GearItem>(QStringLiteral("addedAt"));
-
-    for (GearItem *item : items) {
-        if (item->modelID())
-            continue; // an existing link is kept even when the catalogue no longer has it
-        if (const GearModel *model = GearCatalog::match(item->name()))
-            item->setModelID(model->id);
-    }
-
-    const auto giveMain = [&items](std::initializer_list<GearKind> group) {
+    const auto giveMain = [&items](GearSeed::MainGroup group) {
         QList<GearItem *> members;
         for (GearItem *item : items) {
-            const GearKind kind = gearKindOrOther(item->kindRaw());
-            if (std::find(group.begin(), group.end(), kind) != group.end())
+            if (GearSeed::mainGroup(gearKindOrOther(item->kindRaw())) == group)
                 members.append(item);
         }
         if (members.isEmpty())
@@ -57,6 +47,44 @@ void GearSeed::linkCatalogue(ModelContext *context)
                                          [](const GearItem *i) { return GearCatalog::model(*i) != nullptr; });
         (linked != members.end() ? *linked : members.front())->setIsPrimary(true);
     };
-    giveMain({GearKind::camera});
-    giveMain({GearKind::zoomLens, GearKind::primeLens});
+    giveMain(GearSeed::MainGroup::bodies);
+    giveMain(GearSeed::MainGroup::lenses);
+}
+
+} // namespace
+
+GearSeed::MainGroup GearSeed::mainGroup(GearKind kind)
+{
+    switch (kind) {
+    case GearKind::camera:
+        return MainGroup::bodies;
+    case GearKind::zoomLens:
+    case GearKind::primeLens:
+        return MainGroup::lenses;
+    default:
+        return MainGroup::none;
+    }
+}
+
+void GearSeed::linkCatalogue(ModelContext *context)
+{
+    if (!context)
+        return;
+    const QList<GearItem *> items = context->fetch<GearItem>(QStringLiteral("addedAt"));
+
+    for (GearItem *item : items) {
+        // An existing link is kept even when the catalogue no longer has it,
+        // and an empty one (the user's unlinking) is kept empty.
+        if (item->modelID())
+            continue;
+        if (const GearModel *model = GearCatalog::match(item->name()))
+            item->setModelID(model->id);
+    }
+    giveMainTo(items);
+}
+
+void GearSeed::giveMainItems(ModelContext *context)
+{
+    if (context)
+        giveMainTo(context->fetch<GearItem>(QStringLiteral("addedAt")));
 }

@@ -35,8 +35,17 @@ void seedIfNeeded(ModelContext *context);
 
 // Links unlinked items to the catalogue by name, and gives the camera group and
 // the lens group a main item when neither has one (the oldest linked member,
-// else the oldest). Never unlinks, re-links or clears a main flag. Relies on
-// the store's automatic save.
+// else the oldest). Never unlinks, re-links or clears a main flag. An item
+// with any model id is left alone, the empty id included: that is an item
+// the user unlinked, and it stays unlinked. Relies on the store's automatic save.
 void linkCatalogue(ModelContext *context);
+
+// The groups that have one main item: the bodies, and the zoom and prime lenses together.
+enum class MainGroup { none, bodies, lenses };
+MainGroup mainGroup(GearKind kind);
+
+// The main-item half of linking alone: each group with members but no main
+// item gets one (the oldest linked member, else the oldest).
+void giveMainItems(ModelContext *context);
 
 } // namespace GearSeed

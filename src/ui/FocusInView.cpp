@@ -70,8 +70,14 @@ void FocusInView::focusMoved()
     QQuickItem *item = m_window ? m_window->activeFocusItem() : nullptr;
     if (!item || item == m_last)
         return;
+    // A scope taking the focus back from a control inside it that went away
+    // (a row removed by its own button) is where the user was: showing the
+    // scope's top would carry the view off.
+    const bool fellBack = m_last && item->isAncestorOf(m_last);
     m_last = item;
     m_frames = 0;
+    if (fellBack)
+        return;
     // Pressed with the pointer: it is where the user is looking already. A
     // plain item that takes Tab (a card) keeps no reason of its own.
     const QVariant reason = item->property("focusReason");

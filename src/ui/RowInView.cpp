@@ -18,7 +18,7 @@ RowInView::RowInView(QObject *parent) : QObject(parent), m_row(qobject_cast<QQui
          {&QQuickItem::xChanged, &QQuickItem::yChanged, &QQuickItem::widthChanged, &QQuickItem::heightChanged})
         connect(m_row, signal, this, &RowInView::refresh);
     // A view shows its section items again as it places them: hide them anew.
-    connect(m_row, &QQuickItem::visibleChanged, this, &RowInView::refresh);
+    connect(m_row, &QQuickItem::visibleChanged, this, &RowInView::visibilityChanged);
     attachView();
     attachWindow(m_row->window());
 }
@@ -70,6 +70,9 @@ void RowInView::setKeyStop(bool keyStop)
 void RowInView::attachView()
 {
     QQuickItem *content = m_row ? m_row->parentItem() : nullptr;
+    disconnect(m_listConnection);
+    if (content)
+        m_listConnection = connect(content, &QQuickItem::visibleChanged, this, &RowInView::listVisibilityChanged);
     QQuickItem *view = content ? content->parentItem() : nullptr;
     // Only a Flickable's content scrolls: anything else shows the row whole.
     if (view && !view->inherits("QQuickFlickable"))
@@ -161,13 +164,47 @@ void RowInView::refresh()
     if (!m_tracked)
         return;
     // A row moved into the focus is kept: the view scrolls it in next.
-    const bool shown = !m_pooled && (m_inView || holdsFocus());
-    m_row->setVisible(shown);
+    // Set only when this object's own judgement changes: the view's own
+    // hiding of a spare heading is left as it is.
+    const bool shown = !m_pooled && !m_spare && (m_inView || holdsFocus());
+    if (shown != m_shown) {
+        m_shown = shown;
+        m_settingVisible = true;
+        m_row->setVisible(shown);
+        m_settingVisible = false;
+    }
     // Asked once the view has finished moving its rows for this change.
     if (!m_keyStopCheckQueued && (m_keyStopLeft || keyStopAway())) {
         m_keyStopCheckQueued = true;
         QMetaObject::invokeMethod(this, &RowInView::checkKeyStop, Qt::QueuedConnection);
     }
+}
+
+void RowInView::visibilityChanged()
+{
+    if (m_settingVisible || !m_row)
+        return;
+    // Besides this object only the view shows or hides a row of its own
+    // accord: a list view hides a section heading it keeps spare for later,
+    // where it last stood, and shows it again when it uses it. A spare
+    // heading shown from here would stand over the rows as a second heading.
+    // While the whole list is hidden (another tab in front) the row's own
+    // flag cannot be seen: it is read when the list shows again.
+    const QQuickItem *parent = m_row->parentItem();
+    if (parent && !parent->isVisible())
+        return;
+    m_shown = m_row->isVisible();
+    m_spare = !m_shown;
+    refresh();
+}
+
+void RowInView::listVisibilityChanged()
+{
+    if (!m_row || !m_row->parentItem() || !m_row->parentItem()->isVisible())
+        return;
+    // The view may have used or put aside this row while the list was hidden.
+    if (m_row->isVisible() != m_shown)
+        visibilityChanged();
 }
 
 void RowInView::checkKeyStop()

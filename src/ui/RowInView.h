@@ -93,6 +93,8 @@ signals:
 
 private slots:
     void refresh();
+    void visibilityChanged();
+    void listVisibilityChanged();
 
 private:
     friend class RowKeys;
@@ -128,6 +130,12 @@ private:
     qreal m_extent = -1;
     bool m_keyStop = false;
     bool m_keyStopCheckQueued = false;
+    // Hidden by its view, which keeps it spare (a section heading no row uses now).
+    bool m_spare = false;
+    // Whether the row was last shown, by this object or by its view.
+    bool m_shown = true;
+    bool m_settingVisible = false;
+    QMetaObject::Connection m_listConnection;
     // The row went to the view's pool holding the stop: the list is told
     // even if the row shows another model row by then.
     bool m_keyStopLeft = false;

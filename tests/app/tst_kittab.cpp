@@ -48,6 +48,35 @@ bool marked(QQuickItem *row)
 
 QRectF sceneRect(const QQuickItem *item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); }
 
+GearItem *storedNamed(const Journey &j, const QString &name)
+{
+    for (GearItem *item : j.context()->fetch<GearItem>())
+        if (item->name() == name)
+            return item;
+    return nullptr;
+}
+
+// The kit list's row drawing `item` (built, in the list), if any.
+QQuickItem *rowShowing(QQuickItem *list, const GearItem *item)
+{
+    QQuickItem *found = nullptr;
+    std::function<void(QQuickItem *)> walk = [&](QQuickItem *at) {
+        if (found)
+            return;
+        if (at->objectName().startsWith(QLatin1String("gearRow_")) && at->isVisible()) {
+            auto *content = at->property("contentItem").value<QQuickItem *>();
+            if (content && content->property("item").value<GearItem *>() == item) {
+                found = at;
+                return;
+            }
+        }
+        for (QQuickItem *child : at->childItems())
+            walk(child);
+    };
+    walk(list);
+    return found;
+}
+
 } // namespace
 
 class TestKitTab : public QObject {
@@ -232,6 +261,248 @@ private slots:
                 QVERIFY2(!sceneRect(heading).intersects(sceneRect(row)),
                          qPrintable(heading->objectName() + QStringLiteral(" over ") +
                                     row->property("Accessible.name").toString() + row->objectName()));
+    }
+
+    void unlinkedItemStaysUnlinked_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("language");
+        QTest::newRow("desktop en") << QSize(1280, 800) << "en";
+        QTest::newRow("phone pt") << QSize(390, 844) << "pt";
+    }
+    // "Unlink model" lasts: adding gear links the kit again by name, and so
+    // does every start, but an item the user unlinked is left unlinked.
+    void unlinkedItemStaysUnlinked()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QString, language);
+        const QString camera = QStringLiteral("Sony A7 V");
+        Journey j;
+        Preferences::instance().setAppLanguage(language);
+        QVERIFY(j.start(size));
+        QVERIFY(j.openTab(QStringLiteral("Kit")));
+        QVERIFY(storedNamed(j, camera) && storedNamed(j, camera)->modelID());
+
+        QVERIFY(j.click(QStringLiteral("gearRow_camera")));
+        QQuickItem *detail = j.waitFor(QStringLiteral("gearDetailView"));
+        QVERIFY(detail);
+        QQuickItem *unlink = j.find(QStringLiteral("unlinkButton"), detail);
+        QVERIFY(unlink);
+        QVERIFY(j.reveal(unlink));
+        QVERIFY(j.click(unlink));
+        QTRY_VERIFY(!j.find(QStringLiteral("unlinkButton"), detail));
+
+        // Add a microphone from the catalogue: the sheet links the kit.
+        if (QQuickItem *back = j.find(QStringLiteral("backButton")))
+            QVERIFY(j.click(back));
+        QVERIFY(j.click(QStringLiteral("addGearButton")));
+        QQuickItem *search = j.waitFor(QStringLiteral("searchField"));
+        QVERIFY(search);
+        QVERIFY(QmlTestEnv::typeInto(search, QStringLiteral("NTG")));
+        QVERIFY(j.click(QStringLiteral("entry_rode-videomic-ntg")));
+        QTRY_VERIFY(storedNamed(j, QStringLiteral("RØDE VideoMic NTG")));
+        QCOMPARE(storedNamed(j, camera)->modelID(), std::optional<QString>(QString()));
+
+        // And start again: the camera is still unlinked, and reads so.
+        QVERIFY(j.restart());
+        QVERIFY(j.openTab(QStringLiteral("Kit")));
+        GearItem *item = storedNamed(j, camera);
+        QVERIFY(item);
+        QCOMPARE(item->modelID(), std::optional<QString>(QString()));
+        QQuickItem *list = j.waitFor(QStringLiteral("kitList"));
+        QVERIFY(list);
+        QQuickItem *row = nullptr;
+        QTRY_VERIFY((row = rowShowing(list, item)));
+        QVERIFY2(j.find(QStringLiteral("gearRowKind"), row), "the unlinked camera's row shows no kind");
+        QVERIFY(j.click(row));
+        detail = j.waitFor(QStringLiteral("gearDetailView"));
+        QVERIFY(detail);
+        QVERIFY(!j.find(QStringLiteral("modelSummary"), detail));
+        QVERIFY(!j.find(QStringLiteral("unlinkButton"), detail));
+        QVERIFY(!j.find(QStringLiteral("quickSpecsSection"), detail));
+    }
+
+    void mainBodyMatchedToAMic_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("language");
+        QTest::newRow("desktop pt") << QSize(1280, 800) << "pt";
+        QTest::newRow("phone en") << QSize(390, 844) << "en";
+    }
+    // The main body matched to a microphone is a microphone: no "Main" in
+    // Audio, and the other body is the main one at once.
+    void mainBodyMatchedToAMic()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QString, language);
+        Journey j;
+        Preferences::instance().setAppLanguage(language);
+        QVERIFY(j.start(size));
+        QVERIFY(j.openTab(QStringLiteral("Kit")));
+        GearItem *body = storedNamed(j, QStringLiteral("Sony A7 V"));
+        QVERIFY(body && body->isPrimary());
+
+        // A second body, not main.
+        QVERIFY(j.click(QStringLiteral("addGearButton")));
+        QQuickItem *search = j.waitFor(QStringLiteral("searchField"));
+        QVERIFY(search);
+        QVERIFY(QmlTestEnv::typeInto(search, QStringLiteral("FX3")));
+        QVERIFY(j.click(QStringLiteral("entry_sony-fx3")));
+        GearItem *second = nullptr;
+        QTRY_VERIFY((second = storedNamed(j, QStringLiteral("Sony FX3"))));
+        QVERIFY(!second->isPrimary());
+
+        // The main body's page: match it to a shotgun microphone.
+        QQuickItem *list = j.waitFor(QStringLiteral("kitList"));
+        QVERIFY(list);
+        QQuickItem *row = nullptr;
+        QTRY_VERIFY((row = rowShowing(list, body)));
+        QVERIFY(j.click(row));
+        QQuickItem *detail = j.waitFor(QStringLiteral("gearDetailView"));
+        QVERIFY(detail);
+        QQuickItem *link = j.find(QStringLiteral("linkButton"), detail);
+        QVERIFY(j.reveal(link));
+        QVERIFY(j.click(link));
+        search = j.waitFor(QStringLiteral("searchField"));
+        QVERIFY(search);
+        QVERIFY(QmlTestEnv::typeInto(search, QStringLiteral("ntg")));
+        QVERIFY(j.click(QStringLiteral("model_rode-videomic-ntg")));
+        QTRY_COMPARE(body->kindRaw(), QStringLiteral("shotgunMic"));
+        QVERIFY(!body->isPrimary());
+        QVERIFY(second->isPrimary());
+        QTRY_VERIFY(!j.find(QStringLiteral("mainSwitch"), detail));
+
+        // In the list: no badge on the microphone, the badge on the other body.
+        if (QQuickItem *back = j.find(QStringLiteral("backButton")))
+            QVERIFY(j.click(back));
+        list = j.waitFor(QStringLiteral("kitList"));
+        QTRY_VERIFY((row = rowShowing(list, body)));
+        QCOMPARE(row->objectName(), QStringLiteral("gearRow_audio"));
+        QVERIFY(!j.find(QStringLiteral("mainBadge"), row));
+        QTRY_VERIFY((row = rowShowing(list, second)));
+        QVERIFY(j.reveal(row));
+        QTRY_VERIFY(j.find(QStringLiteral("mainBadge"), row));
+    }
+
+    void clearedSearchLeavesOneHeadingPerGroup_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("language");
+        QTest::newRow("desktop en") << QSize(1280, 800) << "en";
+        QTest::newRow("phone pt") << QSize(390, 844) << "pt";
+    }
+    // A search typed into Add gear and cleared again shows the whole
+    // catalogue with one heading over each group, clear of its rows: no
+    // heading the list put aside for later is drawn over them.
+    void clearedSearchLeavesOneHeadingPerGroup()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QString, language);
+        Journey j;
+        Preferences::instance().setAppLanguage(language);
+        QVERIFY(j.start(size));
+        QVERIFY(j.openTab(QStringLiteral("Kit")));
+        QVERIFY(j.click(QStringLiteral("addGearButton")));
+        QQuickItem *search = j.waitFor(QStringLiteral("searchField"));
+        QVERIFY(search);
+        QQuickItem *list = j.waitFor(QStringLiteral("catalogList"));
+        QVERIFY(list);
+        const int all = list->property("count").toInt();
+        QVERIFY(QmlTestEnv::typeInto(search, QStringLiteral("FX3")));
+        QTRY_VERIFY(list->property("count").toInt() < all);
+        QVERIFY(j.settle());
+        for (int i = 0; i < 3; ++i)
+            j.key(Qt::Key_Backspace);
+        QTRY_COMPARE(search->property("text").toString(), QString());
+        QTRY_COMPARE(list->property("count").toInt(), all);
+        QVERIFY(j.settle());
+
+        const QRectF shown = sceneRect(list);
+        QList<QQuickItem *> headings;
+        QList<QQuickItem *> rows;
+        std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+            if (!item->isVisible())
+                return;
+            if (shown.intersects(sceneRect(item))) {
+                if (item->objectName() == QLatin1String("sectionHeader"))
+                    headings << item;
+                else if (item->objectName().startsWith(QLatin1String("entry_")))
+                    rows << item;
+            }
+            for (QQuickItem *child : item->childItems())
+                walk(child);
+        };
+        walk(list);
+        QVERIFY(!headings.isEmpty());
+        QVERIFY(!rows.isEmpty());
+        QStringList titles;
+        for (QQuickItem *heading : std::as_const(headings)) {
+            const QString title = heading->property("text").toString();
+            QVERIFY2(!titles.contains(title), qPrintable(title + QStringLiteral(" drawn twice")));
+            titles << title;
+            for (QQuickItem *row : std::as_const(rows))
+                QVERIFY2(!sceneRect(heading).intersects(sceneRect(row)),
+                         qPrintable(title + QStringLiteral(" over ") + row->objectName()));
+        }
+    }
+
+    void haveThisKeepsThePlace_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("language");
+        QTest::newRow("desktop en") << QSize(1280, 800) << "en";
+        QTest::newRow("phone pt") << QSize(390, 844) << "pt";
+    }
+    // "I have this" on a suggestion near the end of the list adds the item
+    // and leaves the list where the user was: the suggestion above the one
+    // taken stays in sight.
+    void haveThisKeepsThePlace()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QString, language);
+        Journey j;
+        Preferences::instance().setAppLanguage(language);
+        QVERIFY(j.start(size));
+        QVERIFY(j.openTab(QStringLiteral("Kit")));
+        QQuickItem *list = j.waitFor(QStringLiteral("kitList"));
+        QVERIFY(list);
+        QQuickItem *section = j.waitFor(QStringLiteral("suggestionsSection"));
+        QVERIFY(section);
+        QVERIFY(j.settle());
+        for (int i = 0; i < 40 && !list->property("atYEnd").toBool(); ++i) {
+            j.wheel(list, 3);
+            QVERIFY(j.settle());
+        }
+        QVERIFY(list->property("atYEnd").toBool());
+
+        // The last two suggestions, in sight.
+        QList<QQuickItem *> suggestions;
+        std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+            if (item->objectName().startsWith(QLatin1String("suggestion_")) && item->isVisible())
+                suggestions << item;
+            for (QQuickItem *child : item->childItems())
+                walk(child);
+        };
+        walk(section);
+        std::sort(suggestions.begin(), suggestions.end(), [](QQuickItem *a, QQuickItem *b) {
+            return a->mapToScene({0, 0}).y() < b->mapToScene({0, 0}).y();
+        });
+        QVERIFY(suggestions.size() >= 2);
+        QPointer<QQuickItem> above = suggestions.at(suggestions.size() - 2);
+        QQuickItem *taken = suggestions.last();
+        const QRectF shown = sceneRect(list);
+        QVERIFY(shown.contains(sceneRect(above)));
+        const qsizetype before = j.context()->fetchCount<GearItem>();
+
+        QQuickItem *haveThis = j.find(QStringLiteral("haveThisButton"), taken);
+        QVERIFY(haveThis);
+        QVERIFY(j.click(haveThis));
+        QTRY_COMPARE(j.context()->fetchCount<GearItem>(), before + 1);
+        QVERIFY(j.settle());
+        QVERIFY(above);
+        QVERIFY2(shown.intersects(sceneRect(above)),
+                 qPrintable(QStringLiteral("the suggestion above went to y ") + QString::number(sceneRect(above).y()) +
+                            QStringLiteral(", contentY ") + list->property("contentY").toString()));
     }
 
     void tabEntersOnAMarkedRowAndLeaves_data()

@@ -412,6 +412,39 @@ private slots:
         QVERIFY(!detail.present());
     }
 
+    void matchingToAnotherKind_data()
+    {
+        QTest::addColumn<QStringList>("kit");
+        QTest::addColumn<QString>("model"); // picked for the first item
+        QTest::addColumn<QStringList>("after");
+        QTest::newRow("main body to a microphone: the other body is main")
+            << QStringList{"camera|Sony A7 V|sony-a7v|*", "camera|Old body||", "camera|Sony FX3|sony-fx3|"}
+            << "rode-videomic-ntg"
+            << QStringList{"RØDE VideoMic NTG|rode-videomic-ntg|", "Old body||", "Sony FX3|sony-fx3|*"};
+        QTest::newRow("main lens to a body: no lens left to be main")
+            << QStringList{"zoomLens|Zoom||*", "camera|Sony A7 V|sony-a7v|*"} << "sony-fx3"
+            << QStringList{"Sony FX3|sony-fx3|", "Sony A7 V|sony-a7v|*"};
+        QTest::newRow("main zoom to another lens: still the main lens")
+            << QStringList{"zoomLens|Zoom||*", "primeLens|Prime||"} << "sony-24-70-gm2"
+            << QStringList{"Sony FE 24-70mm f/2.8 GM II|sony-24-70-gm2|*", "Prime||"};
+        QTest::newRow("a body that is not main: nothing else changes")
+            << QStringList{"camera|Spare||", "camera|Sony A7 V|sony-a7v|*"} << "rode-videomic-ntg"
+            << QStringList{"RØDE VideoMic NTG|rode-videomic-ntg|", "Sony A7 V|sony-a7v|*"};
+    }
+    // A main body or lens matched to a model of another group is main no
+    // more, and the group it left has its main item at once.
+    void matchingToAnotherKind()
+    {
+        QFETCH(QStringList, kit);
+        QFETCH(QString, model);
+        QFETCH(QStringList, after);
+        insert(kit);
+        GearDetailLogic detail;
+        detail.setItem(gear().first());
+        detail.link(model);
+        QCOMPARE(state(), after);
+    }
+
     void addGearResults_data()
     {
         QTest::addColumn<QString>("query");

@@ -8,9 +8,11 @@
 #include <QApplication>
 #include <QPointer>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 #include <algorithm>
+#include <functional>
 
 Q_IMPORT_QML_PLUGIN(LomvuPlugin)
 
@@ -70,6 +72,19 @@ class TestKitScreens : public QObject {
         return popup ? popup->property("contentItem").value<QQuickItem *>() : nullptr;
     }
     static bool click(QQuickItem *control) { return QmlTestEnv::click(control); }
+    // The text a text item draws, as plain text: a label that marks a
+    // shortcut key draws another text than the one it is given.
+    static QString drawnText(QQuickItem *label)
+    {
+        const QMetaObject *meta = label->metaObject();
+        while (meta && qstrcmp(meta->className(), "QQuickText") != 0)
+            meta = meta->superClass();
+        if (!meta)
+            return {};
+        QString text = meta->property(meta->indexOfProperty("text")).read(label).toString();
+        static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
+        return text.remove(tag).replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+    }
     static QString text(QQuickItem *root, const QString &name) { return QmlTestEnv::text(root, name); }
 
 private slots:
@@ -317,6 +332,28 @@ private slots:
         QCOMPARE(choices.first(), camera);
         QCOMPARE(choices.count(other), 1);
         QVERIFY(!choices.contains(other + QStringLiteral(": ") + other));
+
+        // Open, its rows draw the choices as they are: "Power & media" is
+        // no shortcut mark in front of "media".
+        QVERIFY(click(combo));
+        QObject *popup = combo->property("popup").value<QObject *>();
+        QVERIFY(popup);
+        QTRY_VERIFY(popup->property("opened").toBool());
+        QStringList drawn;
+        std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+            if (item->isVisible() && item->inherits("QQuickText"))
+                drawn << drawnText(item);
+            for (QQuickItem *child : item->childItems())
+                walk(child);
+        };
+        walk(popupContent(popup));
+        QVERIFY(drawn.size() >= 5);
+        for (const QString &text : std::as_const(drawn))
+            QVERIFY2(choices.contains(text), qPrintable(text));
+        if (language == QLatin1String("en"))
+            QVERIFY(std::any_of(drawn.begin(), drawn.end(), [](const QString &t) { return t.contains(u'&'); }));
+        QTest::keyClick(window, Qt::Key_Escape);
+        QTRY_VERIFY(!popup->property("visible").toBool());
     }
 
     void matchOtherSaysToSearch()

@@ -186,6 +186,7 @@ private slots:
     void newerStoreIsRefused();
     void unusableFolderIsReported();
     void unknownRawValuesStillLoad();
+    void emptyOptionalTextIsNotAbsent();
     void deliverablesJson();
     void killedEditorNeverCorruptsTheStore();
     void secondOpenerIsRefused();
@@ -478,6 +479,29 @@ void TestStore::unknownRawValuesStillLoad()
     }
     auto c = openAt(file);
     QCOMPARE(c->mainContext()->fetch<GearItem>().first()->kindRaw(), QStringLiteral("spaceship"));
+}
+
+// An empty optional text (a kit item the user unlinked) stays empty, not
+// absent, through a save and a reopen: also an empty text that comes as a
+// null string (as JSON and the screens hand them over).
+void TestStore::emptyOptionalTextIsNotAbsent()
+{
+    const QString file = path("empty.store");
+    {
+        auto c = openAt(file);
+        ModelContext *context = c->mainContext();
+        context->insert(new GearItem(QStringLiteral("Empty"), GearKind::camera, {}, QStringLiteral(""), false));
+        context->insert(new GearItem(QStringLiteral("Null"), GearKind::camera, {}, QString(), false));
+        context->insert(new GearItem(QStringLiteral("Absent"), GearKind::camera, {}, std::nullopt, false));
+        QVERIFY(context->save());
+    }
+    auto c = openAt(file);
+    QHash<QString, std::optional<QString>> ids;
+    for (GearItem *g : c->mainContext()->fetch<GearItem>())
+        ids.insert(g->name(), g->modelID());
+    QCOMPARE(ids.value(QStringLiteral("Empty")), std::optional<QString>(QString()));
+    QCOMPARE(ids.value(QStringLiteral("Null")), std::optional<QString>(QString()));
+    QCOMPARE(ids.value(QStringLiteral("Absent")), std::optional<QString>());
 }
 
 void TestStore::deliverablesJson()

@@ -3,6 +3,7 @@
 #include "AccountService.h"
 #include "CameraContext.h"
 #include "Clock.h"
+#include "DayTurn.h"
 #include "GearItem.h"
 #include "L.h"
 #include "LearnLogic.h"
@@ -33,6 +34,9 @@ HomeLogic::HomeLogic(ModelContext *context, QObject *parent)
             emit changed();
         });
     connect(&Preferences::instance(), &Preferences::appModeChanged, this, &HomeLogic::changed);
+    // The greeting follows the hour; the figure and the next shoot follow the
+    // day, which each turn of the hour may also be.
+    connect(&DayTurn::instance(), &DayTurn::hourTurned, this, &HomeLogic::changed);
 }
 
 QString HomeLogic::greeting(const QDateTime &now)

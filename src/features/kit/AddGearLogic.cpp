@@ -120,6 +120,12 @@ QStringList AddGearLogic::kindChoices() const
     return out;
 }
 
+QString AddGearLogic::menuText(const QString &choice)
+{
+    QString out = choice;
+    return out.replace(u'&', QStringLiteral("&&"));
+}
+
 bool AddGearLogic::addEntry(const QString &id)
 {
     const GearModel *entry = GearCatalog::model(id);

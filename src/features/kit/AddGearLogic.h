@@ -61,6 +61,9 @@ public:
     bool showsCustom() const { return !trimmed(m_query).isEmpty(); }
     QString customButtonTitle() const { return customTitle(m_query); }
     QStringList kindChoices() const;
+    // A choice as a row of the picker's menu shows it: a menu row reads a
+    // single "&" as the mark of its shortcut key, so each one is doubled.
+    Q_INVOKABLE static QString menuText(const QString &choice);
 
     // Each returns whether an item was added (the sheet closes then).
     Q_INVOKABLE bool addEntry(const QString &id);

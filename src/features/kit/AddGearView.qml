@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Lomvu
 
@@ -89,9 +90,20 @@ KitSheet {
                             color: Theme.label
                         }
                         ComboBox {
+                            id: kindCombo
                             objectName: "customKindCombo"
                             Layout.fillWidth: true
                             model: logic.kindChoices
+                            // The style's rows would read "&" as a shortcut mark.
+                            delegate: MenuItem {
+                                required property int index
+                                required property string modelData
+                                width: ListView.view.width
+                                text: logic.menuText(modelData)
+                                Material.foreground: kindCombo.currentIndex === index ? kindCombo.Material.accent : kindCombo.Material.foreground
+                                highlighted: kindCombo.highlightedIndex === index
+                                hoverEnabled: kindCombo.hoverEnabled
+                            }
                             currentIndex: logic.customKindIndex
                             onActivated: index => logic.customKindIndex = index
                             Accessible.name: Lang.t("Type", "Tipo")

@@ -2,6 +2,7 @@
 
 #include "ExposureCalculator.h"
 #include "GearCatalog.h"
+#include "GearSeed.h"
 #include "KitViewLogic.h"
 #include "NumberFormat.h"
 #include "store/ModelContext.h"
@@ -94,9 +95,17 @@ void GearDetailLogic::link(GearItem *item, const GearModel &model)
 {
     if (!item)
         return;
+    const GearSeed::MainGroup left = GearSeed::mainGroup(gearKindOrOther(item->kindRaw()));
     item->setModelID(model.id);
     item->setKindRaw(rawValue(model.kind));
     item->setName(model.displayName());
+    // A main body or lens that became another kind of thing is no longer
+    // main, and the group it left gets its main item at once, by the rule
+    // linking follows, not at the next start.
+    if (item->isPrimary() && left != GearSeed::MainGroup::none && left != GearSeed::mainGroup(model.kind)) {
+        item->setIsPrimary(false);
+        GearSeed::giveMainItems(item->context());
+    }
 }
 
 L GearDetailLogic::mainSwitchLabel(GearKind kind)
@@ -200,8 +209,10 @@ void GearDetailLogic::setPrimary(bool on)
 
 void GearDetailLogic::unlink()
 {
+    // The empty id, not none: an item the user unlinked is never linked
+    // again by its name, here or on another device.
     if (present())
-        m_item->setModelID(std::nullopt);
+        m_item->setModelID(QStringLiteral(""));
 }
 
 void GearDetailLogic::link(const QString &modelId)

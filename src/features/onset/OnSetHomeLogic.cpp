@@ -1,6 +1,7 @@
 #include "OnSetHomeLogic.h"
 
 #include "Clock.h"
+#include "DayTurn.h"
 #include "Shoot.h"
 #include "store/ModelContext.h"
 #include "store/RefreshAfterChanges.h"
@@ -13,6 +14,7 @@ OnSetHomeLogic::OnSetHomeLogic(QObject *parent) : OnSetHomeLogic(ModelContext::m
 OnSetHomeLogic::OnSetHomeLogic(ModelContext *context, QObject *parent) : QObject(parent), m_context(context)
 {
     refreshAfterChanges<Shoot>(m_context, this, [this] { refresh(); });
+    connect(&DayTurn::instance(), &DayTurn::dayTurned, this, &OnSetHomeLogic::refresh);
     refresh();
 }
 

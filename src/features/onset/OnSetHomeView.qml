@@ -18,9 +18,6 @@ Page {
         id: logic
     }
 
-    // The day may have turned since the list was built.
-    StackView.onActivating: logic.refresh()
-
     function startOnSet(shoot) {
         if (shoot)
             page.Navigation.openCover(Pages.component("OnSetView"), { shoot: shoot })

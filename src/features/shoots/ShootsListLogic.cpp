@@ -1,6 +1,7 @@
 #include "ShootsListLogic.h"
 
 #include "Clock.h"
+#include "DayTurn.h"
 #include "L.h"
 #include "Shoot.h"
 #include "ShootTexts.h"
@@ -24,6 +25,8 @@ ShootsListLogic::ShootsListLogic(QObject *parent) : ShootsListLogic(ModelContext
 ShootsListLogic::ShootsListLogic(ModelContext *context, QObject *parent) : QObject(parent), m_context(context)
 {
     refreshAfterChanges<Shoot>(m_context, this, [this] { refresh(); });
+    // Shoots of a day gone by move to the past with no shoot changing.
+    connect(&DayTurn::instance(), &DayTurn::dayTurned, this, &ShootsListLogic::refresh);
     refresh();
 }
 

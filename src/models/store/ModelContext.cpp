@@ -477,7 +477,10 @@ bool ModelContext::writeRow(Record *r, Statements &statements, StoreError *error
             bind(v.toString().isNull() ? QStringLiteral("") : v.toString());
             break;
         case ColumnKind::optionalText:
-            bind(v.isValid() ? QVariant(v.toString()) : QVariant(QMetaType::fromType<QString>()));
+            // A present empty text stays present: SQL NULL is kept for absent.
+            bind(!v.isValid()            ? QVariant(QMetaType::fromType<QString>())
+                 : v.toString().isNull() ? QVariant(QStringLiteral(""))
+                                         : QVariant(v.toString()));
             break;
         case ColumnKind::integer:
         case ColumnKind::date:
