@@ -335,6 +335,53 @@ private slots:
         QVERIFY(isDark(search->property("color")));
     }
 
+    // The account page opened inside the settings sheet fills the sheet
+    // down from its top edge, as it fills the window on its own: no empty
+    // strip above its bar, also after the window's width changes under it.
+    void accountPageFillsTheSettingsSheet_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QSize>("then");
+        QTest::newRow("phone en") << QSize(390, 844) << "en" << QSize(1280, 800);
+        QTest::newRow("desktop pt") << QSize(1280, 800) << "pt" << QSize(390, 844);
+    }
+    void accountPageFillsTheSettingsSheet()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QString, language);
+        QFETCH(QSize, then);
+        Journey j;
+        Preferences::instance().setAppLanguage(language);
+        QVERIFY(j.start(size));
+        QVERIFY(j.openTab(QStringLiteral("Kit")));
+        QVERIFY(j.click(QStringLiteral("settingsButton")));
+        QQuickItem *stack = j.waitFor(QStringLiteral("settingsStack"));
+        QVERIFY(stack);
+        QVERIFY(j.click(QStringLiteral("accountLink")));
+        QQuickItem *page = j.waitFor(QStringLiteral("accountView"), stack);
+        QVERIFY(page);
+        // The sheet as drawn: the dialog's background.
+        QQuickItem *sheet = stack->parentItem() ? stack->parentItem()->parentItem() : nullptr;
+        QVERIFY(sheet && sheet->inherits("QQuickPopupItem"));
+        // From the sheet's top edge to the page's bar, and from the page's
+        // foot to the sheet's buttons.
+        const auto gaps = [&] {
+            auto *bar = page->property("header").value<QQuickItem *>();
+            auto *buttons = sheet->property("footer").value<QQuickItem *>();
+            if (!bar || !buttons)
+                return QStringLiteral("no bar or buttons");
+            return QStringLiteral("%1 %2")
+                .arg(qRound(sceneRect(bar).top() - sceneRect(sheet).top()))
+                .arg(qRound(sceneRect(buttons).top() - sceneRect(page).bottom()));
+        };
+        QVERIFY(j.settle());
+        QTRY_COMPARE(gaps(), QStringLiteral("0 0"));
+        resize(j, then);
+        QTRY_COMPARE(gaps(), QStringLiteral("0 0"));
+        QVERIFY(j.find(QStringLiteral("accountView")));
+    }
+
     // Home's tool tiles: the title sits right under the symbol.
     void toolTitlesSitUnderTheirSymbol_data()
     {
