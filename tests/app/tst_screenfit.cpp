@@ -417,10 +417,14 @@ private slots:
         const QList<QQuickItem *> marks = j.findAll(QStringLiteral("goalMark"), report);
         QVERIFY(marks.size() >= 2);
         for (QQuickItem *mark : marks) {
-            QQuickItem *title = j.find(QStringLiteral("goalTitle"), mark->parentItem());
-            QVERIFY(title);
-            const QRectF text = sceneRect(title);
-            const qreal firstLine = text.top() + text.height() / std::max(1, title->property("lineCount").toInt()) / 2;
+            const QList<QQuickItem *> beside = mark->parentItem()->childItems();
+            const auto text = std::find_if(beside.begin(), beside.end(),
+                                           [](QQuickItem *item) { return item->inherits("QQuickText"); });
+            QVERIFY(text != beside.end());
+            QQuickItem *title = *text;
+            const QRectF drawn = sceneRect(title);
+            const qreal firstLine =
+                drawn.top() + drawn.height() / std::max(1, title->property("lineCount").toInt()) / 2;
             QVERIFY2(qAbs(sceneRect(mark).center().y() - firstLine) < 1.5,
                      qPrintable(QStringLiteral("%1: mark at %2, first line at %3")
                                     .arg(title->property("text").toString())
