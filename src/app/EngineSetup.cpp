@@ -26,6 +26,9 @@ void EngineSetup::prepareProcess()
         return true;
     }();
     Q_UNUSED(styled);
+    // Before any window exists: an object asked about before would keep the
+    // answer it got then.
+    installProgressBarAccessibility();
 }
 
 void EngineSetup::prepare(QQmlEngine &engine)
@@ -33,12 +36,11 @@ void EngineSetup::prepare(QQmlEngine &engine)
     engine.addImportPath(QStringLiteral("qrc:/"));
     engine.addImageProvider(QStringLiteral("icon"), new IconProvider);
     FilePickers::useOwnLayout(engine);
+    installProgressBarAccessibility();
     // Every window the engine makes keeps its keyboard focus in sight, and
-    // Enter presses its focused button as Space does. Qt Quick has installed
-    // its accessibility by then: progress bars tell their value over it.
+    // Enter presses its focused button as Space does.
     if (auto *app = qobject_cast<QQmlApplicationEngine *>(&engine))
         QObject::connect(app, &QQmlApplicationEngine::objectCreated, app, [](QObject *object, const QUrl &) {
-            installProgressBarAccessibility();
             auto *window = qobject_cast<QQuickWindow *>(object);
             FocusInView::follow(window);
             ButtonKeys::follow(window);

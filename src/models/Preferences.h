@@ -17,6 +17,10 @@ class Preferences : public QObject {
     Q_PROPERTY(QString appLanguage READ appLanguage WRITE setAppLanguage NOTIFY appLanguageChanged)
     Q_PROPERTY(Setting::AppMode appMode READ appMode WRITE setAppMode NOTIFY appModeChanged)
     Q_PROPERTY(Setting::Region region READ region WRITE setRegion NOTIFY regionChanged)
+    // The mode and region as stored (the default's case name when nothing is):
+    // the settings sheet selects no row for a text it does not know.
+    Q_PROPERTY(QString appModeText READ appModeText NOTIFY appModeChanged)
+    Q_PROPERTY(QString regionText READ regionText NOTIFY regionChanged)
 
 public:
     static Preferences &instance();
@@ -26,6 +30,8 @@ public:
     QString appLanguage() const { return string(QStringLiteral("appLanguage"), QStringLiteral("system")); }
     AppMode appMode() const { return enumFromRaw(string(QStringLiteral("appMode"), {}), AppMode::video); }
     Region region() const { return enumFromRaw(string(QStringLiteral("region"), {}), Region::pal50Hz); }
+    QString appModeText() const { return string(QStringLiteral("appMode"), rawValue(AppMode::video)); }
+    QString regionText() const { return string(QStringLiteral("region"), rawValue(Region::pal50Hz)); }
     bool gearSeeded() const { return boolean(QStringLiteral("gearSeeded"), false); }
     QByteArray syncMeta() const { return m_settings->value(QStringLiteral("syncMeta")).toByteArray(); }
 

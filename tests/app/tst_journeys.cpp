@@ -1,16 +1,21 @@
 // The whole application operated as a person does: the real Main.qml on a
 // throwaway profile, driven only by mouse and key events on the window.
+#include "ChecklistItem.h"
 #include "FilePickers.h"
 #include "GearItem.h"
 #include "Journey.h"
+#include "LessonLibrary.h"
 #include "Preferences.h"
 #include "QmlTestEnv.h"
 #include "ReviewRecord.h"
 #include "Shoot.h"
 #include "Shot.h"
+#include "StoredPreference.h"
 #include "StoryboardBound.h"
+#include "Theme.h"
 #include "store/ModelContext.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFileInfo>
 #include <QImage>
@@ -170,6 +175,174 @@ private slots:
         // The choice outlives the window.
         QVERIFY(j.restart());
         QVERIFY(j.findText(QStringLiteral("Início")));
+    }
+
+    // A language, mode or region this version does not know selects no row
+    // of the settings sheet, and stays stored as it is until a row is picked.
+    void settingsSelectNoRowForAnUnknownValue_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("combo");
+        QTest::addColumn<int>("pick");
+        QTest::addColumn<QString>("picked");
+        QTest::newRow("mode, phone") << QSize(390, 844) << "appMode"
+                                     << "cinema"
+                                     << "modePickerCombo" << 0 << "video";
+        QTest::newRow("mode in another case, desktop") << QSize(1280, 800) << "appMode"
+                                                       << "Photo"
+                                                       << "modePickerCombo" << 1 << "photo";
+        QTest::newRow("region, phone") << QSize(390, 844) << "region"
+                                       << "secam"
+                                       << "regionPickerCombo" << 0 << "pal50Hz";
+        QTest::newRow("language, desktop") << QSize(1280, 800) << "appLanguage"
+                                           << "klingon"
+                                           << "languagePickerCombo" << 1 << "en";
+    }
+    void settingsSelectNoRowForAnUnknownValue()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QString, key);
+        QFETCH(QString, stored);
+        QFETCH(QString, combo);
+        QFETCH(int, pick);
+        QFETCH(QString, picked);
+        Journey j;
+        storePreferenceText(key, stored);
+        QVERIFY(j.start(size));
+        QVERIFY(j.openTab(QStringLiteral("Kit")));
+        QVERIFY(j.click(QStringLiteral("settingsButton")));
+        QQuickItem *box = j.waitFor(combo);
+        QVERIFY(box);
+        QCOMPARE(box->property("currentIndex").toInt(), -1);
+        QCOMPARE(box->property("displayText").toString(), QString());
+        QCOMPARE(storedPreferenceText(key), stored);
+
+        QVERIFY(QmlTestEnv::choose(box, pick));
+        QTRY_COMPARE(storedPreferenceText(key), picked);
+    }
+
+    // The quiz marks the right answer in green and a wrong pick in red, and
+    // its buttons read as written, as every other button does.
+    void quizMarksAndButtons_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("language");
+        QTest::newRow("phone, en") << QSize(390, 844) << "en";
+        QTest::newRow("desktop, pt") << QSize(1280, 800) << "pt";
+    }
+    void quizMarksAndButtons()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QString, language);
+        const bool pt = language == QLatin1String("pt");
+        const Lesson lesson = *LessonLibrary::lesson(QStringLiteral("video-exposure"));
+        Journey j;
+        Preferences::instance().setAppLanguage(language);
+        QVERIFY(j.start(size));
+        QVERIFY(j.openTab(pt ? QStringLiteral("Aprender") : QStringLiteral("Learn")));
+        QQuickItem *row = j.waitFor(QStringLiteral("lessonRow_video-exposure"));
+        QVERIFY(row && j.reveal(row) && j.click(row));
+        QQuickItem *page = j.waitFor(QStringLiteral("lessonView"));
+        QVERIFY(page);
+        QVERIFY(j.click(j.find(QStringLiteral("segment1"), j.find(QStringLiteral("sectionPicker"), page))));
+
+        auto option = [&](int i) { return j.waitFor(QStringLiteral("option%1").arg(i), page); };
+        auto readsAsWritten = [](QQuickItem *button) {
+            return button && button->property("font").value<QFont>().capitalization() == QFont::MixedCase;
+        };
+        const int answer = lesson.quiz.first().answer;
+        const int wrong = (answer + 1) % int(lesson.quiz.first().options.size());
+        QVERIFY(j.reveal(option(wrong)) && j.click(option(wrong)));
+        QVERIFY(readsAsWritten(j.waitFor(QStringLiteral("nextButton"), page)));
+
+        // The marks as drawn: a point inside each disc, clear of its tick or cross.
+        const Theme theme;
+        for (const auto &[index, colour] : {std::pair{answer, theme.pass()}, std::pair{wrong, theme.fail()}}) {
+            QQuickItem *mark = j.find(QStringLiteral("mark"), option(index));
+            QVERIFY(mark && j.reveal(mark));
+            QVERIFY(j.settle());
+            const QImage drawn = j.window()->grabWindow();
+            const QPointF at = mark->mapToScene(QPointF(mark->width() / 2, mark->height() * 0.2)) *
+                               j.window()->effectiveDevicePixelRatio();
+            const QColor seen = drawn.pixelColor(at.toPoint());
+            const int off = std::max({qAbs(seen.red() - colour.red()), qAbs(seen.green() - colour.green()),
+                                      qAbs(seen.blue() - colour.blue())});
+            QVERIFY2(
+                off < 40,
+                qPrintable(QStringLiteral("option %1 drawn %2, not %3").arg(index).arg(seen.name(), colour.name())));
+        }
+
+        // To the end of the quiz, where "Try again" waits.
+        QVERIFY(j.click(j.find(QStringLiteral("nextButton"), page)));
+        for (qsizetype q = 1; q < lesson.quiz.size(); ++q) {
+            QQuickItem *right = option(lesson.quiz.at(q).answer);
+            QVERIFY(right && j.reveal(right) && j.click(right));
+            QQuickItem *next = j.waitFor(QStringLiteral("nextButton"), page);
+            QVERIFY(readsAsWritten(next));
+            QVERIFY(j.reveal(next) && j.click(next));
+        }
+        QVERIFY(readsAsWritten(j.waitFor(QStringLiteral("tryAgainButton"), page)));
+    }
+
+    // A count inside a text has its thousands grouped as the language shown
+    // writes them, and a count of one reads in the singular: the shoot's row
+    // tells how many shots are done, and On Set's phase tile how many items remain.
+    void countsReadAsTheLanguageWritesThem_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("shots");
+        QTest::addColumn<int>("done");
+        QTest::addColumn<int>("items");
+        QTest::addColumn<QString>("told");
+        QTest::addColumn<QString>("remaining");
+        QTest::newRow("en") << "en" << 2000 << 1500 << 1500 << "1,500 of 2,000 shots done"
+                            << "1,500";
+        QTest::newRow("pt") << "pt" << 1 << 1 << 10000 << "1 de 1 plano feito" << QStringLiteral("10\u00A0000");
+    }
+    void countsReadAsTheLanguageWritesThem()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, shots);
+        QFETCH(int, done);
+        QFETCH(int, items);
+        QFETCH(QString, told);
+        QFETCH(QString, remaining);
+        const bool pt = language == QLatin1String("pt");
+        Journey j;
+        Preferences::instance().setAppLanguage(language);
+        QVERIFY(j.start({1280, 800}));
+        auto *shoot = new Shoot(QStringLiteral("Harbour festival"), QStringLiteral("Port"), ShootType::event,
+                                QDateTime(QDate::currentDate().addDays(3), QTime(9, 0)), QStringLiteral("Porto"), true,
+                                false, {}, {}, {});
+        for (int i = 0; i < shots; ++i) {
+            auto *shot =
+                new Shot(i, QStringLiteral("Crowd"), QStringLiteral("Shot %1").arg(i + 1), ShotSize::wide,
+                         ShotAngle::eye, std::nullopt, QStringLiteral("24mm"), ShotPriority::niceToHave, 5, false);
+            shot->setDone(i < done);
+            shoot->addShot(shot);
+        }
+        for (int i = 0; i < items; ++i)
+            shoot->addChecklistItem(
+                new ChecklistItem(ChecklistPhase::prep, QStringLiteral("Battery %1").arg(i + 1), i));
+        j.context()->insert(shoot);
+
+        QVERIFY(j.openTab(pt ? QStringLiteral("Filmagens") : QStringLiteral("Shoots")));
+        QQuickItem *row = j.waitFor(QStringLiteral("shootRow"));
+        QVERIFY(row);
+        QAccessibleInterface *heard = QAccessible::queryAccessibleInterface(row);
+        QVERIFY(heard);
+        QTRY_VERIFY2(heard->text(QAccessible::Description).endsWith(told),
+                     qPrintable(heard->text(QAccessible::Description)));
+
+        QVERIFY(j.click(row));
+        QVERIFY(j.click(QStringLiteral("onSetButton")));
+        QQuickItem *cover = j.waitFor(QStringLiteral("onSetMain"));
+        QVERIFY(cover);
+        QQuickItem *tile = j.waitFor(QStringLiteral("phase_prep"), cover);
+        QVERIFY(tile);
+        QTRY_COMPARE(QmlTestEnv::text(tile, QStringLiteral("phaseRemaining")), remaining);
     }
 
     void catalogueBodySurvivesARestart()

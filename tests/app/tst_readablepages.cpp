@@ -231,6 +231,42 @@ private slots:
         QVERIFY(lesson);
         QTRY_VERIFY2(lessonFaults(j, lesson).isEmpty(), qPrintable(lessonFaults(j, lesson)));
     }
+
+    void onSetHomeReadsWhole_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("language");
+        for (const QString &language : {QStringLiteral("en"), QStringLiteral("pt")})
+            for (int width : {390, 1280})
+                QTest::addRow("%d %s", width, qPrintable(language)) << width << language;
+    }
+
+    // On Set's home, opened from Home's tool: its tools' titles read whole
+    // (a long one wraps), also after the window crosses the layouts and back.
+    void onSetHomeReadsWhole()
+    {
+        QFETCH(int, width);
+        QFETCH(QString, language);
+        Journey j;
+        Preferences::instance().setAppLanguage(language);
+        QVERIFY(j.start(sizeFor(width)));
+        QQuickItem *tool = j.waitFor(QStringLiteral("toolOnSet"), j.waitFor(QStringLiteral("homeView")));
+        QVERIFY(tool && j.reveal(tool) && j.click(tool));
+        QVERIFY(j.waitFor(QStringLiteral("onSetHomeView")));
+        const auto faults = [&j] {
+            QQuickItem *page = j.find(QStringLiteral("onSetHomeView"));
+            QQuickItem *tools = page ? j.find(QStringLiteral("onSetTools"), page) : nullptr;
+            if (!tools)
+                return QStringLiteral("no tools on screen");
+            return QmlTestEnv::textFaults(tools, sceneRect(page)).join(u'\n');
+        };
+        QTRY_VERIFY2(faults().isEmpty(), qPrintable(faults()));
+        for (int to : {width < 700 ? 1280 : 390, width}) {
+            resize(j, to);
+            QVERIFY(j.settle());
+            QTRY_VERIFY2(faults().isEmpty(), qPrintable(QStringLiteral("at %1: %2").arg(to).arg(faults())));
+        }
+    }
 };
 
 QTEST_MAIN(TestReadablePages)

@@ -4,6 +4,7 @@
 #include "Journey.h"
 #include "Preferences.h"
 #include "QmlTestEnv.h"
+#include "ReviewRecord.h"
 #include "Shoot.h"
 #include "Shot.h"
 #include "Theme.h"
@@ -333,6 +334,103 @@ private slots:
         j.type(QStringLiteral("audio"));
         QCOMPARE(search->property("text").toString(), QStringLiteral("audio"));
         QVERIFY(isDark(search->property("color")));
+    }
+
+    // The account page opened inside the settings sheet fills the sheet
+    // down from its top edge, as it fills the window on its own: no empty
+    // strip above its bar, also after the window's width changes under it.
+    void accountPageFillsTheSettingsSheet_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QSize>("then");
+        QTest::newRow("phone en") << QSize(390, 844) << "en" << QSize(1280, 800);
+        QTest::newRow("desktop pt") << QSize(1280, 800) << "pt" << QSize(390, 844);
+    }
+    void accountPageFillsTheSettingsSheet()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QString, language);
+        QFETCH(QSize, then);
+        Journey j;
+        Preferences::instance().setAppLanguage(language);
+        QVERIFY(j.start(size));
+        QVERIFY(j.openTab(QStringLiteral("Kit")));
+        QVERIFY(j.click(QStringLiteral("settingsButton")));
+        QQuickItem *stack = j.waitFor(QStringLiteral("settingsStack"));
+        QVERIFY(stack);
+        QVERIFY(j.click(QStringLiteral("accountLink")));
+        QQuickItem *page = j.waitFor(QStringLiteral("accountView"), stack);
+        QVERIFY(page);
+        // The sheet as drawn: the dialog's background.
+        QQuickItem *sheet = stack->parentItem() ? stack->parentItem()->parentItem() : nullptr;
+        QVERIFY(sheet && sheet->inherits("QQuickPopupItem"));
+        // From the sheet's top edge to the page's bar, and from the page's
+        // foot to the sheet's buttons.
+        const auto gaps = [&] {
+            auto *bar = page->property("header").value<QQuickItem *>();
+            auto *buttons = sheet->property("footer").value<QQuickItem *>();
+            if (!bar || !buttons)
+                return QStringLiteral("no bar or buttons");
+            return QStringLiteral("%1 %2")
+                .arg(qRound(sceneRect(bar).top() - sceneRect(sheet).top()))
+                .arg(qRound(sceneRect(buttons).top() - sceneRect(page).bottom()));
+        };
+        QVERIFY(j.settle());
+        QTRY_COMPARE(gaps(), QStringLiteral("0 0"));
+        resize(j, then);
+        QTRY_COMPARE(gaps(), QStringLiteral("0 0"));
+        QVERIFY(j.find(QStringLiteral("accountView")));
+    }
+
+    // A drill take's report: each goal's mark sits beside the first line of
+    // its title, also where the title wraps onto a second line.
+    void drillGoalMarksSitBesideTheirTitle_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("language");
+        QTest::newRow("phone pt") << QSize(390, 844) << "pt";
+        QTest::newRow("phone en") << QSize(390, 844) << "en";
+        QTest::newRow("desktop pt") << QSize(1280, 800) << "pt";
+    }
+    void drillGoalMarksSitBesideTheirTitle()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QString, language);
+        const bool pt = language == QLatin1String("pt");
+        Journey j;
+        Preferences::instance().setAppLanguage(language);
+        QVERIFY(j.start(size));
+        const QList<ReviewCheck> checks{{CheckID::horizon, CheckStatus::pass, L("Level within 0.4°"),
+                                         L("The horizon is level."), L("A tilted horizon distracts."), std::nullopt},
+                                        {CheckID::file, CheckStatus::info, L("6000×4000"), L("The photo's data."),
+                                         L("For reference."), std::nullopt}};
+        j.context()->insert(new ReviewRecord(QStringLiteral("Market stall"), ReviewKind::photo,
+                                             QStringLiteral("composition"), QStringLiteral("6000×4000"), std::nullopt,
+                                             checks, {}, QStringLiteral("Sony A7 IV"), std::nullopt,
+                                             QStringLiteral("Sony A7 IV")));
+        QVERIFY(j.openTab(pt ? QStringLiteral("Rever") : QStringLiteral("Review")));
+        QVERIFY(j.click(QStringLiteral("reviewRow")));
+        QQuickItem *report = j.waitFor(QStringLiteral("drillGoalsSection"));
+        QVERIFY(report);
+        QVERIFY(j.settle());
+        const QList<QQuickItem *> marks = j.findAll(QStringLiteral("goalMark"), report);
+        QVERIFY(marks.size() >= 2);
+        for (QQuickItem *mark : marks) {
+            const QList<QQuickItem *> beside = mark->parentItem()->childItems();
+            const auto text = std::find_if(beside.begin(), beside.end(),
+                                           [](QQuickItem *item) { return item->inherits("QQuickText"); });
+            QVERIFY(text != beside.end());
+            QQuickItem *title = *text;
+            const QRectF drawn = sceneRect(title);
+            const qreal firstLine =
+                drawn.top() + drawn.height() / std::max(1, title->property("lineCount").toInt()) / 2;
+            QVERIFY2(qAbs(sceneRect(mark).center().y() - firstLine) < 1.5,
+                     qPrintable(QStringLiteral("%1: mark at %2, first line at %3")
+                                    .arg(title->property("text").toString())
+                                    .arg(sceneRect(mark).center().y())
+                                    .arg(firstLine)));
+        }
     }
 
     // Home's tool tiles: the title sits right under the symbol.

@@ -320,6 +320,28 @@ private slots:
         QCOMPARE(service->syncState().kind, AccountService::idle);
     }
 
+    // A deletion stopped part of the way says how many images went, in the
+    // singular for one and grouped as each language writes thousands.
+    void unfinishedDeletionCountsTheImages_data()
+    {
+        QTest::addColumn<int>("removed");
+        QTest::addColumn<QString>("en");
+        QTest::addColumn<QString>("pt");
+        QTest::newRow("one") << 1 << "1 storyboard image was removed, but"
+                             << "Foi removida 1 imagem de storyboard, mas";
+        QTest::newRow("thousands") << 12000 << "12,000 storyboard images were removed, but"
+                                   << QStringLiteral("Foram removidas 12\u00A0000 imagens de storyboard, mas");
+    }
+    void unfinishedDeletionCountsTheImages()
+    {
+        QFETCH(int, removed);
+        QFETCH(QString, en);
+        QFETCH(QString, pt);
+        const L text = DeletionIncomplete(DeletionIncomplete::listingUnfinished, removed).text();
+        QVERIFY2(text.en.startsWith(en), qPrintable(text.en));
+        QVERIFY2(text.pt.startsWith(pt), qPrintable(text.pt));
+    }
+
     // One deletion removes every image a real account holds, however many
     // and wherever they lie, and tells how far it has come.
     void deletionRemovesEveryImage_data()

@@ -334,9 +334,35 @@ private slots:
     }
 
     // A new try clears the message of the last one at once, and the screen
-    // counts the images removed while the deletion runs.
+    // counts the images removed while the deletion runs, in the language shown.
+    void deletionRetryShowsItsOwnProgress_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("images");
+        // One more image turns up after the first removal (another device's
+        // upload), so the second round is told the first round's count.
+        QTest::addColumn<bool>("oneMore");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("1,500, en") << "en" << 1500 << false
+                                   << QStringList{"Deleting your account… Syncing waits until it has finished.",
+                                                  "Deleting your account… 1,000 storyboard images removed. Syncing "
+                                                  "waits until it has finished."};
+        QTest::newRow("one, en") << "en" << 1 << true
+                                 << QStringList{"Deleting your account… Syncing waits until it has finished.",
+                                                "Deleting your account… 1 storyboard image removed. Syncing waits "
+                                                "until it has finished."};
+        QTest::newRow("one, pt") << "pt" << 1 << true
+                                 << QStringList{"A apagar a conta… A sincronização espera até terminar.",
+                                                "A apagar a conta… 1 imagem de storyboard removida. A sincronização "
+                                                "espera até terminar."};
+    }
     void deletionRetryShowsItsOwnProgress()
     {
+        QFETCH(QString, language);
+        QFETCH(int, images);
+        QFETCH(bool, oneMore);
+        QFETCH(QStringList, expected);
+        Preferences::instance().setAppLanguage(language);
         useService(true);
         show();
         QVERIFY(signInOutside(QStringLiteral("ana@example.pt")));
@@ -351,12 +377,14 @@ private slots:
 
         server->setRpcFails(false);
         const QString uid = server->userId(QStringLiteral("ana@example.pt"));
-        for (int i = 0; i < 1500; ++i)
+        for (int i = 0; i < images; ++i)
             server->putObject(QStringLiteral("storyboards"), uid + QStringLiteral("/%1.jpg").arg(i), "x");
         // What the screen shows as each removal request reaches the server.
         QStringList said;
         bool errorShown = false;
         server->setAfterRemove([&] {
+            if (oneMore && said.isEmpty())
+                server->putObject(QStringLiteral("storyboards"), uid + QStringLiteral("/later.jpg"), "x");
             said << text("deletingText");
             errorShown = errorShown || shown("errorText") || shown("errorSection");
         });
@@ -365,9 +393,7 @@ private slots:
         click("confirmDeleteButton");
         QTRY_VERIFY(shown("googleButton"));
         QVERIFY(!errorShown);
-        QCOMPARE(said, (QStringList{QStringLiteral("Deleting your account… Syncing waits until it has finished."),
-                                    QStringLiteral("Deleting your account… 1,000 storyboard images removed. Syncing "
-                                                   "waits until it has finished.")}));
+        QCOMPARE(said, expected);
     }
 
     void portugueseTexts()

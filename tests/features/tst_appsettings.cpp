@@ -75,49 +75,41 @@ private slots:
         Preferences::instance().setAppLanguage(QStringLiteral("en"));
     }
 
-    // A stored text this version does not know shows as the default, which is
-    // what every screen acts on, and stays on disk until the person picks.
-    void unknownStoredValueShowsTheDefault_data()
+    // A stored text this version does not know selects no row, and stays on
+    // disk as it is until the person picks one.
+    void unknownStoredValueSelectsNoRow_data()
     {
         QTest::addColumn<QString>("picker");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("stored");
-        QTest::addColumn<QString>("shown");
         QTest::newRow("region") << "regionPicker"
                                 << "region"
-                                << "secam"
-                                << "Europe / PAL (50 Hz)";
+                                << "secam";
         QTest::newRow("mode") << "modePicker"
                               << "appMode"
-                              << "cinema"
-                              << "Video";
+                              << "cinema";
         QTest::newRow("mode, other case") << "modePicker"
                                           << "appMode"
-                                          << "Photo"
-                                          << "Video";
+                                          << "Photo";
+        QTest::newRow("language") << "languagePicker"
+                                  << "appLanguage"
+                                  << "klingon";
     }
-    void unknownStoredValueShowsTheDefault()
+    void unknownStoredValueSelectsNoRow()
     {
         QFETCH(QString, picker);
         QFETCH(QString, key);
         QFETCH(QString, stored);
-        QFETCH(QString, shown);
         storePreferenceText(key, stored);
         openSheet();
         QQuickItem *box = combo(qPrintable(picker));
-        QCOMPARE(box->property("currentIndex").toInt(), 0);
-        QCOMPARE(box->property("displayText").toString(), shown);
+        QCOMPARE(box->property("currentIndex").toInt(), -1);
+        QCOMPARE(box->property("displayText").toString(), QString());
         QCOMPARE(storedPreferenceText(key), stored);
-        Preferences::instance().remove(key);
-    }
-
-    void languageUnknownSelectsNothing()
-    {
-        storePreferenceText(QStringLiteral("appLanguage"), QStringLiteral("klingon"));
-        openSheet();
-        QCOMPARE(combo("languagePicker")->property("currentIndex").toInt(), -1);
-        QCOMPARE(storedPreferenceText(QStringLiteral("appLanguage")), QStringLiteral("klingon"));
-        Preferences::instance().setAppLanguage(QStringLiteral("en"));
+        if (key == QLatin1String("appLanguage"))
+            Preferences::instance().setAppLanguage(QStringLiteral("en"));
+        else
+            Preferences::instance().remove(key);
     }
 };
 

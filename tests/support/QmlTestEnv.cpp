@@ -9,6 +9,7 @@
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMutex>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
@@ -630,7 +631,8 @@ bool QmlTestEnv::choose(QQuickItem *comboBox, int index)
 {
     if (!click(comboBox))
         return false;
-    auto *popup = comboBox->property("popup").value<QObject *>();
+    // A choice may rebuild the screen that held the box (the language does).
+    const QPointer<QObject> popup = comboBox->property("popup").value<QObject *>();
     if (!popup)
         return false;
     QDeadlineTimer deadline(5000);
@@ -644,7 +646,7 @@ bool QmlTestEnv::choose(QQuickItem *comboBox, int index)
     if (!click(entry))
         return false;
     deadline.setRemainingTime(5000);
-    while (popup->property("visible").toBool() && !deadline.hasExpired())
+    while (popup && popup->property("visible").toBool() && !deadline.hasExpired())
         QTest::qWait(20);
     return true;
 }

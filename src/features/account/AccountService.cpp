@@ -2,7 +2,6 @@
 
 #include "AppLanguage.h"
 #include "FolderSweep.h"
-#include "NumberFormat.h"
 #include "backend/KeychainSessionStore.h"
 #include "store/ModelContext.h"
 #include "sync/SyncMeta.h"
@@ -321,10 +320,13 @@ L DeletionIncomplete::text() const
                  "deleted. Try deleting it again.",
                  "Ainda há imagens de storyboard na conta que não foi possível remover, por isso a conta não foi "
                  "apagada. Tenta apagá-la outra vez.");
-    const L text("%1 storyboard images were removed, but more are still in your account, so the account was not "
-                 "deleted. Try deleting it again.",
-                 "Foram removidas %1 imagens de storyboard, mas ainda há mais na conta, por isso a conta não foi "
-                 "apagada. Tenta apagá-la outra vez.");
-    const L removed = NumberFormat::grouped(m_removed);
-    return L(text.en.arg(removed.en), text.pt.arg(removed.pt));
+    return L::plural(m_removed,
+                     L("%n storyboard image was removed, but more are still in your account, so the account was not "
+                       "deleted. Try deleting it again.",
+                       "Foi removida %n imagem de storyboard, mas ainda há mais na conta, por isso a conta não foi "
+                       "apagada. Tenta apagá-la outra vez."),
+                     L("%n storyboard images were removed, but more are still in your account, so the account was "
+                       "not deleted. Try deleting it again.",
+                       "Foram removidas %n imagens de storyboard, mas ainda há mais na conta, por isso a conta não "
+                       "foi apagada. Tenta apagá-la outra vez."));
 }

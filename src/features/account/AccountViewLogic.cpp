@@ -2,7 +2,6 @@
 
 #include "AppLanguage.h"
 #include "BackendErrorText.h"
-#include "NumberFormat.h"
 
 #include <QLocale>
 
@@ -161,9 +160,11 @@ QString AccountViewLogic::deletingText() const
         return L("Deleting your account… Syncing waits until it has finished.",
                  "A apagar a conta… A sincronização espera até terminar.")
             .text();
-    const L text("Deleting your account… %1 storyboard images removed. Syncing waits until it has finished.",
-                 "A apagar a conta… %1 imagens de storyboard removidas. A sincronização espera até terminar.");
-    return L(text.en.arg(NumberFormat::grouped(removed, false)), text.pt.arg(NumberFormat::grouped(removed, true)))
+    return L::plural(removed,
+                     L("Deleting your account… %n storyboard image removed. Syncing waits until it has finished.",
+                       "A apagar a conta… %n imagem de storyboard removida. A sincronização espera até terminar."),
+                     L("Deleting your account… %n storyboard images removed. Syncing waits until it has finished.",
+                       "A apagar a conta… %n imagens de storyboard removidas. A sincronização espera até terminar."))
         .text();
 }
 

@@ -13,6 +13,9 @@ Dialog {
     anchors.centerIn: parent
     width: Math.min(parent ? parent.width - 2 * Theme.margin : 420, 480)
     padding: 0
+    // The style's room under the title, over the form only: the account page
+    // brings its own bar, which starts at the sheet's top edge.
+    topPadding: stack.depth > 1 ? 0 : 20
     // The title names the sheet for a screen reader throughout; it is shown
     // only over the form, as the account screen brings its own header.
     title: Lang.t("Settings", "Definições")
@@ -44,8 +47,10 @@ Dialog {
         columnSpacing: Theme.spacing
         rowSpacing: 2
         property string title
+        // { label, value: what picking it sets, stored: its text in the preferences }
         property var rows: []
-        property var value
+        // The text the preference holds, as it is.
+        property string stored
         signal picked(var value)
         Layout.fillWidth: true
         Layout.leftMargin: Theme.margin
@@ -64,7 +69,7 @@ Dialog {
             Accessible.name: picker.title
             model: picker.rows.map(r => r.label)
             // A stored value that matches no row leaves the picker without a selection.
-            currentIndex: picker.rows.findIndex(r => r.value === picker.value)
+            currentIndex: picker.rows.findIndex(r => r.stored === picker.stored)
             displayText: currentIndex < 0 ? "" : currentText
             onActivated: index => picker.picked(picker.rows[index].value)
             Layout.preferredWidth: picker.columns === 1 ? -1 : 230
@@ -119,11 +124,11 @@ Dialog {
                 objectName: "languagePicker"
                 title: Lang.t("Language", "Idioma")
                 rows: [
-                    { label: Lang.t("System", "Sistema"), value: "system" },
-                    { label: "English", value: "en" },
-                    { label: "Português", value: "pt" }
+                    { label: Lang.t("System", "Sistema"), value: "system", stored: "system" },
+                    { label: "English", value: "en", stored: "en" },
+                    { label: "Português", value: "pt", stored: "pt" }
                 ]
-                value: Preferences.appLanguage
+                stored: Preferences.appLanguage
                 // The user's own pick applies at once, with Settings open.
                 onPicked: v => TreeLanguage.pick(v)
             }
@@ -131,20 +136,22 @@ Dialog {
                 objectName: "modePicker"
                 title: Lang.t("I mostly shoot", "Faço sobretudo")
                 rows: [
-                    { label: Lang.t("Video", "Vídeo"), value: Setting.AppMode.video },
-                    { label: Lang.t("Photo", "Fotografia"), value: Setting.AppMode.photo }
+                    { label: Lang.t("Video", "Vídeo"), value: Setting.AppMode.video, stored: "video" },
+                    { label: Lang.t("Photo", "Fotografia"), value: Setting.AppMode.photo, stored: "photo" }
                 ]
-                value: Preferences.appMode
+                stored: Preferences.appModeText
                 onPicked: v => Preferences.appMode = v
             }
             PreferencePicker {
                 objectName: "regionPicker"
                 title: Lang.t("Region", "Região")
                 rows: [
-                    { label: Lang.t("Europe / PAL (50 Hz)", "Europa / PAL (50 Hz)"), value: Setting.Region.pal50Hz },
-                    { label: Lang.t("Americas / NTSC (60 Hz)", "Américas / NTSC (60 Hz)"), value: Setting.Region.ntsc60Hz }
+                    { label: Lang.t("Europe / PAL (50 Hz)", "Europa / PAL (50 Hz)"), value: Setting.Region.pal50Hz,
+                      stored: "pal50Hz" },
+                    { label: Lang.t("Americas / NTSC (60 Hz)", "Américas / NTSC (60 Hz)"), value: Setting.Region.ntsc60Hz,
+                      stored: "ntsc60Hz" }
                 ]
-                value: Preferences.region
+                stored: Preferences.regionText
                 onPicked: v => Preferences.region = v
                 Layout.bottomMargin: Theme.margin
             }

@@ -99,8 +99,7 @@ ColumnLayout {
                     visible: option.modelData.mark !== ""
                     symbol: option.modelData.mark === "right" ? "checkmark.circle.fill" : "xmark.circle.fill"
                     size: 20
-                    // The theme draws these emblems in their own green and red.
-                    color: "transparent"
+                    color: option.modelData.mark === "right" ? Theme.pass : Theme.fail
                 }
             }
             onClicked: quiz.answer(index, visualFocus)
@@ -120,6 +119,7 @@ ColumnLayout {
         objectName: "nextButton"
         visible: !logic.finished && logic.picked >= 0
         highlighted: true
+        font.capitalization: Font.MixedCase
         text: logic.nextText
         // Heard with the button the answer leads to.
         Accessible.description: logic.why
@@ -162,6 +162,7 @@ ColumnLayout {
             objectName: "tryAgainButton"
             Layout.alignment: Qt.AlignHCenter
             flat: false
+            font.capitalization: Font.MixedCase
             text: Lang.t("Try again", "Tentar outra vez")
             Accessible.description: logic.scoreText + " " + logic.resultText
             onClicked: quiz.again(visualFocus)

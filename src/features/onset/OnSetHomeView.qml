@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.impl
 import QtQuick.Layouts
 import Lomvu
 
@@ -177,6 +178,25 @@ Page {
         leftPadding: Theme.margin
         icon.color: Theme.accent
         font: Theme.body
+        // A long title wraps onto a second line rather than being cut short.
+        contentItem: RowLayout {
+            spacing: link.spacing
+            IconImage {
+                source: link.icon.source
+                color: link.icon.color
+                sourceSize: Qt.size(link.icon.width, link.icon.height)
+                Layout.preferredWidth: link.icon.width
+                Layout.preferredHeight: link.icon.height
+            }
+            Label {
+                objectName: "toolLinkText"
+                Layout.fillWidth: true
+                text: link.text
+                font: link.font
+                color: Theme.label
+                wrapMode: Text.WordWrap
+            }
+        }
         background: Rectangle {
             implicitHeight: 48
             radius: Theme.radius

@@ -63,7 +63,7 @@ QVariant PhaseRowModel::data(const QModelIndex &index, int role) const
     case SymbolRole:
         return QString::fromLatin1(phaseSymbol(phase));
     case RemainingRole:
-        return remaining == 0 ? QStringLiteral("✓") : NumberFormat::integer(remaining);
+        return remaining == 0 ? QStringLiteral("✓") : NumberFormat::grouped(remaining).text();
     case AllDoneRole:
         return remaining == 0;
     case SpokenRole:

@@ -49,8 +49,14 @@ ColumnLayout {
                         color: goal.outcome === "met" ? Theme.pass
                              : goal.outcome === "missed" ? Theme.fail : Theme.secondaryLabel
                         size: 20
+                        // Beside the first line of a title that wraps, as beside a one-line title.
+                        Layout.alignment: Qt.AlignTop
+                        Layout.topMargin: Math.max(0, (goalTitle.implicitHeight / Math.max(1, goalTitle.lineCount)
+                                                       - size) / 2)
                     }
                     Label {
+                        id: goalTitle
+                        objectName: "goalTitle"
                         Layout.fillWidth: true
                         text: goal.modelData.title
                         font: Theme.body

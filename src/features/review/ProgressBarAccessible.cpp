@@ -94,9 +94,9 @@ private:
     QPointer<QQuickItem> m_bar;
 };
 
-// Factories installed later are asked first, at every class of the object
-// from the most derived up: installed once Qt Quick has installed its own, this
-// answers for a style's ProgressBar before Qt Quick answers for any item.
+// Factories are asked class by class, from the object's most derived class
+// up: this answers at a style's ProgressBar class, before Qt Quick's answers
+// at QQuickItem, in whichever order the two were installed.
 QAccessibleInterface *progressBarFactory(const QString &, QObject *object)
 {
     auto *bar = qobject_cast<QQuickItem *>(object);

@@ -3,6 +3,7 @@
 #include "Clock.h"
 #include "DayTurn.h"
 #include "L.h"
+#include "NumberFormat.h"
 #include "Shoot.h"
 #include "ShootTexts.h"
 #include "Shot.h"
@@ -159,10 +160,10 @@ QString ShootRowLogic::spokenDetail() const
     const QList<Shot *> &shots = m_shoot->shots();
     if (!shots.isEmpty()) {
         const auto done = std::count_if(shots.cbegin(), shots.cend(), [](const Shot *s) { return s->done(); });
-        parts << L::plural(shots.size(), L("%1 of %n shot done", "%1 de %n plano feito"),
-                           L("%1 of %n shots done", "%1 de %n planos feitos"))
-                     .arg(QString::number(done))
-                     .text();
+        const L text = L::plural(shots.size(), L("%1 of %n shot done", "%1 de %n plano feito"),
+                                 L("%1 of %n shots done", "%1 de %n planos feitos"));
+        const L doneCount = NumberFormat::grouped(done);
+        parts << L(text.en.arg(doneCount.en), text.pt.arg(doneCount.pt)).text();
     }
     return parts.join(QStringLiteral(", "));
 }
