@@ -1,6 +1,9 @@
 // Renders the client document of a one-shot plan and of a 40-shot plan with
 // storyboards to PDF, each several times after a warm-up, and prints the median
-// times and their ratio, one figure a line: "<figure>  <value>  goal <goal>  ok|MISS".
+// times and their ratio; then makes the whole PDF (pictures at their printed
+// size, page, print) of a 100-shot plan with a 24 MP camera photo for every
+// shot against the same plan without pictures. One figure a line:
+// "<figure>  <value>  goal <goal>  ok|MISS".
 #include "ClientShare.h"
 #include "PDFMakerWebEngine.h"
 #include "Preferences.h"
@@ -42,6 +45,27 @@ QByteArray storyboard(int seed)
     return jpeg;
 }
 
+// A 24 MP photo as a camera writes it: 6000 x 4000, baseline 4:2:0 at high
+// quality, with the fine grain of a real scene (about 7 MB).
+QByteArray cameraPhoto(int seed)
+{
+    QImage image(6000, 4000, QImage::Format_RGB32);
+    QRandomGenerator random(seed);
+    for (int y = 0; y < image.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const int grain = int(random.bounded(24));
+            line[x] = qRgb(40 + x * 160 / image.width() + grain, 60 + y * 140 / image.height() + grain,
+                           90 + ((x / 97 + y / 61) % 7) * 20 + grain);
+        }
+    }
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG", 92);
+    return jpeg;
+}
+
 Shoot *plan(ModelContext *context, int shots)
 {
     auto *shoot = new Shoot(QStringLiteral("Bench %1").arg(shots), QStringLiteral("Client"), ShootType::wedding,
@@ -76,6 +100,26 @@ double render(PDFMaker &maker, const QString &html)
     QObject::disconnect(done);
     QObject::disconnect(failed);
     return ok ? seconds : -1;
+}
+
+// Seconds for the whole PDF of `content`: its pictures made, its page written, printed.
+double wholePdf(PDFMaker &maker, const ClientShare::Content &content)
+{
+    QElapsedTimer timer;
+    timer.start();
+    const QString html = ClientShare::html(content);
+    const double page = timer.nsecsElapsed() / 1e9;
+    const double print = render(maker, html);
+    return print < 0 ? -1 : page + print;
+}
+
+double medianWhole(PDFMaker &maker, const ClientShare::Content &content, int runs)
+{
+    QList<double> times;
+    for (int i = 0; i < runs; ++i)
+        times << wholePdf(maker, content);
+    std::sort(times.begin(), times.end());
+    return times.first() < 0 ? -1 : times.at(times.size() / 2);
 }
 
 double median(PDFMaker &maker, const QString &html, int runs)
@@ -123,5 +167,23 @@ int main(int argc, char *argv[])
     line("pdf.forty_shots_over_one_shot", fortyTime / oneTime, "<= 4", fortyTime / oneTime <= 4);
     line("pdf.forty_shots_seconds", fortyTime, "< 1.5", fortyTime < 1.5);
     line("pdf.one_shot_seconds", oneTime, "< 1.0", oneTime < 1.0);
+
+    // The same hundred shots with and without a camera photo each (two photos
+    // in turn: the pictures are decoded anew for every shot all the same).
+    ClientShare::Content bare = ClientShare::content(plan(container->mainContext(), 100), {});
+    for (ClientShare::ShotContent &shot : bare.shots)
+        shot.board.clear();
+    ClientShare::Content photos = bare;
+    const QByteArray photo[2] = {cameraPhoto(1), cameraPhoto(2)};
+    for (qsizetype i = 0; i < photos.shots.size(); ++i)
+        photos.shots[i].board = photo[i % 2];
+    photos.boards = photos.shots.size();
+    const double bareTime = medianWhole(maker, bare, 3);
+    const double photosTime = medianWhole(maker, photos, 3);
+    if (bareTime < 0 || photosTime < 0) {
+        std::fprintf(stderr, "a conversion failed\n");
+        return 1;
+    }
+    line("pdf.hundred_camera_photos_over_no_pictures", photosTime / bareTime, "<= 4", photosTime / bareTime <= 4);
     return 0;
 }

@@ -14,6 +14,7 @@
 #include "TextBounds.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
@@ -105,27 +106,18 @@ constexpr int boardWidth = 96;
 constexpr int boardHeight = 171;
 constexpr int boardDensity = 3;
 
-struct Board {
-    QByteArray bytes;
-    bool png = false;
-};
-
 // A storyboard as the box shows it: the centre of the picture in the box's
-// shape (what object-fit: cover shows), upright, no larger than printing needs.
-// The print engine copies a JPEG it draws whole straight into the PDF, but
-// decodes and recompresses any picture it has to crop, which is by far the
-// slowest part of a plan with storyboards. Pictures that already fit go as
-// they are; bytes that no reader takes for a picture go as they are too. A
-// picture past the storyboard bound (or in a format storyboards are not, which
-// the engine would decode whole) is left out: its box prints empty.
-Board printedBoard(const QByteArray &stored)
+// shape (what object-fit: cover shows), upright, no larger than printing needs,
+// encoded here. The print engine only ever sees bytes this program wrote from
+// a picture the storyboard bound accepted and Qt's own reader decoded: any
+// other bytes (a format we have no reader for, a picture past the bound) are
+// left out, since the engine would decode them whole, whatever they claim to be.
+ClientShare::PrintedBoard boardAsPrinted(const QByteArray &stored)
 {
-    static const QByteArray pngSignature("\x89\x50\x4E\x47", 4);
-    const bool png = stored.startsWith(pngSignature);
     StoryboardBound::Picture picture(stored, StoryboardBound::Picture::Use::decode);
     QImageReader *bounded = picture.reader();
     if (!bounded)
-        return picture.known() ? Board{} : Board{stored, png};
+        return {};
     QImageReader &reader = *bounded;
     reader.setAutoTransform(true);
     const QSize storedSize = reader.size();
@@ -140,22 +132,21 @@ Board printedBoard(const QByteArray &stored)
         crop.setHeight(std::max(1, int(std::lround(double(upright.width()) * boardHeight / boardWidth))));
     const QSize most(boardWidth * boardDensity, boardHeight * boardDensity);
     const QSize target = crop.width() > most.width() ? crop.scaled(most, Qt::KeepAspectRatio) : crop;
-    const bool fits = qAbs(crop.width() - upright.width()) <= 1 && qAbs(crop.height() - upright.height()) <= 1;
-    const QByteArray format = reader.format();
-    if (fits && target == crop && reader.transformation() == QImageIOHandler::TransformationNone &&
-        (format == "jpeg" || format == "png"))
-        return {stored, format == "png"};
 
-    // Decoded at the size needed only (JPEG decodes straight to a fraction of its size).
+    // Decoded at the size needed only (JPEG decodes straight to a fraction of
+    // its size). Qt scales an interlaced PNG while reading it more slowly than
+    // it reads it whole, and holds it whole either way: that one is read whole.
     const double factor = double(target.width()) / crop.width();
-    if (factor < 1)
+    const bool interlacedPng = reader.format() == "png" && stored.size() > 28 && stored.at(28) != 0;
+    if (factor < 1 && !interlacedPng)
         reader.setScaledSize(QSize(std::max(1, int(std::ceil(storedSize.width() * factor))),
                                    std::max(1, int(std::ceil(storedSize.height() * factor)))));
     QImage image = reader.read();
     if (image.isNull())
-        return {stored, png};
-    const QSize shown(std::min(image.width(), std::max(1, int(std::lround(crop.width() * factor)))),
-                      std::min(image.height(), std::max(1, int(std::lround(crop.height() * factor)))));
+        return {};
+    const double read = double(image.width()) / upright.width();
+    const QSize shown(std::min(image.width(), std::max(1, int(std::lround(crop.width() * read)))),
+                      std::min(image.height(), std::max(1, int(std::lround(crop.height() * read)))));
     image = image.copy((image.width() - shown.width()) / 2, (image.height() - shown.height()) / 2, shown.width(),
                        shown.height());
     if (image.size() != target)
@@ -172,18 +163,31 @@ Board printedBoard(const QByteArray &stored)
         image = image.convertToFormat(QImage::Format_RGB32);
     }
     if (!writer.write(image))
-        return {stored, png};
+        return {};
     return {out, keepPng};
 }
 
-// The data URL of a storyboard, as printed; empty when it is left out.
-QString dataUrl(const QByteArray &stored)
+// The data URL of a printed storyboard; empty when it is left out.
+QString dataUrl(const ClientShare::PrintedBoard &board)
 {
-    const Board board = printedBoard(stored);
     if (board.bytes.isEmpty())
         return {};
     const QLatin1String type(board.png ? "image/png" : "image/jpeg");
     return QLatin1String("data:") + type + QLatin1String(";base64,") + QString::fromLatin1(board.bytes.toBase64());
+}
+
+// The workers that make the printed storyboards: one per core, at most eight,
+// as each may hold a whole picture while it reads it (about 100 MB at the
+// bound). Owned by the application, so it is waited for at exit; by then
+// decoding has been stopped, and what is left ends at its next read.
+QThreadPool *boardPool()
+{
+    static QThreadPool *const pool = [] {
+        auto *p = new QThreadPool(QCoreApplication::instance());
+        p->setMaxThreadCount(std::clamp(QThread::idealThreadCount(), 1, 8));
+        return p;
+    }();
+    return pool;
 }
 
 // Each of `count` texts gets an equal share of `budget`, within a line's bound and `most`.
@@ -343,9 +347,15 @@ private:
 
 class Writer {
 public:
-    explicit Writer(const ClientShare::Content &content)
-        : m_content(content), m_pt(content.options.portuguese), m_boards(printedBoards(content.shots))
-    {}
+    Writer(const ClientShare::Content &content, const QList<ClientShare::PrintedBoard> &boards)
+        : m_content(content), m_pt(content.options.portuguese)
+    {
+        // The printed pictures come in the order of the shots that have one.
+        qsizetype next = 0;
+        m_boards.reserve(content.shots.size());
+        for (const ClientShare::ShotContent &shot : content.shots)
+            m_boards.append(shot.board.isEmpty() || next >= boards.size() ? QString() : dataUrl(boards.at(next++)));
+    }
 
     QString document() const
     {
@@ -504,18 +514,6 @@ private:
                QLatin1String("</p></section>");
     }
 
-    // Each storyboard's data URL as printed, or an empty text. A large
-    // picture is decoded whole before it is scaled, so a few are made at once:
-    // enough to use the cores, few enough to keep their memory in bounds.
-    static QStringList printedBoards(const QList<ClientShare::ShotContent> &shots)
-    {
-        QThreadPool pool;
-        pool.setMaxThreadCount(std::clamp(QThread::idealThreadCount() / 2, 1, 4));
-        return QtConcurrent::blockingMapped<QStringList>(&pool, shots, [](const ClientShare::ShotContent &shot) {
-            return shot.board.isEmpty() ? QString() : dataUrl(shot.board);
-        });
-    }
-
     const ClientShare::Content &m_content;
     bool m_pt;
     QStringList m_boards;
@@ -594,7 +592,23 @@ ClientShare::Content ClientShare::content(const Shoot *shoot, const Options &opt
     return Reader(shoot, options).read();
 }
 
-QString ClientShare::html(const Content &content) { return Writer(content).document(); }
+ClientShare::PrintedBoard ClientShare::printedBoard(const QByteArray &stored) { return boardAsPrinted(stored); }
+
+QFuture<ClientShare::PrintedBoard> ClientShare::printBoards(const Content &content)
+{
+    QList<QByteArray> stored;
+    for (const ShotContent &shot : content.shots)
+        if (!shot.board.isEmpty())
+            stored.append(shot.board);
+    return QtConcurrent::mapped(boardPool(), std::move(stored), boardAsPrinted);
+}
+
+QString ClientShare::html(const Content &content, const QList<PrintedBoard> &boards)
+{
+    return Writer(content, boards).document();
+}
+
+QString ClientShare::html(const Content &content) { return html(content, printBoards(content).results()); }
 
 QString ClientShare::html(const Shoot *shoot, const Options &options)
 {

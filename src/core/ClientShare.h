@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFuture>
 #include <QList>
 #include <QString>
 #include <utility>
@@ -9,11 +10,11 @@ class Shoot;
 
 // The shoot as a self-contained HTML page for its client: facts, figures, brief,
 // shot list with embedded storyboards, deliverables and checklists, in the
-// language the caller picks (not the application's). Made in two steps: what
-// the page shows is read from the records on the main thread, with every text
-// and list bounded as the screens bound them; the page is then written from
-// that alone, on any thread, with each storyboard scaled to the size printed.
-// Keeps nothing between calls and cannot fail.
+// language the caller picks (not the application's). Made in steps: what the
+// page shows is read from the records on the main thread, with every text and
+// list bounded as the screens bound them; its storyboards are then made at the
+// size printed, on workers; the page is written from those alone, on any
+// thread. Keeps nothing between calls and cannot fail.
 namespace ClientShare {
 
 struct Options {
@@ -36,6 +37,15 @@ struct ShotContent {
     QString notes;
     bool mustHaveBadge = false; // its priority reads as must-have
     QByteArray board;           // the stored picture, as stored
+};
+
+// A storyboard as the document prints it: bytes made here from a picture the
+// storyboard bound accepted and Qt's reader decoded, cut to the box's shape
+// at its printed size; empty when the picture is left out (its box prints
+// empty), so the print engine never decodes bytes from outside.
+struct PrintedBoard {
+    QByteArray bytes;
+    bool png = false; // a transparent picture; otherwise a JPEG
 };
 
 // A deliverable as printed.
@@ -92,7 +102,16 @@ const QString &styleSheet();
 
 // What the document of the shoot shows. Main thread: it reads records.
 Content content(const Shoot *shoot, const Options &options);
-// The whole document from what it shows. Any thread.
+// One stored storyboard as printed. Any thread; the same bytes on any machine.
+PrintedBoard printedBoard(const QByteArray &stored);
+// The storyboards of `content` as printed, made on workers that use every
+// core: one result for each shot that has a picture, in the shots' order
+// whatever order they finish in. The future's progress counts the pictures
+// made; cancelling it starts no further picture.
+QFuture<PrintedBoard> printBoards(const Content &content);
+// The whole document from what it shows and its pictures (printBoards' results). Any thread.
+QString html(const Content &content, const QList<PrintedBoard> &boards);
+// The same, the pictures made on the way (waits for them).
 QString html(const Content &content);
 // Both steps at once, on the main thread.
 QString html(const Shoot *shoot, const Options &options);

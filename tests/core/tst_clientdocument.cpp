@@ -93,6 +93,7 @@ private slots:
     void lineFeedsBecomeBreaksOnlyInProse();
     void segmentsFollowRunsOfShots();
     void storyboardsAreEmbedded();
+    void picturesAreMadeInShotOrder();
     void storyboardsArePrintedAsTheBoxShowsThem_data();
     void storyboardsArePrintedAsTheBoxShowsThem();
     void storyboardsPastTheBoundAreLeftOut_data();
@@ -350,27 +351,82 @@ void TestClientDocument::segmentsFollowRunsOfShots()
                                         "<article class=\"shot\">")));
 }
 
+// Only a picture our own reader decoded is embedded, as bytes made here;
+// anything else prints an empty box, whatever its first bytes claim. The
+// figure counts the shots with a stored picture.
 void TestClientDocument::storyboardsAreEmbedded()
 {
     Shoot *shoot = newShoot();
-    addShot(shoot, 0, QStringLiteral("S"))->setStoryboard(pngBytes);
-    const QByteArray notAnImage("plain words, no picture");
-    addShot(shoot, 1, QStringLiteral("S"))->setStoryboard(notAnImage);
-    addShot(shoot, 2, QStringLiteral("S"));
+    const QByteArray picture = bands({192, 342}, "png");
+    addShot(shoot, 0, QStringLiteral("S"))->setStoryboard(picture);
+    addShot(shoot, 1, QStringLiteral("S"))->setStoryboard(pngBytes);
+    addShot(shoot, 2, QStringLiteral("S"))->setStoryboard(QByteArray("plain words, no picture"));
+    addShot(shoot, 3, QStringLiteral("S"));
     QVERIFY(context()->save());
     reopen(); // the images come back from the files beside the store
 
     const QList<Shoot *> shoots = context()->fetch<Shoot>();
     QCOMPARE(shoots.size(), 1);
     const QString html = ClientShare::html(shoots.first(), {});
-    QVERIFY(html.contains(QLatin1String("<article class=\"shot\"><img class=\"board\" src=\"data:image/png;base64,") +
-                          QLatin1String(pngBytes.toBase64()) + QLatin1String("\" alt=\"\"><div class=\"body\">")));
-    QVERIFY(html.contains(QLatin1String("<img class=\"board\" src=\"data:image/jpeg;base64,") +
-                          QLatin1String(notAnImage.toBase64()) + QLatin1String("\" alt=\"\">")));
-    QVERIFY(html.contains(QLatin1String("<article class=\"shot\"><div class=\"board empty\">3</div>")));
-    QVERIFY(html.contains(QLatin1String("<div><b>2</b><span>storyboards</span></div></div></header>")));
+    const ClientShare::PrintedBoard printed = ClientShare::printedBoard(picture);
+    QVERIFY(!printed.png && printed.bytes.startsWith("\xFF\xD8\xFF"));
+    QVERIFY(html.contains(QLatin1String("<article class=\"shot\"><img class=\"board\" src=\"data:image/jpeg;base64,") +
+                          QLatin1String(printed.bytes.toBase64()) + QLatin1String("\" alt=\"\"><div class=\"body\">")));
+    QCOMPARE(html.count(QLatin1String("<img class=\"board\"")), 1);
+    for (int number = 2; number <= 4; ++number)
+        QVERIFY(
+            html.contains(QStringLiteral("<article class=\"shot\"><div class=\"board empty\">%1</div>").arg(number)));
+    QVERIFY(html.contains(QLatin1String("<div><b>3</b><span>storyboards</span></div></div></header>")));
     QVERIFY(ClientShare::html(shoots.first(), language(true))
-                .contains(QLatin1String("<div><b>2</b><span>storyboards</span></div></div></header>")));
+                .contains(QLatin1String("<div><b>3</b><span>storyboards</span></div></div></header>")));
+}
+
+// Pictures are made on workers, and come back in the shots' order whatever
+// order they finish in; the same plan gives the same document every time.
+// Cancelled, no further picture is begun.
+void TestClientDocument::picturesAreMadeInShotOrder()
+{
+    ClientShare::Content content;
+    const QList<QColor> colours{Qt::red, Qt::green, Qt::blue, Qt::yellow, Qt::cyan, Qt::magenta};
+    for (int i = 0; i < 24; ++i) {
+        // Large and small pictures in turn, so that later ones finish first.
+        QImage image(i % 2 ? QSize(200, 360) : QSize(4000, 6000), QImage::Format_RGB32);
+        image.fill(colours.at(i % colours.size()));
+        QByteArray jpeg;
+        QBuffer buffer(&jpeg);
+        QVERIFY(buffer.open(QIODevice::WriteOnly) && image.save(&buffer, "JPEG", 90));
+        ClientShare::ShotContent shot;
+        shot.title = QString::number(i);
+        if (i % 3 != 2) // some shots have none
+            shot.board = jpeg;
+        content.shots.append(shot);
+    }
+    QFuture<ClientShare::PrintedBoard> made = ClientShare::printBoards(content);
+    const QList<ClientShare::PrintedBoard> boards = made.results();
+    QCOMPARE(made.progressMaximum(), 16);
+    QCOMPARE(made.progressValue(), 16);
+    QCOMPARE(boards.size(), 16);
+    qsizetype next = 0;
+    for (int i = 0; i < content.shots.size(); ++i) {
+        if (content.shots.at(i).board.isEmpty())
+            continue;
+        const QImage printed = QImage::fromData(boards.at(next++).bytes, "JPEG");
+        QVERIFY2(qAbs(printed.pixelColor(10, 10).hue() - colours.at(i % colours.size()).hue()) < 8,
+                 qPrintable(QString::number(i)));
+    }
+    const QString html = ClientShare::html(content, boards);
+    QCOMPARE(html.count(QLatin1String("<img class=\"board\"")), 16);
+    QCOMPARE(ClientShare::html(content), html);
+
+    // Many large pictures, cancelled once the first is made: the rest are never begun.
+    ClientShare::Content many;
+    many.shots = QList<ClientShare::ShotContent>(400, content.shots.first());
+    QFuture<ClientShare::PrintedBoard> stopped = ClientShare::printBoards(many);
+    QTRY_VERIFY(stopped.progressValue() > 0);
+    stopped.cancel();
+    stopped.waitForFinished();
+    QVERIFY(stopped.isCanceled());
+    QVERIFY2(stopped.resultCount() < 400, qPrintable(QString::number(stopped.resultCount())));
 }
 
 // The print engine copies whole JPEGs into the PDF but recompresses anything it
@@ -387,8 +443,8 @@ void TestClientDocument::storyboardsArePrintedAsTheBoxShowsThem_data()
         << bands({640, 360}, "jpeg") << "jpeg" << QSize(202, 360) << false << true;
     QTest::newRow("large portrait JPEG: scaled down")
         << bands({1080, 1920}, "jpeg") << "jpeg" << QSize(288, 513) << false << false;
-    QTest::newRow("JPEG of the box's shape: as it is")
-        << bands({192, 342}, "jpeg") << "jpeg" << QSize(192, 342) << true << false;
+    QTest::newRow("JPEG of the box's shape: made again at its size")
+        << bands({192, 342}, "jpeg") << "jpeg" << QSize(192, 342) << false << false;
     QTest::newRow("opaque PNG: a JPEG") << bands({640, 360}, "png") << "jpeg" << QSize(202, 360) << false << true;
     QTest::newRow("transparent PNG stays PNG")
         << bands({400, 200}, "png", true) << "png" << QSize(112, 200) << false << true;
@@ -421,8 +477,9 @@ void TestClientDocument::storyboardsArePrintedAsTheBoxShowsThem()
         QVERIFY(image.hasAlphaChannel() && centre.alpha() < 200);
 }
 
-// A picture the bound refuses is neither scaled nor handed to the print
-// engine (which would decode it whole): its box prints empty.
+// A picture the bound refuses, or bytes our readers do not take for a
+// storyboard, is neither scaled nor handed to the print engine (which would
+// decode it whole): its box prints empty.
 void TestClientDocument::storyboardsPastTheBoundAreLeftOut_data()
 {
     QTest::addColumn<QByteArray>("stored");
@@ -431,11 +488,18 @@ void TestClientDocument::storyboardsPastTheBoundAreLeftOut_data()
     QTest::newRow("icon holding a large PNG")
         << StoryboardPictures::iconHolding(StoryboardPictures::ofSize({6001, 4000}));
     QTest::newRow("JPEG of thousands of scans") << StoryboardPictures::progressiveJpeg({512, 512}, 3000);
+    // No reader of ours knows these: the engine would decode them as whatever they are.
+    QTest::newRow("AVIF") << StoryboardPictures::avif({512, 512});
+    QTest::newRow("BMP") << bands({300, 500}, "bmp");
+    QTest::newRow("PNG signature, no picture") << pngBytes;
+    QTest::newRow("JPEG start, no picture") << QByteArray("\xFF\xD8\xFF\xE0 no picture");
 }
 
 void TestClientDocument::storyboardsPastTheBoundAreLeftOut()
 {
     QFETCH(QByteArray, stored);
+    if (stored.isEmpty())
+        QSKIP("ffmpeg with an AV1 encoder is not installed; scripts/setup.sh installs it");
     Shoot *shoot = newShoot();
     addShot(shoot, 0, QStringLiteral("S"))->setStoryboard(stored);
     addShot(shoot, 1, QStringLiteral("S"))->setStoryboard(StoryboardPictures::ofSize({640, 480}, "JPEG"));

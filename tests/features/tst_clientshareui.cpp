@@ -12,6 +12,7 @@
 #include "QmlTestEnv.h"
 #include "Shoot.h"
 #include "Shot.h"
+#include "StoryboardPictures.h"
 #include "store/ModelContext.h"
 
 #include <QApplication>
@@ -20,6 +21,7 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
@@ -163,6 +165,95 @@ private slots:
 
         QVERIFY(click(visible(view, "shareDoneButton")));
         QTRY_VERIFY(!visible(window, "clientShareView"));
+    }
+
+    // A plan of many costly pictures: the sheet counts them as they are made,
+    // the window keeps answering, and Cancel stops the build and leaves the
+    // sheet ready for another, with no alert and no file.
+    void cancelStopsAPdfOfManyPictures_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("progress");
+        QTest::addColumn<QString>("create");
+        QTest::newRow("en phone") << "en" << QSize(390, 844) << R"(^\d+ of 40 pictures$)"
+                                  << "Create PDF";
+        QTest::newRow("pt desktop") << "pt" << QSize(1280, 800) << R"(^\d+ de 40 imagens$)"
+                                    << "Criar PDF";
+    }
+    void cancelStopsAPdfOfManyPictures()
+    {
+        QFETCH(QString, language);
+        QFETCH(QSize, size);
+        QFETCH(QString, progress);
+        QFETCH(QString, create);
+        Preferences::instance().setAppLanguage(language);
+        Shoot *shoot = addShoot(QStringLiteral("Many pictures"));
+        // At the bound: 24 MP, each of its hundred scans a pass over the whole picture.
+        const QByteArray costly = StoryboardPictures::progressiveJpeg({6000, 4000}, 100);
+        for (int i = 1; i < 40; ++i)
+            (new Shot(i, QStringLiteral("Day"), QStringLiteral("Shot %1").arg(i), ShotSize::wide, ShotAngle::eye,
+                      std::nullopt, QString(), ShotPriority::niceToHave, 2, false))
+                ->setShoot(shoot);
+        for (Shot *shot : shoot->orderedShots())
+            shot->setStoryboard(costly);
+        QVERIFY(context()->save());
+        const QString target = QDir(ClientShareLogic::folder()).filePath(QStringLiteral("many-pictures-plan.pdf"));
+        QFile::remove(target);
+
+        QQuickWindow *window = m_env->load(R"(
+            import QtQuick
+            import QtQuick.Controls
+            import Lomvu
+            ApplicationWindow {
+                property alias detail: detail
+                ShootDetailView { id: detail; anchors.fill: parent }
+            })",
+                                           size);
+        QVERIFY(window);
+        window->property("detail").value<QObject *>()->setProperty("shoot", QVariant::fromValue<QObject *>(shoot));
+        QVERIFY(click(visible(window, "shootMenuButton")));
+        QQuickItem *item = nullptr;
+        QTRY_VERIFY((item = visible(window, "shareClientItem")));
+        QVERIFY(click(item));
+        QQuickItem *view = nullptr;
+        QTRY_VERIFY((view = visible(window, "clientShareView")));
+        QVERIFY(QmlTestEnv::waitStill(window));
+
+        QVERIFY(click(visible(view, "createPdfButton")));
+        QQuickItem *counted = nullptr;
+        QTRY_VERIFY((counted = visible(view, "pdfProgressText")));
+        const QString shown = counted->property("text").toString();
+        QVERIFY2(QRegularExpression(progress).match(shown).hasMatch(), qPrintable(shown));
+        QVERIFY(visible(view, "pdfProgressBar"));
+        QVERIFY(!visible(view, "createPdfButton")->property("enabled").toBool());
+        // The window answers while the pictures are made.
+        QVERIFY(click(visible(view, "includeGearSwitch")));
+        QTRY_VERIFY(QmlTestEnv::find(view, QStringLiteral("includeGearSwitch"))->property("checked").toBool());
+
+        QVERIFY(click(visible(view, "cancelPdfButton")));
+        QTRY_VERIFY(!visible(view, "pdfProgress"));
+        QQuickItem *createButton = visible(view, "createPdfButton");
+        QVERIFY(createButton);
+        QVERIFY(createButton->property("enabled").toBool());
+        QCOMPARE(createButton->property("text").toString(), create);
+        QVERIFY(!view->findChild<QObject *>(QStringLiteral("pdfFailureAlert"))->property("opened").toBool());
+        QVERIFY(!visible(view, "pdfActions"));
+
+        // Ready for another: made again, and cancelled again from the keyboard.
+        QVERIFY(click(createButton));
+        QTRY_VERIFY(visible(view, "cancelPdfButton"));
+        const auto onCancel = [window] {
+            QQuickItem *f = window->activeFocusItem();
+            return f && f->objectName() == QLatin1String("cancelPdfButton");
+        };
+        for (int presses = 0; presses < 30 && !onCancel(); ++presses)
+            QmlTestEnv::key(window, Qt::Key_Tab);
+        QVERIFY(onCancel());
+        QmlTestEnv::key(window, Qt::Key_Space);
+        QTRY_VERIFY(!visible(view, "pdfProgress"));
+        QVERIFY(visible(view, "createPdfButton")->property("enabled").toBool());
+        QVERIFY(!QFile::exists(target));
     }
 
     // A PDF that cannot be written where it goes (a folder stands there): the

@@ -1,7 +1,11 @@
 #include "StoryboardPictures.h"
 
+#include "MediaFiles.h"
+
 #include <QBuffer>
+#include <QFile>
 #include <QImage>
+#include <QTemporaryDir>
 #include <QtEndian>
 
 namespace {
@@ -166,4 +170,19 @@ QByteArray StoryboardPictures::iconHolding(const QByteArray &png)
     le32(6 + 16);
     out.append(png);
     return out;
+}
+
+QByteArray StoryboardPictures::avif(QSize size)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("still.avif"));
+    const QString source = QStringLiteral("color=c=green:s=%1x%2").arg(size.width()).arg(size.height());
+    if (!MediaFiles::available() ||
+        !MediaFiles::ffmpeg(path, {QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), source,
+                                   QStringLiteral("-frames:v"), QStringLiteral("1"), QStringLiteral("-c:v"),
+                                   QStringLiteral("libaom-av1"), QStringLiteral("-still-picture"), QStringLiteral("1"),
+                                   QStringLiteral("-cpu-used"), QStringLiteral("8")}))
+        return {};
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }

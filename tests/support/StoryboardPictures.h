@@ -23,4 +23,8 @@ QByteArray withStrayByte(const QByteArray &jpeg);
 // An icon (.ico) of one entry holding `png`, its directory stating 256 x 256.
 QByteArray iconHolding(const QByteArray &png);
 
+// A green AVIF still of `size`, made by ffmpeg: a format no reader of ours
+// knows. Empty when ffmpeg cannot make one.
+QByteArray avif(QSize size);
+
 } // namespace StoryboardPictures

@@ -1,17 +1,21 @@
 // The lomvu-pdf developer tool: a plan file to the client PDF in the chosen
-// language, and the reader's own message with a failing exit status for a file
-// it refuses.
+// language, with only the storyboards our own readers accept, and the reader's
+// own message with a failing exit status for a file it refuses.
 #include "PlanFile.h"
 #include "Shoot.h"
 #include "Shot.h"
 #include "store/ModelContext.h"
 
+#include "StoryboardPictures.h"
 #include "TempProfile.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -55,6 +59,22 @@ class TestLomvuPdf : public QObject {
         return QString::fromUtf8(process.readAllStandardOutput());
     }
 
+    // The pictures a PDF holds, as pdfimages lists them: width x height each.
+    static QList<QSize> images(const QString &pdf)
+    {
+        QProcess process;
+        process.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
+        process.waitForFinished(30000);
+        QList<QSize> out;
+        static const QRegularExpression row(QStringLiteral(R"(^\s*\d+\s+\d+\s+(image|smask)\s+(\d+)\s+(\d+))"));
+        for (const QString &line : QString::fromUtf8(process.readAllStandardOutput()).split(u'\n')) {
+            const QRegularExpressionMatch m = row.match(line);
+            if (m.hasMatch() && m.captured(1) == QLatin1String("image"))
+                out << QSize(m.captured(2).toInt(), m.captured(3).toInt());
+        }
+        return out;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -62,8 +82,9 @@ private slots:
         const QFileInfo program(qEnvironmentVariable("LOMVU_BIN"));
         m_tool = QDir(program.absolutePath()).filePath(QStringLiteral("../tools/lomvu-pdf/lomvu-pdf"));
         QVERIFY2(QFileInfo(m_tool).isExecutable(), qPrintable(m_tool));
-        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
-            QSKIP("poppler-utils (pdftotext) is not installed; scripts/setup.sh installs it");
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty() ||
+            QStandardPaths::findExecutable(QStringLiteral("pdfimages")).isEmpty())
+            QSKIP("poppler-utils (pdftotext, pdfimages) is not installed; scripts/setup.sh installs it");
 
         TempProfile profile;
         auto *shoot = new Shoot(QStringLiteral("Studio day"), QStringLiteral("Ana"), ShootType::product,
@@ -95,6 +116,46 @@ private slots:
         const QString body = text(out);
         QVERIFY2(body.contains(heading), qPrintable(body));
         QVERIFY(body.contains(QStringLiteral("Bottle 3")));
+    }
+
+    // A storyboard in a format no reader of ours knows (here an AVIF, which a
+    // plan declares as a JPEG) never reaches the print engine, which would
+    // decode it whole: its box prints empty. A picture our reader accepts is
+    // printed from the bytes made at its printed size.
+    void picturesOurReadersRefuseAreLeftOut()
+    {
+        const QByteArray avif = StoryboardPictures::avif({1024, 1024});
+        if (avif.isEmpty())
+            QSKIP("ffmpeg with an AV1 encoder is not installed; scripts/setup.sh installs it");
+        QVERIFY(avif.mid(4, 8) == "ftypavif");
+
+        QImage photo(1080, 1920, QImage::Format_RGB32);
+        photo.fill(Qt::blue);
+        QByteArray jpeg;
+        QBuffer buffer(&jpeg);
+        QVERIFY(buffer.open(QIODevice::WriteOnly) && photo.save(&buffer, "JPEG", 90));
+
+        TempProfile profile;
+        auto *shoot = new Shoot(QStringLiteral("Pictures"), QStringLiteral("Ana"), ShootType::product,
+                                QDateTime(QDate(2026, 3, 2), QTime(8, 0)), QStringLiteral("Porto"), true, false,
+                                QString(), QString(), QString());
+        profile.context()->insert(shoot);
+        const QList<QByteArray> boards{avif, jpeg};
+        for (int i = 0; i < boards.size(); ++i) {
+            auto *shot = new Shot(i, QStringLiteral("Hero"), QStringLiteral("Board %1").arg(i + 1), ShotSize::wide,
+                                  ShotAngle::eye, std::nullopt, QString(), ShotPriority::niceToHave, 5, false);
+            shot->setStoryboard(boards.at(i));
+            shot->setShoot(shoot);
+        }
+        const QByteArray plan = *PlanFile::exportShoot(shoot);
+        QVERIFY(plan.contains(R"("mimeType": "image/jpeg")") || plan.contains(R"("mimeType":"image/jpeg")"));
+        const QString out = m_dir.filePath(QStringLiteral("pictures.pdf"));
+        QFile::remove(out);
+        const Run result = run({write(QStringLiteral("pictures.lomvu.json"), plan), out});
+        QVERIFY2(result.code == 0, qPrintable(result.err));
+        QVERIFY(text(out).contains(QStringLiteral("Board 2")));
+        // The JPEG alone, cut to the box and scaled to its printed size.
+        QCOMPARE(images(out), QList<QSize>{QSize(288, 513)});
     }
 
     void refusesWithTheReadersMessage_data()

@@ -5,6 +5,7 @@
 #include "DesktopLauncher.h"
 #include "FilePickers.h"
 #include "L.h"
+#include "NumberFormat.h"
 #include "PDFMaker.h"
 #include "PlanFile.h"
 #include "PlanTransfer.h"
@@ -62,20 +63,34 @@ ClientShareLogic::ClientShareLogic(QObject *parent)
 {
     // A message about an earlier file does not stand for a new one.
     connect(this, &ClientShareLogic::fileChanged, this, [this] { setOpenFailure(QString()); });
+    connect(&m_picturesWatcher, &QFutureWatcherBase::progressValueChanged, this, [this](int done) {
+        if (m_working)
+            setProgress(done, m_picturesTotal);
+    });
 }
 
 ClientShareLogic::~ClientShareLogic()
 {
     if (!m_working || !m_maker)
         return;
-    // Closing the sheet does not stop a running build: the maker finishes on its
-    // own, writes the file and goes.
+    // Closing the sheet does not stop a running build: the page is printed
+    // when its pictures are made, and the maker writes the file and goes.
     PDFMaker *maker = m_maker;
+    const bool printing = maker->isBusy();
+    letMakerGo(m_target);
+    if (!printing)
+        m_page.then(maker, [maker](const QString &html) { maker->start(html); });
+}
+
+void ClientShareLogic::letMakerGo(const QString &target)
+{
+    PDFMaker *maker = m_maker;
+    m_maker = nullptr;
     maker->disconnect(this);
     maker->setParent(nullptr);
-    const QString target = m_target;
     QObject::connect(maker, &PDFMaker::finished, maker, [maker, target](const QByteArray &pdf) {
-        writeAtomically(target, pdf);
+        if (!target.isEmpty())
+            writeAtomically(target, pdf);
         maker->deleteLater();
     });
     QObject::connect(maker, &PDFMaker::failed, maker, [maker] { maker->deleteLater(); });
@@ -175,12 +190,59 @@ void ClientShareLogic::build()
     // The file is made from the choices as they are now, and named now.
     const ClientShare::Options options{m_portuguese, m_includeGear, m_includeOnSet};
     m_target = QDir(folder()).filePath(pdfName(m_shoot->title()));
-    // The records are read here; scaling the pictures to their printed size and
-    // writing the page happen on a worker, and the maker starts when it is done
-    // (also when the sheet has closed meanwhile: the maker then lives on its own).
-    QtConcurrent::run([content = ClientShare::content(m_shoot, options)] {
-        return ClientShare::html(content);
-    }).then(m_maker, [maker = m_maker](const QString &html) { maker->start(html); });
+    // The records are read here; the pictures are made at their printed size
+    // on workers, the page is written from them on another, and the maker
+    // starts when it is done.
+    const ClientShare::Content content = ClientShare::content(m_shoot, options);
+    int pictures = 0;
+    for (const ClientShare::ShotContent &shot : content.shots)
+        pictures += shot.board.isEmpty() ? 0 : 1;
+    setProgress(0, pictures);
+    const quint64 build = ++m_build;
+    m_pictures = ClientShare::printBoards(content);
+    m_picturesWatcher.setFuture(m_pictures);
+    m_page = m_pictures.then(QtFuture::Launch::Async, [content](QFuture<ClientShare::PrintedBoard> made) {
+        return ClientShare::html(content, made.results());
+    });
+    m_page.then(this, [this, build](const QString &html) {
+        if (build != m_build || !m_working || !m_maker)
+            return;
+        setProgress(0, 0);
+        m_maker->start(html);
+    });
+}
+
+void ClientShareLogic::cancel()
+{
+    if (!m_working)
+        return;
+    ++m_build;
+    m_pictures.cancel();
+    m_page.cancel();
+    // The printer cannot be stopped midway: it finishes alone, unheard.
+    if (m_maker && m_maker->isBusy())
+        letMakerGo(QString());
+    setProgress(0, 0);
+    setWorking(false);
+}
+
+QString ClientShareLogic::progressText() const
+{
+    if (m_picturesTotal == 0 || m_picturesDone >= m_picturesTotal)
+        return {};
+    const bool pt = AppLanguage::resolved() == AppLanguage::pt;
+    const L words = m_picturesTotal == 1 ? L(QStringLiteral("%1 of %2 picture"), QStringLiteral("%1 de %2 imagem"))
+                                         : L(QStringLiteral("%1 of %2 pictures"), QStringLiteral("%1 de %2 imagens"));
+    return words.in(pt).arg(NumberFormat::grouped(m_picturesDone, pt), NumberFormat::grouped(m_picturesTotal, pt));
+}
+
+void ClientShareLogic::setProgress(int done, int total)
+{
+    if (done == m_picturesDone && total == m_picturesTotal)
+        return;
+    m_picturesDone = done;
+    m_picturesTotal = total;
+    emit progressChanged();
 }
 
 void ClientShareLogic::finish(const QString &path, const QByteArray &pdf)

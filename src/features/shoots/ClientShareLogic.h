@@ -1,7 +1,10 @@
 #pragma once
 
+#include "ClientShare.h"
 #include "L.h"
 
+#include <QFuture>
+#include <QFutureWatcher>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -25,6 +28,12 @@ class ClientShareLogic : public QObject {
     Q_PROPERTY(bool includeGear READ includeGear WRITE setIncludeGear NOTIFY choicesChanged)
     Q_PROPERTY(bool includeOnSet READ includeOnSet WRITE setIncludeOnSet NOTIFY choicesChanged)
     Q_PROPERTY(bool working READ working NOTIFY workingChanged)
+    // While working: how many of the shoot's storyboard pictures are made at
+    // their printed size, of how many, and that said for the sheet ("3 of 120
+    // pictures"; empty when the shoot has none, and once they are all made).
+    Q_PROPERTY(int picturesDone READ picturesDone NOTIFY progressChanged)
+    Q_PROPERTY(int picturesTotal READ picturesTotal NOTIFY progressChanged)
+    Q_PROPERTY(QString progressText READ progressText NOTIFY progressChanged)
     // The finished PDF's path; empty until one is made for the current choices.
     Q_PROPERTY(QString file READ file NOTIFY fileChanged)
     Q_PROPERTY(QString fileName READ fileName NOTIFY fileChanged)
@@ -63,6 +72,9 @@ public:
     bool includeOnSet() const { return m_includeOnSet; }
     void setIncludeOnSet(bool on);
     bool working() const { return m_working; }
+    int picturesDone() const { return m_picturesDone; }
+    int picturesTotal() const { return m_picturesTotal; }
+    QString progressText() const;
     QString file() const { return m_file; }
     QString fileName() const;
     bool failed() const { return m_failed; }
@@ -79,6 +91,9 @@ public:
 
     // Makes the PDF from the current choices; `file` or `failed` follows.
     Q_INVOKABLE void build();
+    // Stops the running build: no further picture is made, the printer's
+    // result is dropped, nothing is written, and the sheet is ready again.
+    Q_INVOKABLE void cancel();
     // A copy of the made PDF where the user chose (a local URL or a plain path).
     Q_INVOKABLE bool saveAs(const QVariant &target);
     // Whether saving to `target` would write over a file that exists, and
@@ -97,6 +112,7 @@ signals:
     void shootChanged();
     void choicesChanged();
     void workingChanged();
+    void progressChanged();
     void fileChanged();
     void failedChanged();
     void saveFailedChanged();
@@ -109,11 +125,22 @@ private:
     void fail(const L &why);
     void setSaveFailed(bool on);
     void setWorking(bool on);
+    void setProgress(int done, int total);
+    // The maker goes on alone: its result is written to `target` when one is
+    // given, and it deletes itself when it ends.
+    void letMakerGo(const QString &target);
     void setOpenFailure(const QString &message);
 
     QPointer<Shoot> m_shoot;
     PDFMaker *m_maker = nullptr;
     QString m_target; // where the running build writes
+    // The running build's pictures, and its page written from them.
+    QFuture<ClientShare::PrintedBoard> m_pictures;
+    QFuture<QString> m_page;
+    QFutureWatcher<ClientShare::PrintedBoard> m_picturesWatcher;
+    quint64 m_build = 0; // which build the running one is; earlier ones' results are dropped
+    int m_picturesDone = 0;
+    int m_picturesTotal = 0;
     QString m_file;
     bool m_portuguese = false;
     bool m_includeGear = false;

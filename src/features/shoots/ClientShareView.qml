@@ -204,6 +204,44 @@ Page {
                 }
             }
 
+            // A plan with many pictures takes a while: how far it is, and a way out.
+            ColumnLayout {
+                objectName: "pdfProgress"
+                visible: logic.working
+                Layout.fillWidth: true
+                spacing: Theme.spacing
+
+                ProgressBar {
+                    objectName: "pdfProgressBar"
+                    Layout.fillWidth: true
+                    from: 0
+                    to: Math.max(1, logic.picturesTotal)
+                    value: logic.picturesDone
+                    // Pictures counted while they are made; then the printer, which tells nothing.
+                    indeterminate: logic.progressText === ""
+                    Accessible.name: Lang.t("PDF progress", "Progresso do PDF")
+                }
+                Label {
+                    objectName: "pdfProgressText"
+                    visible: text !== ""
+                    Layout.fillWidth: true
+                    text: logic.progressText
+                    font: Theme.subheadline
+                    color: Theme.secondaryLabel
+                    horizontalAlignment: Text.AlignHCenter
+                    elide: Text.ElideRight
+                }
+                Button {
+                    objectName: "cancelPdfButton"
+                    Layout.fillWidth: true
+                    Layout.minimumHeight: 44
+                    font.capitalization: Font.MixedCase
+                    text: Lang.t("Cancel", "Cancelar")
+                    Accessible.name: Lang.t("Cancel the PDF", "Cancelar o PDF")
+                    onClicked: logic.cancel()
+                }
+            }
+
             ColumnLayout {
                 objectName: "pdfActions"
                 visible: logic.file !== ""
