@@ -817,10 +817,13 @@ private slots:
 
         QVERIFY(QMetaObject::invokeMethod(&editor, setter.constData(), Q_ARG(QString, shown)));
         QCOMPARE(shot->property(field.toLatin1()).toString(), stored);
-        QVERIFY(QMetaObject::invokeMethod(&editor, setter.constData(), Q_ARG(QString, shown + u'!')));
-        QCOMPARE(shot->property(field.toLatin1()).toString(), shown + u'!');
+        // Its last character typed over: a text already past the plan's limit
+        // may be edited, never lengthened.
+        const QString edited = TextBounds::head(shown, TextBounds::characters(shown) - 1) + u'!';
+        QVERIFY(QMetaObject::invokeMethod(&editor, setter.constData(), Q_ARG(QString, edited)));
+        QCOMPARE(shot->property(field.toLatin1()).toString(), edited);
         // The field goes on showing what the user typed, past its bound too.
-        QCOMPARE(editor.property(field.toLatin1()).toString(), shown + u'!');
+        QCOMPARE(editor.property(field.toLatin1()).toString(), edited);
         QVERIFY(editor.property((field + QStringLiteral("Note")).toLatin1()).toString().isEmpty());
     }
 
@@ -886,6 +889,17 @@ private slots:
         QTest::newRow("JPEG of too many scans") << StoryboardPictures::progressiveJpeg({64, 64}, 500) << QSize();
         QTest::newRow("JPEG stating a small size")
             << StoryboardPictures::withStrayByte(StoryboardPictures::ofSize({7000, 4000}, "JPEG")) << QSize(6480, 3703);
+        // Whole, in colour, it would pass Qt's allocation limit: decoded at half its size.
+        QImage camera(9504, 6336, QImage::Format_RGB32);
+        camera.fill(QColor(40, 110, 170));
+        QByteArray jpeg;
+        QBuffer out(&jpeg);
+        out.open(QIODevice::WriteOnly);
+        camera.save(&out, "JPEG", 10);
+        camera = QImage();
+        QTest::newRow("61 MP camera JPEG") << jpeg << QSize(4752, 3168);
+        // Decoded at 8 bytes a pixel: as heavy as a 28 MP picture of 4 bytes.
+        QTest::newRow("14 MP PNG of 16 bits a channel") << StoryboardPictures::png16({4000, 3500}) << QSize(4000, 3500);
     }
 
     void pickedPicturesAreMadeToFit()
@@ -924,6 +938,12 @@ private slots:
         QTest::newRow("JPEG of ten scans") << StoryboardPictures::progressiveJpeg({512, 512}, 10) << true;
         QTest::newRow("small JPEG with a stray byte")
             << StoryboardPictures::withStrayByte(StoryboardPictures::ofSize({640, 480}, "JPEG")) << true;
+        // A motion photo: the scans of the clip after the picture are not the picture's.
+        QTest::newRow("motion photo") << StoryboardPictures::withClipAfter(
+                                             StoryboardPictures::ofSize({640, 480}, "JPEG"), 300)
+                                      << true;
+        // Past Qt's allocation limit when decoded: the bound refuses it.
+        QTest::newRow("20 MP PNG of 16 bits a channel") << StoryboardPictures::png16({5000, 4000}) << false;
     }
 
     void storedPicturesDecodeWithinTheBound()
