@@ -7,6 +7,7 @@
 #include "Deliverable.h"
 #include "NewShootLogic.h"
 #include "NumberFormat.h"
+#include "PlanFile.h"
 #include "Preferences.h"
 #include "Shoot.h"
 #include "ShootDetailLogic.h"
@@ -16,6 +17,7 @@
 #include "StoredPreference.h"
 #include "Storyboard.h"
 #include "StoryboardBound.h"
+#include "StoryboardPick.h"
 #include "StoryboardPictures.h"
 #include "TextBounds.h"
 #include "store/ModelContainer.h"
@@ -305,6 +307,38 @@ private slots:
         QTEST(form.choiceTexts().value("typeHeader").toString(), "header");
         QTEST(form.choiceTexts().value("verticalLabel").toString(), "vertical");
         QVERIFY(!form.choiceTexts().value("intro").toString().isEmpty());
+    }
+
+    // Each text of the form takes no more than the plan reader keeps of it,
+    // so the new shoot exports as a plan that imports: what a change adds
+    // past that is cut, and the form hears of it to show what it kept.
+    void formTextsTakeNoMoreThanAPlanHolds_data()
+    {
+        QTest::addColumn<QByteArray>("property");
+        QTest::addColumn<int>("part");
+        QTest::newRow("title") << QByteArray("title") << int(PlanFile::Part::title);
+        QTest::newRow("client") << QByteArray("client") << int(PlanFile::Part::client);
+        QTest::newRow("goal") << QByteArray("goal") << int(PlanFile::Part::goal);
+        QTest::newRow("audience") << QByteArray("audience") << int(PlanFile::Part::audience);
+        QTest::newRow("notes") << QByteArray("notes") << int(PlanFile::Part::notes);
+    }
+    void formTextsTakeNoMoreThanAPlanHolds()
+    {
+        QFETCH(QByteArray, property);
+        QFETCH(int, part);
+        const qsizetype limit = PlanFile::limit(PlanFile::Part(part));
+        NewShootLogic form;
+        const QByteArray signal = QByteArray("2") + property + "Changed()";
+        QSignalSpy changes(&form, signal.constData());
+        // Emoji count once each, as the reader counts them.
+        const QString emoji = QStringLiteral("\U0001F3A5");
+        QVERIFY(form.setProperty(property.constData(), emoji.repeated(limit + 1)));
+        QCOMPARE(form.property(property.constData()).toString(), emoji.repeated(limit));
+        QCOMPARE(changes.count(), 1);
+        // One more at the limit is not taken; the field is told to show what was kept.
+        QVERIFY(form.setProperty(property.constData(), emoji.repeated(limit) + u'x'));
+        QCOMPARE(form.property(property.constData()).toString(), emoji.repeated(limit));
+        QCOMPARE(changes.count(), 2);
     }
 
     void initialDate()
@@ -922,6 +956,37 @@ private slots:
         QVERIFY(StoryboardBound::fits(now));
         QVERIFY(now.startsWith(QByteArray::fromHex("FFD8FF")));
         QCOMPARE(QImage::fromData(now).size(), stored);
+    }
+
+    // A pick belongs to its shot, not to the screen that started it: it
+    // stores its picture after that screen is gone, and a shot deleted
+    // meanwhile takes nothing.
+    void picksBelongToTheirShot()
+    {
+        Shoot *shoot = addShoot(QStringLiteral("S"), Clock::now());
+        addShots(shoot, {"0|A", "1|B"});
+        Shot *kept = shoot->orderedShots().at(0);
+        const QPointer<Shot> gone = shoot->orderedShots().at(1);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("board.bmp"));
+        QImage picture(640, 480, QImage::Format_RGB32);
+        picture.fill(QColor(200, 80, 40));
+        QVERIFY(picture.save(path, "BMP"));
+        {
+            StoryboardPick screen;
+            screen.setShot(kept);
+            screen.pick(QUrl::fromLocalFile(path));
+            QVERIFY(screen.busy());
+        }
+        StoryboardPick other;
+        other.setShot(gone.data());
+        other.pick(QUrl::fromLocalFile(path));
+        QVERIFY(StoryboardPick::picking(gone.data()));
+        context()->remove(gone.data());
+        QTRY_VERIFY_WITH_TIMEOUT(!StoryboardPick::picking(kept) && !StoryboardPick::picking(gone.data()), 60000);
+        QVERIFY(kept->storyboard().value_or(QByteArray()).startsWith(QByteArray::fromHex("FFD8FF")));
+        QCOMPARE(QImage::fromData(kept->storyboard().value_or(QByteArray())).size(), QSize(640, 480));
+        QVERIFY(!gone || !gone->hasStoryboard());
     }
 
     // Stored bytes (a sync brings what another device stored) are decoded
