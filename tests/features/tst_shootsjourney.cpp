@@ -169,6 +169,8 @@ class TestShootsJourney : public QObject {
                 return {};
             return writePlan(folder, QStringLiteral("motion.jpg"), a.readAll() + b.readAll());
         }
+        if (kind == QLatin1String("20 MP PNG of 16 bits a channel"))
+            return writePlan(folder, QStringLiteral("deep.png"), StoryboardPictures::png16({5000, 4000}));
         if (kind == QLatin1String("link to a FIFO")) {
             const QString fifo = dir.filePath(QStringLiteral("pipe"));
             const QString path = dir.filePath(QStringLiteral("board.png"));
@@ -184,7 +186,8 @@ private slots:
     // real window: a camera's 61 MP JPEG is made to fit (decoded straight at
     // half its size) while the editor shows that it is working; a HEIC photo
     // is stored as a JPEG; a motion photo (a clip after the picture) is
-    // stored as it came; a link to a FIFO is refused without being read.
+    // stored as it came; a PNG Qt will not decode within its limit is made to
+    // fit all the same; a link to a FIFO is refused without being read.
     void picksThroughTheEditor_data()
     {
         QTest::addColumn<QString>("kind");
@@ -193,6 +196,9 @@ private slots:
         QTest::newRow("61 MP camera JPEG") << "61 MP camera JPEG" << QSize(4752, 3168) << false;
         QTest::newRow("HEIC photo") << "HEIC photo" << QSize(1600, 1200) << false;
         QTest::newRow("motion photo") << "motion photo" << QSize(640, 480) << true;
+        // Qt would hold it at 8 bytes a pixel, past its allocation limit.
+        QTest::newRow("20 MP PNG of 16 bits a channel")
+            << "20 MP PNG of 16 bits a channel" << QSize(4898, 3918) << false;
         QTest::newRow("link to a FIFO") << "link to a FIFO" << QSize() << false;
     }
     void picksThroughTheEditor()

@@ -130,8 +130,9 @@ std::optional<QByteArray> madeToFit(const QByteArray &bytes)
     return asJpeg(readToFit(&buffer));
 }
 
-// A format Qt has no reader for (HEIC, HEIF, AVIF, a camera's RAW) through
-// the photo decoder Review uses, within the bound's pixels whatever its shape.
+// A format Qt has no reader for (HEIC, HEIF, AVIF, a camera's RAW), or a PNG
+// Qt will not hold in memory, through the photo decoder Review uses, within
+// the bound's pixels whatever its shape.
 std::optional<QByteArray> photoToFit(const QString &path)
 {
     if (path.isEmpty() || StoryboardBound::decodingStopped())
@@ -160,11 +161,11 @@ StoryboardLogic::Picked pickedBytes(const QByteArray &bytes, const QString &path
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
+    // Formats Qt has no reader for, and pictures it reads but will not hold in
+    // memory, through the photo reader.
     const bool known = QImageReader(&buffer).canRead();
-    if (!known) {
-        if (auto photo = photoToFit(path))
-            return {std::move(photo), {}};
-    }
+    if (auto photo = photoToFit(path))
+        return {std::move(photo), {}};
     return {std::nullopt, known ? tooLarge() : unreadable};
 }
 
@@ -213,10 +214,8 @@ StoryboardLogic::Picked StoryboardLogic::picked(const QString &path)
         return {std::move(fitted), {}};
     file.seek(0);
     const bool known = QImageReader(&file).canRead();
-    if (!known) {
-        if (auto photo = photoToFit(path))
-            return {std::move(photo), {}};
-    }
+    if (auto photo = photoToFit(path))
+        return {std::move(photo), {}};
     return {std::nullopt, known ? tooLarge() : unreadable};
 }
 
