@@ -4,6 +4,8 @@
 #include "NumberFormat.h"
 #include "TextBounds.h"
 
+#include <algorithm>
+
 namespace {
 
 // Whether a text document holding `given` shows `shown` for it, one character
@@ -61,6 +63,33 @@ QString FieldText::spliced(const QString &given, const QString &text)
     return given.left(g) + text.mid(t, te - t) + given.mid(ge);
 }
 
+QString FieldText::withinLimit(const QString &given, const QString &edited, qsizetype limit)
+{
+    // Most edits are far within: units are never fewer than characters.
+    if (edited.size() <= limit)
+        return edited;
+    const qsizetype characters = TextBounds::characters(edited);
+    const qsizetype most = std::max(limit, TextBounds::characters(given));
+    if (characters <= most)
+        return edited;
+    // The stretch the edit put in: what lies between the start and the end
+    // it shares with `given`, a surrogate pair never split.
+    qsizetype start = 0;
+    while (start < given.size() && start < edited.size() && given.at(start) == edited.at(start))
+        ++start;
+    if (start > 0 && edited.at(start - 1).isHighSurrogate())
+        --start;
+    qsizetype end = 0;
+    while (end < given.size() - start && end < edited.size() - start &&
+           given.at(given.size() - 1 - end) == edited.at(edited.size() - 1 - end))
+        ++end;
+    if (end > 0 && edited.at(edited.size() - end).isLowSurrogate())
+        --end;
+    const QString added = edited.mid(start, edited.size() - start - end);
+    const qsizetype keep = std::max<qsizetype>(0, TextBounds::characters(added) - (characters - most));
+    return edited.left(start) + TextBounds::head(added, keep) + edited.right(end);
+}
+
 QString FieldText::shortenedNote(qsizetype shown, qsizetype stored)
 {
     const L a = NumberFormat::grouped(shown);
@@ -96,8 +125,16 @@ std::optional<QString> FieldText::edit(const QString &text, const QString &store
 {
     const QString given = base(stored);
     const bool own = holds(stored) && m_own;
-    const QString result = spliced(given, text);
+    QString result = spliced(given, text);
     m_text = text;
+    if (m_limit >= 0) {
+        const QString kept = withinLimit(given, result, m_limit);
+        if (kept != result) {
+            // The field is given back what it keeps.
+            result = kept;
+            m_text = kept;
+        }
+    }
     if (result == given) {
         m_basis = stored;
         m_own = own;

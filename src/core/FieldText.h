@@ -15,9 +15,15 @@
 // changed: the rest keeps its stored form. Once edited, the stored text is the
 // user's own, shown whole however long they make it. An edit of a field that
 // shows only part of its text keeps only that part, as its note says.
+//
+// A field may have a limit (in characters, counted as TextBounds counts
+// them): the most the field takes, as a plan file's reader takes no more. An
+// edit that would pass it keeps of what it adds only as much as fits, so a
+// field at its limit takes no more; a stored text already past it (kept by an
+// older version) can still be shortened.
 class FieldText {
 public:
-    explicit FieldText(qsizetype bound) : m_bound(bound) {}
+    explicit FieldText(qsizetype bound, qsizetype limit = -1) : m_bound(bound), m_limit(limit) {}
 
     // For another record: nothing is known of the field.
     void clear() { m_basis.reset(); }
@@ -34,6 +40,9 @@ public:
     // start and end on which the two agree, as a text document reads them,
     // are kept from `given`, and the stretch between is taken from `text`.
     static QString spliced(const QString &given, const QString &text);
+    // `edited`, an edit of `given`, with what the edit added cut so that the
+    // text has no more than `limit` characters, or no more than `given` had.
+    static QString withinLimit(const QString &given, const QString &edited, qsizetype limit);
     // The note under a field showing `shown` of `stored` characters.
     static QString shortenedNote(qsizetype shown, qsizetype stored);
 
@@ -44,6 +53,7 @@ private:
     bool holds(const QString &stored) const { return m_basis && *m_basis == stored; }
 
     qsizetype m_bound;
+    qsizetype m_limit;
     // The stored text the field's text stands for, and that text.
     std::optional<QString> m_basis;
     QString m_text;

@@ -3,12 +3,11 @@
 #include "Clock.h"
 #include "NumberFormat.h"
 #include "PlanFileScan.h"
+#include "RegularFile.h"
 #include "StoryboardBound.h"
 #include "TextBounds.h"
 
 #include <QFile>
-#include <QFileInfo>
-
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -456,9 +455,8 @@ std::optional<PlanFile::Plan> PlanFile::parseFile(const QString &path, Failure *
 {
     // What the path leads to is asked first: a pipe would wait for a writer,
     // and a device never ends.
-    const QFileInfo info(path);
     QFile file(path);
-    if (!info.isFile() || !file.open(QIODevice::ReadOnly))
+    if (RegularFile::check(path) != RegularFile::Problem::none || !file.open(QIODevice::ReadOnly))
         return refuse(failure, readFailure);
     // Refused before a byte is read: the size is all it takes.
     if (const auto tooLarge = checkFileSize(file.size()))

@@ -15,11 +15,21 @@ const QByteArray pngSignature("\x89PNG\r\n\x1a\n", 8);
 bool isPng(QByteArrayView bytes) { return bytes.startsWith(pngSignature); }
 bool isJpeg(QByteArrayView bytes) { return bytes.startsWith("\xFF\xD8"); }
 
-Verdict bySize(QSize size)
+// Pixels as the decoder holds them: a picture it decodes to more than four
+// bytes a pixel (a PNG of 16 bits a channel, which Qt keeps at eight) counts
+// as that many four-byte pixels, so that whatever fits also decodes within
+// Qt's allocation limit.
+Verdict bySize(QSize size, QImage::Format decodedAs = QImage::Format_Invalid)
 {
     if (!size.isValid() || size.isEmpty())
         return Verdict::notAPicture;
-    if (qint64(size.width()) * size.height() > StoryboardBound::maxPixels)
+    qint64 pixels = qint64(size.width()) * size.height();
+    if (decodedAs != QImage::Format_Invalid) {
+        const int bits = QImage::toPixelFormat(decodedAs).bitsPerPixel();
+        if (bits > 32)
+            pixels = pixels / 32 * bits + pixels % 32 * bits / 32;
+    }
+    if (pixels > StoryboardBound::maxPixels)
         return Verdict::tooManyPixels;
     return Verdict::fits;
 }
@@ -70,16 +80,38 @@ QSize iconSize(const QByteArray &bytes)
 
 qsizetype StoryboardBound::jpegScans(QByteArrayView bytes)
 {
+    // Walked as the decoder walks it: a segment is skipped by its length (a
+    // thumbnail inside the metadata is not the picture's), the coded data of a
+    // scan and stray bytes between segments up to the next marker; the picture
+    // ends at its end marker, and what follows it (the clip of a phone's motion
+    // photo, a camera's second picture) is never read.
+    const auto *data = reinterpret_cast<const uchar *>(bytes.data());
+    const qsizetype size = bytes.size();
     qsizetype scans = 0;
-    const char *data = bytes.data();
-    const char *end = data + bytes.size();
-    for (const char *at = data; at + 1 < end;) {
-        const auto *ff = static_cast<const char *>(std::memchr(at, 0xFF, size_t(end - at - 1)));
+    for (qsizetype at = 0; at < size;) {
+        const auto *ff = static_cast<const uchar *>(std::memchr(data + at, 0xFF, size_t(size - at)));
         if (!ff)
             break;
-        if (uchar(ff[1]) == 0xDA)
+        qsizetype m = ff - data + 1;
+        while (m < size && data[m] == 0xFF) // fill bytes
+            ++m;
+        if (m >= size)
+            break;
+        const uchar marker = data[m];
+        at = m + 1;
+        // A stuffed zero or a restart marker inside coded data; a marker of no length.
+        if (marker == 0x00 || (marker >= 0xD0 && marker <= 0xD8) || marker == 0x01)
+            continue;
+        if (marker == 0xD9)
+            break;
+        if (at + 1 >= size)
+            break;
+        const qsizetype length = qsizetype(data[at]) << 8 | data[at + 1];
+        if (length < 2)
+            break; // the decoder stops here too
+        if (marker == 0xDA)
             ++scans;
-        at = ff + 1;
+        at += length;
     }
     return scans;
 }
@@ -92,6 +124,8 @@ qint64 StoryboardBound::Picture::Source::readData(char *data, qint64 maxSize)
 }
 
 void StoryboardBound::stopDecoding() { stopped = true; }
+
+bool StoryboardBound::decodingStopped() { return stopped.load(std::memory_order_relaxed); }
 
 StoryboardBound::Picture::Picture(const QByteArray &bytes, Use use)
 {
@@ -127,7 +161,7 @@ StoryboardBound::Picture::Picture(const QByteArray &bytes, Use use)
     m_reader.setFormat(png ? "png" : "jpeg");
     // The one decoder of the format, never another that claims the bytes.
     m_reader.setAutoDetectImageFormat(false);
-    m_verdict = bySize(m_reader.size());
+    m_verdict = bySize(m_reader.size(), m_reader.imageFormat());
     if (m_verdict == Verdict::fits && jpeg && jpegScans(bytes) > maxScans)
         m_verdict = Verdict::tooCostly;
     m_known = m_verdict != Verdict::notAPicture;

@@ -47,8 +47,9 @@ enum class Verdict {
 Verdict judge(const QByteArray &bytes);
 inline bool fits(const QByteArray &bytes) { return judge(bytes) == Verdict::fits; }
 
-// How many scans a JPEG decoder may meet in `bytes`: every one starts with the
-// bytes FF DA, which entropy-coded data never holds.
+// How many scans a JPEG decoder may meet in `bytes`, up to the picture's end
+// marker: every one starts with the marker FF DA, which entropy-coded data
+// never holds.
 qsizetype jpegScans(QByteArrayView bytes);
 
 // Stored bytes opened for decoding within the bound: judged once, then read
@@ -91,6 +92,9 @@ private:
 // read (within a scan), those not begun decode nothing. Called once the
 // window has closed, so that pictures no one will see never hold the exit.
 void stopDecoding();
+// Whether stopDecoding() was called: other work on pictures (a pick made to
+// fit) stops between its steps once it is.
+bool decodingStopped();
 
 // A stored picture decoded and turned upright, no larger than it takes to fill
 // `fill` (pixels, aspect kept; whole when `fill` is empty): a JPEG decodes

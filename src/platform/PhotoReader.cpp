@@ -12,13 +12,17 @@
 #include <libraw/libraw.h>
 
 extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavutil/frame.h>
 #include <libavutil/pixfmt.h>
 #include <libswscale/swscale.h>
 }
 
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -56,6 +60,64 @@ bool readWithQt(const QString &path, int maxSide, PhotoData &out, PhotoReader::F
     out.image = image.convertToFormat(QImage::Format_RGBX8888);
     out.storedSize = stored.isValid() ? stored : image.size();
     return !out.image.isNull();
+}
+
+// A PNG that Qt will not hold in memory (16 bits a channel over 16.7 MP: it
+// keeps 8 bytes a pixel, past its allocation limit) through FFmpeg's PNG
+// decoder, scaled to the box as it is converted.
+bool readPngWithFfmpeg(const QString &path, int maxSide, PhotoData &out)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > (qint64(1) << 30))
+        return false;
+    const QByteArray bytes = file.readAll();
+    if (bytes.size() < 24 || !bytes.startsWith("\x89PNG\r\n\x1a\n"))
+        return false;
+    const auto be32 = [&bytes](int at) {
+        return quint32(uchar(bytes[at])) << 24 | quint32(uchar(bytes[at + 1])) << 16 |
+               quint32(uchar(bytes[at + 2])) << 8 | quint32(uchar(bytes[at + 3]));
+    };
+    const QSize stored(int(std::min<quint32>(be32(16), INT_MAX)), int(std::min<quint32>(be32(20), INT_MAX)));
+    if (stored.isEmpty() || tooManyPixels(stored))
+        return false;
+    const AVCodec *codec = avcodec_find_decoder(AV_CODEC_ID_PNG);
+    AVCodecContext *context = codec ? avcodec_alloc_context3(codec) : nullptr;
+    AVPacket *packet = av_packet_alloc();
+    AVFrame *frame = av_frame_alloc();
+    bool ok = context && packet && frame && avcodec_open2(context, codec, nullptr) == 0 &&
+              av_new_packet(packet, int(bytes.size())) == 0;
+    if (ok) {
+        std::memcpy(packet->data, bytes.constData(), size_t(bytes.size()));
+        ok = avcodec_send_packet(context, packet) == 0 && avcodec_send_packet(context, nullptr) >= 0 &&
+             avcodec_receive_frame(context, frame) == 0;
+    }
+    if (ok) {
+        const QSize target = fitted(QSize(frame->width, frame->height), maxSide);
+        SwsContext *sws = sws_getContext(frame->width, frame->height, AVPixelFormat(frame->format), target.width(),
+                                         target.height(), AV_PIX_FMT_RGB0, SWS_AREA, nullptr, nullptr, nullptr);
+        ok = sws != nullptr;
+        if (ok) {
+            // The scaler writes whole vector blocks: give it padded rows, then copy out.
+            const int stride = (target.width() * 4 + 63) & ~63;
+            std::vector<uint8_t> buffer(size_t(stride) * size_t(target.height() + 2) + 64);
+            uint8_t *dst[4] = {buffer.data(), nullptr, nullptr, nullptr};
+            int dstStride[4] = {stride, 0, 0, 0};
+            ok = sws_scale(sws, frame->data, frame->linesize, 0, frame->height, dst, dstStride) > 0;
+            sws_freeContext(sws);
+            QImage image(target, QImage::Format_RGBX8888);
+            ok = ok && !image.isNull();
+            for (int y = 0; ok && y < target.height(); ++y)
+                std::memcpy(image.scanLine(y), buffer.data() + size_t(y) * stride, size_t(target.width()) * 4);
+            if (ok) {
+                out.image = image;
+                out.storedSize = QSize(frame->width, frame->height);
+            }
+        }
+    }
+    av_frame_free(&frame);
+    av_packet_free(&packet);
+    avcodec_free_context(&context);
+    return ok;
 }
 
 // Scales planar RGB, YCbCr or grey straight into a small RGBX picture, so
@@ -448,7 +510,7 @@ std::optional<PhotoData> read(const QString &path, int maxSide, Failure *failure
     else if (readWithQt(path, maxSide, out, why))
         decoded = true;
     else if (why != Failure::tooLarge)
-        decoded = readWithHeif(path, maxSide, out, why);
+        decoded = readWithHeif(path, maxSide, out, why) || readPngWithFfmpeg(path, maxSide, out);
     if (!decoded) {
         if (failure)
             *failure = why;

@@ -9,13 +9,17 @@
 // Whether a path may be opened for reading without the open or a read
 // waiting for ever: only a regular file, after following links. A pipe (a
 // FIFO, or a link to one) blocks its reader until a writer comes, and a
-// device or socket is no footage either. Header only: the media module,
-// which links nothing of the program, checks with it too.
+// device or socket is no footage either. Every file the user names (a pick,
+// a typed path, an argument) is checked with it before anything reads it.
+// Header only: the media module, which links nothing of the program, checks
+// with it too.
 namespace RegularFile {
 
 enum class Problem { none, missing, notRegular, denied, unreadable };
 
-inline Problem check(const QString &path)
+// What the path leads to, and, when it is a regular file, its size in bytes
+// in `size` (from the same look, so a size is never that of another file).
+inline Problem check(const QString &path, qint64 *size = nullptr)
 {
     if (path.isEmpty())
         return Problem::missing;
@@ -28,9 +32,20 @@ inline Problem check(const QString &path)
         return Problem::notRegular;
     if (::access(QFile::encodeName(path).constData(), R_OK) != 0)
         return errno == EACCES || errno == EPERM ? Problem::denied : Problem::unreadable;
+    if (size)
+        *size = qint64(st.st_size);
     return Problem::none;
 }
 
 inline bool isRegular(const QString &path) { return check(path) == Problem::none; }
+
+// Whether a listing may offer the path: a folder, or a file check() accepts.
+inline bool isListable(const QString &path)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return false;
+    return S_ISDIR(st.st_mode) || S_ISREG(st.st_mode);
+}
 
 } // namespace RegularFile

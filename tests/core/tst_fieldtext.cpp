@@ -130,6 +130,52 @@ private slots:
         QCOMPARE(field.note(*edited), QString());
         QCOMPARE(field.shown(*edited), shown + QStringLiteral("!"));
     }
+
+    // A field with a limit takes no more characters (code points) than it:
+    // what an edit adds past it is cut, wherever it was put; a stored text
+    // already past it can be shortened, never lengthened.
+    void takesNoMoreThanItsLimit_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("text"); // what the field holds after the edit
+        QTest::addColumn<QString>("kept"); // stored and shown; empty: nothing stored
+        const QString at = repeated(QStringLiteral("a"), 10);
+        const QString emoji = QStringLiteral("\U0001F3A5");
+        QTest::newRow("one typed at the limit") << at << at + QStringLiteral("b") << QString();
+        QTest::newRow("a paste cut to fit")
+            << QStringLiteral("aaaaaaaa") << QStringLiteral("aaaaaaaaxyz") << QStringLiteral("aaaaaaaaxy");
+        QTest::newRow("a paste in the middle")
+            << QStringLiteral("aaaa") << QStringLiteral("aaxxxxxxxxxxaa") << QStringLiteral("aaxxxxxxaa");
+        QTest::newRow("emoji count once") << repeated(emoji, 8) << repeated(emoji, 11) << repeated(emoji, 10);
+        QTest::newRow("an emoji never split")
+            << repeated(QStringLiteral("a"), 9) << QStringLiteral("aaaaaaaaa") + emoji + emoji
+            << QStringLiteral("aaaaaaaaa") + emoji;
+        QTest::newRow("an older text shortened")
+            << repeated(QStringLiteral("a"), 15) << repeated(QStringLiteral("a"), 14)
+            << repeated(QStringLiteral("a"), 14);
+        QTest::newRow("an older text not lengthened")
+            << repeated(QStringLiteral("a"), 15) << repeated(QStringLiteral("a"), 15) + QStringLiteral("b")
+            << QString();
+        QTest::newRow("replaced by a shorter one within")
+            << repeated(QStringLiteral("a"), 15) << QStringLiteral("b") << QStringLiteral("b");
+    }
+    void takesNoMoreThanItsLimit()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, text);
+        QFETCH(QString, kept);
+        FieldText field(TextBounds::lineLength, 10);
+        QCOMPARE(field.shown(stored), stored);
+        const auto edited = field.edit(text, stored);
+        if (kept.isEmpty()) {
+            QVERIFY(!edited);
+            QCOMPARE(field.shown(stored), stored);
+            return;
+        }
+        QVERIFY(edited);
+        QCOMPARE(*edited, kept);
+        QCOMPARE(field.shown(*edited), kept);
+    }
 };
 
 QTEST_MAIN(TestFieldText)

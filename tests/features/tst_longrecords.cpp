@@ -384,14 +384,17 @@ private slots:
         QCOMPARE(shot->lens(), longText);
         QCOMPARE(shot->segment(), longText);
 
-        // Typed into, the title becomes what its field shows; its note goes.
+        // Typed into (its last character typed over: a text past the plan's
+        // limit is never lengthened), the title becomes what its field shows;
+        // its note goes.
         editor = openEditor();
         QVERIFY(editor);
         QQuickItem *title = j.find(QStringLiteral("shotTitleField"), editor);
         QVERIFY(j.click(title));
         j.key(Qt::Key_End, Qt::ControlModifier);
+        j.key(Qt::Key_Left, Qt::ShiftModifier);
         j.type(QStringLiteral("!"));
-        QTRY_COMPARE(shot->title(), longTitle.left(TextBounds::lineLength) + QStringLiteral("!"));
+        QTRY_COMPARE(shot->title(), longTitle.left(TextBounds::lineLength - 1) + QStringLiteral("!"));
         QTRY_VERIFY(!j.find(QStringLiteral("titleShortenedNote"), editor));
         QCOMPARE(shot->notes(), longText);
         QVERIFY(j.click(j.find(QStringLiteral("doneButton"), editor)));

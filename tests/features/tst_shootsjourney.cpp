@@ -2,10 +2,13 @@
 // thousands of shots opened and scrolled, plan files opened from outside one
 // after another, and a plan exported on a profile without a documents folder.
 #include "Journey.h"
+#include "MediaFiles.h"
+#include "PlanFile.h"
 #include "PlanOpenRequests.h"
 #include "Preferences.h"
 #include "Shoot.h"
 #include "Shot.h"
+#include "StoryboardBound.h"
 #include "StoryboardPictures.h"
 #include "store/ModelContext.h"
 
@@ -15,13 +18,20 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QProcess>
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 Q_IMPORT_QML_PLUGIN(LomvuPlugin)
 
@@ -90,7 +100,228 @@ class TestShootsJourney : public QObject {
         return nullptr;
     }
 
+    // The shot editor of a new shoot's first shot, opened from its row.
+    static QQuickItem *openFirstShot(Journey &j, const QString &title)
+    {
+        QQuickItem *detail = j.planShoot(title);
+        if (!detail)
+            return nullptr;
+        QQuickItem *row = j.find(QStringLiteral("shotTitle"), j.find(QStringLiteral("shotDelegate"), detail));
+        if (!row || !j.click(row, {4, row->height() / 2}))
+            return nullptr;
+        return j.waitFor(QStringLiteral("shotEditorView"));
+    }
+
+    // Picks `path` in the storyboard's file dialog (Qt's own: Ctrl+L edits
+    // the path, Return takes the file) once it has opened with the keyboard in it.
+    static bool pickInDialog(Journey &j, QQuickItem *editor, const QString &path)
+    {
+        QQuickItem *pick = j.find(QStringLiteral("pickImageButton"), editor);
+        if (!j.reveal(pick) || !j.click(pick))
+            return false;
+        const auto inDialog = [&] {
+            for (QQuickItem *i = j.window()->activeFocusItem(); i; i = i->parentItem())
+                if (i->inherits("QQuickPopupItem") && !i->isAncestorOf(editor))
+                    return true;
+            return false;
+        };
+        if (!QTest::qWaitFor(inDialog, 15000) || !j.settle())
+            return false;
+        j.key(Qt::Key_L, Qt::ControlModifier);
+        j.type(path);
+        j.key(Qt::Key_Return);
+        return true;
+    }
+
+    // A picture file of each kind a pick meets, made with ffmpeg (and libheif's
+    // encoder); empty when it cannot be made.
+    static QString writePicked(const QString &folder, const QString &kind)
+    {
+        const QDir dir(folder);
+        if (kind == QLatin1String("61 MP camera JPEG")) {
+            const QString path = dir.filePath(QStringLiteral("camera.jpg"));
+            return MediaFiles::ffmpeg(path, {"-f", "lavfi", "-i", "color=c=0x3070b0:s=9504x6336", "-frames:v", "1",
+                                             "-pix_fmt", "yuvj420p", "-q:v", "10"})
+                       ? path
+                       : QString();
+        }
+        if (kind == QLatin1String("HEIC photo")) {
+            const QString png = dir.filePath(QStringLiteral("source.png"));
+            const QString path = dir.filePath(QStringLiteral("photo.heic"));
+            if (!MediaFiles::ffmpeg(png, {"-f", "lavfi", "-i", "testsrc2=size=1600x1200", "-frames:v", "1"}))
+                return {};
+            QProcess encoder;
+            encoder.start(QStringLiteral("heif-enc"), {"-q", "80", png, "-o", path});
+            return encoder.waitForFinished(120000) && encoder.exitCode() == 0 ? path : QString();
+        }
+        if (kind == QLatin1String("motion photo")) {
+            // A still, and the clip a phone appends after its end: motion JPEG
+            // frames, each with its own scan marker.
+            const QString still = dir.filePath(QStringLiteral("still.jpg"));
+            const QString clip = dir.filePath(QStringLiteral("clip.mov"));
+            if (!MediaFiles::ffmpeg(still, {"-f", "lavfi", "-i", "testsrc2=size=640x480", "-frames:v", "1"}) ||
+                !MediaFiles::ffmpeg(clip,
+                                    {"-f", "lavfi", "-i", "testsrc2=size=64x48:rate=30:duration=5", "-c:v", "mjpeg"}))
+                return {};
+            QFile a(still);
+            QFile b(clip);
+            if (!a.open(QIODevice::ReadOnly) || !b.open(QIODevice::ReadOnly))
+                return {};
+            return writePlan(folder, QStringLiteral("motion.jpg"), a.readAll() + b.readAll());
+        }
+        if (kind == QLatin1String("20 MP PNG of 16 bits a channel"))
+            return writePlan(folder, QStringLiteral("deep.png"), StoryboardPictures::png16({5000, 4000}));
+        if (kind == QLatin1String("link to a FIFO")) {
+            const QString fifo = dir.filePath(QStringLiteral("pipe"));
+            const QString path = dir.filePath(QStringLiteral("board.png"));
+            if (::mkfifo(QFile::encodeName(fifo).constData(), 0600) != 0 || !QFile::link(fifo, path))
+                return {};
+            return path;
+        }
+        return {};
+    }
+
 private slots:
+    // Pictures of every kind picked through the editor's file dialog in the
+    // real window: a camera's 61 MP JPEG is made to fit (decoded straight at
+    // half its size) while the editor shows that it is working; a HEIC photo
+    // is stored as a JPEG; a motion photo (a clip after the picture) is
+    // stored as it came; a PNG Qt will not decode within its limit is made to
+    // fit all the same; a link to a FIFO is refused without being read.
+    void picksThroughTheEditor_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QSize>("stored"); // invalid: refused
+        QTest::addColumn<bool>("asItCame");
+        QTest::newRow("61 MP camera JPEG") << "61 MP camera JPEG" << QSize(4752, 3168) << false;
+        QTest::newRow("HEIC photo") << "HEIC photo" << QSize(1600, 1200) << false;
+        QTest::newRow("motion photo") << "motion photo" << QSize(640, 480) << true;
+        // Qt would hold it at 8 bytes a pixel, past its allocation limit.
+        QTest::newRow("20 MP PNG of 16 bits a channel")
+            << "20 MP PNG of 16 bits a channel" << QSize(4898, 3918) << false;
+        QTest::newRow("link to a FIFO") << "link to a FIFO" << QSize() << false;
+    }
+    void picksThroughTheEditor()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QSize, stored);
+        QFETCH(bool, asItCame);
+        Journey j;
+        QVERIFY(j.start());
+        const QString path = writePicked(j.folder(), kind);
+        QVERIFY2(!path.isEmpty(), "fixture");
+        // A reader the pick let open the FIFO would wait there for a writer:
+        // one comes after a while, so that the test ends either way.
+        std::atomic<bool> done{false};
+        std::atomic<bool> readerWaited{false};
+        std::thread writer;
+        if (!stored.isValid())
+            writer = std::thread([&] {
+                for (int i = 0; i < 300 && !done; ++i) {
+                    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK);
+                    if (fd >= 0) {
+                        readerWaited = true;
+                        ::close(fd);
+                        return;
+                    }
+                    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                }
+            });
+        auto join = qScopeGuard([&] {
+            done = true;
+            if (writer.joinable())
+                writer.join();
+        });
+        QQuickItem *editor = openFirstShot(j, QStringLiteral("Picks"));
+        QVERIFY(editor);
+        // Whether the window drew a frame showing the pick at work.
+        bool drawnBusy = false;
+        const QMetaObject::Connection drawn = QObject::connect(j.window(), &QQuickWindow::frameSwapped, editor, [&] {
+            QQuickItem *busy = j.find(QStringLiteral("storyboardBusy"), editor);
+            drawnBusy = drawnBusy || (busy && busy->isVisible());
+        });
+        auto disconnect = qScopeGuard([&] { QObject::disconnect(drawn); });
+        QVERIFY(pickInDialog(j, editor, path));
+        Shot *shot = j.context()->fetch<Shoot>().first()->orderedShots().first();
+        if (!stored.isValid()) {
+            QQuickItem *message = j.waitFor(QStringLiteral("storyboardMessage"), editor);
+            QVERIFY(message);
+            QVERIFY2(message->property("text").toString().contains(QLatin1String("isn't a file that can be read")),
+                     qPrintable(message->property("text").toString()));
+            QVERIFY(!shot->hasStoryboard());
+            QVERIFY(!readerWaited);
+            // The window goes on answering: Done closes the editor.
+            QVERIFY(j.click(j.find(QStringLiteral("doneButton"), editor)));
+            QTRY_VERIFY(!j.find(QStringLiteral("shotEditorView")));
+            return;
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(shot->hasStoryboard(), 120000);
+        QTRY_VERIFY(j.find(QStringLiteral("storyboardPreview"), editor));
+        QVERIFY(!j.find(QStringLiteral("storyboardMessage"), editor));
+        const QByteArray bytes = shot->storyboard().value_or(QByteArray());
+        QVERIFY(StoryboardBound::fits(bytes));
+        if (asItCame) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(bytes, file.readAll());
+        } else {
+            QVERIFY(bytes.startsWith(QByteArray::fromHex("FFD8FF")));
+        }
+        QCOMPARE(QImage::fromData(bytes).size(), stored);
+        if (kind == QLatin1String("61 MP camera JPEG"))
+            QVERIFY(drawnBusy);
+        QTRY_VERIFY(!j.find(QStringLiteral("storyboardBusy"), editor));
+    }
+
+    // A text typed past what a plan file holds of it is cut at that limit as
+    // it is typed, so the exported plan is one that import takes.
+    void typedPastThePlanLimitExportsAPlanImportTakes_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QByteArray>("property");
+        QTest::newRow("title") << "shotTitleField" << QByteArray("title");
+        QTest::newRow("lens") << "lensField" << QByteArray("lens");
+    }
+    void typedPastThePlanLimitExportsAPlanImportTakes()
+    {
+        QFETCH(QString, field);
+        QFETCH(QByteArray, property);
+        const QByteArray home = qgetenv("HOME");
+        QTemporaryDir fresh;
+        qputenv("HOME", fresh.path().toUtf8());
+        auto restore = qScopeGuard([&] { qputenv("HOME", home); });
+        Journey j;
+        QVERIFY(j.start());
+        QQuickItem *editor = openFirstShot(j, QStringLiteral("Limits"));
+        QVERIFY(editor);
+        QQuickItem *input = j.find(field, editor);
+        QVERIFY(j.reveal(input));
+        QVERIFY(j.click(input));
+        QTRY_VERIFY(input->hasActiveFocus());
+        j.key(Qt::Key_A, Qt::ControlModifier);
+        j.type(QString(301, u'x'));
+        Shot *shot = j.context()->fetch<Shoot>().first()->orderedShots().first();
+        const qsizetype limit =
+            PlanFile::limit(field == QLatin1String("lensField") ? PlanFile::Part::shotLens : PlanFile::Part::shotTitle);
+        QCOMPARE(shot->property(property.constData()).toString(), QString(limit, u'x'));
+        QTRY_COMPARE(input->property("text").toString(), QString(limit, u'x'));
+        QVERIFY(j.click(j.find(QStringLiteral("doneButton"), editor)));
+        QTRY_VERIFY(!j.find(QStringLiteral("shotEditorView")));
+
+        QVERIFY(j.click(j.waitFor(QStringLiteral("shootMenuButton"))));
+        QVERIFY(j.click(j.waitFor(QStringLiteral("exportPlanItem"))));
+        QQuickItem *saveButton = nullptr;
+        QTRY_VERIFY((saveButton = j.findText(QStringLiteral("Save"))));
+        QVERIFY(j.click(saveButton));
+        const QString written = fresh.filePath(QStringLiteral("limits.lomvu.json"));
+        QTRY_VERIFY(QFileInfo::exists(written));
+        PlanFile::Failure failure;
+        const std::optional<PlanFile::Plan> plan = PlanFile::parseFile(written, &failure);
+        QVERIFY2(plan, qPrintable(failure.message.en));
+        const PlanFile::ShotData &first = plan->shots.first();
+        QCOMPARE(field == QLatin1String("lensField") ? first.lens : first.title.en, QString(limit, u'x'));
+    }
+
     // A shoot whose stored pictures the bound refuses (as a sync may bring
     // them: one stating a smaller size than it decodes to, an icon holding a
     // large picture, a JPEG of thousands of scans) opens, and draws them as

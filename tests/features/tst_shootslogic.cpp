@@ -7,6 +7,7 @@
 #include "Deliverable.h"
 #include "NewShootLogic.h"
 #include "NumberFormat.h"
+#include "PlanFile.h"
 #include "Preferences.h"
 #include "Shoot.h"
 #include "ShootDetailLogic.h"
@@ -16,6 +17,7 @@
 #include "StoredPreference.h"
 #include "Storyboard.h"
 #include "StoryboardBound.h"
+#include "StoryboardPick.h"
 #include "StoryboardPictures.h"
 #include "TextBounds.h"
 #include "store/ModelContainer.h"
@@ -305,6 +307,38 @@ private slots:
         QTEST(form.choiceTexts().value("typeHeader").toString(), "header");
         QTEST(form.choiceTexts().value("verticalLabel").toString(), "vertical");
         QVERIFY(!form.choiceTexts().value("intro").toString().isEmpty());
+    }
+
+    // Each text of the form takes no more than the plan reader keeps of it,
+    // so the new shoot exports as a plan that imports: what a change adds
+    // past that is cut, and the form hears of it to show what it kept.
+    void formTextsTakeNoMoreThanAPlanHolds_data()
+    {
+        QTest::addColumn<QByteArray>("property");
+        QTest::addColumn<int>("part");
+        QTest::newRow("title") << QByteArray("title") << int(PlanFile::Part::title);
+        QTest::newRow("client") << QByteArray("client") << int(PlanFile::Part::client);
+        QTest::newRow("goal") << QByteArray("goal") << int(PlanFile::Part::goal);
+        QTest::newRow("audience") << QByteArray("audience") << int(PlanFile::Part::audience);
+        QTest::newRow("notes") << QByteArray("notes") << int(PlanFile::Part::notes);
+    }
+    void formTextsTakeNoMoreThanAPlanHolds()
+    {
+        QFETCH(QByteArray, property);
+        QFETCH(int, part);
+        const qsizetype limit = PlanFile::limit(PlanFile::Part(part));
+        NewShootLogic form;
+        const QByteArray signal = QByteArray("2") + property + "Changed()";
+        QSignalSpy changes(&form, signal.constData());
+        // Emoji count once each, as the reader counts them.
+        const QString emoji = QStringLiteral("\U0001F3A5");
+        QVERIFY(form.setProperty(property.constData(), emoji.repeated(limit + 1)));
+        QCOMPARE(form.property(property.constData()).toString(), emoji.repeated(limit));
+        QCOMPARE(changes.count(), 1);
+        // One more at the limit is not taken; the field is told to show what was kept.
+        QVERIFY(form.setProperty(property.constData(), emoji.repeated(limit) + u'x'));
+        QCOMPARE(form.property(property.constData()).toString(), emoji.repeated(limit));
+        QCOMPARE(changes.count(), 2);
     }
 
     void initialDate()
@@ -817,10 +851,13 @@ private slots:
 
         QVERIFY(QMetaObject::invokeMethod(&editor, setter.constData(), Q_ARG(QString, shown)));
         QCOMPARE(shot->property(field.toLatin1()).toString(), stored);
-        QVERIFY(QMetaObject::invokeMethod(&editor, setter.constData(), Q_ARG(QString, shown + u'!')));
-        QCOMPARE(shot->property(field.toLatin1()).toString(), shown + u'!');
+        // Its last character typed over: a text already past the plan's limit
+        // may be edited, never lengthened.
+        const QString edited = TextBounds::head(shown, TextBounds::characters(shown) - 1) + u'!';
+        QVERIFY(QMetaObject::invokeMethod(&editor, setter.constData(), Q_ARG(QString, edited)));
+        QCOMPARE(shot->property(field.toLatin1()).toString(), edited);
         // The field goes on showing what the user typed, past its bound too.
-        QCOMPARE(editor.property(field.toLatin1()).toString(), shown + u'!');
+        QCOMPARE(editor.property(field.toLatin1()).toString(), edited);
         QVERIFY(editor.property((field + QStringLiteral("Note")).toLatin1()).toString().isEmpty());
     }
 
@@ -886,6 +923,17 @@ private slots:
         QTest::newRow("JPEG of too many scans") << StoryboardPictures::progressiveJpeg({64, 64}, 500) << QSize();
         QTest::newRow("JPEG stating a small size")
             << StoryboardPictures::withStrayByte(StoryboardPictures::ofSize({7000, 4000}, "JPEG")) << QSize(6480, 3703);
+        // Whole, in colour, it would pass Qt's allocation limit: decoded at half its size.
+        QImage camera(9504, 6336, QImage::Format_RGB32);
+        camera.fill(QColor(40, 110, 170));
+        QByteArray jpeg;
+        QBuffer out(&jpeg);
+        out.open(QIODevice::WriteOnly);
+        camera.save(&out, "JPEG", 10);
+        camera = QImage();
+        QTest::newRow("61 MP camera JPEG") << jpeg << QSize(4752, 3168);
+        // Decoded at 8 bytes a pixel: as heavy as a 28 MP picture of 4 bytes.
+        QTest::newRow("14 MP PNG of 16 bits a channel") << StoryboardPictures::png16({4000, 3500}) << QSize(4000, 3500);
     }
 
     void pickedPicturesAreMadeToFit()
@@ -910,6 +958,37 @@ private slots:
         QCOMPARE(QImage::fromData(now).size(), stored);
     }
 
+    // A pick belongs to its shot, not to the screen that started it: it
+    // stores its picture after that screen is gone, and a shot deleted
+    // meanwhile takes nothing.
+    void picksBelongToTheirShot()
+    {
+        Shoot *shoot = addShoot(QStringLiteral("S"), Clock::now());
+        addShots(shoot, {"0|A", "1|B"});
+        Shot *kept = shoot->orderedShots().at(0);
+        const QPointer<Shot> gone = shoot->orderedShots().at(1);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("board.bmp"));
+        QImage picture(640, 480, QImage::Format_RGB32);
+        picture.fill(QColor(200, 80, 40));
+        QVERIFY(picture.save(path, "BMP"));
+        {
+            StoryboardPick screen;
+            screen.setShot(kept);
+            screen.pick(QUrl::fromLocalFile(path));
+            QVERIFY(screen.busy());
+        }
+        StoryboardPick other;
+        other.setShot(gone.data());
+        other.pick(QUrl::fromLocalFile(path));
+        QVERIFY(StoryboardPick::picking(gone.data()));
+        context()->remove(gone.data());
+        QTRY_VERIFY_WITH_TIMEOUT(!StoryboardPick::picking(kept) && !StoryboardPick::picking(gone.data()), 60000);
+        QVERIFY(kept->storyboard().value_or(QByteArray()).startsWith(QByteArray::fromHex("FFD8FF")));
+        QCOMPARE(QImage::fromData(kept->storyboard().value_or(QByteArray())).size(), QSize(640, 480));
+        QVERIFY(!gone || !gone->hasStoryboard());
+    }
+
     // Stored bytes (a sync brings what another device stored) are decoded
     // only within the bound, however their headers read.
     void storedPicturesDecodeWithinTheBound_data()
@@ -924,6 +1003,12 @@ private slots:
         QTest::newRow("JPEG of ten scans") << StoryboardPictures::progressiveJpeg({512, 512}, 10) << true;
         QTest::newRow("small JPEG with a stray byte")
             << StoryboardPictures::withStrayByte(StoryboardPictures::ofSize({640, 480}, "JPEG")) << true;
+        // A motion photo: the scans of the clip after the picture are not the picture's.
+        QTest::newRow("motion photo") << StoryboardPictures::withClipAfter(
+                                             StoryboardPictures::ofSize({640, 480}, "JPEG"), 300)
+                                      << true;
+        // Past Qt's allocation limit when decoded: the bound refuses it.
+        QTest::newRow("20 MP PNG of 16 bits a channel") << StoryboardPictures::png16({5000, 4000}) << false;
     }
 
     void storedPicturesDecodeWithinTheBound()

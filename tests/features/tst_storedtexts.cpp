@@ -157,11 +157,16 @@ private slots:
         QQuickItem *titleField = j.find(QStringLiteral("shotTitleField"), editor);
         QVERIFY(j.reveal(titleField));
         QVERIFY(j.click(titleField));
+        // At the plan's limit of 200 characters: "Gala" typed over, the
+        // no-break space after it kept.
+        const QString retitled = QStringLiteral("Big") + storedTitle.mid(4);
         j.key(Qt::Key_Home, Qt::ControlModifier);
-        j.type(QStringLiteral("Big "));
-        QTRY_COMPARE(shot->title(), QStringLiteral("Big ") + storedTitle);
+        for (int i = 0; i < 4; ++i)
+            j.key(Qt::Key_Right, Qt::ShiftModifier);
+        j.type(QStringLiteral("Big"));
+        QTRY_COMPARE(shot->title(), retitled);
         QVERIFY(closeEditor(j, editor));
-        QCOMPARE(shot->title(), QStringLiteral("Big ") + storedTitle);
+        QCOMPARE(shot->title(), retitled);
         QCOMPARE(shot->notes(), QStringLiteral("> ") + storedNotes + QStringLiteral(" now"));
         QCOMPARE(shot->segment(), segment);
     }

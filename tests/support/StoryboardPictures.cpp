@@ -146,6 +146,31 @@ QByteArray StoryboardPictures::withStrayByte(const QByteArray &jpeg)
     return out;
 }
 
+QByteArray StoryboardPictures::withClipAfter(const QByteArray &jpeg, int scans)
+{
+    // The clip's container, then its frames: start, a scan header, some coded bytes, end.
+    QByteArray out = jpeg +
+                     QByteArray("\0\0\0\x18"
+                                "ftypmp42",
+                                12) +
+                     QByteArray(12, '\0');
+    const QByteArray small = ofSize({16, 16}, "JPEG");
+    for (int i = 0; i < scans; ++i)
+        out.append(small);
+    return out;
+}
+
+QByteArray StoryboardPictures::png16(QSize size)
+{
+    QImage image(size, QImage::Format_RGBX64);
+    image.fill(QColor(30, 90, 160));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
 QByteArray StoryboardPictures::iconHolding(const QByteArray &png)
 {
     QByteArray out;

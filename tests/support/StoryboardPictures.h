@@ -20,6 +20,14 @@ QByteArray progressiveJpeg(QSize size, int scans);
 // `jpeg` with one stray byte after its start marker, which the decoder skips.
 QByteArray withStrayByte(const QByteArray &jpeg);
 
+// `jpeg` with a clip after its end marker, as a phone's motion photo has: `scans`
+// motion JPEG frames, each with its own scan marker (FF DA).
+QByteArray withClipAfter(const QByteArray &jpeg, int scans);
+
+// A picture of `size` in PNG at 16 bits a channel, which Qt decodes to 8
+// bytes a pixel.
+QByteArray png16(QSize size);
+
 // An icon (.ico) of one entry holding `png`, its directory stating 256 x 256.
 QByteArray iconHolding(const QByteArray &png);
 

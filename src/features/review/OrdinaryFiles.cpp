@@ -1,6 +1,6 @@
 #include "OrdinaryFiles.h"
 
-#include <QFileInfo>
+#include "RegularFile.h"
 
 OrdinaryFiles::OrdinaryFiles(QObject *parent) : QSortFilterProxyModel(parent) {}
 
@@ -18,7 +18,6 @@ bool OrdinaryFiles::filterAcceptsRow(int sourceRow, const QModelIndex &sourcePar
     if (m_pathRole < 0)
         return true;
     const QString path = sourceModel()->index(sourceRow, 0, sourceParent).data(m_pathRole).toString();
-    // QFileInfo follows links; isFile() holds for regular files only.
-    const QFileInfo info(path);
-    return info.isDir() || info.isFile();
+    // The one rule of what may be opened, links followed.
+    return RegularFile::isListable(path);
 }

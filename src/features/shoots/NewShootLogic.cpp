@@ -2,9 +2,11 @@
 
 #include "AppLanguage.h"
 #include "Clock.h"
+#include "FieldText.h"
 #include "GearItem.h"
 #include "KnownPlace.h"
 #include "L.h"
+#include "PlanFile.h"
 #include "Playbook.h"
 #include "Playbooks.h"
 #include "Preferences.h"
@@ -169,4 +171,38 @@ Shoot *NewShootLogic::create(ModelContext *context)
     const Brief brief{m_type, m_isIndoor, m_wantsVertical, m_medium};
     return ShootCreation::create(context, trimmedTitle(m_title), m_client, brief, m_date, m_place, m_goal, m_audience,
                                  m_notes, context->fetch<GearItem>());
+}
+
+void NewShootLogic::setText(QString &field, const QString &text, qsizetype limit, void (NewShootLogic::*changed)())
+{
+    const QString kept = FieldText::withinLimit(field, text, limit);
+    if (kept == field && kept == text)
+        return;
+    field = kept;
+    emit(this->*changed)();
+}
+
+void NewShootLogic::setTitle(const QString &text)
+{
+    setText(m_title, text, PlanFile::limit(PlanFile::Part::title), &NewShootLogic::titleChanged);
+}
+
+void NewShootLogic::setClient(const QString &text)
+{
+    setText(m_client, text, PlanFile::limit(PlanFile::Part::client), &NewShootLogic::clientChanged);
+}
+
+void NewShootLogic::setGoal(const QString &text)
+{
+    setText(m_goal, text, PlanFile::limit(PlanFile::Part::goal), &NewShootLogic::goalChanged);
+}
+
+void NewShootLogic::setAudience(const QString &text)
+{
+    setText(m_audience, text, PlanFile::limit(PlanFile::Part::audience), &NewShootLogic::audienceChanged);
+}
+
+void NewShootLogic::setNotes(const QString &text)
+{
+    setText(m_notes, text, PlanFile::limit(PlanFile::Part::notes), &NewShootLogic::notesChanged);
 }

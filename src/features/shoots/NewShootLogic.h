@@ -20,15 +20,15 @@ class NewShootLogic : public QObject {
     QML_ELEMENT
     Q_PROPERTY(QString medium READ mediumRaw WRITE setMediumRaw NOTIFY mediumChanged)
     Q_PROPERTY(QString type READ typeRaw WRITE setTypeRaw NOTIFY typeChanged)
-    Q_PROPERTY(QString title MEMBER m_title NOTIFY titleChanged)
-    Q_PROPERTY(QString client MEMBER m_client NOTIFY clientChanged)
+    Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY titleChanged)
+    Q_PROPERTY(QString client READ client WRITE setClient NOTIFY clientChanged)
     Q_PROPERTY(QDateTime date READ date WRITE setDate NOTIFY dateChanged)
     Q_PROPERTY(QString place MEMBER m_place NOTIFY placeChanged)
     Q_PROPERTY(bool isIndoor MEMBER m_isIndoor NOTIFY isIndoorChanged)
     Q_PROPERTY(bool wantsVertical MEMBER m_wantsVertical NOTIFY wantsVerticalChanged)
-    Q_PROPERTY(QString goal MEMBER m_goal NOTIFY goalChanged)
-    Q_PROPERTY(QString audience MEMBER m_audience NOTIFY audienceChanged)
-    Q_PROPERTY(QString notes MEMBER m_notes NOTIFY notesChanged)
+    Q_PROPERTY(QString goal READ goal WRITE setGoal NOTIFY goalChanged)
+    Q_PROPERTY(QString audience READ audience WRITE setAudience NOTIFY audienceChanged)
+    Q_PROPERTY(QString notes READ notes WRITE setNotes NOTIFY notesChanged)
     Q_PROPERTY(bool canCreate READ canCreate NOTIFY titleChanged)
     // Texts that depend on the medium or type: typeHeader, intro, verticalLabel, goalPrompt.
     Q_PROPERTY(QVariantMap choiceTexts READ choiceTexts NOTIFY choiceTextsChanged)
@@ -60,6 +60,18 @@ public:
     void setTypeRaw(const QString &raw);
     QDateTime date() const { return m_date; }
     void setDate(const QDateTime &date);
+    // The texts take no more than a plan file holds of them: what a change
+    // adds past that is cut, and the field is given back what was kept.
+    QString title() const { return m_title; }
+    void setTitle(const QString &text);
+    QString client() const { return m_client; }
+    void setClient(const QString &text);
+    QString goal() const { return m_goal; }
+    void setGoal(const QString &text);
+    QString audience() const { return m_audience; }
+    void setAudience(const QString &text);
+    QString notes() const { return m_notes; }
+    void setNotes(const QString &text);
     bool canCreate() const { return !trimmedTitle(m_title).isEmpty(); }
     QVariantMap choiceTexts() const;
     QVariantList media() const;
@@ -93,6 +105,8 @@ signals:
     void choiceTextsChanged();
 
 private:
+    void setText(QString &field, const QString &text, qsizetype limit, void (NewShootLogic::*changed)());
+
     ShootMedium m_medium = ShootMedium::video;
     ShootType m_type = ShootType::interview;
     QString m_title;

@@ -121,12 +121,20 @@ QString ShotEditorLogic::notes() const { return m_shot ? m_notes.shown(m_shot->n
 
 QString ShotEditorLogic::notesNote() const { return m_shot ? m_notes.note(m_shot->notes()) : QString(); }
 
+void ShotEditorLogic::refuseBeyondLimit(const FieldText &field, const QString &text, const QString &stored)
+{
+    // The field holds more than it took: it is given back what it keeps.
+    if (field.shown(stored) != text)
+        emit changed();
+}
+
 void ShotEditorLogic::setTitle(const QString &text)
 {
     if (!m_shot)
         return;
     if (const auto edited = m_title.edit(text, m_shot->title()))
         m_shot->setTitle(*edited);
+    refuseBeyondLimit(m_title, text, m_shot->title());
 }
 
 void ShotEditorLogic::setSegment(const QString &text)
@@ -135,6 +143,7 @@ void ShotEditorLogic::setSegment(const QString &text)
         return;
     if (const auto edited = m_segment.edit(text, m_shot->segment()))
         m_shot->setSegment(*edited);
+    refuseBeyondLimit(m_segment, text, m_shot->segment());
 }
 
 void ShotEditorLogic::setLens(const QString &text)
@@ -143,6 +152,7 @@ void ShotEditorLogic::setLens(const QString &text)
         return;
     if (const auto edited = m_lens.edit(text, m_shot->lens()))
         m_shot->setLens(*edited);
+    refuseBeyondLimit(m_lens, text, m_shot->lens());
 }
 
 void ShotEditorLogic::setNotes(const QString &text)
@@ -151,4 +161,5 @@ void ShotEditorLogic::setNotes(const QString &text)
         return;
     if (const auto edited = m_notes.edit(text, m_shot->notes()))
         m_shot->setNotes(*edited);
+    refuseBeyondLimit(m_notes, text, m_shot->notes());
 }

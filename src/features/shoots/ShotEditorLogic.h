@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FieldText.h"
+#include "PlanFile.h"
 #include "Technique.h"
 #include "TextBounds.h"
 #include "store/RecordWatch.h"
@@ -75,7 +76,8 @@ public:
     QString notesNote() const;
 
     // What a field holds after a change: the shot takes the user's edit of
-    // it, nothing when the field holds what it was given.
+    // it, nothing when the field holds what it was given; an edit past the
+    // field's limit is cut, and the field shows what was kept.
     Q_INVOKABLE void setTitle(const QString &text);
     Q_INVOKABLE void setSegment(const QString &text);
     Q_INVOKABLE void setLens(const QString &text);
@@ -86,10 +88,14 @@ signals:
     void changed();
 
 private:
+    void refuseBeyondLimit(const FieldText &field, const QString &text, const QString &stored);
+
     QPointer<Shot> m_shot;
     RecordWatch m_watch;
-    FieldText m_title{TextBounds::lineLength};
-    FieldText m_segment{TextBounds::lineLength};
-    FieldText m_lens{TextBounds::lineLength};
-    FieldText m_notes{TextBounds::notesLength};
+    // Each takes no more than a plan file may hold of it, so that a plan
+    // exported from here is never refused on import.
+    FieldText m_title{TextBounds::lineLength, PlanFile::limit(PlanFile::Part::shotTitle)};
+    FieldText m_segment{TextBounds::lineLength, PlanFile::limit(PlanFile::Part::shotSegment)};
+    FieldText m_lens{TextBounds::lineLength, PlanFile::limit(PlanFile::Part::shotLens)};
+    FieldText m_notes{TextBounds::notesLength, PlanFile::limit(PlanFile::Part::shotNotes)};
 };

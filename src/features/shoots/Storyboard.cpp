@@ -1,6 +1,8 @@
 #include "Storyboard.h"
 
 #include "L.h"
+#include "PhotoReader.h"
+#include "RegularFile.h"
 #include "Shot.h"
 #include "StoryboardBound.h"
 
@@ -30,38 +32,85 @@ QThreadPool *decodePool()
 
 const L unreadable("That file isn't an image that can be read. The storyboard is unchanged.",
                    "Esse ficheiro não é uma imagem legível. O storyboard não foi alterado.");
+const L unopened("Couldn't open that file.", "Não foi possível abrir esse ficheiro.");
+const L notAFile("That isn't a file that can be read (it is a pipe, a device or a folder). The storyboard is "
+                 "unchanged.",
+                 "Isso não é um ficheiro que se possa ler (é um pipe, um dispositivo ou uma pasta). O storyboard não "
+                 "foi alterado.");
+const L tooCostly("That picture would take minutes to show: it is a JPEG made of far more scans than any camera or "
+                  "editor writes. The storyboard is unchanged.",
+                  "Essa imagem levaria minutos a mostrar: é um JPEG feito de muito mais passagens do que qualquer "
+                  "câmara ou editor escreve. O storyboard não foi alterado.");
 
-// A picked picture past the bound, made to fit: scaled to the bound's pixels
-// (a JPEG decodes straight to about that size) and stored as a JPEG; none
-// when it cannot be read, or still does not fit.
-std::optional<QByteArray> madeToFit(const QByteArray &bytes)
+L tooLarge()
 {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
+    static_assert(StoryboardBound::maxPixels == 24'000'000, "the texts name the bound");
+    return L(QStringLiteral("That picture is too large for a storyboard, even made smaller (at most 24,000,000 "
+                            "pixels and 32 MB). The storyboard is unchanged."),
+             QStringLiteral("Essa imagem é demasiado grande para um storyboard, mesmo reduzida (no máximo "
+                            "24\u00a0000\u00a0000 píxeis e 32 MB). O storyboard não foi alterado."));
+}
+
+// A picture file larger than this is no photo, drawing or scan that any
+// decoder here reads within its memory limit: it is refused before a byte is read.
+constexpr qint64 maxPickedBytes = 256LL * 1024 * 1024;
+
+qint64 pixels(QSize size) { return qint64(size.width()) * size.height(); }
+
+QSize scaledToBound(QSize size)
+{
+    const double scale = std::sqrt(double(StoryboardBound::maxPixels) / double(pixels(size)));
+    return QSize(std::max(1, int(size.width() * scale)), std::max(1, int(size.height() * scale)));
+}
+
+// The picture `device` holds, no larger than the bound's pixels. A JPEG
+// decodes straight to a half, a quarter or an eighth of its size: a camera's
+// 61 MP picture whole would pass Qt's allocation limit (and its memory is not
+// needed), so the least reduction that decodes within the limit is asked for.
+// Other formats decode whole and are scaled.
+QImage readToFit(QIODevice *device)
+{
+    QImageReader reader(device);
     reader.setAutoTransform(true);
     const QSize stored = reader.size();
-    const auto pixels = [](QSize size) { return qint64(size.width()) * size.height(); };
-    if (stored.isValid() && pixels(stored) > StoryboardBound::maxPixels) {
-        const double scale = std::sqrt(double(StoryboardBound::maxPixels) / double(pixels(stored)));
-        reader.setScaledSize(
-            QSize(std::max(1, int(stored.width() * scale)), std::max(1, int(stored.height() * scale))));
+    if (stored.isValid() && !stored.isEmpty() && pixels(stored) > StoryboardBound::maxPixels) {
+        QSize asked = scaledToBound(stored);
+        if (reader.format() == "jpeg") {
+            const qint64 limit = qint64(QImageReader::allocationLimit()) * 1024 * 1024;
+            const auto decoded = [&stored](int reduction) {
+                return QSize((stored.width() + reduction - 1) / reduction,
+                             (stored.height() + reduction - 1) / reduction);
+            };
+            int reduction = 1;
+            while (reduction < 8 && limit > 0 && pixels(decoded(reduction)) * 4 > limit)
+                reduction *= 2;
+            const QSize reduced(std::max(1, stored.width() / reduction), std::max(1, stored.height() / reduction));
+            if (reduction > 1 && pixels(reduced) <= StoryboardBound::maxPixels)
+                asked = reduced;
+        }
+        reader.setScaledSize(asked);
     }
+    if (StoryboardBound::decodingStopped())
+        return {};
     QImage image = reader.read();
-    if (image.isNull())
+    if (!image.isNull() && pixels(image.size()) > StoryboardBound::maxPixels) // a size the header did not tell
+        image = image.scaled(scaledToBound(image.size()), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return image;
+}
+
+// A decoded picture as a storyboard: a JPEG at quality 85, within the bound.
+std::optional<QByteArray> asJpeg(QImage image)
+{
+    if (image.isNull() || StoryboardBound::decodingStopped())
         return std::nullopt;
-    if (pixels(image.size()) > StoryboardBound::maxPixels) { // a size the header did not tell
-        const double scale = std::sqrt(double(StoryboardBound::maxPixels) / double(pixels(image.size())));
-        image = image.scaled(std::max(1, int(image.width() * scale)), std::max(1, int(image.height() * scale)),
-                             Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    }
     if (image.hasAlphaChannel()) {
         // A JPEG has no transparency: what shows through is white, as on the page.
         QImage flat(image.size(), QImage::Format_RGB32);
         flat.fill(Qt::white);
         QPainter(&flat).drawImage(0, 0, image);
         image = flat;
+    } else if (image.depth() > 32) {
+        image = image.convertToFormat(QImage::Format_RGB32);
     }
     QByteArray jpeg;
     QBuffer out(&jpeg);
@@ -69,6 +118,55 @@ std::optional<QByteArray> madeToFit(const QByteArray &bytes)
     if (!image.save(&out, "JPEG", 85) || !StoryboardBound::fits(jpeg))
         return std::nullopt;
     return jpeg;
+}
+
+// A picked picture past the bound, made to fit: scaled to the bound's pixels
+// and stored as a JPEG; none when it cannot be read, or still does not fit.
+std::optional<QByteArray> madeToFit(const QByteArray &bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return asJpeg(readToFit(&buffer));
+}
+
+// A format Qt has no reader for (HEIC, HEIF, AVIF, a camera's RAW), or a PNG
+// Qt will not hold in memory, through the photo decoder Review uses, within
+// the bound's pixels whatever its shape.
+std::optional<QByteArray> photoToFit(const QString &path)
+{
+    if (path.isEmpty() || StoryboardBound::decodingStopped())
+        return std::nullopt;
+    const int side = int(std::sqrt(double(StoryboardBound::maxPixels)));
+    const std::optional<PhotoData> photo = PhotoReader::read(path, side);
+    if (!photo)
+        return std::nullopt;
+    return asJpeg(photo->image);
+}
+
+// What a pick of these bytes (read from `path`, when known) stores, or why it
+// stores nothing.
+StoryboardLogic::Picked pickedBytes(const QByteArray &bytes, const QString &path)
+{
+    // PNG and JPEG within the bound are stored as they came; everything else
+    // is made to fit (decoded once, here, at the size it is stored at), so
+    // that no device refuses what is stored here. Only a JPEG of far more
+    // scans than any real one is not decoded at all.
+    if (StoryboardBound::fits(bytes))
+        return {bytes, {}};
+    if (bytes.startsWith("\xFF\xD8") && StoryboardBound::jpegScans(bytes) > StoryboardBound::maxScans)
+        return {std::nullopt, tooCostly};
+    if (auto fitted = madeToFit(bytes))
+        return {std::move(fitted), {}};
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    // Formats Qt has no reader for, and pictures it reads but will not hold in
+    // memory, through the photo reader.
+    const bool known = QImageReader(&buffer).canRead();
+    if (auto photo = photoToFit(path))
+        return {std::move(photo), {}};
+    return {std::nullopt, known ? tooLarge() : unreadable};
 }
 
 } // namespace
@@ -84,48 +182,60 @@ QImage StoryboardLogic::decode(const QByteArray &data) { return decode(data, QSi
 
 QImage StoryboardLogic::decode(const QByteArray &data, QSize fill) { return StoryboardBound::decode(data, fill); }
 
+StoryboardLogic::Picked StoryboardLogic::picked(const QString &path)
+{
+    // What the path is, and its size, before anything opens it: a pipe (or a
+    // link to one) would hold the read for good, a device never ends.
+    qint64 size = 0;
+    switch (RegularFile::check(path, &size)) {
+    case RegularFile::Problem::none:
+        break;
+    case RegularFile::Problem::notRegular:
+        return {std::nullopt, notAFile};
+    default:
+        return {std::nullopt, unopened};
+    }
+    if (size > maxPickedBytes)
+        return {std::nullopt, tooLarge()};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {std::nullopt, unopened};
+    if (size <= StoryboardBound::maxBytes) {
+        // One byte more than the bound: a file that grew is made to fit below.
+        const QByteArray bytes = file.read(StoryboardBound::maxBytes + 1);
+        if (file.error() != QFileDevice::NoError)
+            return {std::nullopt, unopened};
+        if (bytes.size() <= StoryboardBound::maxBytes)
+            return pickedBytes(bytes, path);
+        file.seek(0);
+    }
+    // Too many bytes to be stored as they came: decoded from the file itself.
+    if (auto fitted = asJpeg(readToFit(&file)))
+        return {std::move(fitted), {}};
+    file.seek(0);
+    const bool known = QImageReader(&file).canRead();
+    if (auto photo = photoToFit(path))
+        return {std::move(photo), {}};
+    return {std::nullopt, known ? tooLarge() : unreadable};
+}
+
 QString StoryboardLogic::setFromFile(QObject *shot, const QUrl &file)
 {
     auto *s = qobject_cast<Shot *>(shot);
     if (!s)
         return {};
-    QFile f(file.isLocalFile() ? file.toLocalFile() : file.toString());
-    if (!f.open(QIODevice::ReadOnly))
-        return L("Couldn't open that file.", "Não foi possível abrir esse ficheiro.").text();
-    return setFromBytes(s, f.readAll());
+    const Picked outcome = picked(file.isLocalFile() ? file.toLocalFile() : file.toString());
+    if (outcome.bytes)
+        s->setStoryboard(*outcome.bytes);
+    return outcome.message.text();
 }
 
 QString StoryboardLogic::setFromBytes(Shot *shot, const QByteArray &bytes)
 {
-    // PNG and JPEG within the bound are stored as they came; everything else
-    // is made to fit (decoded once, here, at the size it is stored at), so
-    // that no device refuses what is stored here. Only a JPEG of far more
-    // scans than any real one is not decoded at all.
-    if (StoryboardBound::fits(bytes)) {
-        shot->setStoryboard(bytes);
-        return {};
-    }
-    if (bytes.startsWith("\xFF\xD8") && StoryboardBound::jpegScans(bytes) > StoryboardBound::maxScans)
-        return L("That picture would take minutes to show: it is a JPEG made of far more scans than any camera or "
-                 "editor writes. The storyboard is unchanged.",
-                 "Essa imagem levaria minutos a mostrar: é um JPEG feito de muito mais passagens do que qualquer "
-                 "câmara ou editor escreve. O storyboard não foi alterado.")
-            .text();
-    if (const auto fitted = madeToFit(bytes)) {
-        shot->setStoryboard(*fitted);
-        return {};
-    }
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    if (!QImageReader(&buffer).canRead())
-        return unreadable.text();
-    static_assert(StoryboardBound::maxPixels == 24'000'000, "the texts name the bound");
-    return L(QStringLiteral("That picture is too large for a storyboard, even made smaller (at most 24,000,000 "
-                            "pixels and 32 MB). The storyboard is unchanged."),
-             QStringLiteral("Essa imagem é demasiado grande para um storyboard, mesmo reduzida (no máximo "
-                            "24\u00a0000\u00a0000 píxeis e 32 MB). O storyboard não foi alterado."))
-        .text();
+    const Picked outcome = pickedBytes(bytes, QString());
+    if (outcome.bytes)
+        shot->setStoryboard(*outcome.bytes);
+    return outcome.message.text();
 }
 
 void StoryboardLogic::remove(QObject *shot)

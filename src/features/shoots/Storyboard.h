@@ -1,5 +1,7 @@
 #pragma once
 
+#include "L.h"
+
 #include <QByteArray>
 #include <QFutureWatcher>
 #include <QImage>
@@ -36,11 +38,22 @@ public:
     Q_INVOKABLE static double frameHeight(double width) { return width * 16.0 / 9.0; }
     Q_INVOKABLE static double cornerRadius(double width) { return width > 80 ? 14 : 6; }
 
-    // Reads the picked file into the shot, made to fit the storyboard bound when
-    // past it (scaled and stored as a JPEG). Returns an empty text on success,
-    // otherwise the message to show; the shot's image is kept when the file
-    // cannot be used.
-    Q_INVOKABLE static QString setFromFile(QObject *shot, const QUrl &file);
+    // What a pick stores (nothing when the file cannot be used) and the
+    // message to show (empty on success).
+    struct Picked {
+        std::optional<QByteArray> bytes;
+        L message;
+    };
+    // A picked file as a storyboard: looked at before it is read (a regular
+    // file, within a size any decoder here reads), PNG and JPEG within the
+    // bound as they came, anything else decodable (HEIC included) made to fit
+    // and stored as a JPEG. Reads the file and decodes: safe on any thread,
+    // run off the window's thread (StoryboardPick).
+    static Picked picked(const QString &path);
+    // The same, written into the shot here and now. Returns an empty text on
+    // success, otherwise the message to show; the shot's image is kept when the
+    // file cannot be used.
+    static QString setFromFile(QObject *shot, const QUrl &file);
     static QString setFromBytes(Shot *shot, const QByteArray &bytes);
     Q_INVOKABLE static void remove(QObject *shot);
 };

@@ -16,6 +16,13 @@ ShootSection {
 
     header: "Storyboard"
 
+    // Makes a picked file the shot's picture off the window's thread.
+    StoryboardPick {
+        id: pick
+        shot: section.shot
+        onFinished: message => section.message = message
+    }
+
     RowLayout {
         Layout.fillWidth: true
         Layout.margins: Theme.margin
@@ -90,6 +97,28 @@ ShootSection {
                     StoryboardLogic.remove(section.shot)
                 }
             }
+            RowLayout {
+                objectName: "storyboardBusy"
+                visible: pick.busy
+                Layout.fillWidth: true
+                spacing: 8
+                BusyIndicator {
+                    objectName: "storyboardBusyIndicator"
+                    running: pick.busy
+                    padding: 2
+                    implicitWidth: 28
+                    implicitHeight: 28
+                    Accessible.name: busyLabel.text
+                }
+                Label {
+                    id: busyLabel
+                    Layout.fillWidth: true
+                    text: Lang.t("Preparing the picture…", "A preparar a imagem…")
+                    font: Theme.caption
+                    color: Theme.secondaryLabel
+                    wrapMode: Text.WordWrap
+                }
+            }
             Label {
                 objectName: "storyboardMessage"
                 visible: section.message !== ""
@@ -107,6 +136,9 @@ ShootSection {
         title: Lang.t("Storyboard image", "Imagem de storyboard")
         currentFolder: FilePickers.picturesFolder()
         nameFilters: [Lang.t("Images", "Imagens") + " (*.png *.jpg *.jpeg *.heic *.heif *.webp *.gif *.tif *.tiff *.bmp)"]
-        onAccepted: section.message = StoryboardLogic.setFromFile(section.shot, selectedFile)
+        onAccepted: {
+            section.message = ""
+            pick.pick(selectedFile)
+        }
     }
 }
