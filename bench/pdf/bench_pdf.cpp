@@ -184,6 +184,7 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "a conversion failed\n");
         return 1;
     }
+    std::fprintf(stderr, "100 shots: %.2f s with camera photos, %.2f s without\n", photosTime, bareTime);
     line("pdf.hundred_camera_photos_over_no_pictures", photosTime / bareTime, "<= 4", photosTime / bareTime <= 4);
     return 0;
 }

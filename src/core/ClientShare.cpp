@@ -19,13 +19,14 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QLocale>
+#include <QPromise>
 #include <QStringList>
 #include <QThread>
 #include <QThreadPool>
-#include <QtConcurrent/QtConcurrentMap>
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 
 namespace {
 
@@ -600,7 +601,33 @@ QFuture<ClientShare::PrintedBoard> ClientShare::printBoards(const Content &conte
     for (const ShotContent &shot : content.shots)
         if (!shot.board.isEmpty())
             stored.append(shot.board);
-    return QtConcurrent::mapped(boardPool(), std::move(stored), boardAsPrinted);
+    // One task a picture, so that every worker has one until the last (a
+    // mapped run hands out several at a time, and the last of them then wait
+    // on one worker). Each result is placed by its shot.
+    struct Run {
+        QPromise<PrintedBoard> promise;
+        std::atomic<int> done{0};
+    };
+    const auto run = std::make_shared<Run>();
+    const int count = int(stored.size());
+    run->promise.start();
+    run->promise.setProgressRange(0, count);
+    QFuture<PrintedBoard> future = run->promise.future();
+    if (count == 0) {
+        run->promise.finish();
+        return future;
+    }
+    for (int i = 0; i < count; ++i) {
+        boardPool()->start([run, bytes = stored.at(i), i, count] {
+            if (!run->promise.isCanceled())
+                run->promise.addResult(boardAsPrinted(bytes), i);
+            const int done = ++run->done;
+            run->promise.setProgressValue(done);
+            if (done == count)
+                run->promise.finish();
+        });
+    }
+    return future;
 }
 
 QString ClientShare::html(const Content &content, const QList<PrintedBoard> &boards)

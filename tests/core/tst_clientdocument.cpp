@@ -5,6 +5,7 @@
 #include "Preferences.h"
 #include "Shoot.h"
 #include "Shot.h"
+#include "StoryboardBound.h"
 #include "StoryboardPictures.h"
 #include "SunCalculator.h"
 #include "TechniqueLibrary.h"
@@ -112,6 +113,8 @@ private slots:
     void longListsArePrintedBounded_data();
     void longListsArePrintedBounded();
     void manyLongNotesShareOneBound();
+    // Last: nothing decodes after it in this process.
+    void picturesStopOnceTheWindowHasClosed();
 
 private:
     ModelContext *context() const { return m_profile->context(); }
@@ -924,6 +927,28 @@ void TestClientDocument::manyLongNotesShareOneBound()
     for (int i = 0; i < 3; ++i)
         addShot(small, i, QStringLiteral("Day"))->setNotes(notes);
     QCOMPARE(longestRun(ClientShare::html(small, {}), QLatin1Char('n')), qsizetype(20000));
+}
+
+// Once the window has closed, pictures under way stop at their next read and
+// the rest are not made, so that none holds the exit.
+void TestClientDocument::picturesStopOnceTheWindowHasClosed()
+{
+    // At the bound, and long to decode.
+    const QByteArray slow = StoryboardPictures::progressiveJpeg({6000, 4000}, 100);
+    QVERIFY(StoryboardBound::fits(slow));
+    ClientShare::Content content;
+    ClientShare::ShotContent shot;
+    shot.board = slow;
+    content.shots = QList<ClientShare::ShotContent>(64, shot);
+    QFuture<ClientShare::PrintedBoard> made = ClientShare::printBoards(content);
+    QTRY_VERIFY_WITH_TIMEOUT(made.progressValue() > 0, 60000);
+    StoryboardBound::stopDecoding();
+    const QList<ClientShare::PrintedBoard> boards = made.results();
+    QCOMPARE(boards.size(), 64);
+    const auto printed = std::count_if(boards.cbegin(), boards.cend(),
+                                       [](const ClientShare::PrintedBoard &board) { return !board.bytes.isEmpty(); });
+    QVERIFY2(printed < 64, qPrintable(QString::number(printed)));
+    QVERIFY(ClientShare::printedBoard(StoryboardPictures::ofSize({64, 64}, "JPEG")).bytes.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestClientDocument)

@@ -37,6 +37,9 @@ public:
     static inline Failure failure = Failure::renderer;
     static inline int started = 0;
     static inline QString lastHtml;
+    // While set, conversions wait for answer() instead.
+    static inline bool holding = false;
+    static inline QList<QPointer<FakeMaker>> held;
     using PDFMaker::PDFMaker;
     bool isBusy() const override { return m_busy; }
     void start(const QString &html) override
@@ -44,22 +47,25 @@ public:
         ++started;
         lastHtml = html;
         m_busy = true;
-        const QByteArray pdf = "%PDF-1.4\n<< /Type /Page >>\n" + html.left(60).toUtf8();
-        QMetaObject::invokeMethod(
-            this,
-            [this, pdf] {
-                m_busy = false;
-                setLastFailure(failure);
-                if (failing)
-                    emit failed(QStringLiteral("no"));
-                else
-                    emit finished(pdf);
-            },
-            Qt::QueuedConnection);
+        m_pdf = "%PDF-1.4\n<< /Type /Page >>\n" + html.left(60).toUtf8();
+        if (holding)
+            held.append(this);
+        else
+            QMetaObject::invokeMethod(this, &FakeMaker::answer, Qt::QueuedConnection);
+    }
+    void answer()
+    {
+        m_busy = false;
+        setLastFailure(failure);
+        if (failing)
+            emit failed(QStringLiteral("no"));
+        else
+            emit finished(m_pdf);
     }
 
 private:
     bool m_busy = false;
+    QByteArray m_pdf;
 };
 PDFMaker *makeFake(QObject *parent) { return new FakeMaker(parent); }
 
@@ -121,6 +127,8 @@ private slots:
         FakeMaker::failure = PDFMaker::Failure::renderer;
         FakeMaker::started = 0;
         FakeMaker::lastHtml.clear();
+        FakeMaker::holding = false;
+        FakeMaker::held.clear();
     }
     void cleanup() { m_profile.reset(); }
 
@@ -308,6 +316,86 @@ private slots:
             QCOMPARE(printed.size(), QSize(288, 513)); // the box, 96 x 171, at three pixels a point
         }
         QCOMPARE(images, 3);
+    }
+
+    // The pictures are counted as they are made, in the application's language
+    // with its grouping of thousands; the printer then starts with the count gone.
+    void picturesAreCounted_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("first");
+        QTest::newRow("en") << "en"
+                            << "0 of 1,200 pictures";
+        QTest::newRow("pt") << "pt"
+                            << "0 de 1200 imagens";
+    }
+    void picturesAreCounted()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, first);
+        Preferences::instance().setAppLanguage(language);
+        auto reset = qScopeGuard([] { Preferences::instance().setAppLanguage(QStringLiteral("en")); });
+        QImage small(64, 64, QImage::Format_RGB32);
+        small.fill(Qt::darkCyan);
+        QByteArray jpeg;
+        QBuffer buffer(&jpeg);
+        QVERIFY(buffer.open(QIODevice::WriteOnly) && small.save(&buffer, "JPEG"));
+        Shoot *shoot = addShoot(QStringLiteral("Counted"));
+        for (int i = 0; i < 1201; ++i) {
+            auto *shot = new Shot(i, QStringLiteral("Day"), QStringLiteral("Shot"), ShotSize::wide, ShotAngle::eye,
+                                  std::nullopt, QString(), ShotPriority::niceToHave, 1, false);
+            if (i > 0) // one without a picture
+                shot->setStoryboard(jpeg);
+            shot->setShoot(shoot);
+        }
+        ClientShareLogic logic;
+        logic.setShoot(shoot);
+        QSignalSpy progress(&logic, &ClientShareLogic::progressChanged);
+        logic.build();
+        QCOMPARE(logic.picturesTotal(), 1200);
+        QCOMPARE(logic.progressText(), first);
+        QTRY_VERIFY_WITH_TIMEOUT(!logic.file().isEmpty(), 120000);
+        QVERIFY(!logic.working());
+        QCOMPARE(logic.progressText(), QString());
+        QCOMPARE(FakeMaker::lastHtml.count(QLatin1String("<img class=\"board\"")), 1200);
+        QVERIFY(progress.size() >= 2);
+    }
+
+    // Cancelled while the pictures are made or while it prints, a build writes
+    // nothing and shows no alert, and the next one runs at once (with a printer
+    // of its own when the old one is still busy).
+    void cancelWritesNothing()
+    {
+        const QString path = QDir(ClientShareLogic::folder()).filePath(QStringLiteral("called-off-plan.pdf"));
+        QFile::remove(path);
+        Shoot *shoot = addShoot(QStringLiteral("Called off"));
+        ClientShareLogic logic;
+        logic.setShoot(shoot);
+        logic.setPortuguese(false);
+        FakeMaker::holding = true;
+        logic.build();
+        logic.cancel(); // before its page is written
+        QVERIFY(!logic.working());
+        logic.build();
+        QTRY_COMPARE(FakeMaker::started, 1);
+        QVERIFY(logic.working());
+        logic.cancel(); // while it prints
+        QVERIFY(!logic.working());
+        QVERIFY(!logic.failed());
+        logic.setPortuguese(true);
+        logic.build();
+        QTRY_COMPARE(FakeMaker::started, 2);
+        QCOMPARE(FakeMaker::held.size(), 2);
+        QVERIFY(FakeMaker::held.at(0) != FakeMaker::held.at(1));
+        // The last build answers first; the cancelled one's answer is not heard.
+        FakeMaker::held.at(1)->answer();
+        QTRY_VERIFY(!logic.file().isEmpty());
+        QCOMPARE(logic.file(), path);
+        FakeMaker::held.at(0)->answer();
+        QTRY_VERIFY(!FakeMaker::held.at(0)); // it goes once it has answered
+        QVERIFY(contents(path).contains("lang=\"pt-PT\""));
+        QVERIFY(!logic.failed());
+        QCOMPARE(FakeMaker::started, 2);
     }
 
     void aBuildKeepsItsChoicesAndOneRunsAtATime()

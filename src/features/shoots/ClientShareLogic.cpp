@@ -20,7 +20,6 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
-#include <QtConcurrent/QtConcurrentRun>
 #include <cerrno>
 
 namespace {
@@ -66,6 +65,13 @@ ClientShareLogic::ClientShareLogic(QObject *parent)
     connect(&m_picturesWatcher, &QFutureWatcherBase::progressValueChanged, this, [this](int done) {
         if (m_working)
             setProgress(done, m_picturesTotal);
+    });
+    // The page is written: the printer starts (a cancelled build's page never comes).
+    connect(&m_pageWatcher, &QFutureWatcherBase::finished, this, [this] {
+        if (!m_working || !m_maker || m_pageWatcher.isCanceled())
+            return;
+        setProgress(0, 0);
+        m_maker->start(m_pageWatcher.result());
     });
 }
 
@@ -198,25 +204,18 @@ void ClientShareLogic::build()
     for (const ClientShare::ShotContent &shot : content.shots)
         pictures += shot.board.isEmpty() ? 0 : 1;
     setProgress(0, pictures);
-    const quint64 build = ++m_build;
     m_pictures = ClientShare::printBoards(content);
     m_picturesWatcher.setFuture(m_pictures);
     m_page = m_pictures.then(QtFuture::Launch::Async, [content](QFuture<ClientShare::PrintedBoard> made) {
         return ClientShare::html(content, made.results());
     });
-    m_page.then(this, [this, build](const QString &html) {
-        if (build != m_build || !m_working || !m_maker)
-            return;
-        setProgress(0, 0);
-        m_maker->start(html);
-    });
+    m_pageWatcher.setFuture(m_page);
 }
 
 void ClientShareLogic::cancel()
 {
     if (!m_working)
         return;
-    ++m_build;
     m_pictures.cancel();
     m_page.cancel();
     // The printer cannot be stopped midway: it finishes alone, unheard.

@@ -138,7 +138,7 @@ private:
     QFuture<ClientShare::PrintedBoard> m_pictures;
     QFuture<QString> m_page;
     QFutureWatcher<ClientShare::PrintedBoard> m_picturesWatcher;
-    quint64 m_build = 0; // which build the running one is; earlier ones' results are dropped
+    QFutureWatcher<QString> m_pageWatcher;
     int m_picturesDone = 0;
     int m_picturesTotal = 0;
     QString m_file;
