@@ -690,6 +690,17 @@ double MediaReader::videoReadEnd() const { return d->readEnd; }
 
 bool MediaReader::hasVideo() const { return d->video >= 0; }
 
+std::int64_t MediaReader::pictureBytes() const
+{
+    const AVStream *st = d->videoStream();
+    if (!st || st->codecpar->format < 0)
+        return 0;
+    const int bytes =
+        av_image_get_buffer_size(AVPixelFormat(st->codecpar->format), st->codecpar->width, st->codecpar->height, 1);
+    return std::max(bytes, 0);
+}
+bool MediaReader::hasAudio() const { return d->audio >= 0; }
+
 QSize MediaReader::displaySize() const
 {
     const AVStream *st = d->videoStream();
