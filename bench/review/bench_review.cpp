@@ -1,5 +1,6 @@
 // bench_review video|photo FILE: reviews one file as the review runner does
-// (measuring, advice and grading) and prints "<seconds> <peak resident MB>".
+// (measuring, advice and grading) and prints "<seconds> <peak resident MB>"
+// (MB of 1,000,000 bytes).
 #include "Preferences.h"
 #include "core/review/AdviceTarget.h"
 #include "core/review/MediaAnalyzer.h"
@@ -41,6 +42,6 @@ int main(int argc, char *argv[])
     const double seconds = timer.nsecsElapsed() / 1e9;
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    std::printf("%.3f %.1f\n", seconds, usage.ru_maxrss / 1024.0);
+    std::printf("%.3f %.1f\n", seconds, usage.ru_maxrss * 1024.0 / 1e6);
     return 0;
 }

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <condition_variable>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -47,6 +48,18 @@ constexpr double uprightAgreeing = 2.0 * CV_PI / 180;
 // slanted lines of a level scene (a seat rail, a shelf seen in perspective)
 // cover less, even where upright edges happen to lean their way.
 constexpr double levelCoverage = 0.55;
+// Edges running into the distance: those of this share of the width or
+// longer, leaning at least twice the upright agreement away from a line and
+// further than this from standing square to it, whose extension meets the
+// line within this share of the width from their end, and from the line's
+// end (past it, or this far inside it), count; edges of this share of the
+// width in all make a vanishing point.
+constexpr double vanishingEdge = 0.06;
+constexpr double squareToLine = 15 * CV_PI / 180;
+constexpr double vanishingGap = 0.2;
+constexpr double vanishingNear = 0.08;
+constexpr double vanishingInside = 0.02;
+constexpr double vanishingSupport = 0.12;
 // Mean gradient (luma per pixel of the reduced plane) under which a picture
 // has no detail to follow.
 constexpr double minTexture = 0.004;
@@ -274,6 +287,61 @@ Line lineAlong(const std::vector<Edge> &level, const Edge &seed, double band, in
     return line;
 }
 
+// Whether a line across the picture ends where other long edges, on other
+// slants, run to as well: a vanishing point, where the edges of a road, a
+// path or a field running into the distance meet. Such a line is one of
+// those receding edges, not a horizon: a horizon passes through the
+// vanishing point, with the picture's width on both sides of it. Edges that
+// stand square to the line (posts, walls, towers standing on it) meet it
+// wherever they stand and do not count.
+bool endsInVanishingPoint(const Line &line, const std::vector<Edge> &level, const std::vector<cv::Vec4f> &segments,
+                          int w)
+{
+    const double c = std::cos(line.angle);
+    const double s = std::sin(line.angle);
+    double first = std::numeric_limits<double>::max();
+    double last = std::numeric_limits<double>::lowest();
+    for (const size_t i : line.edges)
+        for (const double t :
+             {level[i].ends[0] * c - level[i].ends[1] * s, level[i].ends[2] * c - level[i].ends[3] * s}) {
+            first = std::min(first, t);
+            last = std::max(last, t);
+        }
+    double towardsFirst = 0;
+    double towardsLast = 0;
+    for (const cv::Vec4f &e : segments) {
+        const double length = std::hypot(e[2] - e[0], e[3] - e[1]);
+        if (length < vanishingEdge * w)
+            continue;
+        double apart = std::abs(std::atan2(-(e[3] - e[1]), e[2] - e[0]) - line.angle);
+        apart = std::fmod(apart, CV_PI);
+        apart = std::min(apart, CV_PI - apart);
+        if (apart < 2 * uprightAgreeing || apart > CV_PI / 2 - squareToLine)
+            continue;
+        // Where the edge, carried on, meets the line: at or a little past
+        // its own end, not across the line.
+        const double o0 = offsetOf(line.angle, e[0], e[1]) - line.offset;
+        const double o1 = offsetOf(line.angle, e[2], e[3]) - line.offset;
+        if (std::abs(o0 - o1) < 1e-9)
+            continue;
+        const double u = o0 / (o0 - o1);
+        const double beyond = u < 0 ? -u : u > 1 ? u - 1 : 0;
+        const double across = u > 0 && u < 1 ? std::min(u, 1 - u) : 0;
+        if (beyond * length > vanishingGap * w || across * length > vanishingNear * w)
+            continue;
+        const double x = e[0] + u * (e[2] - e[0]);
+        const double y = e[1] + u * (e[3] - e[1]);
+        // Past the line's end, or all but at it: a line that goes on past
+        // the point is the horizon the point lies on.
+        const double t = x * c - y * s;
+        if (t <= first + vanishingInside * w && t >= first - vanishingNear * w)
+            towardsFirst += length;
+        if (t >= last - vanishingInside * w && t <= last + vanishingNear * w)
+            towardsLast += length;
+    }
+    return std::max(towardsFirst, towardsLast) >= vanishingSupport * w;
+}
+
 // The camera's roll from the straight edges of a picture w x h, or nothing
 // when nothing level in the picture agrees on one.
 //
@@ -397,11 +465,11 @@ std::optional<double> levelFromSegments(const std::vector<cv::Vec4f> &segments, 
         return roll;
     };
     std::vector<Line> rolls;
-    // A line across the picture that is no pattern's, and that upright
-    // edges do not contradict.
+    // A line across the picture that is no pattern's, that upright edges do
+    // not contradict, and that does not run into the distance.
     for (size_t i = 0; i < lines.size(); ++i) {
         Line l = withUprights(lines[i]);
-        if (heights[i] < 3 && uprightsSpeak * (1 - agreement(l)) <= 0.5)
+        if (heights[i] < 3 && uprightsSpeak * (1 - agreement(l)) <= 0.5 && !endsInVanishingPoint(l, level, segments, w))
             rolls.push_back(std::move(l));
     }
     // The level and upright lines of a built scene (the floors, roofs and

@@ -114,6 +114,12 @@ double MediaReader::videoReadEnd() const
     return m ? m->readerVideoReadEnd(this) : std::numeric_limits<double>::quiet_NaN();
 }
 
+std::int64_t MediaReader::pictureBytes() const
+{
+    const MediaModuleApi *m = api();
+    return m ? m->readerPictureBytes(this) : 0;
+}
+
 bool MediaReader::hasVideo() const
 {
     const MediaModuleApi *m = api();

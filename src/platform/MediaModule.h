@@ -49,10 +49,11 @@ struct MediaModuleApi {
     QString (*readerCodecName)(const MediaReader *reader);
     double (*readerVideoDuration)(const MediaReader *reader);
     double (*readerVideoReadEnd)(const MediaReader *reader);
+    std::int64_t (*readerPictureBytes)(const MediaReader *reader);
 };
 
 // Bumped whenever the table or a type passed through it changes.
-constexpr int mediaModuleVersion = 2;
+constexpr int mediaModuleVersion = 3;
 
 #define LOMVU_MEDIA_MODULE_ENTRY "lomvu_media_module_api"
 

@@ -49,6 +49,7 @@ const MediaModuleApi table = {
     [](const MediaReader *r) { return r->codecName(); },
     [](const MediaReader *r) { return r->videoDuration(); },
     [](const MediaReader *r) { return r->videoReadEnd(); },
+    [](const MediaReader *r) { return r->pictureBytes(); },
 };
 } // namespace
 

@@ -1,7 +1,9 @@
 #include "MediaReader.h"
 #include "RegularFile.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QThreadPool>
 #include <QTransform>
 #include <algorithm>
 #include <atomic>
@@ -391,6 +393,75 @@ private:
     int m_lengthSize = 0; // 0: start codes
 };
 
+// Whether the last picture of track `pid` in an MPEG-TS file was cut off
+// (a card pulled while the camera was writing, a copy that stopped): the
+// demuxer cannot tell, since a camera's video PES packets do not state their
+// length, and hands the cut picture over as if whole.
+//
+// A PES packet ends where the next one of its track starts, or, at the end
+// of a file, in a transport packet that its stuffing pads out: a packet in
+// the middle of a PES is always full. So the track's last transport packet
+// says whether the file ends on a whole picture. (A PES that happens to fill
+// its last packet exactly needs no stuffing; such a last picture is left out
+// too, which costs one frame at the very end.) A partial transport packet at
+// the end is not read by the demuxer and does not count.
+bool transportEndsMidPicture(const QString &path, int pid)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    // Far more than the other tracks write between two of a picture's packets.
+    constexpr qint64 tailBytes = qint64(4) << 20;
+    const qint64 from = std::max<qint64>(0, file.size() - tailBytes);
+    if (!file.seek(from))
+        return false;
+    const QByteArray tail = file.read(file.size() - from);
+    const auto *bytes = reinterpret_cast<const uint8_t *>(tail.constData());
+    const qsizetype n = tail.size();
+    constexpr int tsSize = 188;
+    // Plain 188-byte packets, 192 with a time code in front (M2TS, AVCHD),
+    // 204 with error correction behind.
+    for (const int packet : {188, 192, 204}) {
+        const int sync = packet == 192 ? 4 : 0;
+        for (int start = 0; start < packet; ++start) {
+            const qsizetype whole = (n - start) / packet;
+            if (whole < 8)
+                break;
+            auto at = [&](qsizetype i) { return bytes + start + i * packet + sync; };
+            bool aligned = true;
+            for (qsizetype i = 0; i < std::min<qsizetype>(whole, 32) && aligned; ++i)
+                aligned = at(i)[0] == 0x47 && at(whole - 1 - i)[0] == 0x47;
+            if (!aligned)
+                continue;
+            const uint8_t *last = nullptr;
+            for (qsizetype i = 0; i < whole; ++i) {
+                const uint8_t *p = at(i);
+                const int id = ((p[1] & 0x1f) << 8) | p[2];
+                const bool payload = (p[3] >> 4) & 1;
+                if (p[0] == 0x47 && id == pid && payload)
+                    last = p;
+            }
+            if (!last)
+                return false;
+            if (!((last[3] >> 4) & 2))
+                return true; // no adaptation field: a full packet
+            // An empty adaptation field is one byte of stuffing; otherwise
+            // whatever its fields leave of it is.
+            const int length = last[4];
+            if (length == 0)
+                return false;
+            const uint8_t flags = last[5];
+            int used = 1 + (flags & 0x10 ? 6 : 0) + (flags & 0x08 ? 6 : 0) + (flags & 0x04 ? 1 : 0);
+            if ((flags & 0x02) && 5 + used < tsSize)
+                used += 1 + last[5 + used];
+            if ((flags & 0x01) && 5 + used < tsSize)
+                used += 1 + last[5 + used];
+            return length <= used;
+        }
+    }
+    return false;
+}
+
 using SoundChunk = std::function<void(const float *samples, int frames, int channels, int sampleRate)>;
 
 // One sound track decoded to interleaved float samples, packet by packet, up
@@ -487,11 +558,11 @@ struct MediaReader::Impl {
     int audio = -1;
     double readEnd = std::numeric_limits<double>::quiet_NaN();
     ScaledBuffer scaler;
-    // An MPEG-TS file whose size is no whole number of transport packets was
-    // cut inside one: the picture being read there is missing its end, and
-    // the demuxer hands it over as if whole. How the decoder fills in what
-    // is missing depends on its threads, so such a picture is left out.
-    bool endsMidPacket = false;
+    // An MPEG-TS file cut inside its last picture (transportEndsMidPicture):
+    // the demuxer hands that picture over as if whole, and how the decoder
+    // fills in what is missing depends on its threads (their number, and
+    // which of them gets there first), so the picture is left out.
+    bool endsMidPicture = false;
     std::deque<PacketPtr> ahead; // read past a picture to see whether it was the last
 
     ~Impl() { avformat_close_input(&fmt); }
@@ -507,7 +578,7 @@ struct MediaReader::Impl {
         } else {
             rc = av_read_frame(fmt, into);
         }
-        if (rc < 0 || !endsMidPacket || into->stream_index != video || !fmt->pb || !avio_feof(fmt->pb))
+        if (rc < 0 || !endsMidPicture || into->stream_index != video || !fmt->pb || !avio_feof(fmt->pb))
             return rc;
         bool more =
             std::any_of(ahead.begin(), ahead.end(), [this](const PacketPtr &p) { return p->stream_index == video; });
@@ -589,11 +660,9 @@ bool MediaReader::open(const QString &path, QString *error)
     if (d->video >= 0 && (d->fmt->streams[d->video]->disposition & AV_DISPOSITION_ATTACHED_PIC))
         d->video = -1;
     d->audio = av_find_best_stream(d->fmt, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
-    // Transport packets are 188 bytes, or 192 and 204 with a time code or
-    // error correction in front or behind.
-    const int64_t size = d->fmt->pb ? avio_size(d->fmt->pb) : -1;
-    d->endsMidPacket = strcmp(d->fmt->iformat->name, "mpegts") == 0 && size > 0 && size % 188 != 0 && size % 192 != 0 &&
-                       size % 204 != 0;
+    // The transport stream demuxer names each track by its packet id.
+    d->endsMidPicture = d->video >= 0 && strcmp(d->fmt->iformat->name, "mpegts") == 0 &&
+                        transportEndsMidPicture(path, d->fmt->streams[d->video]->id);
     return true;
 }
 
@@ -620,6 +689,16 @@ double MediaReader::videoDuration() const
 double MediaReader::videoReadEnd() const { return d->readEnd; }
 
 bool MediaReader::hasVideo() const { return d->video >= 0; }
+
+std::int64_t MediaReader::pictureBytes() const
+{
+    const AVStream *st = d->videoStream();
+    if (!st || st->codecpar->format < 0)
+        return 0;
+    const int bytes =
+        av_image_get_buffer_size(AVPixelFormat(st->codecpar->format), st->codecpar->width, st->codecpar->height, 1);
+    return std::max(bytes, 0);
+}
 bool MediaReader::hasAudio() const { return d->audio >= 0; }
 
 QSize MediaReader::displaySize() const
@@ -791,7 +870,11 @@ bool MediaReader::decodeAt(const std::vector<std::int64_t> &ascendingMs, double 
     // than with nine) while holding pictures and tables of their own and
     // taking turns on the cores with the measuring of frames.
     const bool chained = st && st->codecpar->video_delay == 0 && st->codecpar->codec_id == AV_CODEC_ID_H264;
-    const int threads = large ? 4 : chained ? std::min(6, av_cpu_count() + 1) : 0;
+    int threads = large ? 4 : chained ? std::min(6, av_cpu_count() + 1) : 0;
+    // A process told to use fewer threads than the machine has cores
+    // (lomvu-analyse --threads) decodes with no more than that either.
+    if (const int budget = QThreadPool::globalInstance()->maxThreadCount(); budget > 0 && budget < av_cpu_count())
+        threads = threads == 0 ? budget : std::min(threads, budget);
     // Outlives the decoder, whose pictures it holds. Pictures larger than
     // 1080p take their memory as the library gives it: their decode outweighs
     // its page faults, and in mappings of their own the review's peak memory

@@ -56,6 +56,9 @@ public:
     // "ProRes", "MPEG-2" ...), never the container's tag, which some formats
     // (MPEG-TS) fill with a stream type rather than letters; empty when unknown.
     QString codecName() const;
+    // The bytes of one picture as the decoder holds it (a 10-bit picture
+    // takes twice those of an 8-bit one); 0 when unknown.
+    std::int64_t pictureBytes() const;
     QList<MediaMetadataItem> metadata() const;
 
     // Decodes forward once through the ascending times (in milliseconds) and

@@ -21,7 +21,10 @@
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 #include <algorithm>
+#include <condition_variable>
 #include <fcntl.h>
+#include <memory>
+#include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -553,7 +556,8 @@ private slots:
         QVERIFY(list);
         QVERIFY(j.settle());
         QTRY_VERIFY2(placeTitles(j).contains(QStringLiteral("EOS_DIGITAL")), qPrintable(placeTitles(j).join(u'|')));
-        QVERIFY(placeTitles(j).contains(QStringLiteral("3A2B-1C0D")));
+        // Each drive joins as it answers.
+        QTRY_VERIFY(placeTitles(j).contains(QStringLiteral("3A2B-1C0D")));
         QVERIFY(!placeTitles(j).contains(QStringLiteral("RAM")));
         QQuickItem *card = place(j, QStringLiteral("EOS_DIGITAL"));
         QVERIFY(card);
@@ -565,6 +569,103 @@ private slots:
         QTRY_VERIFY(j.findText(QStringLiteral("MVI_0001.MP4"), list));
         QVERIFY(j.findText(QStringLiteral("MVI_0002.MOV"), list));
         QVERIFY(j.findText(QStringLiteral("DCIM"), list));
+        j.key(Qt::Key_Escape);
+        QTRY_VERIFY(!j.find(QStringLiteral("reviewFileList")));
+    }
+
+    // A card whose reader stalls as the panel opens (asking it waits until
+    // the card answers: here until the test lets it): the panel opens at once
+    // with the folders and the card that answers, and after a moment shows
+    // the stalled one as not answering, to the eye and to assistive
+    // technology, where it cannot be opened. Once it answers, the next
+    // opening offers it as any card.
+    void stalledCardIsShownAsSuch_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("stalled");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("Files, en") << "en"
+                                   << "filesButton"
+                                   << "STALLED (not answering)"
+                                   << "This drive isn't answering: the card or its reader may have stalled. Take the "
+                                      "card out and put it in again, or try another reader.";
+        QTest::newRow("Photos, pt") << "pt"
+                                    << "photosButton"
+                                    << "STALLED (não responde)"
+                                    << "Esta unidade não responde: o cartão ou o leitor podem ter bloqueado. Retira o "
+                                       "cartão e volta a pô-lo, ou experimenta outro leitor.";
+    }
+    void stalledCardIsShownAsSuch()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, button);
+        QFETCH(QString, stalled);
+        QFETCH(QString, why);
+        PlanFolders folders;
+        const QString media = QDir::homePath() + QStringLiteral("/media");
+        for (const char *folder : {"EOS_DIGITAL/DCIM", "STALLED"})
+            QVERIFY(QDir(media).mkpath(QLatin1String(folder)));
+        {
+            QFile clip(media + QStringLiteral("/EOS_DIGITAL/MVI_0001.MP4"));
+            QVERIFY(clip.open(QIODevice::WriteOnly));
+        }
+        struct Gate {
+            std::mutex mutex;
+            std::condition_variable opened;
+            bool open = false;
+        };
+        const auto gate = std::make_shared<Gate>();
+        auto letGo = [gate] {
+            const std::lock_guard lock(gate->mutex);
+            gate->open = true;
+            gate->opened.notify_all();
+        };
+        const QList<MountedVolume> mounted{{media + QStringLiteral("/EOS_DIGITAL"), "EOS_DIGITAL", "exfat", true},
+                                           {media + QStringLiteral("/STALLED"), "STALLED", "vfat", true}};
+        ReviewFilePicker::setVolumeSource([mounted] { return mounted; }, {media},
+                                          [gate](const MountedVolume &v) {
+                                              if (v.label == QLatin1String("STALLED")) {
+                                                  std::unique_lock lock(gate->mutex);
+                                                  gate->opened.wait(lock, [&gate] { return gate->open; });
+                                              }
+                                              return v;
+                                          });
+        const auto restore = qScopeGuard([letGo] {
+            letGo();
+            ReviewFilePicker::setVolumeSource({});
+        });
+
+        Journey j;
+        Preferences::instance().setAppLanguage(language);
+        QVERIFY(j.start({390, 844}));
+        QVERIFY(j.openTab(language == QLatin1String("pt") ? QStringLiteral("Rever") : QStringLiteral("Review")));
+        QVERIFY(j.click(button));
+        QQuickItem *list = j.waitFor(QStringLiteral("reviewFileList"));
+        QVERIFY(list);
+        QTRY_VERIFY2(placeTitles(j).contains(QStringLiteral("EOS_DIGITAL")), qPrintable(placeTitles(j).join(u'|')));
+        QTRY_VERIFY_WITH_TIMEOUT(place(j, stalled), 30000);
+        QQuickItem *card = place(j, stalled);
+        QVERIFY(!card->isEnabled());
+        QAccessibleInterface *named = QAccessible::queryAccessibleInterface(card);
+        QVERIFY(named);
+        QCOMPARE(named->text(QAccessible::Name), stalled);
+        QCOMPARE(named->text(QAccessible::Description), why);
+        // A click on it does nothing; the card that answers opens.
+        j.click(card);
+        QVERIFY(listedFolder(list) != QUrl::fromLocalFile(media + QStringLiteral("/STALLED")));
+        QVERIFY(j.click(place(j, QStringLiteral("EOS_DIGITAL"))));
+        QTRY_VERIFY(j.findText(QStringLiteral("MVI_0001.MP4"), list));
+        j.key(Qt::Key_Escape);
+        QTRY_VERIFY(!j.find(QStringLiteral("reviewFileList")));
+
+        // The card answers.
+        letGo();
+        QVERIFY(j.click(button));
+        QVERIFY(j.waitFor(QStringLiteral("reviewFileList")));
+        QTRY_VERIFY2(place(j, QStringLiteral("STALLED")), qPrintable(placeTitles(j).join(u'|')));
+        QVERIFY(place(j, QStringLiteral("STALLED"))->isEnabled());
+        QVERIFY(!placeTitles(j).contains(stalled));
         j.key(Qt::Key_Escape);
         QTRY_VERIFY(!j.find(QStringLiteral("reviewFileList")));
     }

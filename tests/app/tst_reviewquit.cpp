@@ -1,10 +1,12 @@
 // Closing the window ends the process, even while a review's reader waits on
 // a file that never answers (a pipe no one writes to, a drive that stopped
-// answering): the review's threads do not keep the process alive. The test
-// runs itself as a second process that builds the window as the application
-// does, and ends as the application's main does.
+// answering), or while the file panel still asks a drive that never answers
+// for its name: neither keeps the process alive. The test runs itself as a
+// second process that builds the window as the application does, and ends as
+// the application's main does.
 #include "Journey.h"
 #include "QuitSignals.h"
+#include "ReviewFilePicker.h"
 #include "services/review/ReviewRunner.h"
 
 #include <QApplication>
@@ -16,15 +18,18 @@
 #include <QThreadPool>
 #include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
+#include <chrono>
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 Q_IMPORT_QML_PLUGIN(LomvuPlugin)
 
 namespace {
 const char childSwitch[] = "--close-while-reading";
+const char askingSwitch[] = "--close-while-asking";
 
 // The second process: the window on the Review tab, a read on the review's
 // threads that waits on `pipe` for good, and the window closed as a person
@@ -54,20 +59,64 @@ int closeWhileReading(int argc, char **argv, const QString &pipe)
     }
     return end.finish(status);
 }
+
+// The second process: the Files panel open over a drive that never answers
+// (asking it never returns), and the window closed.
+int closeWhileAsking(int argc, char **argv, const QString &folder)
+{
+    QApplication app(argc, argv);
+    ProcessEnd end([] { return !ReviewRunner::pool()->waitForDone(0); });
+    ReviewFilePicker::setVolumeSource(
+        [folder] {
+            return QList<MountedVolume>{{folder + QStringLiteral("/CARD"), QStringLiteral("CARD"), "vfat", true}};
+        },
+        {folder},
+        [](const MountedVolume &v) {
+            for (;;)
+                std::this_thread::sleep_for(std::chrono::hours(1));
+            return v;
+        });
+    int status = 3;
+    {
+        Journey j;
+        if (!j.start({390, 844}) || !j.openTab(QStringLiteral("Review")) || !j.click(QStringLiteral("filesButton")))
+            return 2;
+        // The drive is being asked once the panel shows it as not answering.
+        QDeadlineTimer deadline(30000);
+        while (!j.findText(QStringLiteral("CARD (not answering)")) && !deadline.hasExpired())
+            QTest::qWait(10);
+        if (j.findText(QStringLiteral("CARD (not answering)")))
+            std::puts("asking");
+        std::fflush(stdout);
+        QTimer::singleShot(0, j.window(), [&j] { j.window()->close(); });
+        status = app.exec();
+    }
+    return end.finish(status);
+}
 } // namespace
 
 class TestReviewQuit : public QObject {
     Q_OBJECT
 
 private slots:
+    void closingTheWindowEndsTheProcess_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QByteArray>("begun");
+        QTest::newRow("a review reading") << QString::fromLatin1(childSwitch) << QByteArray("reading");
+        QTest::newRow("a drive asked") << QString::fromLatin1(askingSwitch) << QByteArray("asking");
+    }
     void closingTheWindowEndsTheProcess()
     {
+        QFETCH(QString, mode);
+        QFETCH(QByteArray, begun);
         QTemporaryDir dir;
         const QString pipe = dir.filePath(QStringLiteral("card clip.mp4"));
         QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
         QProcess child;
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(childSwitch), pipe});
+        child.start(QCoreApplication::applicationFilePath(),
+                    {mode, mode == QLatin1String(childSwitch) ? pipe : dir.path()});
         QVERIFY(child.waitForStarted());
         const bool ended = child.waitForFinished(60000);
         if (!ended) {
@@ -78,7 +127,7 @@ private slots:
             child.kill();
             child.waitForFinished();
         }
-        QVERIFY2(child.readAllStandardOutput().contains("reading"), "the read never began");
+        QVERIFY2(child.readAllStandardOutput().contains(begun), "the wait never began");
         QVERIFY2(ended, "the process outlived its window");
         QCOMPARE(child.exitStatus(), QProcess::NormalExit);
         QCOMPARE(child.exitCode(), 0);
@@ -90,6 +139,10 @@ int main(int argc, char **argv)
     if (argc == 3 && qstrcmp(argv[1], childSwitch) == 0) {
         int childArgc = 1;
         return closeWhileReading(childArgc, argv, QFile::decodeName(argv[2]));
+    }
+    if (argc == 3 && qstrcmp(argv[1], askingSwitch) == 0) {
+        int childArgc = 1;
+        return closeWhileAsking(childArgc, argv, QFile::decodeName(argv[2]));
     }
     QApplication app(argc, argv);
     TestReviewQuit test;

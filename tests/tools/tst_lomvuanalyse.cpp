@@ -19,6 +19,8 @@ private slots:
     void initTestCase();
     void jsonPerFile();
     void sameResultsWhateverTheThreads();
+    void cutTransportStreams_data();
+    void cutTransportStreams();
     void badArguments_data();
     void badArguments();
 
@@ -163,6 +165,68 @@ void TestLomvuAnalyse::sameResultsWhateverTheThreads()
         for (qsizetype i = 0; i < lines.size(); ++i)
             QVERIFY2(lines[i] == reference[i],
                      qPrintable(QString("%1 with %2 threads differs").arg(clips[i].name, threads)));
+    }
+}
+
+// A camera's MPEG-TS clip cut where a card was pulled ends on a whole
+// transport packet but inside a picture, which the demuxer hands over as if
+// whole: the measurements are still the same to the last digit whatever the
+// threads, run after run. Plain 188-byte packets (.ts) and AVCHD's 192-byte
+// ones (.mts), cut on a multiple of either.
+void TestLomvuAnalyse::cutTransportStreams_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("muxing");
+    QTest::newRow("AVCHD .mts") << "card.mts" << QStringList{"-f", "mpegts", "-mpegts_m2ts_mode", "1"};
+    QTest::newRow("MPEG-TS .ts") << "card.ts" << QStringList{"-f", "mpegts"};
+}
+
+void TestLomvuAnalyse::cutTransportStreams()
+{
+    QFETCH(QString, name);
+    QFETCH(QStringList, muxing);
+    // Large pictures (each spans dozens of transport packets) with B-frames,
+    // as a camera records them.
+    const QString whole = m_dir.filePath(name);
+    QVERIFY(
+        MediaFiles::ffmpeg(whole, QStringList{"-f",       "lavfi",    "-i",   "testsrc2=size=960x540:rate=25",
+                                              "-f",       "lavfi",    "-i",   "sine=frequency=330:sample_rate=48000",
+                                              "-t",       "4",        "-c:v", "libx264",
+                                              "-preset",  "veryfast", "-bf",  "2",
+                                              "-g",       "25",       "-b:v", "12M",
+                                              "-pix_fmt", "yuv420p",  "-c:a", "aac"} +
+                                      muxing));
+    QFile source(whole);
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    const QByteArray bytes = source.readAll();
+    QStringList files;
+    for (const int packet : {188, 192})
+        for (const double share : {0.55, 0.7, 0.85}) {
+            const qsizetype cut = qsizetype(bytes.size() * share) / packet * packet;
+            const QString path = m_dir.filePath(QStringLiteral("cut-%1-%2-%3").arg(packet).arg(share).arg(name));
+            QFile out(path);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            QCOMPARE(out.write(bytes.left(cut)), cut);
+            files << path;
+        }
+    QList<QByteArray> reference;
+    for (const char *threads : {"1", "2", "8", "8", "8", "2"}) {
+        QByteArray out;
+        QCOMPARE(run(QStringList{"--json", "--threads", threads} + files, &out), 0);
+        const QList<QByteArray> lines = out.trimmed().split('\n');
+        QCOMPARE(lines.size(), files.size());
+        if (reference.isEmpty()) {
+            reference = lines;
+            // Read up to the cut.
+            for (qsizetype i = 0; i < lines.size(); ++i) {
+                const QJsonObject metrics = QJsonDocument::fromJson(lines[i]).object().value("metrics").toObject();
+                QVERIFY2(metrics.value("frames").toArray().size() > 24, qPrintable(files[i]));
+            }
+            continue;
+        }
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            QVERIFY2(lines[i] == reference[i],
+                     qPrintable(QString("%1 with %2 threads differs").arg(QFileInfo(files[i]).fileName(), threads)));
     }
 }
 

@@ -242,11 +242,22 @@ public:
     {
         // As many threads as the application's pool allows (one per core unless
         // it was told otherwise); the results never depend on the count.
-        m_pool.setMaxThreadCount(std::max(1, QThreadPool::globalInstance()->maxThreadCount()));
+        // Pictures larger than 1080p take the decoder (held to four threads
+        // there) far longer than two threads take to measure the few wanted
+        // (a 60 s clip: under 10 CPU-seconds of measuring against a minute
+        // of decoding), and each measuring thread holds face detectors and
+        // buffers of its own (about 8 MB).
+        const int allowed = std::max(1, QThreadPool::globalInstance()->maxThreadCount());
+        m_pool.setMaxThreadCount(frameBytes > largePictureBytes ? std::min(allowed, 2) : allowed);
         // Decoded pictures waiting for a thread to scale them: enough to keep
-        // every thread busy, but within a budget (a 4K picture is 12 MB).
+        // every thread busy, but within a budget. Each is a picture the
+        // decoder cannot reuse yet, on top of its own: a 4K picture is 12 MB,
+        // 25 MB with 10 bits, so those wait two, or one, at a time.
         const qint64 byBudget = pendingBudget / std::max<qint64>(frameBytes, 1);
-        m_slots.release(int(std::clamp<qint64>(byBudget, 2, m_pool.maxThreadCount() + 2)));
+        m_slots.release(int(std::clamp<qint64>(byBudget, 1, m_pool.maxThreadCount() + 2)));
+        // A picture that takes the budget alone (4K with 10 bits) is scaled
+        // before the decoder goes on, so that it never needs one more of its own.
+        m_handOverFirst = byBudget < 2;
     }
     ~FramePipeline() { m_pool.waitForDone(); }
 
@@ -263,6 +274,10 @@ public:
             &m_pool, [frame = std::move(frame), isStill, previous, promise, d, gate = &m_slots]() mutable {
                 return measure(std::move(frame), isStill, previous, *promise, d, *gate);
             }));
+        if (m_handOverFirst) {
+            m_slots.acquire();
+            m_slots.release();
+        }
         // Results are gathered in frame order as they come, without making the
         // decoder wait for a slow frame (a still with its horizon and faces)
         // while the threads measure the frames after it. Only a long queue of
@@ -363,9 +378,11 @@ private:
     ClipMetrics &m_metrics;
     std::optional<QByteArray> &m_thumbnail;
     static constexpr size_t maxWaitingResults = 32;
-    static constexpr qint64 pendingBudget = 64 << 20;
+    static constexpr qint64 pendingBudget = 32 << 20;
+    static constexpr qint64 largePictureBytes = qint64(1920) * 1088 * 3 / 2;
     QThreadPool m_pool;
     QSemaphore m_slots;
+    bool m_handOverFirst = false;
     std::optional<std::shared_future<LatestFrame>> m_latest;
     std::deque<QFuture<FrameResult>> m_pending;
 };
@@ -480,7 +497,9 @@ AnalysisOutput analyzeVideo(const QString &path, const std::function<void(double
     std::optional<QByteArray> thumbnail;
     bool decodable = false;
     {
-        FramePipeline pipeline(d, metrics, thumbnail, pictureBytes(reader.displaySize()));
+        const qint64 decodedBytes = reader.pictureBytes();
+        FramePipeline pipeline(d, metrics, thumbnail,
+                               decodedBytes > 0 ? decodedBytes : pictureBytes(reader.displaySize()));
         decodable = reader.framesAtDeferred(
             plan.requestedMs, frameTolerance,
             [&](std::int64_t requestedMs, std::optional<MediaReader::PendingFrame> frame) {

@@ -20,8 +20,9 @@ Dialog {
     property url folder
     // The files ticked so far, in the order they were ticked.
     property var chosen: []
-    // The places offered, read at each opening (a card may have come or gone).
-    property var places: []
+    // The places offered, listed again at each opening (a card may have come
+    // or gone); drives join as they answer.
+    readonly property var places: picker ? picker.places : []
     // Why the name or path typed cannot be taken; empty when it can.
     property string problem: ""
     signal picked(var paths, bool library)
@@ -34,7 +35,7 @@ Dialog {
         library = fromLibrary
         folder = picker.startFolder(fromLibrary)
         chosen = []
-        places = picker.places(fromLibrary)
+        picker.listPlaces(fromLibrary)
         nameField.text = ""
         problem = ""
         open()
@@ -119,12 +120,16 @@ Dialog {
                     objectName: "reviewPlace_" + modelData.key
                     text: modelData.title
                     flat: true
+                    // A drive that does not answer cannot be opened: listing
+                    // it would wait on it as long as it stalls.
+                    enabled: modelData.problem === ""
                     highlighted: panel.folder.toString() === modelData.folder.toString()
                     font.capitalization: Font.MixedCase
                     font.pixelSize: Theme.subheadline.pixelSize
                     icon.source: Symbols.source(modelData.symbol)
-                    icon.color: Theme.accent
+                    icon.color: enabled ? Theme.accent : Theme.fail
                     Accessible.name: text
+                    Accessible.description: modelData.problem
                     onClicked: panel.folder = modelData.folder
                 }
             }

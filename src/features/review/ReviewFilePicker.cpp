@@ -5,13 +5,21 @@
 #include "core/review/MediaAnalyzer.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QMimeDatabase>
+#include <QPromise>
 #include <QStandardPaths>
 #include <QStorageInfo>
 #include <QVariantMap>
 #include <algorithm>
+#include <memory>
+#include <mntent.h>
+#include <mutex>
 #include <pwd.h>
+#include <system_error>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -24,6 +32,7 @@ QString existingFolder(QStandardPaths::StandardLocation location)
 struct VolumeSource {
     std::function<QList<MountedVolume>()> mounted;
     QStringList mediaFolders;
+    ReviewFilePicker::VolumeProbe probe;
 };
 
 VolumeSource &volumeSource()
@@ -32,13 +41,75 @@ VolumeSource &volumeSource()
     return source;
 }
 
+// The kernel's table of mounts. Reading it never touches the drives
+// themselves (Qt's list of volumes asks each one for its size, and waits
+// on any that stalls).
 QList<MountedVolume> systemVolumes()
 {
     QList<MountedVolume> out;
-    for (const QStorageInfo &v : QStorageInfo::mountedVolumes())
-        if (v.isValid())
-            out.append({v.rootPath(), v.name(), v.fileSystemType(), v.isReady()});
+    FILE *table = ::setmntent("/proc/self/mounts", "r");
+    if (!table)
+        return out;
+    mntent entry{};
+    char text[8192];
+    while (::getmntent_r(table, &entry, text, sizeof text))
+        out.append({QFile::decodeName(entry.mnt_dir), QString(), QByteArray(entry.mnt_type), true});
+    ::endmntent(table);
     return out;
+}
+
+// The drive's own answer: whether it is ready, and its label.
+MountedVolume askSystem(const MountedVolume &listed)
+{
+    MountedVolume out = listed;
+    const QStorageInfo info(listed.rootPath);
+    out.ready = info.isValid() && info.isReady();
+    if (const QString name = info.name(); !name.trimmed().isEmpty())
+        out.label = name;
+    return out;
+}
+
+// `work` on a thread of its own that is never waited for: one that waits on
+// a drive for good holds up neither the other drives nor the end of the
+// process, which ends without it.
+template <class T> QFuture<T> detached(std::function<T()> work)
+{
+    auto promise = std::make_shared<QPromise<T>>();
+    promise->start();
+    QFuture<T> future = promise->future();
+    try {
+        std::thread([promise, work = std::move(work)] {
+            promise->addResult(work());
+            promise->finish();
+        }).detach();
+    } catch (const std::system_error &) {
+        promise->finish(); // no thread to be had: no answer
+    }
+    return future;
+}
+
+// The drives being asked, by mount folder, so that a drive that stalls is
+// asked once however often the panel opens meanwhile. Never deleted: asking
+// threads may outlive everything else.
+struct Asking {
+    std::mutex mutex;
+    QHash<QString, QFuture<MountedVolume>> drives;
+};
+Asking &asking()
+{
+    static Asking *const shared = new Asking;
+    return *shared;
+}
+
+QFuture<MountedVolume> ask(const MountedVolume &drive, const ReviewFilePicker::VolumeProbe &probe)
+{
+    Asking &a = asking();
+    const std::lock_guard lock(a.mutex);
+    if (const auto at = a.drives.constFind(drive.rootPath); at != a.drives.cend() && !at->isFinished())
+        return *at;
+    QFuture<MountedVolume> answer = detached<MountedVolume>([probe, drive] { return probe(drive); });
+    a.drives.insert(drive.rootPath, answer);
+    return answer;
 }
 
 QString userName()
@@ -100,13 +171,24 @@ QList<MountedVolume> ReviewFilePicker::removableDrives(const QList<MountedVolume
     return out;
 }
 
-void ReviewFilePicker::setVolumeSource(std::function<QList<MountedVolume>()> mounted, const QStringList &mediaFolders)
+void ReviewFilePicker::setVolumeSource(std::function<QList<MountedVolume>()> mounted, const QStringList &mediaFolders,
+                                       VolumeProbe probe)
 {
     const bool replaced = bool(mounted);
-    volumeSource() = {std::move(mounted), replaced ? mediaFolders : QStringList()};
+    if (replaced && !probe)
+        probe = [](const MountedVolume &v) { return v; };
+    volumeSource() = {std::move(mounted), replaced ? mediaFolders : QStringList(),
+                      replaced ? std::move(probe) : VolumeProbe()};
 }
 
-ReviewFilePicker::ReviewFilePicker(QObject *parent) : QObject(parent) {}
+ReviewFilePicker::ReviewFilePicker(QObject *parent) : QObject(parent)
+{
+    m_bound.setSingleShot(true);
+    connect(&m_bound, &QTimer::timeout, this, [this] {
+        m_boundPassed = true;
+        showPlaces();
+    });
+}
 
 QStringList ReviewFilePicker::patterns()
 {
@@ -139,30 +221,108 @@ QUrl ReviewFilePicker::startFolder(bool library) const
     return QUrl::fromLocalFile(library && !pictures.isEmpty() ? pictures : QDir::homePath());
 }
 
-QVariantList ReviewFilePicker::places(bool library) const
+void ReviewFilePicker::listPlaces(bool library)
 {
-    QVariantList out;
+    const int generation = ++m_generation;
+    m_folders.clear();
     auto add = [&](const char *key, const L &title, const char *symbol, const QString &folder) {
         if (folder.isEmpty())
             return;
-        out.append(QVariantMap{{QStringLiteral("key"), QLatin1String(key)},
-                               {QStringLiteral("title"), title.text()},
-                               {QStringLiteral("symbol"), QLatin1String(symbol)},
-                               {QStringLiteral("folder"), QUrl::fromLocalFile(folder)}});
+        m_folders.append(QVariantMap{{QStringLiteral("key"), QLatin1String(key)},
+                                     {QStringLiteral("title"), title.text()},
+                                     {QStringLiteral("symbol"), QLatin1String(symbol)},
+                                     {QStringLiteral("folder"), QUrl::fromLocalFile(folder)},
+                                     {QStringLiteral("problem"), QString()}});
     };
     if (!library)
         add("home", L("Home", "Pasta pessoal"), "house", QDir::homePath());
     add("pictures", L("Pictures", "Imagens"), "photo", existingFolder(QStandardPaths::PicturesLocation));
     add("videos", L("Videos", "Vídeos"), "video", existingFolder(QStandardPaths::MoviesLocation));
-    // Read when the panel opens: a card put in since is there the next time.
-    const auto &source = volumeSource().mounted;
-    const QList<MountedVolume> drives = removableDrives(source ? source() : systemVolumes(), mediaFolders());
-    for (qsizetype i = 0; i < drives.size(); ++i)
-        out.append(QVariantMap{{QStringLiteral("key"), QStringLiteral("drive%1").arg(i)},
-                               {QStringLiteral("title"), drives.at(i).label},
-                               {QStringLiteral("symbol"), QStringLiteral("sdcard")},
-                               {QStringLiteral("folder"), QUrl::fromLocalFile(drives.at(i).rootPath)}});
-    return out;
+    m_drives.clear();
+    m_boundPassed = false;
+    showPlaces();
+
+    const VolumeSource &source = volumeSource();
+    std::function<QList<MountedVolume>()> mounted = source.mounted ? source.mounted : systemVolumes;
+    auto *watcher = new QFutureWatcher<QList<MountedVolume>>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, generation] {
+        watcher->deleteLater();
+        if (generation == m_generation && watcher->future().resultCount() > 0)
+            askDrives(watcher->future().result());
+    });
+    watcher->setFuture(detached<QList<MountedVolume>>(
+        [mounted, folders = mediaFolders()] { return removableDrives(mounted(), folders); }));
+    m_bound.start(answerBoundMs);
+}
+
+void ReviewFilePicker::askDrives(const QList<MountedVolume> &candidates)
+{
+    const VolumeProbe probe = volumeSource().probe ? volumeSource().probe : askSystem;
+    const int generation = m_generation;
+    for (const MountedVolume &drive : candidates) {
+        m_drives.append({drive, false});
+        auto *watcher = new QFutureWatcher<MountedVolume>(this);
+        connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, generation, root = drive.rootPath] {
+            watcher->deleteLater();
+            if (watcher->future().resultCount() > 0)
+                answered(generation, root, watcher->future().result());
+        });
+        watcher->setFuture(ask(drive, probe));
+    }
+    showPlaces();
+}
+
+void ReviewFilePicker::answered(int generation, const QString &root, const MountedVolume &answer)
+{
+    if (generation != m_generation)
+        return;
+    for (Drive &drive : m_drives) {
+        if (drive.volume.rootPath != root)
+            continue;
+        const QString label = answer.label.trimmed().isEmpty() ? drive.volume.label : answer.label;
+        drive.volume = answer;
+        drive.volume.rootPath = root;
+        drive.volume.label = label;
+        drive.answered = true;
+    }
+    showPlaces();
+}
+
+void ReviewFilePicker::showPlaces()
+{
+    // A drive is shown once it answered ready, or, when it has not answered
+    // in time, as not answering (until it does).
+    QList<const Drive *> shown;
+    for (const Drive &drive : m_drives)
+        if (drive.answered ? drive.volume.ready : m_boundPassed)
+            shown.append(&drive);
+    std::stable_sort(shown.begin(), shown.end(), [](const Drive *a, const Drive *b) {
+        return a->volume.label.compare(b->volume.label, Qt::CaseInsensitive) < 0;
+    });
+    QVariantList out = m_folders;
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        const Drive &drive = *shown.at(i);
+        const QString label = drive.volume.label;
+        out.append(QVariantMap{
+            {QStringLiteral("key"), QStringLiteral("drive%1").arg(i)},
+            {QStringLiteral("title"),
+             drive.answered ? label : L("%1 (not answering)", "%1 (não responde)").arg(label).text()},
+            {QStringLiteral("symbol"),
+             drive.answered ? QStringLiteral("sdcard") : QStringLiteral("exclamationmark.triangle")},
+            {QStringLiteral("folder"), QUrl::fromLocalFile(drive.volume.rootPath)},
+            {QStringLiteral("problem"),
+             drive.answered
+                 ? QString()
+                 : L("This drive isn't answering: the card or its reader may have stalled. Take the card "
+                     "out and put it in again, or try another reader.",
+                     "Esta unidade não responde: o cartão ou o leitor podem ter bloqueado. Retira o cartão e "
+                     "volta a pô-lo, ou experimenta outro leitor.")
+                       .text()}});
+    }
+    if (out == m_places)
+        return;
+    m_places = out;
+    emit placesChanged();
 }
 
 QString ReviewFilePicker::folderName(const QUrl &folder)

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFutureWatcher>
 #include <QObject>
 #include <QStringList>
+#include <QTimer>
 #include <QUrl>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
@@ -26,6 +28,12 @@ class ReviewFilePicker : public QObject {
     QML_ELEMENT
     // The name patterns of every image and movie type the system knows.
     Q_PROPERTY(QStringList patterns READ patternList CONSTANT)
+    // The places offered as buttons, each {key, title, symbol, folder,
+    // problem}: home (Files only), then Pictures and Videos where they exist,
+    // then the memory cards and other removable drives mounted now, by their
+    // labels. A drive that has not answered within `answerBoundMs` is listed
+    // with why it cannot be opened in `problem`; empty for every other place.
+    Q_PROPERTY(QVariantList places READ placeList NOTIFY placesChanged)
 
 public:
     explicit ReviewFilePicker(QObject *parent = nullptr);
@@ -37,10 +45,14 @@ public:
     Q_INVOKABLE void prepare();
     // Where the panel opens: Pictures for Photos (when it exists), else home.
     Q_INVOKABLE QUrl startFolder(bool library) const;
-    // The places offered as buttons, each {key, title, symbol, folder}: home
-    // (Files only), then Pictures and Videos where they exist, then the
-    // memory cards and other removable drives mounted now, by their labels.
-    Q_INVOKABLE QVariantList places(bool library) const;
+    // Lists the places again (a card may have come or gone since the last
+    // time): the folders at once, the drives as they answer. A drive is asked
+    // off the window's thread, since a card reader that stalls, or a card
+    // going bad, keeps whoever asks waiting for as long as it stalls.
+    Q_INVOKABLE void listPlaces(bool library);
+    QVariantList placeList() const { return m_places; }
+    // How long a drive may take to answer before it is shown as not answering.
+    static constexpr int answerBoundMs = 2000;
 
     // The folders the system mounts removable drives in, for this user:
     // udisks' /media/<user> and /run/media/<user>, then /media and /mnt.
@@ -50,9 +62,14 @@ public:
     // are ready, and whose file system holds files (not a memory-backed,
     // kernel or read-only system image one).
     static QList<MountedVolume> removableDrives(const QList<MountedVolume> &mounted, const QStringList &mediaFolders);
-    // Replaces the system's list of mounted volumes and its media folders
-    // (tests); an empty function restores them.
-    static void setVolumeSource(std::function<QList<MountedVolume>()> mounted, const QStringList &mediaFolders = {});
+    // Asks a mounted drive for its label and whether it is ready: the step
+    // that waits on the drive itself, run off the window's thread.
+    using VolumeProbe = std::function<MountedVolume(const MountedVolume &fromMountTable)>;
+    // Replaces the system's list of mounted volumes, its media folders and
+    // the asking of each drive (tests; without a probe, each volume answers
+    // as listed); an empty function restores them.
+    static void setVolumeSource(std::function<QList<MountedVolume>()> mounted, const QStringList &mediaFolders = {},
+                                VolumeProbe probe = {});
 
     // Why a folder's files cannot be listed, or empty when they can.
     Q_INVOKABLE static QString folderProblem(const QUrl &folder);
@@ -66,4 +83,24 @@ public:
     // The folder a typed name or path stands for, when it is one; else empty.
     Q_INVOKABLE static QUrl typedFolder(const QString &typed, const QUrl &folder);
     Q_INVOKABLE static QStringList chosenPaths(const QVariantList &ticked, const QString &typed, const QUrl &folder);
+
+signals:
+    void placesChanged();
+
+private:
+    // A drive of the current listing: asked, answered or not.
+    struct Drive {
+        MountedVolume volume;
+        bool answered = false;
+    };
+    void askDrives(const QList<MountedVolume> &candidates);
+    void answered(int generation, const QString &root, const MountedVolume &answer);
+    void showPlaces();
+
+    QVariantList m_folders; // the places that are folders of the user's own
+    QVariantList m_places;
+    QList<Drive> m_drives;
+    bool m_boundPassed = false;
+    int m_generation = 0; // answers to an earlier listing are dropped
+    QTimer m_bound;
 };

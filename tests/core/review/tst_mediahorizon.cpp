@@ -257,6 +257,52 @@ void deck(QPainter &p)
         p.drawLine(seam(yRight));
 }
 
+// A level landscape: fields up to a soft line of far hills under a hazy sky,
+// and a road with painted edges running from the near left into the
+// distance, to its vanishing point on the horizon at the right. The road's
+// far edge is a long straight line at a slant across most of the picture.
+void road(QPainter &p)
+{
+    const double y = 400;
+    sky(p, y, QColor(110, 150, 200), QColor(205, 212, 220));
+    QPainterPath hills;
+    hills.moveTo(-800, y + 2);
+    for (double x = -800; x <= canvasWidth + 800; x += 20)
+        hills.lineTo(x, y - 14 - 10 * std::sin(x / 130) - 6 * std::sin(x / 47));
+    hills.lineTo(canvasWidth + 800, y + 2);
+    hills.closeSubpath();
+    p.fillPath(hills, QColor(115, 132, 125));
+    QImage grass(dataDir + "grass.png");
+    QBrush turf(grass.convertToFormat(QImage::Format_RGB32));
+    QTransform flat;
+    flat.scale(0.6, 0.25);
+    turf.setTransform(flat);
+    p.fillRect(QRectF(-800, y, canvasWidth + 1600, canvasHeight + 800), QColor(105, 125, 70));
+    p.setOpacity(0.55);
+    p.fillRect(QRectF(-800, y + 4, canvasWidth + 1600, canvasHeight + 800), turf);
+    p.setOpacity(1);
+    const QPointF vanishing(1450, y);
+    const QPointF nearLeft(-900, 1150);
+    const QPointF nearRight(250, 1150);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(78, 78, 82));
+    p.drawPolygon(QPolygonF{nearLeft, vanishing, nearRight});
+    // Painted edge lines and a dashed middle line, narrowing with distance.
+    for (const QPointF &from : {nearLeft, nearRight}) {
+        QPainterPath edge;
+        const QPointF side = QPointF(0, 9);
+        edge.moveTo(from - side);
+        edge.lineTo(vanishing);
+        edge.lineTo(from + side);
+        edge.closeSubpath();
+        p.fillPath(edge, QColor(235, 235, 230));
+    }
+    const QPointF middle = (nearLeft + nearRight) / 2;
+    p.setPen(QPen(QColor(235, 205, 80), 5));
+    for (double t = 0; t < 0.97; t += 0.06 * (1 - t) + 0.01)
+        p.drawLine(QLineF(middle + (vanishing - middle) * t, middle + (vanishing - middle) * (t + 0.03 * (1 - t))));
+}
+
 // A facade clad in diagonal slats, with no horizon at all: long parallel
 // edges at 12 degrees, one above the other over the whole picture.
 void slats(QPainter &p)
@@ -392,6 +438,9 @@ void TestMediaHorizon::scenes()
     QTest::newRow("lake across a deck, 1 degree") << deckScene << 1.0 << OptDouble(1);
     QTest::newRow("lake across a deck, -6 degrees") << deckScene << -6.0 << OptDouble(-6);
     QTest::newRow("facade of diagonal slats") << Scene{&slats, {}} << 0.0 << OptDouble();
+    // A road running into the distance is no horizon, however straight its edges.
+    const Scene roadScene{&road, {}};
+    QTest::newRow("road into the distance, level") << roadScene << 0.0 << OptDouble();
 }
 
 void TestMediaHorizon::photo_data() { scenes(); }
