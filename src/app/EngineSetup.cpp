@@ -1,11 +1,11 @@
 #include "EngineSetup.h"
 
-#include "ButtonKeys.h"
 #include "FilePickers.h"
 #include "FocusInView.h"
 #include "FocusReturn.h"
 #include "IconProvider.h"
 #include "ProgressBarAccessible.h"
+#include "WindowKeys.h"
 
 #include <QIcon>
 #include <QQmlApplicationEngine>
@@ -41,7 +41,7 @@ void EngineSetup::prepare(QQmlEngine &engine)
             installProgressBarAccessibility();
             auto *window = qobject_cast<QQuickWindow *>(object);
             FocusInView::follow(window);
-            ButtonKeys::follow(window);
+            WindowKeys::follow(window);
             FocusReturn::follow(window);
         });
 }
