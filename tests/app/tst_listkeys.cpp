@@ -560,6 +560,45 @@ private slots:
                      QRectF(0, 0, 1280, 800).intersects(sceneRect(focused)),
                  qPrintable(nameAt(focused)));
     }
+
+    void backtabLeavesTheReviewList_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("desktop") << QSize(1280, 800);
+        QTest::newRow("phone") << QSize(390, 844);
+    }
+
+    // In the Review tab, Shift+Tab from a row reached with the arrows leaves
+    // the list for the controls above it, without scrolling the list.
+    void backtabLeavesTheReviewList()
+    {
+        QFETCH(QSize, size);
+        Journey j;
+        QVERIFY(j.start(size));
+        for (int i = 0; i < 30; ++i)
+            j.context()->insert(new ReviewRecord(QStringLiteral("Clip %1").arg(i + 1), ReviewKind::video, std::nullopt,
+                                                 QStringLiteral("640×360"), std::nullopt, {}, {}, std::nullopt,
+                                                 std::nullopt, std::nullopt));
+        QVERIFY(j.openTab(QStringLiteral("Review")));
+        QQuickItem *list = j.waitFor(QStringLiteral("reviewList"));
+        QVERIFY(list);
+        QTRY_VERIFY(list->property("count").toInt() == 30);
+        QVERIFY(j.settle());
+        QVERIFY(j.tabToName(QStringLiteral("reviewRow")));
+        for (int i = 0; i < 8; ++i)
+            j.key(Qt::Key_Down);
+        QVERIFY(j.settle());
+        QQuickItem *row = named(j.focused(), QStringLiteral("reviewRow"));
+        QVERIFY(row);
+        const qreal scrolled = list->property("contentY").toReal();
+        j.key(Qt::Key_Backtab);
+        QVERIFY(j.settle());
+        QVERIFY2(!named(j.focused(), QStringLiteral("reviewRow")), qPrintable(nameAt(j.focused())));
+        QVERIFY2(QmlTestEnv::showing(j.focused()), qPrintable(nameAt(j.focused())));
+        // The import buttons sit above the rows: the list shows them, and
+        // nothing else moved it.
+        QVERIFY(list->property("contentY").toReal() <= scrolled);
+    }
 };
 
 QTEST_MAIN(TestListKeys)
