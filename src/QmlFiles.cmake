@@ -9,6 +9,8 @@ set(LOMVU_QML_FILES
     ui/KitSection.qml
     ui/KitRowSeparator.qml
     ui/FileDialogPanel.qml
+    ui/RowList.qml
+    ui/ListRow.qml
     app/SaveFailureBanner.qml
     app/RootTabBar.qml
     features/home/HomeView.qml

@@ -1,11 +1,11 @@
 #include "EngineSetup.h"
 
-#include "ButtonKeys.h"
 #include "FilePickers.h"
 #include "FocusInView.h"
 #include "FocusReturn.h"
 #include "IconProvider.h"
 #include "ProgressBarAccessible.h"
+#include "WindowKeys.h"
 
 #include <QIcon>
 #include <QQmlApplicationEngine>
@@ -43,7 +43,7 @@ void EngineSetup::prepare(QQmlEngine &engine)
         QObject::connect(app, &QQmlApplicationEngine::objectCreated, app, [](QObject *object, const QUrl &) {
             auto *window = qobject_cast<QQuickWindow *>(object);
             FocusInView::follow(window);
-            ButtonKeys::follow(window);
+            WindowKeys::follow(window);
             FocusReturn::follow(window);
         });
 }

@@ -37,12 +37,24 @@ QQuickItem *lastPage(QQuickItem *item)
     return item->inherits("QQuickPage") ? item : nullptr;
 }
 
+// Whether the user sees `item`: it and everything above it visible and not
+// transparent, and some of it inside the window.
+bool showing(QQuickItem *item, QQuickWindow *window)
+{
+    for (QQuickItem *up = item; up; up = up->parentItem())
+        if (!up->isVisible() || up->opacity() <= 0)
+            return false;
+    const QRectF rect = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    return rect.intersects(QRectF(0, 0, window->width(), window->height()));
+}
+
 } // namespace
 
 FocusReturn::FocusReturn(QQuickWindow *window) : QObject(window), m_window(window)
 {
     setObjectName(QStringLiteral("focusReturn"));
     connect(window, &QQuickWindow::activeFocusItemChanged, this, &FocusReturn::focusMoved);
+    connect(window, &QWindow::widthChanged, this, &FocusReturn::widthChanged);
 }
 
 void FocusReturn::follow(QQuickWindow *window)
@@ -62,6 +74,8 @@ bool FocusReturn::holdsFocus(QQuickItem *item) const
 void FocusReturn::focusMoved()
 {
     QQuickItem *item = m_window ? m_window->activeFocusItem() : nullptr;
+    if (item && item->activeFocusOnTab() && !popupOf(item))
+        m_lastStop = item;
     // Back from a popup on a page or a view rather than on a control: no
     // control shows the focus.
     const bool onControl = holdsFocus(item) && (popupOf(item) || item->activeFocusOnTab() || !m_last.popup);
@@ -120,6 +134,11 @@ void FocusReturn::restore()
             break;
         at = m_openers.value(at.popup);
     }
+    focusPageInSight();
+}
+
+void FocusReturn::focusPageInSight()
+{
     QQuickItem *page = lastPage(m_window->contentItem());
     if (!page)
         return;
@@ -129,4 +148,31 @@ void FocusReturn::restore()
         first->forceActiveFocus(Qt::TabFocusReason);
     else
         page->forceActiveFocus(Qt::OtherFocusReason);
+}
+
+void FocusReturn::widthChanged()
+{
+    if (m_resizing)
+        return;
+    // Once the window has laid its screens out at the new width.
+    m_resizing = true;
+    QTimer::singleShot(0, this, [this] {
+        m_resizing = false;
+        keepInSight();
+    });
+}
+
+void FocusReturn::keepInSight()
+{
+    if (!m_window || popupShown(m_window))
+        return;
+    QQuickItem *item = m_window->activeFocusItem();
+    // Nothing had the keyboard yet, or a control the user sees has it.
+    if (!m_lastStop || (item && item->activeFocusOnTab() && showing(item, m_window)))
+        return;
+    if (holdsFocus(m_lastStop) && showing(m_lastStop, m_window)) {
+        m_lastStop->forceActiveFocus(Qt::OtherFocusReason);
+        return;
+    }
+    focusPageInSight();
 }

@@ -13,7 +13,10 @@ class QQuickWindow;
 // end on a control that went while the popup was open (a width change took
 // its page away, a replaced record took its row) or on nothing at all: then
 // it goes to the control that had it when the popup opened, if that still
-// shows, else to the page in sight.
+// shows, else to the page in sight. A width change (the split between list
+// and detail becoming a stack of pages, or back) can leave the focus on an
+// item that no longer shows, or on a page's scope: it goes back to the
+// control that had it, if that shows, else to the page in sight.
 class FocusReturn : public QObject {
 public:
     // Follows `window` for as long as it lives; a second call does nothing.
@@ -25,6 +28,9 @@ private:
     void restore();
     bool holdsFocus(QQuickItem *item) const;
     QQuickItem *pageInSight() const;
+    void widthChanged();
+    void keepInSight();
+    void focusPageInSight();
 
     // A control that had the focus, and the popup it was in (none for the window's own).
     struct Holder {
@@ -41,4 +47,8 @@ private:
     QPointer<QQuickItem> m_lostTo;
     bool m_held = false;
     bool m_queued = false;
+    // The last Tab stop that had the focus, and whether a width change is
+    // being laid out.
+    QPointer<QQuickItem> m_lastStop;
+    bool m_resizing = false;
 };

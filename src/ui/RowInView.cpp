@@ -1,5 +1,7 @@
 #include "RowInView.h"
 
+#include "WindowKeys.h"
+
 #include <QKeyEvent>
 #include <QQmlEngine>
 #include <QQuickWindow>
@@ -105,7 +107,7 @@ void RowInView::attachWindow(QQuickWindow *window)
     // The focus may sit on any control inside the row, not only on the row.
     if (m_window)
         m_focusConnection = connect(m_window, &QQuickWindow::activeFocusItemChanged, this, &RowInView::refresh);
-    RowKeys::ensure(m_window);
+    WindowKeys::follow(m_window);
     refresh();
 }
 
@@ -126,6 +128,36 @@ bool contains(QPointF scroll, const QQuickItem *view, const QQuickItem *row, qre
     const qreal height = std::max(row->height(), extent);
     return height > 0 && row->y() >= scroll.y() && row->y() + height <= scroll.y() + view->height() &&
            row->x() >= scroll.x() && row->x() + row->width() <= scroll.x() + view->width();
+}
+} // namespace
+
+namespace {
+// The part of the window where `item` can be seen: the window clipped by
+// every scrolling view around it (a list inside a scrolling page shows only
+// what both show), in scene coordinates.
+QRectF sightOf(const QQuickItem *item)
+{
+    const QQuickWindow *window = item->window();
+    QRectF sight = window ? QRectF(0, 0, window->width(), window->height()) : QRectF(-1e9, -1e9, 2e9, 2e9);
+    for (const QQuickItem *up = item->parentItem(); up; up = up->parentItem())
+        if (up->inherits("QQuickFlickable"))
+            sight &= up->mapRectToScene(QRectF(0, 0, up->width(), up->height()));
+    return sight;
+}
+
+QRectF sceneRectOf(const QQuickItem *row, qreal extent)
+{
+    return row->mapRectToScene(QRectF(0, 0, row->width(), std::max(row->height(), extent)));
+}
+
+// Whether some of the row can be seen; `wholly`: all of it.
+bool rowInSight(const QQuickItem *row, qreal extent, bool wholly)
+{
+    const QRectF rect = sceneRectOf(row, extent);
+    const QRectF sight = sightOf(row).adjusted(-0.5, -0.5, 0.5, 0.5);
+    if (wholly)
+        return rect.height() > 0 && sight.contains(rect);
+    return sight.intersects(rect);
 }
 } // namespace
 
@@ -253,7 +285,7 @@ int RowInView::indexInView(const QJSValue &accepts) const
         if (attached && attached->m_pooled)
             continue;
         const qreal height = std::max(row->height(), attached ? attached->m_extent : -1);
-        if (!contains(scroll, m_view, row, height))
+        if (!contains(scroll, m_view, row, height) || !rowInSight(row, height, true))
             continue;
         int index = -1;
         QMetaObject::invokeMethod(m_view, "indexAt", Q_RETURN_ARG(int, index),
@@ -277,7 +309,7 @@ int RowInView::indexInView(const QJSValue &accepts) const
 
 bool RowInView::inSightNow() const
 {
-    return m_row && !m_pooled && (!m_view || overlaps(viewScroll(), m_view, m_row, m_extent));
+    return m_row && !m_pooled && m_row->isVisible() && rowInSight(m_row, m_extent, false);
 }
 
 RowInView *RowInView::rowOf(QQuickItem *item)
@@ -306,6 +338,35 @@ QQuickItem *tabTarget(QQuickItem *item)
 }
 } // namespace
 
+namespace {
+// Whether `item` or a control inside it can hold the keyboard: a row, not a
+// section's heading.
+bool takesKeys(QQuickItem *item)
+{
+    if (!item->isVisible() || !item->isEnabled())
+        return false;
+    const QVariant policy = item->property("focusPolicy");
+    if (item->activeFocusOnTab() || (policy.isValid() && (policy.toInt() & Qt::ClickFocus)))
+        return true;
+    const auto children = item->childItems();
+    return std::any_of(children.begin(), children.end(), takesKeys);
+}
+
+// Whether `row` is one of the view's model rows (a section's heading is not).
+bool isModelRow(QQuickItem *view, QQuickItem *row, qreal height)
+{
+    if (view->metaObject()->indexOfMethod("itemAtIndex(int)") < 0)
+        return false;
+    int index = -1;
+    QMetaObject::invokeMethod(view, "indexAt", Q_RETURN_ARG(int, index), Q_ARG(qreal, row->x() + row->width() / 2),
+                              Q_ARG(qreal, row->y() + height / 2));
+    QQuickItem *atIndex = nullptr;
+    if (index >= 0)
+        QMetaObject::invokeMethod(view, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, atIndex), Q_ARG(int, index));
+    return atIndex == row;
+}
+} // namespace
+
 bool RowInView::focusStopInSight(QQuickItem *view, RowInView *from)
 {
     auto *content = view ? view->property("contentItem").value<QQuickItem *>() : nullptr;
@@ -321,9 +382,11 @@ bool RowInView::focusStopInSight(QQuickItem *view, RowInView *from)
         for (QQuickItem *row : rows) {
             auto *attached = qobject_cast<RowInView *>(qmlAttachedPropertiesObject<RowInView>(row, false));
             if (!attached || !attached->m_tracked || attached->m_pooled || !row->isVisible() ||
-                !contains(scroll, view, row, attached->m_extent))
+                !contains(scroll, view, row, attached->m_extent) || !rowInSight(row, attached->m_extent, true))
                 continue;
             const qreal height = std::max(row->height(), attached->m_extent);
+            if (!takesKeys(row) && !isModelRow(view, row, height))
+                continue;
             shown.append({qAbs(row->y() + height / 2 - centre), attached});
         }
         std::stable_sort(shown.begin(), shown.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
@@ -336,9 +399,8 @@ bool RowInView::focusStopInSight(QQuickItem *view, RowInView *from)
         return false;
 
     const QPointer<QQuickItem> had = window->activeFocusItem();
-    if (from && from->holdsFocus())
-        from->giveFocusToView();
-    // The list moves its stop into sight, unless a row in sight holds it.
+    // The list moves its stop into sight, unless a row in sight holds it; a
+    // view whose current row holds the focus hands it to its new current row.
     QList<RowInView *> shown = rowsInSight();
     if (std::none_of(shown.begin(), shown.end(), [](const RowInView *row) { return row->m_keyStop; })) {
         RowInView *stop = from && from->m_keyStop ? from : nullptr;
@@ -348,14 +410,19 @@ bool RowInView::focusStopInSight(QQuickItem *view, RowInView *from)
             if (attached && attached->m_tracked && attached->m_keyStop)
                 stop = attached;
         }
-        if (stop)
-            emit stop->keyStopHidden();
+        // The stop's row is gone (a view builds only the rows in sight):
+        // a row in sight asks the list all the same.
+        if (!stop)
+            stop = shown.first();
+        emit stop->keyStopHidden();
         shown = rowsInSight();
     }
     std::stable_partition(shown.begin(), shown.end(), [](const RowInView *row) { return row->m_keyStop; });
     for (RowInView *row : std::as_const(shown)) {
-        // A list gives the focus to its new current row by itself.
-        if (row->m_row->hasActiveFocus())
+        // A list gives the focus to its new current row by itself (when
+        // that row's control takes it, not only the row's scope).
+        QQuickItem *focus = window->activeFocusItem();
+        if (row->m_row->hasActiveFocus() && focus && focus->activeFocusOnTab())
             return true;
         if (QQuickItem *target = tabTarget(row->m_row)) {
             target->forceActiveFocus(Qt::TabFocusReason);
@@ -366,56 +433,4 @@ bool RowInView::focusStopInSight(QQuickItem *view, RowInView *from)
     if (had && !had->hasActiveFocus())
         had->forceActiveFocus(Qt::OtherFocusReason);
     return false;
-}
-
-RowKeys::RowKeys(QQuickWindow *window) : QObject(window), m_window(window) { window->installEventFilter(this); }
-
-void RowKeys::ensure(QQuickWindow *window)
-{
-    if (window && !window->findChild<RowKeys *>(QString(), Qt::FindDirectChildrenOnly))
-        new RowKeys(window);
-}
-
-bool RowKeys::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched != m_window || (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease))
-        return false;
-    auto *key = static_cast<QKeyEvent *>(event);
-    if (event->type() == QEvent::KeyRelease)
-        return m_kept.removeOne(key->key());
-    // A release that never came (the window lost the keyboard in between).
-    m_kept.removeAll(key->key());
-    switch (key->key()) {
-    // These leave the row or close what holds it; they act on no record.
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-    case Qt::Key_Escape:
-    case Qt::Key_Shift:
-    case Qt::Key_Control:
-    case Qt::Key_Alt:
-    case Qt::Key_AltGr:
-    case Qt::Key_Meta:
-        return false;
-    default:
-        break;
-    }
-    QQuickItem *focus = m_window->activeFocusItem();
-    if (!focus)
-        return false;
-    const bool arrow = key->key() == Qt::Key_Up || key->key() == Qt::Key_Down || key->key() == Qt::Key_Left ||
-                       key->key() == Qt::Key_Right;
-    if (focus->inherits("QQuickFlickable")) {
-        // The view holds the keyboard itself (its row was pooled): an arrow
-        // goes back to the rows, where the user sees them.
-        if (!arrow || !RowInView::focusStopInSight(focus, nullptr))
-            return false;
-    } else {
-        RowInView *row = RowInView::rowOf(focus);
-        if (!row || row->inSightNow())
-            return false;
-        if (arrow)
-            RowInView::focusStopInSight(row->m_view, row);
-    }
-    m_kept.append(key->key());
-    return true;
 }

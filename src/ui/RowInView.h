@@ -8,6 +8,7 @@
 #include <QtQml/qqmlregistration.h>
 
 class QQuickWindow;
+class WindowKeys;
 
 // Attached to a list's delegate: the row is shown only while some of it lies
 // inside its view's visible area, while it holds the keyboard focus, and never
@@ -40,11 +41,13 @@ class QQuickWindow;
 // and the keys meant for one record would act on another.
 //
 // Keys act only on a row in sight, in every list that tracks its rows: while
-// the row holding the focus lies wholly outside its view (scrolled away with
-// the wheel or a flick), a key meant for it does nothing, and an arrow goes to
-// the list's Tab stop among the rows in sight (the list moves its stop there
-// first, through keyStopHidden), as it does when the view itself holds the
-// focus after its row was pooled. Tab, Shift+Tab and Escape still leave it.
+// the row holding the focus lies wholly outside what the window shows of it
+// (scrolled away with the wheel or a flick, in its list or in a page holding
+// the list), a key meant for it does nothing, and an arrow goes to the list's
+// Tab stop among the rows in sight (the list moves its stop there first,
+// through keyStopHidden), as it does when the view itself holds the focus
+// after its row was pooled. Tab, Shift+Tab and Escape still leave it. The
+// window's key filter (WindowKeys) applies this; RowList and ListRow use it.
 class RowInView : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -97,7 +100,7 @@ private slots:
     void listVisibilityChanged();
 
 private:
-    friend class RowKeys;
+    friend class WindowKeys;
     // Whether the row is in its view's visible area at this moment, read
     // afresh (a key may come before the view's scroll signals have run).
     bool inSightNow() const;
@@ -139,23 +142,4 @@ private:
     // The row went to the view's pool holding the stop: the list is told
     // even if the row shows another model row by then.
     bool m_keyStopLeft = false;
-};
-
-// One per window, made by the first row that follows a view in it: it sees
-// every key before the window delivers it and keeps it from a focused row out
-// of sight (see RowInView).
-class RowKeys : public QObject {
-    Q_OBJECT
-
-public:
-    static void ensure(QQuickWindow *window);
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
-    explicit RowKeys(QQuickWindow *window);
-    QPointer<QQuickWindow> m_window;
-    // Keys whose press was kept from a row: their release is kept too.
-    QList<int> m_kept;
 };

@@ -165,6 +165,26 @@ QStringList offScreenRows(QQuickWindow *window, const QString &screen)
     return out;
 }
 
+// The descriptions told to a screen reader as they change, with whose they are.
+QList<std::pair<QObject *, QString>> &toldDescriptions()
+{
+    static QList<std::pair<QObject *, QString>> told;
+    return told;
+}
+QAccessible::UpdateHandler &previousHandler()
+{
+    static QAccessible::UpdateHandler previous = nullptr;
+    return previous;
+}
+void recordDescription(QAccessibleEvent *event)
+{
+    if (event->type() == QAccessible::DescriptionChanged)
+        if (QAccessibleInterface *iface = event->accessibleInterface())
+            toldDescriptions().append({event->object(), iface->text(QAccessible::Description)});
+    if (previousHandler())
+        previousHandler()(event);
+}
+
 ReviewCheck check(CheckID id, CheckStatus status)
 {
     const QString raw = rawValue(id);
@@ -726,7 +746,8 @@ private slots:
     // A screen reader hears what a row or a card shows and what a button
     // does, on the screen a person reaches it on: shoot rows with their date,
     // place and done count; a technique card once, by its name; the shot
-    // editor's steppers by their step; On Set's done marks by their shot.
+    // editor's steppers by their step, and the new value as it changes; On
+    // Set's done marks by their shot.
     void whatIsShownIsHeard()
     {
         QFETCH(QString, place);
@@ -812,9 +833,17 @@ private slots:
                     QVERIFY(j.reveal(button));
                     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(button);
                     QCOMPARE(iface->text(QAccessible::Name), heard);
-                    // What the name says is what a press does.
+                    // What the name says is what a press does, and the new
+                    // value is told as it changes.
+                    toldDescriptions().clear();
+                    QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(recordDescription);
+                    previousHandler() = previous;
                     iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
                     QTRY_COMPARE(shot->minutes(), minutes);
+                    const QString value = j.find(QStringLiteral("minutesLabel"), editor)->property("text").toString();
+                    QTRY_VERIFY2(toldDescriptions().contains({button, value}), qPrintable(value));
+                    QAccessible::installUpdateHandler(previous);
+                    QCOMPARE(iface->text(QAccessible::Description), value);
                 }
             } else {
                 QVERIFY(j.click(j.waitFor(QStringLiteral("onSetButton"), detail)));

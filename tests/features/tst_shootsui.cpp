@@ -259,9 +259,9 @@ private slots:
         QTest::qWait(20);
     }
 
-    // A shot row on a phone: a wrapped title stays above its chips, the lens chip shows whole,
-    // the notes show to their end, the row shrinks when its technique goes, a drag from the
-    // text swipes it open, and a tap on the text opens the editor.
+    // A shot row on a phone: a wrapped title stays above its chips, the lens chip shows whole
+    // (and empty, for an empty lens), the notes show to their end, the row shrinks when its technique goes, a drag from
+    // the text swipes it open, and a tap on the text opens the editor.
     void shotRowAtPhoneWidth_data()
     {
         QTest::addColumn<QString>("language");
@@ -308,6 +308,12 @@ private slots:
         QTRY_VERIFY(!technique->isVisible());
         QTRY_VERIFY(row->height() < before - technique->height() / 2);
         QVERIFY(sceneRect(row).bottom() - sceneRect(notes).bottom() <= row->property("bottomPadding").toReal() + 4);
+
+        // An empty lens text keeps its chip, an empty capsule beside the size.
+        shot->setLens(QString());
+        QTRY_COMPARE(lens->property("text").toString(), QString());
+        QVERIFY(QmlTestEnv::showing(lens));
+        QVERIFY(lens->width() > 0 && lens->height() > 0);
 
         // A drag that starts on the title swipes the row open.
         const QPoint at = title->mapToScene(QPointF(title->width() / 2, title->height() / 2)).toPoint();

@@ -141,6 +141,8 @@ Page {
                 visible: lesson.id !== undefined
                 Layout.fillWidth: true
                 Accessible.name: visible ? lesson.title : ""
+                // The card is heard as one element: its texts are not heard apart.
+                Accessible.description: visible ? [lesson.overline || "", lesson.summary || "", lesson.action || ""].filter(t => t !== "").join(". ") : ""
                 onClicked: page.Navigation.push(Pages.component("LessonView"), { lessonId: lesson.id })
                 background: Rectangle {
                     radius: 22
@@ -182,6 +184,7 @@ Page {
                             objectName: "lessonOverline"
                             Layout.fillWidth: true
                             text: hero.lesson.overline || ""
+                            Accessible.ignored: true
                             font.family: "monospace"
                             font.pixelSize: Theme.caption.pixelSize
                             font.weight: Font.DemiBold
@@ -192,6 +195,7 @@ Page {
                             objectName: "lessonTitle"
                             Layout.fillWidth: true
                             text: hero.lesson.title || ""
+                            Accessible.ignored: true
                             font.family: Theme.title2.family
                             font.pixelSize: Theme.title2.pixelSize
                             font.weight: Font.Bold
@@ -201,6 +205,7 @@ Page {
                         Label {
                             Layout.fillWidth: true
                             text: hero.lesson.summary || ""
+                            Accessible.ignored: true
                             font: Theme.subheadline
                             color: Theme.secondaryLabel
                             wrapMode: Text.WordWrap
@@ -233,6 +238,7 @@ Page {
                                 Label {
                                     objectName: "lessonAction"
                                     text: hero.lesson.action || ""
+                                    Accessible.ignored: true
                                     font: Theme.headline
                                     color: Theme.background
                                 }
@@ -355,6 +361,7 @@ Page {
                                 }
                                 Label {
                                     text: goOnSet.Accessible.name
+                                    Accessible.ignored: true
                                     font: Theme.headline
                                     color: Theme.tealText
                                 }
@@ -410,6 +417,7 @@ Page {
                                 objectName: "toolTitle"
                                 Layout.fillWidth: true
                                 text: tool.modelData.title
+                                Accessible.ignored: true
                                 font.family: Theme.subheadline.family
                                 font.pixelSize: Theme.subheadline.pixelSize
                                 font.weight: Font.DemiBold

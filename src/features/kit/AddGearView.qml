@@ -35,23 +35,18 @@ KitSheet {
 
     // The catalogue is long: a virtualised list grouped by category, with the
     // custom item above it while there is search text.
-    listContent: ListView {
+    listContent: RowList {
         id: list
         objectName: "catalogList"
         anchors.fill: parent
         topMargin: Theme.margin
         bottomMargin: Theme.margin
-        boundsBehavior: Flickable.StopAtBounds
-        clip: true
         reuseItems: true
         // Rows are made as they scroll into view, never ahead in the
         // background: each keystroke changes the rows, and rows still being
         // made for an old search would only be thrown away.
         cacheBuffer: 0
-        ScrollBar.vertical: ScrollBar {}
         model: logic.model
-        // The arrows move between results; Tab enters at the current one and leaves the list.
-        keyNavigationEnabled: true
         Accessible.name: sheet.heading
 
         header: Item {
@@ -168,11 +163,7 @@ KitSheet {
             // The current result is the list's Tab stop: scrolled away
             // without the focus, the stop moves to a result on screen.
             RowInView.keyStop: entry.ListView.isCurrentItem
-            RowInView.onKeyStopHidden: {
-                const shown = RowInView.indexInView()
-                if (shown >= 0)
-                    list.currentIndex = shown
-            }
+            RowInView.onKeyStopHidden: list.moveStop(RowInView.indexInView())
 
             // The group's card: rounded at its first and last rows.
             Rectangle {
@@ -225,6 +216,8 @@ KitSheet {
                     Text {
                         width: parent.width
                         text: entry.title
+                        // The row is named by it already.
+                        Accessible.ignored: true
                         textFormat: Text.PlainText
                         font: Theme.body
                         color: Theme.label

@@ -38,54 +38,50 @@ KitSheet {
 
     onAboutToShow: picker.searchText = ""
 
-    Label {
-        objectName: "searchHint"
-        visible: logic.needsSearch
-        Layout.fillWidth: true
-        Layout.leftMargin: Theme.margin
-        Layout.rightMargin: Theme.margin
-        text: Lang.t("Type a brand or model name to search the whole catalogue.", "Escreve uma marca ou um modelo para pesquisar em todo o catálogo.")
-        font: Theme.subheadline
-        color: Theme.secondaryLabel
-        wrapMode: Text.WordWrap
-        horizontalAlignment: Text.AlignHCenter
-    }
-
-    KitSection {
-        visible: !logic.needsSearch
-
-        Repeater {
-            id: modelRows
+    // The models as one virtualised list: only the rows in sight exist.
+    listContent: [
+        Label {
+            objectName: "searchHint"
+            visible: logic.needsSearch
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.margins: 2 * Theme.margin
+            text: Lang.t("Type a brand or model name to search the whole catalogue.", "Escreve uma marca ou um modelo para pesquisar em todo o catálogo.")
+            font: Theme.subheadline
+            color: Theme.secondaryLabel
+            wrapMode: Text.WordWrap
+            horizontalAlignment: Text.AlignHCenter
+        },
+        RowList {
+            id: modelList
+            objectName: "modelList"
+            anchors.fill: parent
+            anchors.leftMargin: Theme.margin
+            anchors.rightMargin: Theme.margin
+            topMargin: Theme.margin
+            bottomMargin: Theme.margin
+            visible: !logic.needsSearch
             model: logic.models
-            // The row the keyboard is on: the list's one Tab stop, moved with the arrows.
-            property int cursor: 0
-            onModelChanged: cursor = 0
-            function focusRow(index) {
-                const row = itemAt(index)
-                if (!row)
-                    return
-                cursor = index
-                row.forceActiveFocus(Qt.TabFocusReason)
+            recordAt: i => logic.models[i] ? logic.models[i].id : null
+            Accessible.name: picker.heading
+            // A new search starts at its first row, at the top.
+            Connections {
+                target: logic
+                function onModelsChanged() { modelList.positionViewAtBeginning() }
             }
-            delegate: ItemDelegate {
+
+            delegate: ListRow {
                 id: modelRow
                 required property var modelData
                 required property int index
                 objectName: "model_" + modelData.id
-                Accessible.name: modelData.title
-                Accessible.onPressAction: clicked()
-                focusPolicy: modelRow.index === modelRows.cursor || activeFocus ? Qt.StrongFocus : Qt.ClickFocus
-                onActiveFocusChanged: if (activeFocus) modelRows.cursor = modelRow.index
-                Keys.onUpPressed: modelRows.focusRow(modelRow.index - 1)
-                Keys.onDownPressed: modelRows.focusRow(modelRow.index + 1)
-                Layout.fillWidth: true
-                leftPadding: Theme.margin
-                rightPadding: Theme.margin
-                topPadding: 10
-                bottomPadding: 10
+                name: modelData.title
+                description: modelData.kindLabel
                 background: Rectangle {
-                    color: modelRow.down ? Theme.groupedBackground : "transparent"
-                    radius: Theme.radius
+                    color: modelRow.down ? Theme.groupedBackground : Theme.cardBackground
+                    // The card's rounded ends.
+                    radius: modelRow.index === 0 || modelRow.index === modelList.count - 1 || modelRow.activeFocus ? Theme.radius : 0
                     // The keyboard's row.
                     border.width: modelRow.activeFocus ? 2 : 0
                     border.color: Theme.accent
@@ -100,12 +96,14 @@ KitSheet {
                         font: Theme.body
                         color: Theme.label
                         wrapMode: Text.WordWrap
+                        Accessible.ignored: true
                     }
                     Label {
                         Layout.fillWidth: true
                         text: modelRow.modelData.kindLabel
                         font: Theme.caption
                         color: Theme.secondaryLabel
+                        Accessible.ignored: true
                     }
                 }
                 onClicked: {
@@ -114,5 +112,5 @@ KitSheet {
                 }
             }
         }
-    }
+    ]
 }

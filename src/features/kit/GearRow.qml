@@ -38,6 +38,8 @@ Item {
     Text {
         id: nameText
         objectName: "gearRowName"
+        // The row is named by it already.
+        Accessible.ignored: true
         x: icon.width + Theme.spacing + 4
         y: (row.height - row.textHeight) / 2
         width: (badge.active ? badge.x - Theme.spacing - 4 : row.width) - x

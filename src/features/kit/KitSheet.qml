@@ -30,6 +30,8 @@ Dialog {
     height: parent ? (wide ? Math.min(760, parent.height - 4 * Theme.margin) : parent.height - 2 * Theme.margin) : 600
     x: parent ? (parent.width - width) / 2 : 0
     y: parent ? (wide ? (parent.height - height) / 2 : parent.height - height) : 0
+    // Typing at once goes into the search.
+    onOpened: searchField.forceActiveFocus(Qt.TabFocusReason)
 
     background: Rectangle {
         color: Theme.groupedBackground

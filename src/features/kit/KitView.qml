@@ -56,54 +56,18 @@ Page {
     // Virtualised: only the rows on screen exist, and a change to one item
     // touches its own row. The calculator link sits above the gear, the
     // suggestions below it.
-    ListView {
+    RowList {
         id: list
         objectName: "kitList"
         anchors.fill: parent
         bottomMargin: Theme.margin
-        boundsBehavior: Flickable.StopAtBounds
-        clip: true
-        ScrollBar.vertical: ScrollBar {}
         model: logic.model
-        // The arrows move between rows; Tab enters at the current row and leaves the list.
-        keyNavigationEnabled: true
         Accessible.name: "Kit"
         // A width change (the window between phone and desktop widths) keeps
         // the rows the list showed, and the suggestion shown at the top: they
         // wrap anew at another width as the gear rows do.
         ListPlace.kept: true
         ListPlace.footerRows: footerItem ? footerItem.rows : null
-
-        // Tab goes by the order of the view's content, and the view adds its
-        // rows there as it builds them, after its header and footer: the
-        // calculator link is kept first and the suggestions last, so Tab
-        // runs link, current row, suggestions, as they stand on screen.
-        function orderTabChain() {
-            TabOrder.keepAtEnds(list.headerItem, list.footerItem)
-        }
-        onHeaderItemChanged: orderTabChain()
-        onFooterItemChanged: orderTabChain()
-
-        // Tab between the calculator link and the suggestions passes through
-        // the current gear row, also while the list shows no gear (scrolled
-        // to its suggestions), when that row is out of sight and so skipped
-        // by Tab: the row comes into view and takes the focus. A row in
-        // sight is reached by Tab itself.
-        function enterRows() {
-            if (count === 0 || (currentItem && currentItem.visible))
-                return false
-            if (currentIndex < 0)
-                currentIndex = 0
-            positionViewAtIndex(currentIndex, ListView.Contain)
-            if (!currentItem)
-                return false
-            currentItem.forceActiveFocus(Qt.TabFocusReason)
-            return true
-        }
-        Connections {
-            target: list.contentItem
-            function onChildrenChanged() { list.orderTabChain() }
-        }
 
         // The header grows once its texts wrap: a list still at its top shows it whole.
         property bool keepTop: true
@@ -210,17 +174,7 @@ Page {
             // the focus, the stop moves to a row on screen, so Tab still
             // enters the list where the user can see it.
             RowInView.keyStop: entry.ListView.isCurrentItem
-            RowInView.onKeyStopHidden: {
-                const shown = RowInView.indexInView()
-                if (shown < 0)
-                    return
-                // A view holding the focus (on the suggestions below the
-                // rows) gives it to its new current row: it stays where it was.
-                const focused = list.activeFocus ? entry.Window.activeFocusItem : null
-                list.currentIndex = shown
-                if (focused && !focused.activeFocus)
-                    focused.forceActiveFocus()
-            }
+            RowInView.onKeyStopHidden: list.moveStop(RowInView.indexInView())
             required property GearItem item
             required property string section
             required property int index

@@ -22,14 +22,6 @@ Page {
         page.Navigation.showDetail(component, properties)
     }
 
-    // The lesson the keyboard is on: the list's one Tab stop, moved with the arrows.
-    property int lessonCursor: 0
-    function focusLesson(index) {
-        const row = lessons.itemAt(index)
-        if (row)
-            row.forceActiveFocus(Qt.TabFocusReason)
-    }
-
     Component {
         id: lessonPage
         LessonView {}
@@ -135,28 +127,23 @@ Page {
             KitSection {
                 header: Lang.t("Lessons", "Lições")
 
-                Repeater {
+                // Few rows, all built: the page scrolls them with the rest.
+                RowList {
                     id: lessons
                     objectName: "lessonList"
+                    Layout.fillWidth: true
+                    implicitHeight: contentHeight
+                    interactive: false
                     model: logic.lessons
-                    delegate: ItemDelegate {
+                    recordAt: i => logic.lessons[i] ? logic.lessons[i].id : null
+                    Accessible.name: Lang.t("Lessons", "Lições")
+                    delegate: ListRow {
                         id: row
                         required property var modelData
                         required property int index
                         objectName: "lessonRow_" + modelData.id
-                        Accessible.onPressAction: clicked()
-                        Accessible.name: modelData.title
-                        focusPolicy: index === page.lessonCursor || activeFocus ? Qt.StrongFocus : Qt.ClickFocus
-                        onActiveFocusChanged: if (activeFocus) page.lessonCursor = index
-                        Keys.onUpPressed: page.focusLesson(index - 1)
-                        Keys.onDownPressed: page.focusLesson(index + 1)
-                        Keys.onReturnPressed: clicked()
-                        Keys.onEnterPressed: clicked()
-                        Layout.fillWidth: true
-                        leftPadding: Theme.margin
-                        rightPadding: Theme.margin
-                        topPadding: 10
-                        bottomPadding: 10
+                        name: modelData.title
+                        description: modelData.summary
                         background: Rectangle {
                             color: row.down ? Theme.separator : "transparent"
                             radius: Theme.radius
@@ -189,6 +176,7 @@ Page {
                                     font: Theme.headline
                                     color: Theme.label
                                     wrapMode: Text.WordWrap
+                                    Accessible.ignored: true
                                 }
                                 Label {
                                     Layout.fillWidth: true
@@ -198,6 +186,7 @@ Page {
                                     wrapMode: Text.WordWrap
                                     maximumLineCount: 2
                                     elide: Text.ElideRight
+                                    Accessible.ignored: true
                                 }
                             }
                             SymbolIcon {

@@ -260,6 +260,10 @@ Dialog {
                 model: logic.rows
                 // The keyboard's row is the page's cursor, not the view's current item.
                 currentIndex: -1
+                // The rows move the cursor with the arrows themselves: an arrow
+                // the view took from a control above the rows (a phase tile)
+                // would make a row current that is not the cursor.
+                keyNavigationEnabled: false
                 readonly property real columnWidth: Math.min(width - 2 * Theme.margin, 760)
                 readonly property real columnX: (width - columnWidth) / 2
 

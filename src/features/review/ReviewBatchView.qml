@@ -185,6 +185,7 @@ Page {
                                 topPadding: 10
                                 bottomPadding: 10
                                 Accessible.name: photoRow.title
+                                Accessible.description: photoRow.spoken
                                 Accessible.onPressAction: clicked()
                                 // A link to the photo's report: a Tab stop,
                                 // which a delegate is not by itself.

@@ -168,15 +168,9 @@ Dialog {
         }
     }
 
-    contentItem: ListView {
+    contentItem: RowList {
         id: list
         objectName: "reviewFileList"
-        clip: true
-        boundsBehavior: Flickable.StopAtBounds
-        keyNavigationEnabled: true
-        activeFocusOnTab: true
-        ScrollBar.vertical: ScrollBar {}
-        Accessible.role: Accessible.List
         Accessible.name: panel.title
 
         // Pipes and devices, and links to them, are left out: opening one waits for good.
@@ -203,7 +197,7 @@ Dialog {
             }
         }
 
-        delegate: ItemDelegate {
+        delegate: ListRow {
             id: row
             required property int index
             required property string fileName
@@ -214,18 +208,18 @@ Dialog {
             readonly property bool ticked: !fileIsDir && panel.isChosen(fileUrl)
 
             objectName: "reviewFileRow" + index
-            width: ListView.view.width
             implicitHeight: Math.max(48, implicitContentHeight + topPadding + bottomPadding)
             highlighted: ListView.isCurrentItem && list.activeFocus
             leftPadding: panel.inset
             rightPadding: panel.inset
             topPadding: 8
             bottomPadding: 8
-            focusPolicy: Qt.NoFocus
-            Accessible.name: fileName
+            name: fileName
+            description: FilePickers.fileDetails(row.fileSize, row.fileModified, row.fileIsDir)
             Accessible.checkable: !fileIsDir
             Accessible.checked: ticked
-            Accessible.onPressAction: activate()
+            // Enter opens a folder or takes the files ticked.
+            enterAction: list.enter
 
             // A folder opens; a file is ticked or unticked.
             function activate() {
@@ -256,13 +250,15 @@ Dialog {
                         font: Theme.body
                         color: Theme.label
                         elide: Text.ElideMiddle
+                        Accessible.ignored: true
                     }
                     Label {
                         Layout.fillWidth: true
-                        text: FilePickers.fileDetails(row.fileSize, row.fileModified, row.fileIsDir)
+                        text: row.description
                         font: Theme.caption
                         color: Theme.secondaryLabel
                         elide: Text.ElideRight
+                        Accessible.ignored: true
                     }
                 }
             }
@@ -273,10 +269,12 @@ Dialog {
             }
         }
 
-        // Space ticks the row the keyboard is on, Enter opens a folder or takes the files.
-        Keys.onSpacePressed: if (currentItem) currentItem.activate()
+        // Space ticks the row the keyboard is on (the row's click), Enter
+        // opens a folder or takes the files.
         function enter() {
-            if (currentItem && currentItem.fileIsDir)
+            // Only the row the keyboard is on opens: the list itself holds
+            // the keyboard when its row went out of sight.
+            if (currentItem && currentItem.activeFocus && currentItem.fileIsDir)
                 currentItem.activate()
             else
                 panel.take()

@@ -55,16 +55,11 @@ Page {
         }
     }
 
-    ListView {
+    RowList {
         id: list
         objectName: "reviewList"
         anchors.fill: parent
-        clip: true
         model: logic.reviews
-        boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar {}
-        // The arrows move between rows; Tab enters at the current row and leaves the list.
-        keyNavigationEnabled: true
         Accessible.name: Lang.t("Reviews", "Revisões")
         // A width change (the window between phone and desktop widths) keeps
         // the rows the list showed.
@@ -172,11 +167,7 @@ Page {
             // the focus, the stop moves to a row on screen, so Tab still
             // enters the list where the user can see it.
             RowInView.keyStop: row.ListView.isCurrentItem
-            RowInView.onKeyStopHidden: {
-                const shown = RowInView.indexInView()
-                if (shown >= 0)
-                    list.currentIndex = shown
-            }
+            RowInView.onKeyStopHidden: list.moveStop(RowInView.indexInView())
             required property QtObject record
             required property int index
             objectName: "reviewRow"
@@ -187,6 +178,7 @@ Page {
             bottomPadding: 10
             text: content.title
             Accessible.name: content.title
+            Accessible.description: content.spoken
             // One stop for the whole list: the current row.
             focusPolicy: ListView.isCurrentItem || activeFocus ? Qt.StrongFocus : Qt.ClickFocus
             onActiveFocusChanged: if (activeFocus) list.currentIndex = row.index

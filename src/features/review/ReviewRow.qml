@@ -9,6 +9,9 @@ RowLayout {
     id: row
     property QtObject record: null
     readonly property string title: logic.title
+    // What the row shows under its title, for a screen reader: the row that
+    // holds it is heard as one element, so its texts are not heard apart.
+    readonly property string spoken: [logic.dateText].concat(logic.counts.map(c => c.spoken)).join(", ")
 
     spacing: 12
 
@@ -49,6 +52,7 @@ RowLayout {
             color: Theme.label
             elide: Text.ElideRight
             maximumLineCount: 1
+            Accessible.ignored: true
         }
         Label {
             Layout.fillWidth: true
@@ -56,9 +60,11 @@ RowLayout {
             font: Theme.caption
             color: Theme.secondaryLabel
             elide: Text.ElideRight
+            Accessible.ignored: true
         }
         StatusCounts {
             model: logic.counts
+            heard: false
         }
     }
 }

@@ -9,6 +9,8 @@ RowLayout {
     // [{status, count}]
     property var model: []
     property font font: Theme.caption
+    // False inside a row heard as one element, which says the counts itself.
+    property bool heard: true
 
     spacing: 10
 
@@ -29,6 +31,7 @@ RowLayout {
             Label {
                 text: entry.modelData.count
                 Accessible.name: entry.modelData.spoken
+                Accessible.ignored: !counts.heard
                 font.pixelSize: counts.font.pixelSize
                 font.weight: Font.DemiBold
                 color: mark.color

@@ -236,12 +236,10 @@ Page {
     // tab's rows (shots, checklist lines or deliverables), the rest of the tab
     // below them. Only the rows on screen exist, so a shoot of thousands of
     // shots opens as fast as a short one.
-    ListView {
+    RowList {
         id: flick
         objectName: "detailList"
         anchors.fill: parent
-        boundsBehavior: Flickable.StopAtBounds
-        clip: true
         reuseItems: true
         // Rows made ahead. A screenful of rows made within one frame takes
         // longer than the frame: so once the page (or a newly chosen tab) is
@@ -287,17 +285,9 @@ Page {
                 }
             }
         }
-        // Tab runs header, rows, footer ("Add shot"), as they stand on screen.
-        function orderTabChain() { TabOrder.keepAtEnds(flick.headerItem, flick.footerItem) }
-        onHeaderItemChanged: orderTabChain()
-        onFooterItemChanged: orderTabChain()
-        Connections {
-            target: flick.contentItem
-            function onChildrenChanged() { flick.orderTabChain() }
-        }
         topMargin: Theme.margin
         bottomMargin: Theme.margin
-        ScrollBar.vertical: ScrollBar { objectName: "detailScrollBar" }
+        scrollBarName: "detailScrollBar"
         readonly property real contentColumnWidth: Math.min(width - 2 * Theme.margin, 760)
         readonly property real contentColumnX: (width - contentColumnWidth) / 2
 
@@ -476,6 +466,7 @@ Page {
                     large: false
                     tapToEdit: false
                     tabStops: shotDelegate.focusPolicy === Qt.StrongFocus
+                    titleHeard: false
                     onOpenMove: id => page.openMove(id)
                 }
                 onClicked: page.editShot(entry.shot)

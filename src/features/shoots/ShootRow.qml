@@ -56,6 +56,8 @@ Item {
         Text {
             id: title
             objectName: "shootRowTitle"
+            // The row is named by it already.
+            Accessible.ignored: true
             width: parent.width
             text: logic.title
             textFormat: Text.PlainText

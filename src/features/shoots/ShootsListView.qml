@@ -64,25 +64,20 @@ Page {
     // Virtualised: only the rows on screen exist, and a change to one shoot
     // touches its own row. Rows take exactly the view's width and inset their
     // content, which keeps an idle list from redrawing.
-    ListView {
+    RowList {
         id: list
         objectName: "shootsList"
         anchors.fill: parent
         visible: !logic.isEmpty
         topMargin: Theme.margin
         bottomMargin: Theme.margin
-        boundsBehavior: Flickable.StopAtBounds
-        clip: true
         reuseItems: true
         // Rows are made as they scroll into view, not ahead: Qt 6.4 builds
         // the rows ahead while the list's first frame is still being made
         // (half as many again as a desktop window shows); a row scrolled away
         // is reused for the next one.
         cacheBuffer: 0
-        ScrollBar.vertical: ScrollBar {}
         model: logic.model
-        // The arrows move between rows; Tab enters at the current row and leaves the list.
-        keyNavigationEnabled: true
         Accessible.name: Lang.t("Shoots", "Filmagens")
         // A width change (the window between phone and desktop widths) keeps
         // the rows the list showed.
@@ -117,11 +112,7 @@ Page {
             // the focus, the stop moves to a row on screen, so Tab still
             // enters the list where the user can see it.
             RowInView.keyStop: entry.ListView.isCurrentItem
-            RowInView.onKeyStopHidden: {
-                const shown = RowInView.indexInView()
-                if (shown >= 0)
-                    list.currentIndex = shown
-            }
+            RowInView.onKeyStopHidden: list.moveStop(RowInView.indexInView())
             required property QtObject shoot
             required property string section
             required property int index

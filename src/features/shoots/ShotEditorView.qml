@@ -190,6 +190,8 @@ Page {
                     RoundButton {
                         objectName: "minutesDown"
                         Accessible.name: Lang.t("Five minutes less", "Menos cinco minutos")
+                        // The new value, told as it changes while the button has the keyboard.
+                        Accessible.description: logic.minutesLabel
                         Accessible.onPressAction: clicked()
                         text: "−"
                         flat: true
@@ -198,6 +200,8 @@ Page {
                     RoundButton {
                         objectName: "minutesUp"
                         Accessible.name: Lang.t("Five minutes more", "Mais cinco minutos")
+                        // The new value, told as it changes while the button has the keyboard.
+                        Accessible.description: logic.minutesLabel
                         Accessible.onPressAction: clicked()
                         text: "+"
                         flat: true

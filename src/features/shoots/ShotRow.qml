@@ -21,6 +21,8 @@ RowLayout {
     // Whether its buttons are Tab stops: in a list only the keyboard's row
     // offers them, so Tab leaves the list instead of visiting every row.
     property bool tabStops: true
+    // False inside a row that is itself named by the shot's title.
+    property bool titleHeard: true
 
     signal edit()
     signal openMove(string id)
@@ -112,6 +114,8 @@ RowLayout {
                 Label {
                     id: title
                     objectName: "shotTitle"
+                    // Inside a row named by it, the title is not heard again.
+                    Accessible.ignored: !row.titleHeard
                     width: parent.width - (logic.mustHave ? star.implicitWidth + 6 : 0)
                     // Laid out once the row has its width: wrapped at no
                     // width, a long title would take a line per character.
@@ -151,8 +155,8 @@ RowLayout {
                         width: Math.min(implicitWidth, chips.width)
                     }
                     ShotChip {
+                        // An empty lens text still shows its chip, an empty capsule.
                         objectName: "lensChip"
-                        visible: text !== ""
                         dark: row.dark
                         width: Math.min(implicitWidth, chips.width)
                         text: row.shot ? ShownText.line(row.shot.lens) : ""

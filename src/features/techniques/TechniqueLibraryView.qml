@@ -101,7 +101,7 @@ Page {
         }
     }
 
-    ListView {
+    RowList {
         id: list
         objectName: "techniqueList"
         anchors.fill: parent
@@ -124,10 +124,7 @@ Page {
         // A width change (the window between phone and desktop widths, the
         // cards regrouped into other columns) keeps the first card in sight.
         ListPlace.kept: true
-        clip: true
-        boundsBehavior: Flickable.StopAtBounds
         model: logic.rows
-        ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
         // The cards take the arrows themselves: rows of the list are not cards.
         keyNavigationEnabled: false
         Accessible.name: logic.title
@@ -193,6 +190,8 @@ Page {
                                 Label {
                                     anchors.verticalCenter: parent.verticalCenter
                                     text: modelData.title
+                                    // The chip's own name already.
+                                    Accessible.ignored: true
                                     font: TechniqueStyle.footnote
                                     color: chip.selected ? Theme.darkAccent : TechniqueStyle.chipText
                                 }

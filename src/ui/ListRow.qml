@@ -1,0 +1,74 @@
+import QtQuick
+import QtQuick.Controls
+import Lomvu
+
+// A row of a RowList: one Tab stop per list (the current row), the focus
+// marked, Return, Enter and Space open it (or do `enterAction`), the menu key
+// asks for its actions and Delete for its removal, and a screen reader hears
+// it as one element, named by `name` and described by `description`. It is
+// heard only while on screen (RowInView).
+ItemDelegate {
+    id: row
+
+    // What the row is called, and what a screen reader adds to it.
+    property string name: text
+    property string description: ""
+    // Return and Enter, when they do something else than a click (a file
+    // panel takes the files ticked); null: a click.
+    property var enterAction: null
+    signal menuRequested()
+    signal deleteRequested()
+
+    RowInView.tracked: true
+    RowInView.keyStop: ListView.isCurrentItem
+    RowInView.onKeyStopHidden: if (ListView.view) ListView.view.moveStop(RowInView.indexInView())
+    ListView.onPooled: RowInView.pooled = true
+    ListView.onReused: RowInView.pooled = false
+
+    width: ListView.view ? ListView.view.width : implicitWidth
+    // A clicked row keeps the keyboard focus; only the current row is a Tab
+    // stop, so Tab leaves the list.
+    focusPolicy: ListView.isCurrentItem || activeFocus ? Qt.StrongFocus : Qt.ClickFocus
+    onActiveFocusChanged: {
+        const view = ListView.view
+        if (!activeFocus || !view)
+            return
+        // The row's own place in the view: a delegate with required
+        // properties has no index unless it asks for one.
+        const at = view.indexAt(row.x + row.width / 2, row.y + row.height / 2)
+        if (at >= 0)
+            view.currentIndex = at
+    }
+    leftPadding: Theme.margin
+    rightPadding: Theme.margin
+    topPadding: 10
+    bottomPadding: 10
+
+    Keys.onReturnPressed: row.enterAction ? row.enterAction() : row.clicked()
+    Keys.onEnterPressed: row.enterAction ? row.enterAction() : row.clicked()
+    Keys.onSpacePressed: row.clicked()
+    Keys.onMenuPressed: row.menuRequested()
+    Keys.onDeletePressed: row.deleteRequested()
+
+    Accessible.role: Accessible.ListItem
+    Accessible.name: row.name
+    Accessible.description: row.description
+    Accessible.onPressAction: row.clicked()
+
+    // The row's text, which names it already: not heard a second time.
+    contentItem: Label {
+        text: row.text
+        font: Theme.body
+        color: Theme.label
+        elide: Text.ElideRight
+        Accessible.ignored: true
+    }
+
+    background: Rectangle {
+        color: row.down ? Theme.separator : row.highlighted ? Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.12) : "transparent"
+        radius: Theme.radius
+        // The keyboard's row.
+        border.width: row.activeFocus ? 2 : 0
+        border.color: Theme.accent
+    }
+}

@@ -1,0 +1,109 @@
+import QtQuick
+import QtQuick.Controls
+import Lomvu
+
+// The list of the app: every list and picker of rows is one of these, with
+// ListRow (or a delegate carrying the same attached RowInView) as its rows.
+// It gives the list what no screen writes itself: the arrows move between
+// rows and start among the rows in sight; keys act only on a row in sight
+// (the window's key filter); the list's one Tab stop is its current row,
+// moved to a row in sight when it is scrolled away and kept on the same
+// record when the model changes; Tab runs header, stop row, footer; each
+// row is one element for a screen reader.
+ListView {
+    id: list
+
+    // The record a row shows, by index: the stop follows it across model
+    // changes. Without it the stop is kept by place.
+    property var recordAt: null
+
+    keyNavigationEnabled: true
+    boundsBehavior: Flickable.StopAtBounds
+    clip: true
+    // The name of the list's scroll bar, for whoever looks for it.
+    property string scrollBarName: ""
+    ScrollBar.vertical: ScrollBar { objectName: list.scrollBarName }
+    Accessible.role: Accessible.List
+
+    // Moves the list's stop to the row at `index` (one in sight). The
+    // keyboard goes with it from the old stop row; held anywhere else in the
+    // view (its header or footer), it stays where it was.
+    function moveStop(index) {
+        if (index < 0)
+            return
+        const focused = list.activeFocus ? list.Window.activeFocusItem : null
+        let onStop = false
+        for (let item = focused; item && !onStop; item = item.parent)
+            onStop = item === list.currentItem
+        list.currentIndex = index
+        if (focused && !onStop && !focused.activeFocus)
+            focused.forceActiveFocus()
+    }
+
+    // Tab between the header and the footer passes through the stop row,
+    // also when that row is out of sight (and so skipped by Tab): the row
+    // comes into view and takes the focus. False when the list has no row.
+    function enterRows() {
+        if (count === 0 || (currentItem && currentItem.visible))
+            return false
+        if (currentIndex < 0)
+            currentIndex = 0
+        positionViewAtIndex(currentIndex, ListView.Contain)
+        if (!currentItem)
+            return false
+        currentItem.forceActiveFocus(Qt.TabFocusReason)
+        return true
+    }
+
+    // Tab goes by the order of the view's content, and the view adds its
+    // rows there as it builds them, after its header and footer: the header
+    // is kept first and the footer last.
+    function orderTabChain() {
+        TabOrder.keepAtEnds(list.headerItem, list.footerItem)
+    }
+    onHeaderItemChanged: orderTabChain()
+    onFooterItemChanged: orderTabChain()
+    Connections {
+        target: list.contentItem
+        function onChildrenChanged() { list.orderTabChain() }
+    }
+
+    // The stop kept by record: the record of the current row, found again
+    // after the model changed under it (a view puts its stop back at the
+    // top, or leaves it on an index that now shows another record).
+    property var stopRecord: null
+    property int countSeen: -1
+    property bool restoring: false
+    onCurrentIndexChanged: {
+        if (!recordAt)
+            return
+        if (restoring || count !== countSeen) {
+            Qt.callLater(list.findStop)
+            return
+        }
+        if (currentIndex >= 0)
+            stopRecord = recordAt(currentIndex)
+    }
+    onCountChanged: Qt.callLater(list.findStop)
+    onModelChanged: {
+        restoring = true
+        Qt.callLater(list.findStop)
+    }
+    function findStop() {
+        restoring = false
+        countSeen = count
+        if (!recordAt)
+            return
+        if (stopRecord !== null && stopRecord !== undefined
+                && !(currentIndex >= 0 && currentIndex < count && recordAt(currentIndex) === stopRecord)) {
+            for (let i = 0; i < count; ++i) {
+                if (recordAt(i) === stopRecord) {
+                    currentIndex = i
+                    return
+                }
+            }
+        }
+        // The record is gone: the stop stays where the view put it.
+        stopRecord = currentIndex >= 0 && currentIndex < count ? recordAt(currentIndex) : null
+    }
+}

@@ -1,0 +1,100 @@
+#include "WindowKeys.h"
+
+#include "RowInView.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+WindowKeys::WindowKeys(QQuickWindow *window) : QObject(window), m_window(window)
+{
+    setObjectName(QStringLiteral("windowKeys"));
+    window->installEventFilter(this);
+}
+
+void WindowKeys::follow(QQuickWindow *window)
+{
+    if (!window || window->findChild<WindowKeys *>(QStringLiteral("windowKeys"), Qt::FindDirectChildrenOnly))
+        return;
+    new WindowKeys(window);
+}
+
+bool WindowKeys::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_window || (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease))
+        return false;
+    auto *key = static_cast<QKeyEvent *>(event);
+    if (event->type() == QEvent::KeyRelease)
+        return m_kept.removeOne(key->key());
+    // A release that never came (the window lost the keyboard in between).
+    m_kept.removeAll(key->key());
+    if (keptFromRow(key)) {
+        m_kept.append(key->key());
+        return true;
+    }
+    return pressedButton(key);
+}
+
+bool WindowKeys::keptFromRow(QKeyEvent *key)
+{
+    switch (key->key()) {
+    // These leave the row or close what holds it; they act on no record.
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Escape:
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+        return false;
+    default:
+        break;
+    }
+    QQuickItem *focus = m_window->activeFocusItem();
+    if (!focus)
+        return false;
+    const bool arrow = key->key() == Qt::Key_Up || key->key() == Qt::Key_Down || key->key() == Qt::Key_Left ||
+                       key->key() == Qt::Key_Right;
+    if (focus->inherits("QQuickFlickable")) {
+        // The view holds the keyboard itself (its row was pooled): an arrow
+        // goes back to the rows, where the user sees them.
+        return arrow && RowInView::focusStopInSight(focus, nullptr);
+    }
+    RowInView *row = RowInView::rowOf(focus);
+    if (!row || row->inSightNow())
+        return false;
+    if (arrow)
+        RowInView::focusStopInSight(row->m_view, row);
+    return true;
+}
+
+bool WindowKeys::pressedButton(QKeyEvent *key)
+{
+    if (key->type() != QEvent::KeyPress || (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) ||
+        (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    QPointer<QQuickItem> focus = m_window->activeFocusItem();
+    if (!focus || !focus->inherits("QQuickAbstractButton"))
+        return false;
+    // The button and the items around it come first, as the window would
+    // deliver the key; a popup's own item takes every key, so the search
+    // ends below it.
+    for (QPointer<QQuickItem> item = focus.data(); item && !item->inherits("QQuickPopupItem");
+         item = item->parentItem()) {
+        key->accept();
+        QCoreApplication::sendEvent(item, key);
+        if (key->isAccepted())
+            return true;
+    }
+    if (!focus || !focus->isEnabled() || key->isAutoRepeat() || m_window->activeFocusItem() != focus)
+        return true;
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    QCoreApplication::sendEvent(focus, &press);
+    if (!focus || m_window->activeFocusItem() != focus)
+        return true;
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    QCoreApplication::sendEvent(focus, &release);
+    return true;
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+
+class QKeyEvent;
+class QQuickWindow;
+
+// The one key filter of a window, seeing every key before the window
+// delivers it, in a fixed order:
+//  1. Keys act only on a row in sight: while the row holding the focus lies
+//     outside its list's view (scrolled away with the wheel or a flick), a key
+//     meant for it does nothing, and an arrow goes to the list's stop among
+//     the rows in sight, as it does when the list itself holds the focus.
+//     Tab, Shift+Tab and Escape still leave the row.
+//  2. Return and Enter activate the focused button, tab or check box as Space
+//     does, wherever no control of its own takes the key first (a list's row
+//     opening on Enter, a field, a dialog's accept). Enter is sent as a Space
+//     press and release, so a button that reacts to both behaves the same.
+class WindowKeys : public QObject {
+public:
+    // Follows `window` for as long as it lives; a second call does nothing.
+    static void follow(QQuickWindow *window);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    explicit WindowKeys(QQuickWindow *window);
+    bool keptFromRow(QKeyEvent *key);
+    bool pressedButton(QKeyEvent *key);
+
+    QPointer<QQuickWindow> m_window;
+    // Keys whose press was kept from a row: their release is kept too.
+    QList<int> m_kept;
+};

@@ -1,0 +1,605 @@
+// Keys in every list of the window act only on rows the user can see: a row
+// given the keyboard and then scrolled away with the wheel takes no Space or
+// Return (nothing picked, opened or ticked), and an arrow lands on a row in
+// sight. A width change leaves the keyboard on something on screen.
+#include "GearItem.h"
+#include "Journey.h"
+#include "Preferences.h"
+#include "QmlTestEnv.h"
+#include "ReviewRecord.h"
+#include "Shoot.h"
+#include "Shot.h"
+#include "store/ModelContext.h"
+
+#include <QAccessible>
+#include <QDir>
+#include <QFile>
+#include <QPointer>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+#include <functional>
+
+Q_IMPORT_QML_PLUGIN(LomvuPlugin)
+
+namespace {
+
+QRectF sceneRect(const QQuickItem *item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); }
+
+// The item at or above `item` whose objectName starts with `prefix`.
+QQuickItem *named(QQuickItem *item, const QString &prefix)
+{
+    for (; item; item = item->parentItem())
+        if (item->objectName().startsWith(prefix))
+            return item;
+    return nullptr;
+}
+
+QString nameAt(QQuickItem *item)
+{
+    for (; item; item = item->parentItem())
+        if (!item->objectName().isEmpty())
+            return item->objectName();
+    return QStringLiteral("(nothing)");
+}
+
+// Every showing item under `root` whose objectName starts with `prefix`.
+QList<QQuickItem *> prefixed(QQuickItem *root, const QString &prefix)
+{
+    QList<QQuickItem *> out;
+    std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+        if (item->objectName().startsWith(prefix) && QmlTestEnv::showing(item))
+            out << item;
+        for (QQuickItem *child : item->childItems())
+            walk(child);
+    };
+    walk(root);
+    return out;
+}
+
+// The part of the window `view` shows.
+QRectF shownPart(QQuickItem *view)
+{
+    return sceneRect(view) & QRectF(0, 0, view->window()->width(), view->window()->height());
+}
+
+// Whether `item` lies wholly in the part of the window `view` shows, and
+// nothing drawn over the view (a tool bar) covers it.
+bool wholeInView(QQuickItem *item, QQuickItem *view)
+{
+    return item && QmlTestEnv::showing(item) && shownPart(view).adjusted(-1, -1, 1, 1).contains(sceneRect(item));
+}
+
+Shoot *seedShoot(ModelContext *context, const QString &title, int daysAhead, int shots)
+{
+    auto *shoot = new Shoot(title, QStringLiteral("Lumen"), ShootType::interview,
+                            QDateTime(QDate::currentDate().addDays(daysAhead), QTime(9, 0)), QStringLiteral("Porto"),
+                            true, false, {}, {}, {});
+    for (int i = 0; i < shots; ++i)
+        shoot->addShot(new Shot(i, QStringLiteral("Interview"), QStringLiteral("Shot %1").arg(i + 1), ShotSize::medium,
+                                ShotAngle::eye, std::nullopt, QStringLiteral("35mm"), ShotPriority::niceToHave, 10,
+                                false));
+    return context->insert(shoot);
+}
+
+} // namespace
+
+class TestListKeys : public QObject {
+    Q_OBJECT
+
+    // Turns the wheel over `view` until `row` is out of it, then 15 notches
+    // more, as a person scrolling on; the keyboard stays where it was.
+    static bool scrollAway(Journey &j, QQuickItem *view, const std::function<bool()> &rowShows)
+    {
+        for (int i = 0; i < 200 && rowShows(); ++i)
+            j.wheel(view, 1);
+        j.wheel(view, 15);
+        return j.settle() && !rowShows();
+    }
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    // The gear page's picker of known models: a model row given the keyboard
+    // and scrolled away is not picked by Space or Return; the item keeps its
+    // name, kind and model in the store, and the picker stays open.
+    void unseenModelIsNotPicked()
+    {
+        Journey j;
+        Preferences::instance().setAppLanguage(QStringLiteral("en"));
+        QVERIFY(j.start({1280, 800}));
+        auto *handle = j.context()->insert(
+            new GearItem(QStringLiteral("SmallRig handle"), GearKind::handle, {}, std::nullopt, false));
+        QVERIFY(j.openTab(QStringLiteral("Kit")));
+        QVERIFY(j.waitFor(QStringLiteral("kitList")));
+        // The handle's own row, found by the item it shows.
+        auto handleRow = [&]() -> QQuickItem * {
+            for (QQuickItem *r : prefixed(j.window()->contentItem(), QStringLiteral("gearRow_"))) {
+                auto *content = r->property("contentItem").value<QQuickItem *>();
+                if (content && content->property("item").value<QObject *>() == handle)
+                    return r;
+            }
+            return nullptr;
+        };
+        QTRY_VERIFY(handleRow());
+        QVERIFY(j.reveal(handleRow()));
+        QVERIFY(j.settle());
+        QVERIFY(j.click(handleRow()));
+        QQuickItem *detail = j.waitFor(QStringLiteral("gearDetailView"));
+        QVERIFY(detail);
+        QTRY_COMPARE(detail->property("item").value<QObject *>(), handle);
+        QVERIFY(j.reveal(j.find(QStringLiteral("linkButton"), detail)));
+        QVERIFY(j.click(j.find(QStringLiteral("linkButton"), detail)));
+        QQuickItem *search = j.waitFor(QStringLiteral("searchField"));
+        QVERIFY(search);
+        // The sheet opens on its field: typing goes there at once.
+        QTRY_VERIFY(search->hasActiveFocus());
+        j.type(QStringLiteral("on"));
+        QTRY_COMPARE(search->property("text").toString(), QStringLiteral("on"));
+        QQuickItem *list = j.waitFor(QStringLiteral("modelList"));
+        QVERIFY(list);
+        QTRY_VERIFY(!prefixed(list, QStringLiteral("model_")).isEmpty());
+        QVERIFY(j.settle());
+
+        // Tab from the field enters the list on a row in sight; Down moves on.
+        j.key(Qt::Key_Tab);
+        QTRY_VERIFY(named(j.focused(), QStringLiteral("model_")));
+        j.key(Qt::Key_Down);
+        QPointer<QQuickItem> chosen = named(j.focused(), QStringLiteral("model_"));
+        QVERIFY(chosen);
+        const QString chosenName = chosen->objectName();
+        auto chosenShows = [&] {
+            for (QQuickItem *r : prefixed(list, chosenName))
+                if (sceneRect(r).intersects(shownPart(list)))
+                    return true;
+            return false;
+        };
+        QVERIFY(scrollAway(j, list, chosenShows));
+
+        for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return}) {
+            j.key(key);
+            QVERIFY(j.settle());
+            QVERIFY2(j.find(QStringLiteral("modelList")), "the picker closed on a row out of sight");
+            QCOMPARE(handle->name(), QStringLiteral("SmallRig handle"));
+            QCOMPARE(handle->kindRaw(), QStringLiteral("handle"));
+            QCOMPARE(handle->modelIDText(), QString());
+        }
+
+        // An arrow goes to a row in sight, and Space there picks its model.
+        j.key(Qt::Key_Down);
+        QTRY_VERIFY(named(j.focused(), QStringLiteral("model_")));
+        QQuickItem *now = named(j.focused(), QStringLiteral("model_"));
+        QVERIFY2(wholeInView(now, list), qPrintable(now->objectName()));
+        const QString modelId = now->objectName().mid(6);
+        j.key(Qt::Key_Space);
+        QTRY_COMPARE(handle->modelIDText(), modelId);
+        QTRY_VERIFY(!j.find(QStringLiteral("modelList")));
+    }
+
+    void unseenLessonIsNotOpened_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("language");
+        QTest::newRow("phone en") << QSize(390, 844) << QStringLiteral("en");
+        QTest::newRow("phone pt") << QSize(390, 844) << QStringLiteral("pt");
+    }
+
+    // The Learn tab's lessons: a lesson row scrolled away (under the tool
+    // bar) is not opened by Return; an arrow lands on a lesson in sight.
+    void unseenLessonIsNotOpened()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QString, language);
+        Journey j;
+        Preferences::instance().setAppLanguage(language);
+        QVERIFY(j.start(size));
+        QVERIFY(j.openTab(language == QLatin1String("pt") ? QStringLiteral("Aprender") : QStringLiteral("Learn")));
+        QQuickItem *list = j.waitFor(QStringLiteral("learnList"));
+        QVERIFY(list);
+        QVERIFY(j.settle());
+        QVERIFY(j.tabToName(QStringLiteral("lessonRow_")));
+        QPointer<QQuickItem> row = named(j.focused(), QStringLiteral("lessonRow_"));
+        QVERIFY(row);
+        const QString rowName = row->objectName();
+        auto rowShows = [&] {
+            for (QQuickItem *r : prefixed(list, rowName))
+                if (sceneRect(r).intersects(shownPart(list)))
+                    return true;
+            return false;
+        };
+        QVERIFY(scrollAway(j, list, rowShows));
+        j.key(Qt::Key_Return);
+        QVERIFY(j.settle());
+        QVERIFY2(!j.find(QStringLiteral("lessonView")), "a lesson out of sight opened");
+
+        j.key(Qt::Key_Up);
+        QTRY_VERIFY(named(j.focused(), QStringLiteral("lessonRow_")));
+        QQuickItem *now = named(j.focused(), QStringLiteral("lessonRow_"));
+        QVERIFY2(wholeInView(now, list), qPrintable(now->objectName()));
+        const QString lessonId = now->objectName().mid(QStringLiteral("lessonRow_").size());
+        j.key(Qt::Key_Return);
+        QQuickItem *lesson = j.waitFor(QStringLiteral("lessonView"));
+        QVERIFY(lesson);
+        QTRY_COMPARE(lesson->property("lessonId").toString(), lessonId);
+    }
+
+    void unseenFileIsNotTaken_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("desktop") << QSize(1280, 800);
+        QTest::newRow("phone") << QSize(390, 844);
+    }
+
+    // The Review tab's file panel: a file given the keyboard and scrolled
+    // away is neither ticked by Space nor reviewed by Return (nothing is
+    // stored); an arrow lands on a file in sight, which Space ticks.
+    void unseenFileIsNotTaken()
+    {
+        QFETCH(QSize, size);
+        QTemporaryDir footage;
+        for (int i = 0; i < 40; ++i) {
+            QFile file(footage.filePath(QStringLiteral("Clip %1.mp4").arg(i + 10)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("not really a clip");
+        }
+        Journey j;
+        QVERIFY(j.start(size));
+        QVERIFY(j.openTab(QStringLiteral("Review")));
+        QVERIFY(j.click(QStringLiteral("filesButton")));
+        QQuickItem *list = j.waitFor(QStringLiteral("reviewFileList"));
+        QVERIFY(list);
+        QVERIFY(QmlTestEnv::showInReviewPanel(j.window(), footage.path(), {QStringLiteral("Clip 10.mp4")}, false));
+        QTRY_COMPARE(list->property("count").toInt(), 40);
+        QVERIFY(j.settle());
+        QQuickItem *open = j.find(QStringLiteral("reviewFileOpen"));
+        QVERIFY(open);
+        QVERIFY(!open->isEnabled());
+
+        // The keyboard goes into the list and down a row.
+        QVERIFY(j.tabToName(QStringLiteral("reviewFileRow")));
+        j.key(Qt::Key_Down);
+        QPointer<QQuickItem> row = named(j.focused(), QStringLiteral("reviewFileRow"));
+        QVERIFY(row);
+        const QString fileName = row->property("fileName").toString();
+        auto rowShows = [&] {
+            for (QQuickItem *r : prefixed(list, QStringLiteral("reviewFileRow")))
+                if (r->property("fileName").toString() == fileName && sceneRect(r).intersects(shownPart(list)))
+                    return true;
+            return false;
+        };
+        QVERIFY(scrollAway(j, list, rowShows));
+        j.key(Qt::Key_Space);
+        QVERIFY(j.settle());
+        QVERIFY2(!open->isEnabled(), "a file out of sight was ticked");
+        j.key(Qt::Key_Return);
+        QVERIFY(j.settle());
+        QVERIFY2(j.find(QStringLiteral("reviewFileList")), "the panel took a file out of sight");
+        QCOMPARE(j.context()->fetchCount<ReviewRecord>(), 0);
+
+        j.key(Qt::Key_Down);
+        QTRY_VERIFY(named(j.focused(), QStringLiteral("reviewFileRow")));
+        QQuickItem *now = named(j.focused(), QStringLiteral("reviewFileRow"));
+        QVERIFY2(wholeInView(now, list), qPrintable(now->property("fileName").toString()));
+        j.key(Qt::Key_Space);
+        QTRY_VERIFY(open->isEnabled());
+        QTRY_VERIFY(now->property("ticked").toBool());
+        j.key(Qt::Key_Escape);
+        QTRY_VERIFY(!j.find(QStringLiteral("reviewFileList")));
+    }
+
+    void arrowAfterTheWheel_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QSize>("size");
+        for (const char *list : {"kit", "shoots", "techniques"}) {
+            QTest::addRow("%s desktop", list) << QString::fromLatin1(list) << QSize(1280, 800);
+            QTest::addRow("%s phone", list) << QString::fromLatin1(list) << QSize(390, 844);
+        }
+    }
+
+    // A row given the keyboard is scrolled away with the wheel: Down puts
+    // the keyboard on a row in sight, without scrolling back to the old one,
+    // and the next Down moves on from there.
+    void arrowAfterTheWheel()
+    {
+        QFETCH(QString, list);
+        QFETCH(QSize, size);
+        Journey j;
+        QVERIFY(j.start(size));
+        QString viewName;
+        QString rowName;
+        if (list == QLatin1String("kit")) {
+            for (int i = 0; i < 80; ++i)
+                j.context()->insert(
+                    new GearItem(QStringLiteral("Prime %1").arg(i + 1), GearKind::primeLens, {}, std::nullopt, false));
+            QVERIFY(j.openTab(QStringLiteral("Kit")));
+            viewName = QStringLiteral("kitList");
+            rowName = QStringLiteral("gearRow_");
+        } else if (list == QLatin1String("shoots")) {
+            for (int i = 0; i < 40; ++i)
+                seedShoot(j.context(), QStringLiteral("Shoot %1").arg(i + 1), i + 1, 0);
+            QVERIFY(j.openTab(QStringLiteral("Shoots")));
+            viewName = QStringLiteral("shootsList");
+            rowName = QStringLiteral("shootRow");
+        } else {
+            QVERIFY(j.openTab(QStringLiteral("Learn")));
+            QQuickItem *link = j.waitFor(QStringLiteral("techniqueLibraryRow"));
+            QVERIFY(j.reveal(link));
+            QVERIFY(j.click(link));
+            viewName = QStringLiteral("techniqueList");
+            rowName = QStringLiteral("card_");
+        }
+        QQuickItem *view = j.waitFor(viewName);
+        QVERIFY(view);
+        QTRY_VERIFY(view->property("count").toInt() > 0);
+        QVERIFY(j.settle());
+        QVERIFY(j.tabToName(rowName));
+        j.key(Qt::Key_Down);
+        QPointer<QQuickItem> row = named(j.focused(), rowName);
+        QVERIFY(row);
+        const QString name = row->objectName();
+        auto rowShows = [&] {
+            if (rowName == QLatin1String("card_"))
+                return !prefixed(view, name).isEmpty() &&
+                       sceneRect(prefixed(view, name).first()).intersects(shownPart(view));
+            return row && QmlTestEnv::showing(row) && sceneRect(row).intersects(shownPart(view));
+        };
+        QVERIFY(scrollAway(j, view, rowShows));
+        const qreal scrolled = view->property("contentY").toReal();
+        j.key(Qt::Key_Down);
+        QTRY_VERIFY2(named(j.focused(), rowName), qPrintable(nameAt(j.focused())));
+        QVERIFY(j.settle());
+        QQuickItem *now = named(j.focused(), rowName);
+        QVERIFY2(wholeInView(now, view), qPrintable(now->objectName()));
+        QVERIFY2(
+            qAbs(view->property("contentY").toReal() - scrolled) < now->height(),
+            qPrintable(QStringLiteral("contentY %1, was %2").arg(view->property("contentY").toReal()).arg(scrolled)));
+        // The next arrow moves on from the row in sight.
+        const QRectF at = sceneRect(now);
+        j.key(Qt::Key_Down);
+        QTRY_VERIFY(named(j.focused(), rowName) && sceneRect(named(j.focused(), rowName)).top() > at.top());
+        QVERIFY(j.settle());
+        QVERIFY(wholeInView(named(j.focused(), rowName), view));
+    }
+
+    void focusSurvivesAWidthChange_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::newRow("lesson row") << QStringLiteral("learn");
+        QTest::newRow("shot row of an open shoot") << QStringLiteral("shoot");
+    }
+
+    // With the keyboard in a list, the window narrows from a desktop's width
+    // to a phone's: the keyboard is on something the user sees.
+    void focusSurvivesAWidthChange()
+    {
+        QFETCH(QString, where);
+        Journey j;
+        QVERIFY(j.start({1280, 800}));
+        if (where == QLatin1String("learn")) {
+            QVERIFY(j.openTab(QStringLiteral("Learn")));
+            QVERIFY(j.waitFor(QStringLiteral("learnList")));
+            QVERIFY(j.settle());
+            QVERIFY(j.tabToName(QStringLiteral("lessonRow_")));
+        } else {
+            seedShoot(j.context(), QStringLiteral("Harbour at dawn"), 2, 30);
+            QVERIFY(j.openTab(QStringLiteral("Shoots")));
+            QVERIFY(j.click(j.waitFor(QStringLiteral("shootRow"))));
+            QVERIFY(j.waitFor(QStringLiteral("shootDetailView")));
+            QVERIFY(j.settle());
+            QVERIFY(j.tabToName(QStringLiteral("shotDelegate")));
+        }
+        j.window()->resize(390, 844);
+        QTRY_COMPARE(j.window()->contentItem()->width(), 390.0);
+        QVERIFY(j.settle());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QTRY_VERIFY2(j.focused() && QmlTestEnv::showing(j.focused()) && j.focused() != j.window()->contentItem() &&
+                         QRectF(0, 0, 390, 844).intersects(sceneRect(j.focused())),
+                     qPrintable(nameAt(j.focused())));
+        // And the keys work on from there: Tab reaches a control on screen.
+        j.key(Qt::Key_Tab);
+        QTRY_VERIFY(j.focused() && QmlTestEnv::showing(j.focused()));
+    }
+
+    void everyListIsTheOneList_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("view");
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<QSize>("size");
+        const struct {
+            const char *list, *view, *row;
+        } lists[] = {
+            {"kit", "kitList", "gearRow_"},
+            {"add gear", "catalogList", "entry_"},
+            {"known models", "modelList", "model_"},
+            {"shoots", "shootsList", "shootRow"},
+            {"shots", "detailList", "shotDelegate"},
+            {"review", "reviewList", "reviewRow"},
+            {"file panel", "reviewFileList", "reviewFileRow"},
+            {"lessons", "lessonList", "lessonRow_"},
+            {"techniques", "techniqueList", "card_"},
+        };
+        for (const auto &l : lists) {
+            for (const QSize size : {QSize(1280, 800), QSize(390, 844)})
+                QTest::addRow("%s %dpx", l.list, size.width())
+                    << QString::fromLatin1(l.list) << QString::fromLatin1(l.view) << QString::fromLatin1(l.row) << size;
+        }
+    }
+
+    // Every list of the window is the one list block: Tab enters it on a row
+    // in sight, marked; Down goes to the next row of the same list; Tab
+    // leaves the rows; a screen reader hears each row as one named element.
+    void everyListIsTheOneList()
+    {
+        QFETCH(QString, list);
+        QFETCH(QString, view);
+        QFETCH(QString, row);
+        QFETCH(QSize, size);
+        QTemporaryDir footage;
+        for (int i = 0; i < 5; ++i) {
+            QFile file(footage.filePath(QStringLiteral("Clip %1.mp4").arg(i + 10)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("not really a clip");
+        }
+        Journey j;
+        Preferences::instance().setAppLanguage(QStringLiteral("en"));
+        QVERIFY(j.start(size));
+        for (int i = 0; i < 3; ++i)
+            seedShoot(j.context(), QStringLiteral("Shoot %1").arg(i + 1), i + 1, 4);
+        for (int i = 0; i < 3; ++i)
+            j.context()->insert(new ReviewRecord(QStringLiteral("Clip %1").arg(i + 1), ReviewKind::video, std::nullopt,
+                                                 QStringLiteral("640×360"), std::nullopt, {}, {}, std::nullopt,
+                                                 std::nullopt, std::nullopt));
+        if (list == QLatin1String("kit") || list == QLatin1String("add gear") ||
+            list == QLatin1String("known models")) {
+            QVERIFY(j.openTab(QStringLiteral("Kit")));
+            QVERIFY(j.waitFor(QStringLiteral("kitList")));
+            if (list == QLatin1String("add gear")) {
+                QVERIFY(j.click(QStringLiteral("addGearButton")));
+            } else if (list == QLatin1String("known models")) {
+                QVERIFY(j.click(QStringLiteral("gearRow_camera")));
+                QQuickItem *detail = j.waitFor(QStringLiteral("gearDetailView"));
+                QVERIFY(detail);
+                QVERIFY(j.reveal(j.find(QStringLiteral("linkButton"), detail)));
+                QVERIFY(j.click(j.find(QStringLiteral("linkButton"), detail)));
+            }
+        } else if (list == QLatin1String("shoots") || list == QLatin1String("shots")) {
+            QVERIFY(j.openTab(QStringLiteral("Shoots")));
+            if (list == QLatin1String("shots")) {
+                QVERIFY(j.click(j.waitFor(QStringLiteral("shootRow"))));
+                QVERIFY(j.waitFor(QStringLiteral("shootDetailView")));
+            }
+        } else if (list == QLatin1String("review") || list == QLatin1String("file panel")) {
+            QVERIFY(j.openTab(QStringLiteral("Review")));
+            if (list == QLatin1String("file panel")) {
+                QVERIFY(j.click(QStringLiteral("filesButton")));
+                QVERIFY(j.waitFor(QStringLiteral("reviewFileList")));
+                QVERIFY(
+                    QmlTestEnv::showInReviewPanel(j.window(), footage.path(), {QStringLiteral("Clip 10.mp4")}, false));
+            }
+        } else {
+            QVERIFY(j.openTab(QStringLiteral("Learn")));
+            if (list == QLatin1String("techniques")) {
+                QQuickItem *link = j.waitFor(QStringLiteral("techniqueLibraryRow"));
+                QVERIFY(j.reveal(link));
+                QVERIFY(j.click(link));
+            }
+        }
+        QQuickItem *listView = j.waitFor(view);
+        QVERIFY(listView);
+        QVERIFY2(QString::fromLatin1(listView->metaObject()->className()).startsWith(QLatin1String("RowList")),
+                 listView->metaObject()->className());
+        QTRY_VERIFY(listView->property("count").toInt() > 1);
+        QVERIFY(j.settle());
+        // Inside a sheet, Tab starts from the sheet's field.
+        QVERIFY2(j.tabToName(row), qPrintable(nameAt(j.focused())));
+        QQuickItem *entered = named(j.focused(), row);
+        QVERIFY(j.settle());
+        QVERIFY2(wholeInView(entered, listView), qPrintable(entered->objectName()));
+        QVERIFY(listView->isAncestorOf(entered));
+
+        // One element, named, with no child heard saying the same name.
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(j.focused());
+        QVERIFY(iface);
+        const QString name = iface->text(QAccessible::Name);
+        QVERIFY2(!name.trimmed().isEmpty(), qPrintable(j.focused()->objectName()));
+        std::function<void(QAccessibleInterface *)> noEcho = [&](QAccessibleInterface *parent) {
+            for (int i = 0; i < parent->childCount(); ++i) {
+                QAccessibleInterface *child = parent->child(i);
+                if (!child || child->state().invisible)
+                    continue;
+                QVERIFY2(child->text(QAccessible::Name) != name,
+                         qPrintable(QStringLiteral("\"%1\" heard twice").arg(name)));
+                noEcho(child);
+            }
+        };
+        noEcho(iface);
+
+        j.key(Qt::Key_Down);
+        QTRY_VERIFY(named(j.focused(), row) && named(j.focused(), row) != entered);
+        QVERIFY(listView->isAncestorOf(j.focused()));
+        QVERIFY(j.settle());
+        QVERIFY(wholeInView(named(j.focused(), row), listView));
+
+        // Tab leaves the rows (a row's own buttons come first).
+        for (int i = 0; i < 4 && named(j.focused(), row); ++i)
+            j.key(Qt::Key_Tab);
+        QVERIFY2(!named(j.focused(), row), qPrintable(nameAt(j.focused())));
+    }
+
+    void arrowOnAPhaseTile_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Down") << int(Qt::Key_Down);
+        QTest::newRow("Up") << int(Qt::Key_Up);
+    }
+
+    // On Set, an arrow on a phase tile leaves the keyboard on a control the
+    // user sees.
+    void arrowOnAPhaseTile()
+    {
+        QFETCH(int, key);
+        Journey j;
+        QVERIFY(j.start({1280, 800}));
+        seedShoot(j.context(), QStringLiteral("Harbour at dawn"), 0, 12);
+        QVERIFY(j.openTab(QStringLiteral("Shoots")));
+        QVERIFY(j.click(j.waitFor(QStringLiteral("shootRow"))));
+        QQuickItem *detail = j.waitFor(QStringLiteral("shootDetailView"));
+        QVERIFY(detail);
+        QVERIFY(j.click(j.waitFor(QStringLiteral("onSetButton"), detail)));
+        QVERIFY(j.waitFor(QStringLiteral("onSetStack")));
+        QVERIFY(j.settle());
+        QVERIFY(j.tabToName(QStringLiteral("phase_")));
+        j.key(Qt::Key(key));
+        QVERIFY(j.settle());
+        QQuickItem *focused = j.focused();
+        QVERIFY(focused);
+        QVERIFY2(QmlTestEnv::showing(focused) && focused->activeFocusOnTab() &&
+                     QRectF(0, 0, 1280, 800).intersects(sceneRect(focused)),
+                 qPrintable(nameAt(focused)));
+    }
+
+    void backtabLeavesTheReviewList_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("desktop") << QSize(1280, 800);
+        QTest::newRow("phone") << QSize(390, 844);
+    }
+
+    // In the Review tab, Shift+Tab from a row reached with the arrows leaves
+    // the list for the controls above it, without scrolling the list.
+    void backtabLeavesTheReviewList()
+    {
+        QFETCH(QSize, size);
+        Journey j;
+        QVERIFY(j.start(size));
+        for (int i = 0; i < 30; ++i)
+            j.context()->insert(new ReviewRecord(QStringLiteral("Clip %1").arg(i + 1), ReviewKind::video, std::nullopt,
+                                                 QStringLiteral("640×360"), std::nullopt, {}, {}, std::nullopt,
+                                                 std::nullopt, std::nullopt));
+        QVERIFY(j.openTab(QStringLiteral("Review")));
+        QQuickItem *list = j.waitFor(QStringLiteral("reviewList"));
+        QVERIFY(list);
+        QTRY_VERIFY(list->property("count").toInt() == 30);
+        QVERIFY(j.settle());
+        QVERIFY(j.tabToName(QStringLiteral("reviewRow")));
+        for (int i = 0; i < 8; ++i)
+            j.key(Qt::Key_Down);
+        QVERIFY(j.settle());
+        QQuickItem *row = named(j.focused(), QStringLiteral("reviewRow"));
+        QVERIFY(row);
+        const qreal scrolled = list->property("contentY").toReal();
+        j.key(Qt::Key_Backtab);
+        QVERIFY(j.settle());
+        QVERIFY2(!named(j.focused(), QStringLiteral("reviewRow")), qPrintable(nameAt(j.focused())));
+        QVERIFY2(QmlTestEnv::showing(j.focused()), qPrintable(nameAt(j.focused())));
+        // The import buttons sit above the rows: the list shows them, and
+        // nothing else moved it.
+        QVERIFY(list->property("contentY").toReal() <= scrolled);
+    }
+};
+
+QTEST_MAIN(TestListKeys)
+#include "tst_listkeys.moc"

@@ -1,0 +1,203 @@
+// The list block on its own (RowList with ListRow rows, and the window's one
+// key filter): keys act only on a row in sight, an arrow starts among the rows
+// in sight, the stop follows its record when the model changes, Tab runs
+// header, stop row, footer, and a row is heard by its name and description.
+#include "QmlTestEnv.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QQuickItem>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(LomvuPlugin)
+
+namespace {
+
+const QByteArray listQml = R"(
+    import QtQuick
+    import QtQuick.Controls
+    import Lomvu
+    ApplicationWindow {
+        id: window
+        visible: true
+        property alias list: list
+        property string clicked: ""
+        property string menu: ""
+        property var names: Array.from({ length: 60 }, (_, i) => "r" + i)
+        Column {
+            Button { objectName: "before"; text: "Before" }
+            RowList {
+                id: list
+                objectName: "list"
+                width: 390
+                height: 400
+                model: window.names
+                recordAt: i => window.names[i]
+                header: Button { objectName: "headerButton"; text: "Header" }
+                footer: Button { objectName: "footerButton"; text: "Footer" }
+                delegate: ListRow {
+                    required property string modelData
+                    objectName: "row_" + modelData
+                    text: modelData
+                    description: "about " + modelData
+                    onClicked: window.clicked = modelData
+                    onMenuRequested: window.menu = modelData
+                }
+            }
+            Button { objectName: "after"; text: "After" }
+        }
+    })";
+
+QRectF sceneRect(const QQuickItem *item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); }
+
+QQuickItem *rowAt(QQuickItem *item)
+{
+    for (; item; item = item->parentItem())
+        if (item->objectName().startsWith(QLatin1String("row_")))
+            return item;
+    return nullptr;
+}
+
+} // namespace
+
+class TestRowList : public QObject {
+    Q_OBJECT
+    std::unique_ptr<QmlTestEnv> m_env;
+
+    static bool wholeInView(QQuickItem *row, QQuickItem *view)
+    {
+        return row && row->isVisible() && sceneRect(view).adjusted(-1, -1, 1, 1).contains(sceneRect(row));
+    }
+
+private slots:
+    void initTestCase() { m_env = std::make_unique<QmlTestEnv>(); }
+    void cleanupTestCase() { m_env.reset(); }
+
+    void keysOnlyOnRowsInSight_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("notches");
+        QTest::newRow("Space, just out of sight") << int(Qt::Key_Space) << 3;
+        QTest::newRow("Return, far away") << int(Qt::Key_Return) << 15;
+        QTest::newRow("Enter, far away") << int(Qt::Key_Enter) << 15;
+        QTest::newRow("menu key, far away") << int(Qt::Key_Menu) << 15;
+    }
+
+    // A row given the keyboard, then scrolled away with the wheel: its key
+    // does nothing; Down puts the keyboard on a row wholly in sight without
+    // scrolling, and the key works there.
+    void keysOnlyOnRowsInSight()
+    {
+        QFETCH(int, key);
+        QFETCH(int, notches);
+        QQuickWindow *window = m_env->load(listQml, {390, 600});
+        QVERIFY(window);
+        auto *view = window->property("list").value<QQuickItem *>();
+        QVERIFY(QmlTestEnv::waitStill(window));
+        QQuickItem *first = QmlTestEnv::find(window, QStringLiteral("row_r0"));
+        QVERIFY(QmlTestEnv::click(first));
+        QTRY_VERIFY(rowAt(window->activeFocusItem()) == first);
+        window->setProperty("clicked", QString());
+        QmlTestEnv::key(window, Qt::Key_Down);
+        QTRY_COMPARE(rowAt(window->activeFocusItem())->objectName(), QStringLiteral("row_r1"));
+
+        // Away with the wheel, until the row is out of the view.
+        QQuickItem *focusedRow = rowAt(window->activeFocusItem());
+        for (int i = 0; i < 50 && sceneRect(focusedRow).intersects(sceneRect(view)); ++i)
+            QmlTestEnv::wheel(view, 1);
+        QmlTestEnv::wheel(view, notches - 3);
+        QVERIFY(QmlTestEnv::waitStill(window));
+        QVERIFY(!sceneRect(focusedRow).intersects(sceneRect(view)) || !focusedRow->isVisible());
+        QmlTestEnv::key(window, Qt::Key(key));
+        QVERIFY(QmlTestEnv::waitStill(window));
+        QCOMPARE(window->property("clicked").toString(), QString());
+        QCOMPARE(window->property("menu").toString(), QString());
+
+        const qreal scrolled = view->property("contentY").toReal();
+        QmlTestEnv::key(window, Qt::Key_Down);
+        QTRY_VERIFY(rowAt(window->activeFocusItem()));
+        QVERIFY(QmlTestEnv::waitStill(window));
+        QQuickItem *now = rowAt(window->activeFocusItem());
+        QVERIFY2(wholeInView(now, view), qPrintable(now->objectName()));
+        QVERIFY(qAbs(view->property("contentY").toReal() - scrolled) < now->height());
+        QCOMPARE(view->property("currentItem").value<QQuickItem *>(), now);
+        QmlTestEnv::key(window, Qt::Key(key));
+        if (key == Qt::Key_Menu)
+            QTRY_COMPARE(window->property("menu").toString(), now->property("modelData").toString());
+        else
+            QTRY_COMPARE(window->property("clicked").toString(), now->property("modelData").toString());
+    }
+
+    // The stop is the record's: rows put before it leave the keyboard's row
+    // on the same record.
+    void stopKeptByRecord()
+    {
+        QQuickWindow *window = m_env->load(listQml, {390, 600});
+        QVERIFY(window);
+        auto *view = window->property("list").value<QQuickItem *>();
+        QVERIFY(QmlTestEnv::waitStill(window));
+        QVERIFY(QmlTestEnv::click(QmlTestEnv::find(window, QStringLiteral("row_r3"))));
+        QTRY_COMPARE(view->property("currentIndex").toInt(), 3);
+        QStringList names{QStringLiteral("n0"), QStringLiteral("n1")};
+        for (int i = 0; i < 60; ++i)
+            names << QStringLiteral("r%1").arg(i);
+        window->setProperty("names", names);
+        QTRY_COMPARE(view->property("currentIndex").toInt(), 5);
+        QCOMPARE(view->property("currentItem").value<QQuickItem *>()->property("modelData").toString(),
+                 QStringLiteral("r3"));
+    }
+
+    // Tab runs the control before, the header, the stop row, the footer and
+    // the control after; Shift+Tab back the same way, through a row in sight. The rows the view
+    // builds as it scrolls do not change the order.
+    void tabOrder()
+    {
+        QQuickWindow *window = m_env->load(listQml, {390, 600});
+        QVERIFY(window);
+        auto *view = window->property("list").value<QQuickItem *>();
+        QVERIFY(QmlTestEnv::waitStill(window));
+        // The view builds more rows (added after its header and footer).
+        QMetaObject::invokeMethod(view, "positionViewAtIndex", Q_ARG(int, 30), Q_ARG(int, 0));
+        QMetaObject::invokeMethod(view, "positionViewAtBeginning");
+        QVERIFY(QmlTestEnv::waitStill(window));
+        QVERIFY(QmlTestEnv::click(QmlTestEnv::find(window, QStringLiteral("before"))));
+        const QStringList forward{QStringLiteral("headerButton"), QStringLiteral("row_r0"),
+                                  QStringLiteral("footerButton"), QStringLiteral("after")};
+        for (const QString &name : forward) {
+            QmlTestEnv::key(window, Qt::Key_Tab);
+            QTRY_COMPARE(window->activeFocusItem() ? window->activeFocusItem()->objectName() : QString(), name);
+        }
+        // Back: the footer scrolled the first row away, so the stop is now a
+        // row in sight.
+        QmlTestEnv::key(window, Qt::Key_Backtab);
+        QTRY_COMPARE(window->activeFocusItem()->objectName(), QStringLiteral("footerButton"));
+        QmlTestEnv::key(window, Qt::Key_Backtab);
+        QTRY_VERIFY(rowAt(window->activeFocusItem()));
+        QVERIFY(QmlTestEnv::waitStill(window));
+        QVERIFY(wholeInView(rowAt(window->activeFocusItem()), view));
+        QmlTestEnv::key(window, Qt::Key_Backtab);
+        QTRY_COMPARE(window->activeFocusItem()->objectName(), QStringLiteral("headerButton"));
+        QmlTestEnv::key(window, Qt::Key_Backtab);
+        QTRY_COMPARE(window->activeFocusItem()->objectName(), QStringLiteral("before"));
+    }
+
+    // A row is one element: named by its text, described, a list item.
+    void rowIsHeardOnce()
+    {
+        QQuickWindow *window = m_env->load(listQml, {390, 600});
+        QVERIFY(window);
+        QVERIFY(QmlTestEnv::waitStill(window));
+        QQuickItem *row = QmlTestEnv::find(window, QStringLiteral("row_r2"));
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(row);
+        QVERIFY(iface);
+        QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("r2"));
+        QCOMPARE(iface->text(QAccessible::Description), QStringLiteral("about r2"));
+        QCOMPARE(iface->role(), QAccessible::ListItem);
+        for (int i = 0; i < iface->childCount(); ++i)
+            QVERIFY(iface->child(i)->text(QAccessible::Name) != QStringLiteral("r2"));
+    }
+};
+
+QTEST_MAIN(TestRowList)
+#include "tst_rowlist.moc"
