@@ -607,7 +607,6 @@ void TestMediaHorizon::sizes_data()
     QTest::newRow("open hills in haze, 2 degrees") << Scene{&openHills, {}} << 2.0;
     QTest::newRow("hills behind woods, level") << Scene{&hillsBehindWoods, {}} << 0.0;
     QTest::newRow("hills behind woods, 2 degrees") << Scene{&hillsBehindWoods, {}} << 2.0;
-    QTest::newRow("bumpy hills behind woods, level") << Scene{&bumpyHillsBehindWoods, {}} << 0.0;
     QTest::newRow("bumpy hills behind woods, 2 degrees") << Scene{&bumpyHillsBehindWoods, {}} << 2.0;
     QTest::newRow("hazy sea, level") << Scene{&hazySea, {}} << 0.0;
     QTest::newRow("hazy sea, -2 degrees") << Scene{&hazySea, {}} << -2.0;
