@@ -44,6 +44,12 @@ constexpr double maxRoll = 20 * CV_PI / 180;
 // which converge a little when the camera looks up or down, within this one.
 constexpr double agreeing = 1.0 * CV_PI / 180;
 constexpr double uprightAgreeing = 2.0 * CV_PI / 180;
+// How much of the width a line covers counts the edges along it within this
+// angle of it, not only those it takes its angle from: the short edges of a
+// soft, bumpy ridge lean a little each way, and how many of them lean past
+// `agreeing` depends on the grain and on how the picture was reduced, not on
+// the scene.
+constexpr double coveringAgreeing = 3 * agreeing;
 // A roll needs a line whose edges cover this share of the width: the
 // slanted lines of a level scene (a seat rail, a shelf seen in perspective)
 // cover less, even where upright edges happen to lean their way.
@@ -251,7 +257,8 @@ Line bundleAt(const std::vector<Edge> &level, double start, int w)
 }
 
 // The line of the level edges that lie along `seed`'s, within `band` of it
-// and `agreeing` of its angle.
+// and `agreeing` of its angle; the share of the width it covers counts the
+// edges within `band` of it and `coveringAgreeing` of its angle.
 Line lineAlong(const std::vector<Edge> &level, const Edge &seed, double band, int w)
 {
     Line line;
@@ -283,7 +290,16 @@ Line lineAlong(const std::vector<Edge> &level, const Edge &seed, double band, in
         }
         line.offset = offsets / sum;
     }
-    line.coverage = coverage(level, line.edges, line.angle, w);
+    std::vector<size_t> covering = line.edges;
+    for (size_t i = 0; i < level.size(); ++i) {
+        const Edge &e = level[i];
+        if (!std::binary_search(line.edges.begin(), line.edges.end(), i) &&
+            std::abs(e.angle - line.angle) <= coveringAgreeing &&
+            std::abs(offsetOf(line.angle, e.ends[0], e.ends[1]) - line.offset) <= band &&
+            std::abs(offsetOf(line.angle, e.ends[2], e.ends[3]) - line.offset) <= band)
+            covering.push_back(i);
+    }
+    line.coverage = coverage(level, covering, line.angle, w);
     return line;
 }
 

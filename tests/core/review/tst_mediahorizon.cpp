@@ -303,6 +303,78 @@ void road(QPainter &p)
         p.drawLine(QLineF(middle + (vanishing - middle) * t, middle + (vanishing - middle) * (t + 0.03 * (1 - t))));
 }
 
+// Distant hills behind a meadow in haze: a soft, bumpy ridge, `roughness`
+// canvas pixels high, behind clumps of trees standing in about `woods` of
+// every hundred places along it. The ridge's edge comes and goes along its
+// length, and the trees hide much of it.
+void hazyHills(QPainter &p, double roughness, double woods)
+{
+    const double y = 420;
+    sky(p, y, QColor(125, 160, 200), QColor(200, 208, 215));
+    QPainterPath ridge;
+    ridge.moveTo(-800, canvasHeight + 800);
+    Scatter s(23);
+    double bump = 0;
+    for (double x = -800; x <= canvasWidth + 800; x += 8) {
+        bump = 0.8 * bump + s(-0.5, 0.5) * roughness;
+        ridge.lineTo(x, y - 6 - roughness * std::sin(x / 90) - 0.6 * roughness * std::sin(x / 37) + bump);
+    }
+    ridge.lineTo(canvasWidth + 800, canvasHeight + 800);
+    ridge.closeSubpath();
+    // The haze blurs the ridge over a few pixels: the hills laid on in thin
+    // layers, each a little lower.
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < 8; ++i)
+        p.fillPath(ridge.translated(0, i * 1.2 - 4), QColor(150, 165, 160, 40));
+    QLinearGradient meadow(0, y + 20, 0, canvasHeight);
+    meadow.setColorAt(0, QColor(120, 140, 95));
+    meadow.setColorAt(1, QColor(80, 110, 50));
+    p.fillRect(QRectF(-800, y + 20, canvasWidth + 1600, canvasHeight + 800), meadow);
+    QImage grass(dataDir + "grass.png");
+    QBrush turf(grass.convertToFormat(QImage::Format_RGB32));
+    QTransform flat;
+    flat.scale(0.6, 0.3);
+    turf.setTransform(flat);
+    p.setOpacity(0.5);
+    p.fillRect(QRectF(-800, y + 30, canvasWidth + 1600, canvasHeight + 800), turf);
+    p.setOpacity(1);
+    Scatter t(41);
+    for (double x = -800; x < canvasWidth + 800; x += t(40, 120)) {
+        if (t(0, 100) > woods)
+            continue;
+        for (int k = 0; k < 6; ++k) {
+            p.setBrush(QColor(45 + int(t(0, 25)), 70 + int(t(0, 25)), 45, 200));
+            const double r = t(12, 30);
+            p.drawEllipse(QPointF(x + t(-40, 40), y - t(0, 25)), r, r * 1.2);
+        }
+    }
+}
+
+void openHills(QPainter &p) { hazyHills(p, 6, 0); }
+void hillsBehindWoods(QPainter &p) { hazyHills(p, 4, 30); }
+void bumpyHillsBehindWoods(QPainter &p) { hazyHills(p, 10, 40); }
+
+// The sea meeting a pale sky in haze, with little contrast at the horizon.
+void hazySea(QPainter &p)
+{
+    const double y = 470;
+    sky(p, y, QColor(150, 175, 200), QColor(196, 202, 208));
+    QLinearGradient water(0, y, 0, canvasHeight);
+    water.setColorAt(0, QColor(176, 186, 194));
+    water.setColorAt(0.08, QColor(110, 130, 150));
+    water.setColorAt(1, QColor(45, 70, 95));
+    p.fillRect(QRectF(-800, y, canvasWidth + 1600, canvasHeight + 800), water);
+    Scatter s(31);
+    for (int i = 0; i < 2400; ++i) {
+        const double depth = s(0, 1);
+        const double cy = y + 3 + depth * depth * 900;
+        const double cx = s(-700, canvasWidth + 700);
+        const double len = 5 + 40 * depth * depth;
+        p.setPen(QPen(QColor(130 + int(s(0, 60)), 150 + int(s(0, 60)), 170 + int(s(0, 50))), 1 + 3 * depth * depth));
+        p.drawLine(QLineF(cx, cy, cx + len, cy + s(-1.5, 1.5)));
+    }
+}
+
 // A facade clad in diagonal slats, with no horizon at all: long parallel
 // edges at 12 degrees, one above the other over the whole picture.
 void slats(QPainter &p)
@@ -393,6 +465,8 @@ private slots:
     void photo();
     void video_data();
     void video();
+    void sizes_data();
+    void sizes();
 
 private:
     void scenes();
@@ -524,6 +598,55 @@ void TestMediaHorizon::video()
         for (const double a : m.horizonDegrees)
             QVERIFY2(std::abs(a) <= 1, qPrintable(seen));
     }
+}
+
+void TestMediaHorizon::sizes_data()
+{
+    QTest::addColumn<Scene>("scene");
+    QTest::addColumn<double>("turn");
+    QTest::newRow("open hills in haze, 2 degrees") << Scene{&openHills, {}} << 2.0;
+    QTest::newRow("hills behind woods, level") << Scene{&hillsBehindWoods, {}} << 0.0;
+    QTest::newRow("hills behind woods, 2 degrees") << Scene{&hillsBehindWoods, {}} << 2.0;
+    QTest::newRow("bumpy hills behind woods, 2 degrees") << Scene{&bumpyHillsBehindWoods, {}} << 2.0;
+    QTest::newRow("hazy sea, level") << Scene{&hazySea, {}} << 0.0;
+    QTest::newRow("hazy sea, -2 degrees") << Scene{&hazySea, {}} << -2.0;
+    QTest::newRow("field, 1.5 degrees") << Scene{&field, {}} << 1.5;
+    QTest::newRow("cameraman on a field, photographed, 2 degrees") << Scene{nullptr, "camera.png"} << 2.0;
+    QTest::newRow("rocket on its pad, photographed") << Scene{nullptr, "rocket.jpg"} << 0.0;
+}
+
+// A landscape whose horizon is soft and bumpy, or half hidden, as a photo
+// 960, 1920 and 4000 px wide: a horizon found at one size is found at every
+// size, on the same angle, with the same verdict; and it reads the turn.
+void TestMediaHorizon::sizes()
+{
+    QFETCH(Scene, scene);
+    QFETCH(double, turn);
+    QStringList seen;
+    QList<std::optional<double>> angles;
+    QList<std::optional<CheckStatus>> verdicts;
+    for (const int width : {960, 1920, 4000}) {
+        const QString path = m_dir.filePath(QStringLiteral("size-%1.jpg").arg(width));
+        QVERIFY(picture(scene, width, turn).save(path, "JPG", 92));
+        const ClipMetrics m = MediaAnalyzer::analyzePhoto(path).metrics;
+        QVERIFY(m.horizonDegrees.size() <= 1);
+        angles << (m.horizonDegrees.isEmpty() ? std::nullopt : std::optional(m.horizonDegrees.first()));
+        seen << QStringLiteral("%1 px: %2")
+                    .arg(width)
+                    .arg(angles.last() ? QString::number(*angles.last(), 'f', 2) : QStringLiteral("none"));
+        const std::optional<ReviewCheck> check = ReviewGrader{m, CameraContext(), Region::pal50Hz}.horizon();
+        verdicts << (check ? std::optional(check->status) : std::nullopt);
+    }
+    const QString where = seen.join(QStringLiteral(", "));
+    for (qsizetype i = 1; i < angles.size(); ++i) {
+        QVERIFY2(verdicts[i] == verdicts.first(), qPrintable(where));
+        QVERIFY2(angles[i].has_value() == angles.first().has_value(), qPrintable(where));
+        if (angles[i])
+            QVERIFY2(std::abs(*angles[i] - *angles.first()) <= 0.5, qPrintable(where));
+    }
+    for (const std::optional<double> &a : angles)
+        if (a)
+            QVERIFY2(std::abs(*a - turn) <= 0.7, qPrintable(where));
 }
 
 int main(int argc, char **argv)
