@@ -282,7 +282,12 @@ private slots:
         QVERIFY(j.settle());
         j.wheel(view, notches);
         QVERIFY(settled(view));
-        const qreal scrolled = view->property("contentY").toReal();
+        // Measured from the content's start: a view that rebuilds the rows
+        // above the ones shown may move its origin, which nobody sees.
+        const auto position = [view] {
+            return view->property("contentY").toReal() - view->property("originY").toReal();
+        };
+        const qreal scrolled = position();
         QVERIFY(!view->property("atYBeginning").toBool());
         const TopRow before = topRow(view);
         QVERIFY(before.row);
@@ -320,9 +325,8 @@ private slots:
         constexpr qreal samePlace = 8;
         QVERIFY2(qAbs(after.offset - before.offset) <= samePlace,
                  qPrintable(QStringLiteral("%1 px into the row, was %2").arg(after.offset).arg(before.offset)));
-        QVERIFY2(
-            qAbs(view->property("contentY").toReal() - scrolled) <= samePlace,
-            qPrintable(QStringLiteral("contentY %1, was %2").arg(view->property("contentY").toReal()).arg(scrolled)));
+        QVERIFY2(qAbs(position() - scrolled) <= samePlace,
+                 qPrintable(QStringLiteral("%1 px down the content, was %2").arg(position()).arg(scrolled)));
     }
 
     // Start wide on Home, narrow, visit Shoots, go Home, widen, visit Shoots.

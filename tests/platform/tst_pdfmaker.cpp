@@ -223,7 +223,17 @@ private slots:
     {
         // In the box's own shape, so that it is printed as stored.
         const QByteArray board = storyboard(288, 513, 7);
-        const int shots = int(3 * 1024 * 1024 / board.size()) + 1;
+        // What one storyboard adds to the document, as the document prints it
+        // (made again from the stored picture, not the stored bytes).
+        const auto documentSize = [&](int count) {
+            Shoot *probe = makeShoot(QStringLiteral("Probe"), count, board);
+            const qsizetype size = ClientShare::html(probe, {}).toUtf8().size();
+            m_profile->context()->remove(probe);
+            return size;
+        };
+        const qsizetype each = documentSize(2) - documentSize(1);
+        QVERIFY(each > 0);
+        const int shots = int(3 * 1024 * 1024 / each) + 1;
         Shoot *shoot = makeShoot(QStringLiteral("Heavy boards"), shots, board);
         const QString html = ClientShare::html(shoot, {});
         QVERIFY(html.toUtf8().size() > 3 * 1024 * 1024);

@@ -210,6 +210,9 @@ Dialog {
             objectName: "reviewFileRow" + index
             implicitHeight: Math.max(48, implicitContentHeight + topPadding + bottomPadding)
             highlighted: ListView.isCurrentItem && list.activeFocus
+            // Ticking with the mouse leaves the keyboard where it was (the
+            // name field, where Enter takes the files); Tab still stops here.
+            focusPolicy: ListView.isCurrentItem || activeFocus ? Qt.TabFocus : Qt.NoFocus
             leftPadding: panel.inset
             rightPadding: panel.inset
             topPadding: 8
