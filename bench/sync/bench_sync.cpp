@@ -23,24 +23,6 @@ namespace {
 
 const QString user = QStringLiteral("5f0c6a52-8d1e-4c1b-9a8e-3b2f6d7c9e01");
 
-void fill(SyncDevice &d)
-{
-    d.use();
-    for (int s = 0; s < 500; ++s) {
-        auto *shoot = new Shoot(QStringLiteral("Shoot %1").arg(s), QStringLiteral("Client"), ShootType::wedding,
-                                QDateTime(QDate(2026, 6, 1 + s % 28), QTime(10, 0)), QStringLiteral("Lisbon"), false,
-                                true, QStringLiteral("goal"), QStringLiteral("audience"), QStringLiteral("notes"));
-        for (int i = 0; i < 40; ++i) {
-            auto *shot = new Shot(i, QStringLiteral("Ceremony"), QStringLiteral("Shot %1 of shoot %2").arg(i).arg(s),
-                                  ShotSize::medium, ShotAngle::eye, std::nullopt, QStringLiteral("24-70mm"),
-                                  ShotPriority::mustHave, 5, false);
-            shot->setShoot(shoot);
-        }
-        d.context()->insert(shoot);
-    }
-    d.context()->save();
-}
-
 struct Timing {
     double ms = 0;
     double longestStretchMs = 0;
@@ -92,12 +74,12 @@ QByteArray picture(int n)
     return bytes;
 }
 
-// 50 shoots of 40 shots, each shot with its own picture (or none).
-void fillWithPictures(SyncDevice &d, bool withPictures = true)
+// `shoots` shoots of 40 shots, each shot with its own picture when `withPictures`.
+void fill(SyncDevice &d, int shoots, bool withPictures)
 {
     d.use();
     int n = 0;
-    for (int s = 0; s < pictureCount / 40; ++s) {
+    for (int s = 0; s < shoots; ++s) {
         auto *shoot = new Shoot(QStringLiteral("Shoot %1").arg(s), QStringLiteral("Client"), ShootType::wedding,
                                 QDateTime(QDate(2026, 6, 1 + s % 28), QTime(10, 0)), QStringLiteral("Lisbon"), false,
                                 true, QStringLiteral("goal"), QStringLiteral("audience"), QStringLiteral("notes"));
@@ -146,7 +128,7 @@ QCoro::Task<double> movedAlone()
 // store, a few at a time as the sync saves them.
 double storedAlone(SyncDevice &d)
 {
-    fillWithPictures(d, false);
+    fill(d, pictureCount / 40, false);
     const QList<Shot *> shots = d.context()->fetch<Shot>();
     QElapsedTimer clock;
     clock.start();
@@ -180,7 +162,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "store: %s\n", qPrintable(a.error()));
         return 1;
     }
-    fill(a);
+    fill(a, 500, false);
     const Timing first = timedPass(a);  // writes everything
     const Timing joined = timedPass(b); // a second device takes all of it
     const Timing steady = timedPass(a); // nothing changed anywhere
@@ -211,7 +193,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "store: %s\n", qPrintable(sender.error()));
         return 1;
     }
-    fillWithPictures(sender);
+    fill(sender, pictureCount / 40, true);
     const Timing sent = timedPass(sender);
     const Timing fetched = timedPass(receiver);
     if (receiver.images() != sender.images() || receiver.images().size() != pictureCount)

@@ -69,6 +69,33 @@ class TestClientShareUi : public QObject {
         return out;
     }
 
+    // The shoot's page in a window of `size`, and its client-share sheet opened
+    // from the page's menu as the user opens it, once the sheet stands still.
+    QQuickItem *openShareSheet(Shoot *shoot, QSize size, QQuickWindow **window)
+    {
+        *window = m_env->load(R"(
+            import QtQuick
+            import QtQuick.Controls
+            import Lomvu
+            ApplicationWindow {
+                property alias detail: detail
+                ShootDetailView { id: detail; anchors.fill: parent }
+            })",
+                              size);
+        if (!*window)
+            return nullptr;
+        (*window)->property("detail").value<QObject *>()->setProperty("shoot", QVariant::fromValue<QObject *>(shoot));
+        QQuickItem *item = nullptr;
+        if (!click(visible(*window, "shootMenuButton")) ||
+            !QTest::qWaitFor([&] { return (item = visible(*window, "shareClientItem")) != nullptr; }) || !click(item))
+            return nullptr;
+        QQuickItem *view = nullptr;
+        if (!QTest::qWaitFor([&] { return (view = visible(*window, "clientShareView")) != nullptr; }))
+            return nullptr;
+        // The sheet's opening transition.
+        return QmlTestEnv::waitStill(*window) ? view : nullptr;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -113,25 +140,9 @@ private slots:
         const QString expected = QDir(ClientShareLogic::folder()).filePath(QStringLiteral("ana-rui-wedding-plan.pdf"));
         QFile::remove(expected);
 
-        QQuickWindow *window = m_env->load(R"(
-            import QtQuick
-            import QtQuick.Controls
-            import Lomvu
-            ApplicationWindow {
-                property alias detail: detail
-                ShootDetailView { id: detail; anchors.fill: parent }
-            })",
-                                           size);
-        QVERIFY(window);
-        window->property("detail").value<QObject *>()->setProperty("shoot", QVariant::fromValue<QObject *>(shoot));
-
-        QVERIFY(click(visible(window, "shootMenuButton")));
-        QQuickItem *item = nullptr;
-        QTRY_VERIFY((item = visible(window, "shareClientItem")));
-        QVERIFY(click(item));
-        QQuickItem *view = nullptr;
-        QTRY_VERIFY((view = visible(window, "clientShareView")));
-        QVERIFY(QmlTestEnv::waitStill(window)); // the sheet's opening transition
+        QQuickWindow *window = nullptr;
+        QQuickItem *view = openShareSheet(shoot, size, &window);
+        QVERIFY(view);
         QCOMPARE(QmlTestEnv::find(view, QStringLiteral("shareTitle"))->property("text").toString(), title);
         // The document starts in the application's language.
         const char *start = language == QLatin1String("pt") ? "languagePortuguese" : "languageEnglish";
@@ -201,24 +212,9 @@ private slots:
         const QString target = QDir(ClientShareLogic::folder()).filePath(QStringLiteral("many-pictures-plan.pdf"));
         QFile::remove(target);
 
-        QQuickWindow *window = m_env->load(R"(
-            import QtQuick
-            import QtQuick.Controls
-            import Lomvu
-            ApplicationWindow {
-                property alias detail: detail
-                ShootDetailView { id: detail; anchors.fill: parent }
-            })",
-                                           size);
-        QVERIFY(window);
-        window->property("detail").value<QObject *>()->setProperty("shoot", QVariant::fromValue<QObject *>(shoot));
-        QVERIFY(click(visible(window, "shootMenuButton")));
-        QQuickItem *item = nullptr;
-        QTRY_VERIFY((item = visible(window, "shareClientItem")));
-        QVERIFY(click(item));
-        QQuickItem *view = nullptr;
-        QTRY_VERIFY((view = visible(window, "clientShareView")));
-        QVERIFY(QmlTestEnv::waitStill(window));
+        QQuickWindow *window = nullptr;
+        QQuickItem *view = openShareSheet(shoot, size, &window);
+        QVERIFY(view);
 
         QVERIFY(click(visible(view, "createPdfButton")));
         QQuickItem *counted = nullptr;
@@ -282,24 +278,9 @@ private slots:
         QVERIFY(QDir().mkpath(target + QStringLiteral("/inside")));
         auto unblock = qScopeGuard([&] { QDir(target).removeRecursively(); });
 
-        QQuickWindow *window = m_env->load(R"(
-            import QtQuick
-            import QtQuick.Controls
-            import Lomvu
-            ApplicationWindow {
-                property alias detail: detail
-                ShootDetailView { id: detail; anchors.fill: parent }
-            })",
-                                           size);
-        QVERIFY(window);
-        window->property("detail").value<QObject *>()->setProperty("shoot", QVariant::fromValue<QObject *>(shoot));
-        QVERIFY(click(visible(window, "shootMenuButton")));
-        QQuickItem *item = nullptr;
-        QTRY_VERIFY((item = visible(window, "shareClientItem")));
-        QVERIFY(click(item));
-        QQuickItem *view = nullptr;
-        QTRY_VERIFY((view = visible(window, "clientShareView")));
-        QVERIFY(QmlTestEnv::waitStill(window));
+        QQuickWindow *window = nullptr;
+        QQuickItem *view = openShareSheet(shoot, size, &window);
+        QVERIFY(view);
         QVERIFY(click(visible(view, "createPdfButton")));
         // The sheet's own alert (it holds others, closed).
         QObject *alert = view->findChild<QObject *>(QStringLiteral("pdfFailureAlert"));
