@@ -2,6 +2,8 @@
 
 #include <QQuickWindow>
 #include <QTimer>
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -48,7 +50,58 @@ bool showing(QQuickItem *item, QQuickWindow *window)
     return rect.intersects(QRectF(0, 0, window->width(), window->height()));
 }
 
+// The first Tab stop under `page` that the user sees.
+QQuickItem *firstInSight(QQuickItem *page, QQuickWindow *window)
+{
+    QQuickItem *item = page;
+    for (int steps = 0; steps < 500; ++steps) {
+        item = item->nextItemInFocusChain(true);
+        if (!item || item == page)
+            return nullptr;
+        if (page->isAncestorOf(item) && item->activeFocusOnTab() && item->isEnabled() && showing(item, window))
+            return item;
+    }
+    return nullptr;
+}
+
+void focusAfterPop(QQuickItem *stack, QQuickItem *page, QQuickItem *opener)
+{
+    QQuickWindow *window = stack ? stack->window() : nullptr;
+    if (!window || popupShown(window))
+        return;
+    QQuickItem *now = window->activeFocusItem();
+    if (now && now->activeFocusOnTab() && showing(now, window) && !(page && page->isAncestorOf(now)))
+        return;
+    if (opener && opener->window() == window && opener->isEnabled() && showing(opener, window)) {
+        opener->forceActiveFocus(Qt::OtherFocusReason);
+        return;
+    }
+    auto *shown = stack->property("currentItem").value<QQuickItem *>();
+    if (QQuickItem *first = shown ? firstInSight(shown, window) : nullptr)
+        first->forceActiveFocus(Qt::TabFocusReason);
+}
+
 } // namespace
+
+void FocusReturn::afterPop(QQuickItem *stack, QQuickItem *page, QQuickItem *opener)
+{
+    if (!stack)
+        return;
+    // Once the transition has ended: until then the page below may not show.
+    auto settle = std::make_shared<std::function<void(int)>>();
+    *settle = [s = QPointer<QQuickItem>(stack), p = QPointer<QQuickItem>(page), o = QPointer<QQuickItem>(opener),
+               weak = std::weak_ptr<std::function<void(int)>>(settle)](int tries) {
+        if (!s)
+            return;
+        if (s->property("busy").toBool() && tries > 0) {
+            if (auto again = weak.lock())
+                QTimer::singleShot(16, s, [again, tries] { (*again)(tries - 1); });
+            return;
+        }
+        focusAfterPop(s, p, o);
+    };
+    QTimer::singleShot(0, stack, [settle] { (*settle)(120); });
+}
 
 FocusReturn::FocusReturn(QQuickWindow *window) : QObject(window), m_window(window)
 {
