@@ -72,6 +72,14 @@ void focusAfterPop(QQuickItem *stack, QQuickItem *page, QQuickItem *opener)
     QQuickItem *now = window->activeFocusItem();
     if (now && now->activeFocusOnTab() && showing(now, window) && !(page && page->isAncestorOf(now)))
         return;
+    // A list row whose list has moved its stop meanwhile (to the record the
+    // page made, say): the keyboard goes to the stop, where Tab would enter.
+    if (QQuickItem *content = opener ? opener->parentItem() : nullptr;
+        content && content->parentItem() && content->parentItem()->inherits("QQuickListView")) {
+        auto *current = content->parentItem()->property("currentItem").value<QQuickItem *>();
+        if (current && current != opener)
+            opener = current;
+    }
     if (opener && opener->window() == window && opener->isEnabled() && showing(opener, window)) {
         opener->forceActiveFocus(Qt::OtherFocusReason);
         return;
