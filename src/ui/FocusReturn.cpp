@@ -50,6 +50,19 @@ bool showing(QQuickItem *item, QQuickWindow *window)
     return rect.intersects(QRectF(0, 0, window->width(), window->height()));
 }
 
+// Whether the user sees some of `item` where it stands: inside the window
+// and inside every scrolling view around it.
+bool inSight(QQuickItem *item, QQuickWindow *window)
+{
+    if (!showing(item, window))
+        return false;
+    QRectF sight(0, 0, window->width(), window->height());
+    for (QQuickItem *up = item->parentItem(); up; up = up->parentItem())
+        if (up->inherits("QQuickFlickable"))
+            sight &= up->mapRectToScene(QRectF(0, 0, up->width(), up->height()));
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).intersects(sight);
+}
+
 // The first Tab stop under `page` that the user sees.
 QQuickItem *firstInSight(QQuickItem *page, QQuickWindow *window)
 {
@@ -58,7 +71,7 @@ QQuickItem *firstInSight(QQuickItem *page, QQuickWindow *window)
         item = item->nextItemInFocusChain(true);
         if (!item || item == page)
             return nullptr;
-        if (page->isAncestorOf(item) && item->activeFocusOnTab() && item->isEnabled() && showing(item, window))
+        if (page->isAncestorOf(item) && item->activeFocusOnTab() && item->isEnabled() && inSight(item, window))
             return item;
     }
     return nullptr;
@@ -70,7 +83,7 @@ void focusAfterPop(QQuickItem *stack, QQuickItem *page, QQuickItem *opener)
     if (!window || popupShown(window))
         return;
     QQuickItem *now = window->activeFocusItem();
-    if (now && now->activeFocusOnTab() && showing(now, window) && !(page && page->isAncestorOf(now)))
+    if (now && now->activeFocusOnTab() && inSight(now, window) && !(page && page->isAncestorOf(now)))
         return;
     // A list row whose list has moved its stop meanwhile (to the record the
     // page made, say): the keyboard goes to the stop, where Tab would enter.
@@ -80,7 +93,7 @@ void focusAfterPop(QQuickItem *stack, QQuickItem *page, QQuickItem *opener)
         if (current && current != opener)
             opener = current;
     }
-    if (opener && opener->window() == window && opener->isEnabled() && showing(opener, window)) {
+    if (opener && opener->window() == window && opener->isEnabled() && inSight(opener, window)) {
         opener->forceActiveFocus(Qt::OtherFocusReason);
         return;
     }
