@@ -42,6 +42,47 @@ DialogsImpl.FileDialogImpl {
     DialogsImpl.FileDialogImpl.fileNameLabel: fileNameLabel
     DialogsImpl.FileDialogImpl.fileNameTextField: fileNameTextField
 
+    // Tab and Shift+Tab go round every control in the order shown: the up
+    // button and the folders of the path, the list (at its current row), the
+    // name and the filter, then the buttons. Qt's own chain loses the rows
+    // and the buttons once the keyboard has left them. Each control asks
+    // here itself: a control that takes Tab moves the focus on its own.
+    function tabStops() {
+        const stops = []
+        const add = item => {
+            if (item && item.visible && item.enabled && item.focusPolicy !== undefined && item.focusPolicy !== Qt.NoFocus)
+                stops.push(item)
+        }
+        add(breadcrumbBar.upButton)
+        const crumbs = breadcrumbBar.contentItem
+        for (let i = 0; crumbs && i < crumbs.count; ++i)
+            add(crumbs.itemAtIndex(i))
+        const list = fileDialogListView
+        add(list.currentItem ? list.currentItem : list.itemAtIndex(0))
+        add(fileNameTextField)
+        add(nameFiltersComboBox)
+        for (let i = 0; i < buttonBox.count; ++i)
+            add(buttonBox.itemAt(i))
+        return stops
+    }
+    function tabFrom(event, forward) {
+        const stops = tabStops()
+        let at = -1
+        for (let item = control.contentItem.Window.activeFocusItem; item && at < 0; item = item.parent) {
+            at = stops.indexOf(item)
+            // Any row of the list stands for the list.
+            if (at < 0 && item === fileDialogListView)
+                at = stops.findIndex(stop => stop.parent === fileDialogListView.contentItem)
+        }
+        if (at < 0 || stops.length === 0) {
+            event.accepted = false
+            return
+        }
+        const next = stops[(at + (forward ? 1 : stops.length - 1)) % stops.length]
+        next.forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason)
+        event.accepted = true
+    }
+
     background: Rectangle {
         color: Theme.cardBackground
         radius: control.compact ? 0 : Theme.radius
@@ -89,6 +130,8 @@ DialogsImpl.FileDialogImpl {
                 id: crumb
                 required property int index
                 required property string folderName
+                Keys.onTabPressed: event => control.tabFrom(event, true)
+                Keys.onBacktabPressed: event => control.tabFrom(event, false)
                 text: folderName
                 flat: true
                 font.capitalization: Font.MixedCase
@@ -111,6 +154,8 @@ DialogsImpl.FileDialogImpl {
             }
             upButton: ToolButton {
                 objectName: "fileDialogUpButton"
+                Keys.onTabPressed: event => control.tabFrom(event, true)
+                Keys.onBacktabPressed: event => control.tabFrom(event, false)
                 x: breadcrumbBar.leftPadding
                 y: breadcrumbBar.topPadding
                 width: height
@@ -161,6 +206,8 @@ DialogsImpl.FileDialogImpl {
             required property bool fileIsDir
 
             objectName: "fileDialogDelegate" + index
+            Keys.onTabPressed: event => control.tabFrom(event, true)
+            Keys.onBacktabPressed: event => control.tabFrom(event, false)
             width: ListView.view.width
             implicitHeight: Math.max(48, implicitContentHeight + topPadding + bottomPadding)
             highlighted: ListView.isCurrentItem
@@ -241,6 +288,8 @@ DialogsImpl.FileDialogImpl {
             TextField {
                 id: fileNameTextField
                 objectName: "fileNameTextField"
+                Keys.onTabPressed: event => control.tabFrom(event, true)
+                Keys.onBacktabPressed: event => control.tabFrom(event, false)
                 visible: false
                 text: control.fileName
                 font: Theme.body
@@ -260,6 +309,8 @@ DialogsImpl.FileDialogImpl {
             ComboBox {
                 id: nameFiltersComboBox
                 objectName: "fileFilterCombo"
+                Keys.onTabPressed: event => control.tabFrom(event, true)
+                Keys.onBacktabPressed: event => control.tabFrom(event, false)
                 model: control.nameFilters
                 flat: true
                 font: Theme.body
@@ -279,6 +330,11 @@ DialogsImpl.FileDialogImpl {
             spacing: 8
             padding: 0
             background: null
+            delegate: Button {
+                flat: true
+                Keys.onTabPressed: event => control.tabFrom(event, true)
+                Keys.onBacktabPressed: event => control.tabFrom(event, false)
+            }
         }
     }
 }

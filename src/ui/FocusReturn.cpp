@@ -2,6 +2,8 @@
 
 #include <QQuickWindow>
 #include <QTimer>
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -48,7 +50,79 @@ bool showing(QQuickItem *item, QQuickWindow *window)
     return rect.intersects(QRectF(0, 0, window->width(), window->height()));
 }
 
+// Whether the user sees some of `item` where it stands: inside the window
+// and inside every scrolling view around it.
+bool inSight(QQuickItem *item, QQuickWindow *window)
+{
+    if (!showing(item, window))
+        return false;
+    QRectF sight(0, 0, window->width(), window->height());
+    for (QQuickItem *up = item->parentItem(); up; up = up->parentItem())
+        if (up->inherits("QQuickFlickable"))
+            sight &= up->mapRectToScene(QRectF(0, 0, up->width(), up->height()));
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).intersects(sight);
+}
+
+// The first Tab stop under `page` that the user sees.
+QQuickItem *firstInSight(QQuickItem *page, QQuickWindow *window)
+{
+    QQuickItem *item = page;
+    for (int steps = 0; steps < 500; ++steps) {
+        item = item->nextItemInFocusChain(true);
+        if (!item || item == page)
+            return nullptr;
+        if (page->isAncestorOf(item) && item->activeFocusOnTab() && item->isEnabled() && inSight(item, window))
+            return item;
+    }
+    return nullptr;
+}
+
+void focusAfterPop(QQuickItem *stack, QQuickItem *page, QQuickItem *opener)
+{
+    QQuickWindow *window = stack ? stack->window() : nullptr;
+    if (!window || popupShown(window))
+        return;
+    QQuickItem *now = window->activeFocusItem();
+    if (now && now->activeFocusOnTab() && inSight(now, window) && !(page && page->isAncestorOf(now)))
+        return;
+    // A list row whose list has moved its stop meanwhile (to the record the
+    // page made, say): the keyboard goes to the stop, where Tab would enter.
+    if (QQuickItem *content = opener ? opener->parentItem() : nullptr;
+        content && content->parentItem() && content->parentItem()->inherits("QQuickListView")) {
+        auto *current = content->parentItem()->property("currentItem").value<QQuickItem *>();
+        if (current && current != opener)
+            opener = current;
+    }
+    if (opener && opener->window() == window && opener->isEnabled() && inSight(opener, window)) {
+        opener->forceActiveFocus(Qt::OtherFocusReason);
+        return;
+    }
+    auto *shown = stack->property("currentItem").value<QQuickItem *>();
+    if (QQuickItem *first = shown ? firstInSight(shown, window) : nullptr)
+        first->forceActiveFocus(Qt::TabFocusReason);
+}
+
 } // namespace
+
+void FocusReturn::afterPop(QQuickItem *stack, QQuickItem *page, QQuickItem *opener)
+{
+    if (!stack)
+        return;
+    // Once the transition has ended: until then the page below may not show.
+    auto settle = std::make_shared<std::function<void(int)>>();
+    *settle = [s = QPointer<QQuickItem>(stack), p = QPointer<QQuickItem>(page), o = QPointer<QQuickItem>(opener),
+               weak = std::weak_ptr<std::function<void(int)>>(settle)](int tries) {
+        if (!s)
+            return;
+        if (s->property("busy").toBool() && tries > 0) {
+            if (auto again = weak.lock())
+                QTimer::singleShot(16, s, [again, tries] { (*again)(tries - 1); });
+            return;
+        }
+        focusAfterPop(s, p, o);
+    };
+    QTimer::singleShot(0, stack, [settle] { (*settle)(120); });
+}
 
 FocusReturn::FocusReturn(QQuickWindow *window) : QObject(window), m_window(window)
 {

@@ -21,6 +21,11 @@ class FocusReturn : public QObject {
 public:
     // Follows `window` for as long as it lives; a second call does nothing.
     static void follow(QQuickWindow *window);
+    // Once `stack` has popped `page` and settled: the keyboard goes back to
+    // `opener` (the control that opened the page) if the user sees it, else
+    // to the first control in sight on the page now shown. Left alone when a
+    // control in sight outside the popped page has it already.
+    static void afterPop(QQuickItem *stack, QQuickItem *page, QQuickItem *opener);
 
 private:
     explicit FocusReturn(QQuickWindow *window);

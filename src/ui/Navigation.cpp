@@ -1,4 +1,5 @@
 #include "Navigation.h"
+#include "FocusReturn.h"
 #include "UiLog.h"
 #include "WindowOverlay.h"
 
@@ -111,6 +112,13 @@ QQuickItem *NavigationHost::make(const QVariant &component, const QVariantMap &p
     return page;
 }
 
+void NavigationHost::noteOpener(QQuickItem *page)
+{
+    QQuickWindow *window = page->window();
+    m_openedFrom.insert(page, window ? window->activeFocusItem() : nullptr);
+    connect(page, &QObject::destroyed, this, [this, page] { m_openedFrom.remove(page); });
+}
+
 bool NavigationHost::showDetail(const QVariant &component, const QVariantMap &properties, QObject *record)
 {
     QQuickItem *page = make(component, properties);
@@ -121,6 +129,7 @@ bool NavigationHost::showDetail(const QVariant &component, const QVariantMap &pr
     watch(record);
     if (m_regular)
         retireAll();
+    noteOpener(page);
     m_pages.append(page);
     emit pagesChanged();
     emit detailRequested(page, m_regular);
@@ -135,6 +144,7 @@ bool NavigationHost::push(const QVariant &component, const QVariantMap &properti
     if (!page)
         return false;
     const bool was = showingDetail();
+    noteOpener(page);
     m_pages.append(page);
     emit pagesChanged();
     emit pushRequested(page);
@@ -149,7 +159,11 @@ bool NavigationHost::pop()
         return false;
     // A page pushed on the stack directly (not through here) is popped all the same.
     const bool had = !m_pages.isEmpty();
+    QPointer<QQuickItem> opener;
+    QPointer<QQuickItem> popped;
     if (had) {
+        popped = m_pages.last();
+        opener = m_openedFrom.take(popped);
         m_retired.append(m_pages.takeLast());
         if (m_pages.isEmpty())
             watch(nullptr);
@@ -158,6 +172,7 @@ bool NavigationHost::pop()
     emit popRequested();
     if (had && m_pages.isEmpty())
         emit showingDetailChanged();
+    FocusReturn::afterPop(m_stack, popped, opener);
     return true;
 }
 

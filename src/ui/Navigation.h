@@ -78,6 +78,7 @@ signals:
 
 private:
     QQuickItem *make(const QVariant &component, const QVariantMap &properties);
+    void noteOpener(QQuickItem *page);
     void retireAll();
     void watch(QObject *record);
     void recordsChanged();
@@ -88,6 +89,9 @@ private:
     QPointer<QQuickItem> m_pageParent;
     QList<QPointer<QQuickItem>> m_pages;
     QList<QPointer<QQuickItem>> m_retired;
+    // The control that had the keyboard when each page opened: it gets it
+    // back when the page is popped.
+    QHash<QQuickItem *, QPointer<QQuickItem>> m_openedFrom;
     QHash<QUrl, QQmlComponent *> m_byUrl;
     QPointer<Record> m_shownRecord;
     QMetaObject::Connection m_watch;

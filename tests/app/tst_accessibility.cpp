@@ -573,6 +573,53 @@ private slots:
         QTRY_COMPARE(QAccessible::queryAccessibleInterface(row)->text(QAccessible::Name), name);
     }
 
+    void shotRowIsHeardOnce_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("language");
+        QTest::newRow("desktop en") << QSize(1280, 800) << QStringLiteral("en");
+        QTest::newRow("phone pt") << QSize(390, 844) << QStringLiteral("pt");
+    }
+
+    // A shot's row is one element named by its title and described by what
+    // else it shows: the title is not heard again from its done mark or text.
+    void shotRowIsHeardOnce()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QString, language);
+        Journey j;
+        Preferences::instance().setAppLanguage(language);
+        QVERIFY(j.start(size));
+        auto *shoot = new Shoot(QStringLiteral("Harbour at dawn"), QStringLiteral("Lumen"), ShootType::interview,
+                                QDateTime(QDate::currentDate().addDays(2), QTime(9, 0)), QStringLiteral("Porto"), true,
+                                false, {}, {}, {});
+        shoot->addShot(new Shot(0, QStringLiteral("Interview"), QStringLiteral("Hands"), ShotSize::medium,
+                                ShotAngle::eye, std::nullopt, QStringLiteral("35mm"), ShotPriority::niceToHave, 10,
+                                false));
+        j.context()->insert(shoot);
+        QVERIFY(j.openTab(language == QLatin1String("pt") ? QStringLiteral("Filmagens") : QStringLiteral("Shoots")));
+        QVERIFY(j.click(j.waitFor(QStringLiteral("shootRow"))));
+        QQuickItem *detail = j.waitFor(QStringLiteral("shootDetailView"));
+        QVERIFY(detail);
+        QQuickItem *row = j.waitFor(QStringLiteral("shotDelegate"), detail);
+        QVERIFY(row);
+        QVERIFY(j.settle());
+        QAccessibleInterface *rowIface = QAccessible::queryAccessibleInterface(row);
+        QCOMPARE(rowIface->text(QAccessible::Name), QStringLiteral("Hands"));
+        const QString description = rowIface->text(QAccessible::Description);
+        QVERIFY2(description.contains(QLatin1String("35mm")), qPrintable(description));
+        QStringList heard;
+        walk(rowIface, [&](QAccessibleInterface *iface) {
+            if (iface->state().invisible)
+                return;
+            for (QAccessible::Text text : {QAccessible::Name, QAccessible::Description})
+                if (iface->text(text).contains(QLatin1String("Hands")) ||
+                    iface->text(text).contains(QLatin1String("35mm")))
+                    heard << where(iface->object()) + QStringLiteral(": ") + iface->text(text);
+        });
+        QVERIFY2(heard.size() == 2, qPrintable(heard.join(QLatin1Char('\n'))));
+    }
+
     void goneRowsAreSilent_data()
     {
         QTest::addColumn<QSize>("size");

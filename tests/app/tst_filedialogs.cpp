@@ -282,6 +282,48 @@ private slots:
         QTRY_VERIFY(!j.find(QStringLiteral("fileDialogListView")));
     }
 
+    void exportDialogTabsRound_data()
+    {
+        QTest::addColumn<bool>("backwards");
+        QTest::newRow("Tab") << false;
+        QTest::newRow("Shift+Tab") << true;
+    }
+
+    // On a phone Tab (and Shift+Tab) goes round every control of the export
+    // dialog, again and again: its Cancel and its folder rows come back.
+    void exportDialogTabsRound()
+    {
+        QFETCH(bool, backwards);
+        PlanFolders folders;
+        Journey j;
+        Preferences::instance().setAppLanguage(QStringLiteral("en"));
+        QVERIFY(j.start({390, 844}));
+        QVERIFY(openExport(j, QStringLiteral("Shoots")));
+        QQuickItem *list = j.waitFor(QStringLiteral("fileDialogListView"));
+        QVERIFY(list);
+        QTRY_COMPARE(list->property("count").toInt(), 4);
+        QVERIFY(j.settle());
+        QStringList seen;
+        int cancels = 0;
+        int rows = 0;
+        for (int i = 0; i < 60; ++i) {
+            j.key(backwards ? Qt::Key_Backtab : Qt::Key_Tab, backwards ? Qt::ShiftModifier : Qt::NoModifier);
+            QQuickItem *item = j.focused();
+            QString name = item ? QString::fromLatin1(item->metaObject()->className()) + u'/' + item->objectName() +
+                                      u'/' + item->property("text").toString()
+                                : QStringLiteral("none");
+            seen << name;
+            if (item && item->property("text").toString() == QLatin1String("Cancel"))
+                ++cancels;
+            for (QQuickItem *up = item; up; up = up->parentItem())
+                if (up->objectName().startsWith(QLatin1String("fileDialogDelegate"))) {
+                    ++rows;
+                    break;
+                }
+        }
+        QVERIFY2(cancels >= 2 && rows >= 2, qPrintable(seen.join(QLatin1String("\n"))));
+    }
+
     // The export dialog belongs to the window: opened at one width and saved
     // at the other (the shoot's page goes away when the window narrows), it
     // writes the file.

@@ -196,6 +196,39 @@ private slots:
 
     // After a search the arrows walk the grid as it now stands: the cards
     // that stayed moved to new places, and Down lands on the card below.
+    void shotEditorTakesTypingAtOnce_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("phone") << QSize(390, 844);
+        QTest::newRow("desktop") << QSize(1280, 800);
+    }
+
+    // The shot editor opened from its row with the keyboard: what is typed at
+    // once goes into the title.
+    void shotEditorTakesTypingAtOnce()
+    {
+        QFETCH(QSize, size);
+        Journey j;
+        QVERIFY(j.start(size));
+        Shoot *shoot = seedShoot(j.context(), QStringLiteral("Harbour at dawn"), 2, {QStringLiteral("Wide")});
+        QVERIFY(openTabByKeys(j, QStringLiteral("Shoots")));
+        QVERIFY(j.waitFor(QStringLiteral("shootRow")));
+        QVERIFY(tabToName(j, QStringLiteral("shootRow")));
+        j.key(Qt::Key_Return);
+        QQuickItem *detail = j.waitFor(QStringLiteral("shootDetailView"));
+        QVERIFY(detail);
+        QVERIFY(tabTo(j, [&](QQuickItem *item) {
+            return item->objectName() == QLatin1String("shotDelegate") && within(item, detail);
+        }));
+        j.key(Qt::Key_Return);
+        QQuickItem *titleField = j.waitFor(QStringLiteral("shotTitleField"));
+        QVERIFY(titleField);
+        QTRY_COMPARE(focused(j), titleField);
+        j.type(QStringLiteral("Pier "));
+        QTRY_VERIFY(titleField->property("text").toString().contains(QLatin1String("Pier ")));
+        QTRY_VERIFY(shoot->shots().first()->title().contains(QLatin1String("Pier ")));
+    }
+
     void libraryArrowsAfterSearch()
     {
         Journey j;

@@ -170,6 +170,40 @@ private slots:
         QVERIFY(tabToName(j, QStringLiteral("readingButton"), 3));
     }
 
+    void escapeFromALessonBackToItsRow_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("downs");
+        QTest::newRow("first lesson en") << QStringLiteral("en") << 0;
+        QTest::newRow("third lesson pt") << QStringLiteral("pt") << 2;
+    }
+
+    // On a phone Escape takes a lesson off the stack: the keyboard is back on
+    // the lesson's row, in sight.
+    void escapeFromALessonBackToItsRow()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, downs);
+        Journey j;
+        Preferences::instance().setAppLanguage(language);
+        QVERIFY(j.start({390, 844}));
+        QVERIFY(
+            openTabByKeys(j, language == QLatin1String("pt") ? QStringLiteral("Aprender") : QStringLiteral("Learn")));
+        QVERIFY(tabToName(j, QStringLiteral("lessonRow_")));
+        for (int i = 0; i < downs; ++i)
+            j.key(Qt::Key_Down);
+        const QString row = focused(j)->objectName();
+        QVERIFY(row.startsWith(QLatin1String("lessonRow_")));
+        j.key(Qt::Key_Return);
+        QQuickItem *lesson = j.waitFor(QStringLiteral("lessonView"));
+        QVERIFY(lesson);
+        QVERIFY(j.settle());
+        j.key(Qt::Key_Escape);
+        QTRY_VERIFY(!QmlTestEnv::showing(lesson));
+        QTRY_COMPARE(focused(j) ? focused(j)->objectName() : QString(), row);
+        QTRY_VERIFY(inSight(j, focused(j)));
+    }
+
     void quizFocusFollowsTheAnswers_data()
     {
         QTest::addColumn<QSize>("size");

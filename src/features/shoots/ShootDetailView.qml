@@ -438,6 +438,7 @@ Page {
                 id: shotDelegate
                 objectName: entry.header ? "" : "shotDelegate"
                 Accessible.name: entry.shot ? shotDelegate.contentItem.spokenTitle : ""
+                Accessible.description: entry.shot ? shotDelegate.contentItem.spokenDetails : ""
                 Accessible.onPressAction: clicked()
                 // A row whose shot is gone can outlive it in the list for a
                 // moment (not drawn): it is not a row for a screen reader.

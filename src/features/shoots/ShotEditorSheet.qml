@@ -31,6 +31,7 @@ Dialog {
     height: parent ? (wide ? Math.min(780, parent.height - 4 * Theme.margin) : parent.height - 2 * Theme.margin) : 700
     x: parent ? (parent.width - width) / 2 : 0
     y: parent ? (wide ? (parent.height - height) / 2 : parent.height - height) : 0
+    onOpened: if (editorLoader.item) editorLoader.item.focusFirstField()
     onClosed: {
         shot = null
         if (destroyOnClose)
@@ -45,6 +46,7 @@ Dialog {
     }
 
     contentItem: Loader {
+        id: editorLoader
         active: sheet.visible && sheet.shot !== null
         sourceComponent: ShotEditorView {
             shot: sheet.shot

@@ -14,6 +14,10 @@ Page {
     property QtObject shot: null
     signal done()
 
+    // Typing as the editor opens goes into the title.
+    function focusFirstField() {
+        titleField.forceActiveFocus(Qt.TabFocusReason)
+    }
 
     background: Rectangle { color: Theme.groupedBackground }
 
@@ -79,6 +83,7 @@ Page {
 
             ShootSection {
                 TextArea {
+                    id: titleField
                     objectName: "shotTitleField"
                     // Tab moves on to the next field rather than typing a tab.
                     Keys.onTabPressed: event => nextItemInFocusChain(!(event.modifiers & Qt.ShiftModifier)).forceActiveFocus(Qt.TabFocusReason)

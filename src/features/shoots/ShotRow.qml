@@ -41,6 +41,20 @@ RowLayout {
     readonly property bool done: shot ? shot.done : false
     // The title, or for a shot without one the editor's placeholder.
     readonly property string spokenTitle: logic.spokenTitle
+    // What the row shows besides its title, for a row named by the title
+    // that speaks for its texts.
+    readonly property string spokenDetails: {
+        const parts = []
+        if (row.done)
+            parts.push(Lang.t("Done", "Feito"))
+        if (logic.mustHave)
+            parts.push(Lang.t("Must-have", "Obrigatório"))
+        for (const text of [logic.sizeCode, row.shot ? row.shot.lens : "", row.shot && row.shot.isVertical ? "9:16" : "",
+                            logic.minutes, row.shot ? row.shot.notes : ""])
+            if (text !== "")
+                parts.push(text)
+        return parts.join(", ")
+    }
 
     spacing: 12
 
@@ -60,9 +74,10 @@ RowLayout {
         padding: 0
         implicitWidth: row.large ? 40 : 28
         implicitHeight: implicitWidth
-        // With the shot's title: a list of them is otherwise a column of the same words.
+        // With the shot's title: a list of them is otherwise a column of the
+        // same words. Inside a row named by the title, the row says whose it is.
         Accessible.name: (row.done ? Lang.t("Mark not done", "Marcar como por fazer") : Lang.t("Mark done", "Marcar como feito"))
-                         + ": " + row.spokenTitle
+                         + (row.titleHeard ? ": " + row.spokenTitle : "")
         contentItem: Item {
             ShootTick {
                 anchors.centerIn: parent
@@ -137,6 +152,7 @@ RowLayout {
                     font: Theme.caption2
                     color: Theme.warn
                     Accessible.name: Lang.t("Must-have", "Obrigatório")
+                    Accessible.ignored: !row.titleHeard
                 }
             }
 
@@ -149,12 +165,14 @@ RowLayout {
                     width: parent.width - minutesLabel.implicitWidth - 8
                     spacing: 6
                     ShotChip {
+                        Accessible.ignored: !row.titleHeard
                         objectName: "sizeChip"
                         text: logic.sizeCode
                         dark: row.dark
                         width: Math.min(implicitWidth, chips.width)
                     }
                     ShotChip {
+                        Accessible.ignored: !row.titleHeard
                         // An empty lens text still shows its chip, an empty capsule.
                         objectName: "lensChip"
                         dark: row.dark
@@ -162,6 +180,7 @@ RowLayout {
                         text: row.shot ? ShownText.line(row.shot.lens) : ""
                     }
                     ShotChip {
+                        Accessible.ignored: !row.titleHeard
                         visible: row.shot ? row.shot.isVertical : false
                         dark: row.dark
                         text: "9:16"
@@ -170,6 +189,7 @@ RowLayout {
                 Label {
                     id: minutesLabel
                     objectName: "shotMinutes"
+                    Accessible.ignored: !row.titleHeard
                     anchors.right: parent.right
                     text: logic.minutes
                     font: Theme.caption
@@ -217,6 +237,7 @@ RowLayout {
 
             Label {
                 objectName: "shotNotes"
+                Accessible.ignored: !row.titleHeard
                 visible: row.shot ? row.shot.notes !== "" : false
                 width: parent.width
                 // As the title: once there is a width to wrap at.
