@@ -1235,10 +1235,11 @@ private slots:
     }
 
     // A row given the keyboard is scrolled wholly away with the wheel: once
-    // the list comes to rest, a screen reader is on something the user sees
+    // the list comes to rest, a screen reader is on the list the user sees
     // (told of it as the focus moves), and the row nobody sees is neither
     // focused nor heard. Return and Space act on no record; Down goes to a
-    // row in sight, and so does Shift+Tab back after a Tab out of the list.
+    // row in sight; arrows scrolling the list keep the keyboard on their
+    // row; Tab and Shift+Tab leave the list.
     void rowScrolledAwayLeavesTheScreenReader()
     {
         QFETCH(QString, list);
@@ -1343,14 +1344,15 @@ private slots:
         previousFocusHandler() = nullptr;
         QVERIFY(away);
 
-        // (a) The screen reader was moved off the row, onto something in sight.
+        // (a) The screen reader was moved off the row, onto the list in sight.
         QVERIFY(!toldFocus().isEmpty());
         auto *told = qobject_cast<QQuickItem *>(toldFocus().last().data());
-        QVERIFY2(told && told != row && !(row && row->isAncestorOf(told)), qPrintable(where(told)));
-        QVERIFY2(QmlTestEnv::showing(told) && (told == view || wholeInSight(told)), qPrintable(where(told)));
+        QVERIFY2(told == view, qPrintable(where(told)));
+        QVERIFY(QmlTestEnv::showing(view));
         QQuickItem *on = heard();
-        QVERIFY2(on && on != row && !(row && row->isAncestorOf(on)), qPrintable(where(on)));
-        QVERIFY2(QmlTestEnv::showing(on) && (on == view || wholeInSight(on)), qPrintable(where(on)));
+        QVERIFY2(on == view, qPrintable(where(on)));
+        QCOMPARE(QAccessible::queryAccessibleInterface(view)->role(), QAccessible::List);
+        QVERIFY(QAccessible::queryAccessibleInterface(view)->state().focused);
         if (row) {
             QVERIFY(!row->hasActiveFocus());
             QAccessibleInterface *rowIface = QAccessible::queryAccessibleInterface(row);
@@ -1377,6 +1379,16 @@ private slots:
         QVERIFY(j.settle());
         QQuickItem *now = rowOf(j.focused());
         QVERIFY2(wholeInSight(now), qPrintable(where(now)));
+        QCOMPARE(heard(), j.focused());
+
+        // Arrows that scroll the list keep the keyboard, and the screen
+        // reader, on the row they chose.
+        const qreal scrolled = view->property("contentY").toReal();
+        for (int i = 0; i < 12; ++i)
+            j.key(Qt::Key_Up);
+        QVERIFY(j.settle());
+        QVERIFY(view->property("contentY").toReal() != scrolled);
+        QVERIFY2(wholeInSight(rowOf(j.focused())), qPrintable(where(j.focused())));
         QCOMPARE(heard(), j.focused());
 
         // Tab and Shift+Tab leave the list as from a row, for a control the
