@@ -92,6 +92,10 @@ void RowInView::attachView()
         m_moving = meta->property(meta->indexOfProperty("moving"));
         for (const char *signal : {SIGNAL(contentXChanged()), SIGNAL(contentYChanged()), SIGNAL(movingChanged())})
             m_viewConnections << connect(m_view, signal, this, SLOT(refresh()));
+        // Only a movement the user made ends so (the wheel, a flick, a
+        // drag): a view scrolled to the row the arrows chose moves unseen.
+        if (meta->indexOfSignal("movementEnded()") >= 0)
+            m_viewConnections << connect(m_view, SIGNAL(movementEnded()), this, SLOT(viewCameToRest()));
         m_viewConnections << connect(m_view, &QQuickItem::widthChanged, this, &RowInView::refresh);
         m_viewConnections << connect(m_view, &QQuickItem::heightChanged, this, &RowInView::refresh);
     }
@@ -167,6 +171,21 @@ QPointF RowInView::viewScroll() const { return {m_contentX.read(m_view).toReal()
 
 bool RowInView::viewMoving() const { return m_moving.isValid() && m_moving.read(m_view).toBool(); }
 
+bool RowInView::viewHoldsKeys(const QQuickItem *view)
+{
+    const QQuickWindow *window = view ? view->window() : nullptr;
+    if (!window || window->activeFocusItem() != view)
+        return false;
+    auto *content = view->property("contentItem").value<QQuickItem *>();
+    if (!content)
+        return false;
+    const auto rows = content->childItems();
+    return std::any_of(rows.begin(), rows.end(), [](QQuickItem *row) {
+        auto *attached = qobject_cast<RowInView *>(qmlAttachedPropertiesObject<RowInView>(row, false));
+        return attached && attached->m_tracked;
+    });
+}
+
 bool RowInView::holdsFocus() const
 {
     QQuickItem *focus = m_window ? m_window->activeFocusItem() : nullptr;
@@ -212,6 +231,16 @@ void RowInView::refresh()
     }
 }
 
+void RowInView::viewCameToRest()
+{
+    // The row the user scrolled wholly away gives the keyboard to its list,
+    // where a screen reader is told of the list in sight; the row is then
+    // hidden like any other out of the view.
+    if (!m_row || !m_tracked || !m_view || !holdsFocus() || rowInSight(m_row, m_extent, false))
+        return;
+    giveFocusToView();
+}
+
 void RowInView::visibilityChanged()
 {
     if (m_settingVisible || !m_row)
@@ -248,6 +277,11 @@ void RowInView::checkKeyStop()
     // refreshes the row, which asks again.
     if (m_view && viewMoving())
         return;
+    // The list holding the keyboard itself would hand it to its new current
+    // row, which the user did not choose: the stop moves once the keyboard
+    // leaves the list, or with the arrow that takes it back to the rows.
+    if (viewHoldsKeys(m_view))
+        return;
     const bool left = std::exchange(m_keyStopLeft, false);
     if (left || keyStopAway())
         emit keyStopHidden();
@@ -259,7 +293,7 @@ bool RowInView::keyStopAway() const
         return false;
     if (m_pooled)
         return true;
-    if (holdsFocus())
+    if (holdsFocus() || viewHoldsKeys(m_view))
         return false;
     if (!m_inView)
         return true;

@@ -40,6 +40,15 @@ class WindowKeys;
 // first: the view would otherwise hand the focused row to another model row,
 // and the keys meant for one record would act on another.
 //
+// So does a row holding the focus that the wheel, a flick or a drag takes
+// wholly out of sight, once its view comes to rest: a screen reader is told
+// of the list the user sees, and the row, no longer focused, is hidden like
+// any row out of the view. A view scrolling to the row the arrows chose
+// makes no movement of the user's, and its row keeps the focus. While the
+// view holds the focus itself, no row of it has the focus (a view hands it
+// to its current row), so the list's stop stays where it is until an arrow
+// takes the focus back to the rows or the focus leaves the list.
+//
 // Keys act only on a row in sight, in every list that tracks its rows: while
 // the row holding the focus lies wholly outside what the window shows of it
 // (scrolled away with the wheel or a flick, in its list or in a page holding
@@ -47,7 +56,10 @@ class WindowKeys;
 // Tab stop among the rows in sight (the list moves its stop there first,
 // through keyStopHidden), as it does when the view itself holds the focus
 // after its row was pooled. Tab, Shift+Tab and Escape still leave it. The
-// window's key filter (WindowKeys) applies this; RowList and ListRow use it.
+// view holding the focus itself takes no key but those: an arrow goes to
+// its stop among the rows in sight, Tab and Shift+Tab leave from there as
+// they would from that row. The window's key filter (WindowKeys) applies
+// this; RowList and ListRow use it.
 class RowInView : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -96,6 +108,7 @@ signals:
 
 private slots:
     void refresh();
+    void viewCameToRest();
     void visibilityChanged();
     void listVisibilityChanged();
 
@@ -110,6 +123,9 @@ private:
     // the focus goes to the view's stop among the rows wholly in sight.
     // False, and nothing changes, when no row is in sight.
     static bool focusStopInSight(QQuickItem *view, RowInView *from);
+    // Whether `view`, a view of rows that follow it, holds the keyboard
+    // itself, with no row focused.
+    static bool viewHoldsKeys(const QQuickItem *view);
     void attachView();
     void attachWindow(QQuickWindow *window);
     bool holdsFocus() const;

@@ -9,7 +9,10 @@ import Lomvu
 // (the window's key filter); the list's one Tab stop is its current row,
 // moved to a row in sight when it is scrolled away and kept on the same
 // record when the model changes; Tab runs header, stop row, footer; each
-// row is one element for a screen reader.
+// row is one element for a screen reader, heard only while on screen; a row
+// holding the keyboard that the wheel or a flick takes wholly away gives it
+// to the list, heard as the list, which acts on no key but the arrows (to a
+// row in sight) and Tab (RowInView).
 ListView {
     id: list
 

@@ -38,10 +38,20 @@ bool WindowKeys::eventFilter(QObject *watched, QEvent *event)
 
 bool WindowKeys::keptFromRow(QKeyEvent *key)
 {
+    QQuickItem *focus = m_window->activeFocusItem();
+    if (!focus)
+        return false;
+    const bool listHoldsKeys = RowInView::viewHoldsKeys(focus);
     switch (key->key()) {
-    // These leave the row or close what holds it; they act on no record.
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
+        // From a list holding the keyboard itself, Tab leaves as from the
+        // list's stop row, which it reaches first among the rows in sight:
+        // Tab would otherwise take the view's header before its rows.
+        if (listHoldsKeys)
+            RowInView::focusStopInSight(focus, nullptr);
+        return false;
+    // These leave the row or close what holds it; they act on no record.
     case Qt::Key_Escape:
     case Qt::Key_Shift:
     case Qt::Key_Control:
@@ -52,16 +62,18 @@ bool WindowKeys::keptFromRow(QKeyEvent *key)
     default:
         break;
     }
-    QQuickItem *focus = m_window->activeFocusItem();
-    if (!focus)
-        return false;
     const bool arrow = key->key() == Qt::Key_Up || key->key() == Qt::Key_Down || key->key() == Qt::Key_Left ||
                        key->key() == Qt::Key_Right;
-    if (focus->inherits("QQuickFlickable")) {
-        // The view holds the keyboard itself (its row was pooled): an arrow
-        // goes back to the rows, where the user sees them.
-        return arrow && RowInView::focusStopInSight(focus, nullptr);
+    if (listHoldsKeys) {
+        // The list holds the keyboard itself (its row was scrolled away or
+        // pooled): an arrow goes back to the rows, where the user sees them;
+        // no other key acts, neither on the list's current row out of sight
+        // nor on what holds the list (a sheet's accept). With no row in
+        // sight the arrow is the view's own.
+        return !arrow || RowInView::focusStopInSight(focus, nullptr);
     }
+    if (focus->inherits("QQuickFlickable"))
+        return arrow && RowInView::focusStopInSight(focus, nullptr);
     RowInView *row = RowInView::rowOf(focus);
     if (!row || row->inSightNow())
         return false;

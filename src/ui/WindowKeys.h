@@ -13,7 +13,10 @@ class QQuickWindow;
 //     outside its list's view (scrolled away with the wheel or a flick), a key
 //     meant for it does nothing, and an arrow goes to the list's stop among
 //     the rows in sight, as it does when the list itself holds the focus.
-//     Tab, Shift+Tab and Escape still leave the row.
+//     Tab, Shift+Tab and Escape still leave the row. A list holding the
+//     focus itself (its row scrolled away or pooled) takes no other key
+//     either: an arrow goes to its stop among the rows in sight, and Tab and
+//     Shift+Tab leave from that row, as they would from the stop.
 //  2. Return and Enter activate the focused button, tab or check box as Space
 //     does, wherever no control of its own takes the key first (a list's row
 //     opening on Enter, a field, a dialog's accept). Enter is sent as a Space

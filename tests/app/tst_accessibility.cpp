@@ -2,6 +2,7 @@
 // operate carries a name, combo boxes are named after their label and not
 // their value, the current tab says so, and pressing a control through the
 // accessibility interface does what a click does.
+#include "GearItem.h"
 #include "Journey.h"
 #include "Preferences.h"
 #include "QmlTestEnv.h"
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QPointer>
 #include <QTest>
 #include <QtGui/private/qguiapplication_p.h>
 #include <QtGui/qpa/qplatformaccessibility.h>
@@ -183,6 +185,25 @@ void recordDescription(QAccessibleEvent *event)
             toldDescriptions().append({event->object(), iface->text(QAccessible::Description)});
     if (previousHandler())
         previousHandler()(event);
+}
+
+// The items a screen reader was told took the focus, in order.
+QList<QPointer<QObject>> &toldFocus()
+{
+    static QList<QPointer<QObject>> told;
+    return told;
+}
+QAccessible::UpdateHandler &previousFocusHandler()
+{
+    static QAccessible::UpdateHandler previous = nullptr;
+    return previous;
+}
+void recordFocus(QAccessibleEvent *event)
+{
+    if (event->type() == QAccessible::Focus)
+        toldFocus().append(event->object());
+    if (previousFocusHandler())
+        previousFocusHandler()(event);
 }
 
 ReviewCheck check(CheckID id, CheckStatus status)
@@ -1203,6 +1224,186 @@ private slots:
         for (const QString &fault : std::as_const(found))
             qWarning().noquote() << fault;
         QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("%1 faults, listed above").arg(found.size())));
+    }
+    void rowScrolledAwayLeavesTheScreenReader_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QSize>("size");
+        for (const char *list : {"kit", "shoots", "review"})
+            for (const QSize size : {QSize(1280, 800), QSize(390, 844)})
+                QTest::addRow("%s %dpx", list, size.width()) << QString::fromLatin1(list) << size;
+    }
+
+    // A row given the keyboard is scrolled wholly away with the wheel: once
+    // the list comes to rest, a screen reader is on the list the user sees
+    // (told of it as the focus moves), and the row nobody sees is neither
+    // focused nor heard. Return and Space act on no record; Down goes to a
+    // row in sight; arrows scrolling the list keep the keyboard on their
+    // row; Tab and Shift+Tab leave the list.
+    void rowScrolledAwayLeavesTheScreenReader()
+    {
+        QFETCH(QString, list);
+        QFETCH(QSize, size);
+        Journey j;
+        Preferences::instance().setAppLanguage(QStringLiteral("en"));
+        QVERIFY(j.start(size));
+        QString tab;
+        QString viewName;
+        QString rowName;
+        std::function<int()> count;
+        if (list == QLatin1String("kit")) {
+            for (int i = 0; i < 80; ++i)
+                j.context()->insert(
+                    new GearItem(QStringLiteral("Prime %1").arg(i + 1), GearKind::primeLens, {}, std::nullopt, false));
+            tab = QStringLiteral("Kit");
+            viewName = QStringLiteral("kitList");
+            rowName = QStringLiteral("gearRow_");
+            count = [&] { return int(j.context()->fetchCount<GearItem>()); };
+        } else if (list == QLatin1String("shoots")) {
+            for (int i = 0; i < 40; ++i)
+                j.context()->insert(new Shoot(QStringLiteral("Shoot %1").arg(i + 1), QStringLiteral("Lumen"),
+                                              ShootType::interview,
+                                              QDateTime(QDate::currentDate().addDays(i + 1), QTime(9, 0)),
+                                              QStringLiteral("Porto"), true, false, {}, {}, {}));
+            tab = QStringLiteral("Shoots");
+            viewName = QStringLiteral("shootsList");
+            rowName = QStringLiteral("shootRow");
+            count = [&] { return int(j.context()->fetchCount<Shoot>()); };
+        } else {
+            for (int i = 0; i < 40; ++i)
+                j.context()->insert(new ReviewRecord(QStringLiteral("Clip %1").arg(i + 1), ReviewKind::video,
+                                                     std::nullopt, QStringLiteral("640×360"), std::nullopt, {}, {},
+                                                     std::nullopt, std::nullopt, std::nullopt));
+            tab = QStringLiteral("Review");
+            viewName = QStringLiteral("reviewList");
+            rowName = QStringLiteral("reviewRow");
+            count = [&] { return int(j.context()->fetchCount<ReviewRecord>()); };
+        }
+        QVERIFY(j.openTab(tab));
+        QQuickItem *view = j.waitFor(viewName);
+        QVERIFY(view);
+        QTRY_VERIFY(view->property("count").toInt() > 10);
+        QVERIFY(j.settle());
+        auto rowOf = [&](QQuickItem *item) -> QQuickItem * {
+            for (; item && item != view; item = item->parentItem())
+                if (item->objectName().startsWith(rowName))
+                    return item;
+            return nullptr;
+        };
+        auto sceneRect = [](QQuickItem *item) {
+            return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        };
+        const QRectF shown = sceneRect(view) & QRectF(QPointF(0, 0), QSizeF(size));
+        auto wholeInSight = [&](QQuickItem *item) {
+            return item && QmlTestEnv::showing(item) && shown.adjusted(-1, -1, 1, 1).contains(sceneRect(item));
+        };
+        // A page a record opened on, if any.
+        auto opened = [&] {
+            for (const char *page : {"gearDetailView", "shootDetailView", "reviewReportView"})
+                if (j.find(QString::fromLatin1(page)))
+                    return true;
+            return false;
+        };
+        QAccessibleInterface *windowIface = QAccessible::queryAccessibleInterface(j.window());
+        QVERIFY(windowIface);
+        // What the screen reader is on: the window's focused element.
+        auto heard = [&]() -> QQuickItem * {
+            QAccessibleInterface *focus = windowIface->focusChild();
+            return focus ? qobject_cast<QQuickItem *>(focus->object()) : nullptr;
+        };
+        // A row scrolled wholly out of sight (down, or up where the list
+        // ends first), and the view at rest.
+        auto scrollAway = [&](QQuickItem *row) {
+            for (const int notch : {1, -1}) {
+                qreal was = -1;
+                for (int i = 0; i < 200 && row && sceneRect(row).intersects(shown); ++i) {
+                    was = view->property("contentY").toReal();
+                    j.wheel(view, notch);
+                    if (!j.settle() || view->property("contentY").toReal() == was)
+                        break;
+                }
+                if (!row || !sceneRect(row).intersects(shown)) {
+                    j.wheel(view, 15 * notch);
+                    return j.settle() && (!row || !sceneRect(row).intersects(shown));
+                }
+            }
+            return false;
+        };
+
+        QVERIFY(j.tabToName(rowName));
+        j.key(Qt::Key_Down);
+        QVERIFY(j.settle());
+        const QPointer<QQuickItem> row = rowOf(j.focused());
+        QVERIFY(row);
+        QCOMPARE(heard(), j.focused());
+
+        toldFocus().clear();
+        previousFocusHandler() = QAccessible::installUpdateHandler(recordFocus);
+        const bool away = scrollAway(row);
+        QAccessible::installUpdateHandler(previousFocusHandler());
+        previousFocusHandler() = nullptr;
+        QVERIFY(away);
+
+        // (a) The screen reader was moved off the row, onto the list in sight.
+        QVERIFY(!toldFocus().isEmpty());
+        auto *told = qobject_cast<QQuickItem *>(toldFocus().last().data());
+        QVERIFY2(told == view, qPrintable(where(told)));
+        QVERIFY(QmlTestEnv::showing(view));
+        QQuickItem *on = heard();
+        QVERIFY2(on == view, qPrintable(where(on)));
+        QCOMPARE(QAccessible::queryAccessibleInterface(view)->role(), QAccessible::List);
+        QVERIFY(QAccessible::queryAccessibleInterface(view)->state().focused);
+        if (row) {
+            QVERIFY(!row->hasActiveFocus());
+            QAccessibleInterface *rowIface = QAccessible::queryAccessibleInterface(row);
+            QVERIFY(rowIface);
+            QVERIFY(!rowIface->state().focused);
+            QVERIFY(rowIface->state().invisible);
+        }
+        const QStringList offScreen = offScreenRows(j.window(), list);
+        QVERIFY2(offScreen.isEmpty(), qPrintable(offScreen.join(QLatin1Char('\n'))));
+
+        // (b) Return and Space act on no record.
+        const int before = count();
+        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
+            j.key(key);
+            QVERIFY(j.settle());
+            QCOMPARE(count(), before);
+            QVERIFY2(!opened(), "a record out of sight opened");
+            QVERIFY2(!rowOf(j.focused()) || wholeInSight(rowOf(j.focused())), qPrintable(where(j.focused())));
+        }
+
+        // (c) Down goes to a row in sight, and the screen reader with it.
+        j.key(Qt::Key_Down);
+        QTRY_VERIFY2(rowOf(j.focused()), qPrintable(where(j.focused())));
+        QVERIFY(j.settle());
+        QQuickItem *now = rowOf(j.focused());
+        QVERIFY2(wholeInSight(now), qPrintable(where(now)));
+        QCOMPARE(heard(), j.focused());
+
+        // Arrows that scroll the list keep the keyboard, and the screen
+        // reader, on the row they chose.
+        const qreal scrolled = view->property("contentY").toReal();
+        for (int i = 0; i < 12; ++i)
+            j.key(Qt::Key_Up);
+        QVERIFY(j.settle());
+        QVERIFY(view->property("contentY").toReal() != scrolled);
+        QVERIFY2(wholeInSight(rowOf(j.focused())), qPrintable(where(j.focused())));
+        QCOMPARE(heard(), j.focused());
+
+        // Tab and Shift+Tab leave the list as from a row, for a control the
+        // screen reader is told of.
+        for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+            QVERIFY(j.tabToName(rowName));
+            QVERIFY(j.settle());
+            QVERIFY(scrollAway(rowOf(j.focused())));
+            QVERIFY(!rowOf(j.focused()));
+            j.key(key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+            QVERIFY(j.settle());
+            QQuickItem *left = j.focused();
+            QVERIFY2(left && !rowOf(left) && left != view && QmlTestEnv::showing(left), qPrintable(where(left)));
+            QCOMPARE(heard(), left);
+        }
     }
 };
 
