@@ -38,6 +38,10 @@ constexpr double minEdge = 0.03;
 constexpr double maxShortEdge = 0.05;
 // Edges within this share of the width of a line lie along it.
 constexpr double lineBand = 0.012;
+// Lines within this share of the width of one another at both sides of the
+// picture are one soft, bumpy ridge: its edges lie along where it crests and
+// where it dips.
+constexpr double ridgeBand = 2 * lineBand;
 // The largest roll looked for: a steeper line is a slope of the scene, not a
 // camera held crooked (a deliberate Dutch angle goes past it and is no error).
 constexpr double maxRoll = 20 * CV_PI / 180;
@@ -62,9 +66,11 @@ constexpr double levelCoverage = 0.55;
 // Edges running into the distance: those of this share of the width or
 // longer, leaning at least twice the upright agreement away from a line and
 // further than this from standing square to it, whose extension meets the
-// line within this share of the width from their end, and from the line's
-// end (past it, or this far inside it), count; edges of this share of the
-// width in all make a vanishing point.
+// line within this share of the width from their end and past the line's
+// end (the edges of a road thin out and fade before they meet, the line's
+// as much as theirs, and where they fade depends on the picture's size), or
+// this far inside it, and that cross the line by no more than this share,
+// count; edges of this share of the width in all make a vanishing point.
 constexpr double vanishingEdge = 0.06;
 constexpr double squareToLine = 15 * CV_PI / 180;
 constexpr double vanishingGap = 0.2;
@@ -406,9 +412,9 @@ bool endsInVanishingPoint(const Line &line, const std::vector<Edge> &level, cons
         // Past the line's end, or all but at it: a line that goes on past
         // the point is the horizon the point lies on.
         const double t = x * c - y * s;
-        if (t <= first + vanishingInside * w && t >= first - vanishingNear * w)
+        if (t <= first + vanishingInside * w && t >= first - vanishingGap * w)
             towardsFirst += length;
-        if (t >= last - vanishingInside * w && t <= last + vanishingNear * w)
+        if (t >= last - vanishingInside * w && t <= last + vanishingGap * w)
             towardsLast += length;
     }
     return std::max(towardsFirst, towardsLast) >= vanishingSupport * w;
@@ -471,33 +477,44 @@ std::optional<double> levelFromSegments(const std::vector<cv::Vec4f> &segments, 
         Line line = lineAlong(level, level[i], band, w);
         for (const size_t e : line.edges)
             along[e] = true;
-        if (line.coverage < levelCoverage)
-            continue;
-        // Lines that share edges are one line seen from two seeds (the two
-        // sides of a soft ridge a pixel or two apart): one line through
-        // them all, rather than two that disagree by a fraction of a degree.
-        const auto shares = [&](const Line &l) {
-            return std::find_first_of(l.edges.begin(), l.edges.end(), line.edges.begin(), line.edges.end()) !=
-                   l.edges.end();
-        };
-        for (auto l = lines.begin(); l != lines.end();) {
-            if (!shares(*l)) {
-                ++l;
-                continue;
-            }
-            std::vector<size_t> both;
-            std::set_union(l->edges.begin(), l->edges.end(), line.edges.begin(), line.edges.end(),
-                           std::back_inserter(both));
-            line.edges = std::move(both);
-            l = lines.erase(l);
-        }
-        fitThrough(level, line.edges, line);
-        line.length = 0;
-        for (const size_t e : line.edges)
-            line.length += level[e].length;
-        line.coverage = coverage(level, line.edges, line.angle, w);
-        lines.push_back(std::move(line));
+        // Too little to make a line across the picture even joined with another.
+        if (line.coverage >= levelCoverage / 2)
+            lines.push_back(std::move(line));
     }
+    // Lines that share edges, or lie on one another within the height of a
+    // bumpy ridge's crests and dips, are one line found from two seeds: one
+    // line through them all, rather than two that each cover a little less of
+    // the width, or disagree by a fraction of a degree, by where the grain of
+    // one size of the picture broke the ridge's edges.
+    auto heightAt = [](const Line &l, double x) { return (l.offset - x * std::sin(l.angle)) / std::cos(l.angle); };
+    auto oneLine = [&](const Line &a, const Line &b) {
+        if (std::find_first_of(a.edges.begin(), a.edges.end(), b.edges.begin(), b.edges.end()) != a.edges.end())
+            return true;
+        return std::abs(a.angle - b.angle) <= coveringAgreeing &&
+               std::abs(heightAt(a, 0) - heightAt(b, 0)) <= ridgeBand * w &&
+               std::abs(heightAt(a, w) - heightAt(b, w)) <= ridgeBand * w;
+    };
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (size_t a = 0; a < lines.size() && !joined; ++a)
+            for (size_t b = a + 1; b < lines.size() && !joined; ++b) {
+                if (!oneLine(lines[a], lines[b]))
+                    continue;
+                std::vector<size_t> both;
+                std::set_union(lines[a].edges.begin(), lines[a].edges.end(), lines[b].edges.begin(),
+                               lines[b].edges.end(), std::back_inserter(both));
+                Line &line = lines[a];
+                line.edges = std::move(both);
+                fitThrough(level, line.edges, line);
+                line.length = 0;
+                for (const size_t e : line.edges)
+                    line.length += level[e].length;
+                line.coverage = coverage(level, line.edges, line.angle, w);
+                lines.erase(lines.begin() + std::ptrdiff_t(b));
+                joined = true;
+            }
+    }
+    std::erase_if(lines, [](const Line &l) { return l.coverage < levelCoverage; });
     // How much the upright edges say: nothing below a fifth of the picture's
     // height in all, everything from two fifths on.
     const double uprightsSpeak = ramp(uprightTotal / h, 0.2, 0.4);
