@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <condition_variable>
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <mutex>
@@ -37,6 +38,10 @@ constexpr double minEdge = 0.03;
 constexpr double maxShortEdge = 0.05;
 // Edges within this share of the width of a line lie along it.
 constexpr double lineBand = 0.012;
+// Lines within this share of the width of one another at both sides of the
+// picture are one soft, bumpy ridge: its edges lie along where it crests and
+// where it dips.
+constexpr double ridgeBand = 2 * lineBand;
 // The largest roll looked for: a steeper line is a slope of the scene, not a
 // camera held crooked (a deliberate Dutch angle goes past it and is no error).
 constexpr double maxRoll = 20 * CV_PI / 180;
@@ -44,12 +49,16 @@ constexpr double maxRoll = 20 * CV_PI / 180;
 // which converge a little when the camera looks up or down, within this one.
 constexpr double agreeing = 1.0 * CV_PI / 180;
 constexpr double uprightAgreeing = 2.0 * CV_PI / 180;
-// How much of the width a line covers counts the edges along it within this
-// angle of it, not only those it takes its angle from: the short edges of a
+// A line is found from the edges within `agreeing` of one edge's angle, and
+// then takes in every edge along it within this angle: the short edges of a
 // soft, bumpy ridge lean a little each way, and how many of them lean past
 // `agreeing` depends on the grain and on how the picture was reduced, not on
 // the scene.
 constexpr double coveringAgreeing = 3 * agreeing;
+// A short edge's slant is known only to about this many pixels of rise over
+// its length: where the pixel grid cuts a soft edge of a couple dozen pixels
+// makes it lean a few degrees more or less at another size of the picture.
+constexpr double shortRise = 2.0;
 // A roll needs a line whose edges cover this share of the width: the
 // slanted lines of a level scene (a seat rail, a shelf seen in perspective)
 // cover less, even where upright edges happen to lean their way.
@@ -57,9 +66,11 @@ constexpr double levelCoverage = 0.55;
 // Edges running into the distance: those of this share of the width or
 // longer, leaning at least twice the upright agreement away from a line and
 // further than this from standing square to it, whose extension meets the
-// line within this share of the width from their end, and from the line's
-// end (past it, or this far inside it), count; edges of this share of the
-// width in all make a vanishing point.
+// line within this share of the width from their end and past the line's
+// end (the edges of a road thin out and fade before they meet, the line's
+// as much as theirs, and where they fade depends on the picture's size), or
+// this far inside it, and that cross the line by no more than this share,
+// count; edges of this share of the width in all make a vanishing point.
 constexpr double vanishingEdge = 0.06;
 constexpr double squareToLine = 15 * CV_PI / 180;
 constexpr double vanishingGap = 0.2;
@@ -190,7 +201,7 @@ struct Edge {
 // Level edges on about one angle: those along one straight line across the
 // picture, or those of a grid at any height.
 struct Line {
-    double angle = 0;         // the mean of its edges' angles, weighted by length
+    double angle = 0;         // of the straight line through its edges
     double offset = 0;        // its distance from the picture's top left corner, along its normal
     double length = 0;        // of its edges
     double coverage = 0;      // share of the width its edges cover, gaps left out
@@ -256,9 +267,60 @@ Line bundleAt(const std::vector<Edge> &level, double start, int w)
     return bundle;
 }
 
-// The line of the level edges that lie along `seed`'s, within `band` of it
-// and `agreeing` of its angle; the share of the width it covers counts the
-// edges within `band` of it and `coveringAgreeing` of its angle.
+// The edges that lie along a line: within `band` of it at both ends, and
+// within `coveringAgreeing` of its angle or `shortRise` of rising or falling
+// along their length.
+std::vector<size_t> edgesAlong(const std::vector<Edge> &level, double angle, double offset, double band)
+{
+    std::vector<size_t> along;
+    for (size_t i = 0; i < level.size(); ++i) {
+        const Edge &e = level[i];
+        const double length = std::hypot(e.ends[2] - e.ends[0], e.ends[3] - e.ends[1]);
+        if (std::abs(e.angle - angle) <= std::max(coveringAgreeing, std::asin(std::min(1.0, shortRise / length))) &&
+            std::abs(offsetOf(angle, e.ends[0], e.ends[1]) - offset) <= band &&
+            std::abs(offsetOf(angle, e.ends[2], e.ends[3]) - offset) <= band)
+            along.push_back(i);
+    }
+    return along;
+}
+
+// The straight line through `edges`: least squares of the rows on the
+// columns, over every point of every edge, each edge weighted by its counted
+// length. `line` keeps its angle and offset when the edges stand one above
+// the other.
+void fitThrough(const std::vector<Edge> &level, const std::vector<size_t> &edges, Line &line)
+{
+    double sw = 0, sx = 0, sy = 0, sxx = 0, sxy = 0;
+    for (const size_t i : edges) {
+        const Edge &e = level[i];
+        const double x0 = e.ends[0], y0 = e.ends[1], x1 = e.ends[2], y1 = e.ends[3];
+        sw += e.length;
+        sx += e.length * (x0 + x1) / 2;
+        sy += e.length * (y0 + y1) / 2;
+        sxx += e.length * (x0 * x0 + x0 * x1 + x1 * x1) / 3;
+        sxy += e.length * (2 * x0 * y0 + x0 * y1 + x1 * y0 + 2 * x1 * y1) / 6;
+    }
+    if (!(sw > 0))
+        return;
+    const double mx = sx / sw;
+    const double my = sy / sw;
+    const double vxx = sxx / sw - mx * mx;
+    if (!(vxx > 1e-9))
+        return;
+    line.angle = std::atan(-(sxy / sw - mx * my) / vxx); // image rows grow downwards
+    line.offset = offsetOf(line.angle, mx, my);
+}
+
+// The line of the level edges that lie along `seed`'s: found first from the
+// edges within `band` of it and `agreeing` of its angle, then fitted through
+// every edge along it, each counting by its length.
+//
+// The fit takes the line's angle from where its edges lie across the width,
+// not from their own slants: the short edges of a soft, bumpy ridge lean
+// several degrees each way, and which of them agree with a seed depends on
+// the grain and on how the picture was reduced, so their mean came out a few
+// tenths of a degree apart from one seed, or one size of the picture, to the
+// next; their positions along hundreds of pixels agree to hundredths.
 Line lineAlong(const std::vector<Edge> &level, const Edge &seed, double band, int w)
 {
     Line line;
@@ -281,7 +343,6 @@ Line lineAlong(const std::vector<Edge> &level, const Edge &seed, double band, in
         if (along.empty())
             break;
         line.edges = std::move(along);
-        line.length = sum;
         line.angle = angles / sum;
         double offsets = 0;
         for (const size_t i : line.edges) {
@@ -290,16 +351,17 @@ Line lineAlong(const std::vector<Edge> &level, const Edge &seed, double band, in
         }
         line.offset = offsets / sum;
     }
-    std::vector<size_t> covering = line.edges;
-    for (size_t i = 0; i < level.size(); ++i) {
-        const Edge &e = level[i];
-        if (!std::binary_search(line.edges.begin(), line.edges.end(), i) &&
-            std::abs(e.angle - line.angle) <= coveringAgreeing &&
-            std::abs(offsetOf(line.angle, e.ends[0], e.ends[1]) - line.offset) <= band &&
-            std::abs(offsetOf(line.angle, e.ends[2], e.ends[3]) - line.offset) <= band)
-            covering.push_back(i);
+    for (int round = 0; round < 3; ++round) {
+        std::vector<size_t> along = edgesAlong(level, line.angle, line.offset, band);
+        if (along.empty() || along == line.edges)
+            break;
+        line.edges = std::move(along);
+        fitThrough(level, line.edges, line);
     }
-    line.coverage = coverage(level, covering, line.angle, w);
+    line.length = 0;
+    for (const size_t i : line.edges)
+        line.length += level[i].length;
+    line.coverage = coverage(level, line.edges, line.angle, w);
     return line;
 }
 
@@ -350,9 +412,9 @@ bool endsInVanishingPoint(const Line &line, const std::vector<Edge> &level, cons
         // Past the line's end, or all but at it: a line that goes on past
         // the point is the horizon the point lies on.
         const double t = x * c - y * s;
-        if (t <= first + vanishingInside * w && t >= first - vanishingNear * w)
+        if (t <= first + vanishingInside * w && t >= first - vanishingGap * w)
             towardsFirst += length;
-        if (t >= last - vanishingInside * w && t <= last + vanishingNear * w)
+        if (t >= last - vanishingInside * w && t <= last + vanishingGap * w)
             towardsLast += length;
     }
     return std::max(towardsFirst, towardsLast) >= vanishingSupport * w;
@@ -415,12 +477,44 @@ std::optional<double> levelFromSegments(const std::vector<cv::Vec4f> &segments, 
         Line line = lineAlong(level, level[i], band, w);
         for (const size_t e : line.edges)
             along[e] = true;
-        if (line.coverage < levelCoverage)
-            continue;
-        if (std::any_of(lines.begin(), lines.end(), [&](const Line &l) { return l.edges == line.edges; }))
-            continue;
-        lines.push_back(std::move(line));
+        // Too little to make a line across the picture even joined with another.
+        if (line.coverage >= levelCoverage / 2)
+            lines.push_back(std::move(line));
     }
+    // Lines that share edges, or lie on one another within the height of a
+    // bumpy ridge's crests and dips, are one line found from two seeds: one
+    // line through them all, rather than two that each cover a little less of
+    // the width, or disagree by a fraction of a degree, by where the grain of
+    // one size of the picture broke the ridge's edges.
+    auto heightAt = [](const Line &l, double x) { return (l.offset - x * std::sin(l.angle)) / std::cos(l.angle); };
+    auto oneLine = [&](const Line &a, const Line &b) {
+        if (std::find_first_of(a.edges.begin(), a.edges.end(), b.edges.begin(), b.edges.end()) != a.edges.end())
+            return true;
+        return std::abs(a.angle - b.angle) <= coveringAgreeing &&
+               std::abs(heightAt(a, 0) - heightAt(b, 0)) <= ridgeBand * w &&
+               std::abs(heightAt(a, w) - heightAt(b, w)) <= ridgeBand * w;
+    };
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (size_t a = 0; a < lines.size() && !joined; ++a)
+            for (size_t b = a + 1; b < lines.size() && !joined; ++b) {
+                if (!oneLine(lines[a], lines[b]))
+                    continue;
+                std::vector<size_t> both;
+                std::set_union(lines[a].edges.begin(), lines[a].edges.end(), lines[b].edges.begin(),
+                               lines[b].edges.end(), std::back_inserter(both));
+                Line &line = lines[a];
+                line.edges = std::move(both);
+                fitThrough(level, line.edges, line);
+                line.length = 0;
+                for (const size_t e : line.edges)
+                    line.length += level[e].length;
+                line.coverage = coverage(level, line.edges, line.angle, w);
+                lines.erase(lines.begin() + std::ptrdiff_t(b));
+                joined = true;
+            }
+    }
+    std::erase_if(lines, [](const Line &l) { return l.coverage < levelCoverage; });
     // How much the upright edges say: nothing below a fifth of the picture's
     // height in all, everything from two fifths on.
     const double uprightsSpeak = ramp(uprightTotal / h, 0.2, 0.4);

@@ -353,6 +353,36 @@ void hazyHills(QPainter &p, double roughness, double woods)
 void openHills(QPainter &p) { hazyHills(p, 6, 0); }
 void hillsBehindWoods(QPainter &p) { hazyHills(p, 4, 30); }
 void bumpyHillsBehindWoods(QPainter &p) { hazyHills(p, 10, 40); }
+void softHillsBehindWoods(QPainter &p) { hazyHills(p, 7, 20); }
+void sharpHills(QPainter &p) { hazyHills(p, 2, 0); }
+void hillsBehindThickWoods(QPainter &p) { hazyHills(p, 5, 60); }
+
+// Dusk over the sea: a dim sky over darker water and a low, dark headland
+// on the left, with little contrast anywhere.
+void dusk(QPainter &p)
+{
+    const double y = 450;
+    sky(p, y, QColor(40, 45, 70), QColor(95, 80, 85));
+    QLinearGradient water(0, y, 0, canvasHeight);
+    water.setColorAt(0, QColor(72, 66, 76));
+    water.setColorAt(1, QColor(25, 27, 38));
+    p.fillRect(QRectF(-800, y, canvasWidth + 1600, canvasHeight + 800), water);
+    QPainterPath headland;
+    headland.moveTo(-800, y + 1);
+    Scatter s(29);
+    for (double x = -800; x <= 350; x += 25)
+        headland.lineTo(x, y - 10 - 25 * std::max(0.0, (350 - x) / 1150) - s(0, 6));
+    headland.lineTo(420, y + 1);
+    headland.closeSubpath();
+    p.fillPath(headland, QColor(35, 33, 42));
+    for (int i = 0; i < 1200; ++i) { // faint ripples
+        const double depth = s(0, 1);
+        const double cy = y + 3 + depth * depth * 900;
+        const double cx = s(-700, canvasWidth + 700);
+        p.setPen(QPen(QColor(90, 80, 90, 120), 1 + 2 * depth * depth));
+        p.drawLine(QLineF(cx, cy, cx + 5 + 30 * depth * depth, cy));
+    }
+}
 
 // The sea meeting a pale sky in haze, with little contrast at the horizon.
 void hazySea(QPainter &p)
@@ -425,10 +455,10 @@ QImage photographed(const QString &file, int width, double turn)
 }
 
 // Sensor grain: a few luma levels of noise on every pixel.
-void grain(QImage &image, unsigned seed)
+void grain(QImage &image, unsigned seed, double level)
 {
     std::mt19937 rng(seed);
-    std::normal_distribution<double> noise(0, 5);
+    std::normal_distribution<double> noise(0, level);
     for (int y = 0; y < image.height(); ++y) {
         auto *row = reinterpret_cast<QRgb *>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x) {
@@ -441,14 +471,19 @@ void grain(QImage &image, unsigned seed)
 
 struct Scene {
     Draw draw = nullptr;
-    QString photo; // a photograph instead of a drawing
+    QString photo;     // a photograph instead of a drawing
+    bool soft = false; // a lens and a compression that blur every pixel with its neighbours
+    double noise = 5;  // the sensor's grain, in luma levels on every pixel
 };
 
 QImage picture(const Scene &scene, int width, double turn)
 {
     QImage image =
         scene.draw ? drawn(scene.draw, QSize(width, width * 9 / 16), turn) : photographed(scene.photo, width, turn);
-    grain(image, unsigned(width));
+    if (scene.soft)
+        image = image.scaled(image.size() / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                    .scaled(image.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    grain(image, unsigned(width), scene.noise);
     return image;
 }
 
@@ -604,30 +639,62 @@ void TestMediaHorizon::sizes_data()
 {
     QTest::addColumn<Scene>("scene");
     QTest::addColumn<double>("turn");
-    QTest::newRow("open hills in haze, 2 degrees") << Scene{&openHills, {}} << 2.0;
-    QTest::newRow("hills behind woods, level") << Scene{&hillsBehindWoods, {}} << 0.0;
-    QTest::newRow("hills behind woods, 2 degrees") << Scene{&hillsBehindWoods, {}} << 2.0;
-    QTest::newRow("bumpy hills behind woods, 2 degrees") << Scene{&bumpyHillsBehindWoods, {}} << 2.0;
-    QTest::newRow("hazy sea, level") << Scene{&hazySea, {}} << 0.0;
-    QTest::newRow("hazy sea, -2 degrees") << Scene{&hazySea, {}} << -2.0;
-    QTest::newRow("field, 1.5 degrees") << Scene{&field, {}} << 1.5;
-    QTest::newRow("cameraman on a field, photographed, 2 degrees") << Scene{nullptr, "camera.png"} << 2.0;
-    QTest::newRow("rocket on its pad, photographed") << Scene{nullptr, "rocket.jpg"} << 0.0;
+    QTest::addColumn<int>("quality");
+    QTest::addColumn<bool>("plain"); // a horizon no one could miss: it must be read
+    const struct {
+        const char *name;
+        Scene scene;
+        std::vector<double> turns;
+        bool plain;
+    } kinds[] = {
+        {"sea", {&sea, {}}, {0, 1.5, -2.5, 4.5}, true},
+        {"hazy sea", {&hazySea, {}}, {0, -2, 3.5}, true},
+        {"soft, grainy sea", {&sea, {}, true, 10}, {0, 2.5}, true},
+        {"open hills in haze", {&openHills, {}}, {0, 2, -4.5}, false},
+        {"sharp hills", {&sharpHills, {}}, {0, -1.5, 3.5}, true},
+        {"hills behind woods", {&hillsBehindWoods, {}}, {0, 2, -3.5}, false},
+        {"soft hills behind woods", {&softHillsBehindWoods, {}, true}, {0, 1.5, -2.5}, false},
+        {"bumpy hills behind woods", {&bumpyHillsBehindWoods, {}}, {0, 2, 4.5}, false},
+        {"hills behind thick woods", {&hillsBehindThickWoods, {}}, {0, -2, 3.5}, false},
+        {"field", {&field, {}}, {0, 1.5, -4.5}, false},
+        {"road into the distance", {&road, {}}, {0, 2.5, -1.5}, false},
+        {"city", {&skyline, {}}, {0, -1.5, 3.5}, true},
+        {"garage", {&garage, {}}, {0}, false},
+        {"lake across a deck", {&deck, {}}, {0, 2.5}, false},
+        {"chart", {&chart, {}}, {0, -2.5}, false},
+        {"facade of diagonal slats", {&slats, {}}, {0}, false},
+        {"dusk", {&dusk, {}, false, 8}, {0, 2.5, -4.5}, false},
+        {"cameraman on a field, photographed", {nullptr, "camera.png"}, {0, 2}, false},
+        {"motorbike in a garage, photographed", {nullptr, "motorcycle_left.png"}, {0}, false},
+        {"coffee cup on a table, photographed", {nullptr, "coffee.png"}, {0}, false},
+        {"rocket on its pad, photographed", {nullptr, "rocket.jpg"}, {0}, false},
+    };
+    for (const auto &kind : kinds)
+        for (const double turn : kind.turns) {
+            const QByteArray name = QByteArray(kind.name) + ", " + QByteArray::number(turn) + " degrees";
+            QTest::newRow(name.constData()) << kind.scene << turn << 92 << kind.plain;
+            if (kind.scene.soft)
+                QTest::newRow((name + ", compressed hard").constData()) << kind.scene << turn << 60 << kind.plain;
+        }
 }
 
-// A landscape whose horizon is soft and bumpy, or half hidden, as a photo
-// 960, 1920 and 4000 px wide: a horizon found at one size is found at every
-// size, on the same angle, with the same verdict; and it reads the turn.
+// The same photo 960, 1920 and 4000 px wide, of seas, hills soft, bumpy or
+// half hidden, roads, cities, rooms and charts, level or turned, grainy or
+// soft: a horizon found at one size is found at every size, on the same
+// angle, with the same verdict, and it reads the turn; a level scene reads
+// level or finds none, and a plain horizon is always found.
 void TestMediaHorizon::sizes()
 {
     QFETCH(Scene, scene);
     QFETCH(double, turn);
+    QFETCH(int, quality);
+    QFETCH(bool, plain);
     QStringList seen;
     QList<std::optional<double>> angles;
     QList<std::optional<CheckStatus>> verdicts;
     for (const int width : {960, 1920, 4000}) {
         const QString path = m_dir.filePath(QStringLiteral("size-%1.jpg").arg(width));
-        QVERIFY(picture(scene, width, turn).save(path, "JPG", 92));
+        QVERIFY(picture(scene, width, turn).save(path, "JPG", quality));
         const ClipMetrics m = MediaAnalyzer::analyzePhoto(path).metrics;
         QVERIFY(m.horizonDegrees.size() <= 1);
         angles << (m.horizonDegrees.isEmpty() ? std::nullopt : std::optional(m.horizonDegrees.first()));
@@ -644,9 +711,11 @@ void TestMediaHorizon::sizes()
         if (angles[i])
             QVERIFY2(std::abs(*angles[i] - *angles.first()) <= 0.5, qPrintable(where));
     }
-    for (const std::optional<double> &a : angles)
+    for (const std::optional<double> &a : angles) {
+        QVERIFY2(a || !plain, qPrintable(where));
         if (a)
             QVERIFY2(std::abs(*a - turn) <= 0.7, qPrintable(where));
+    }
 }
 
 int main(int argc, char **argv)
