@@ -15,6 +15,7 @@
 #include <QAccessible>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QPointer>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -468,6 +469,7 @@ private slots:
             {"shots", "detailList", "shotDelegate"},
             {"review", "reviewList", "reviewRow"},
             {"file panel", "reviewFileList", "reviewFileRow"},
+            {"photos of a batch", "batchList", "batchPhoto"},
             {"lessons", "lessonList", "lessonRow_"},
             {"techniques", "techniqueList", "card_"},
             {"field guide", "fieldGuideList", "fieldGuideRow_"},
@@ -532,6 +534,20 @@ private slots:
                 QVERIFY(
                     QmlTestEnv::showInReviewPanel(j.window(), footage.path(), {QStringLiteral("Clip 10.mp4")}, false));
             }
+        } else if (list == QLatin1String("photos of a batch")) {
+            // Several photos reviewed together, through the Review tab's panel.
+            const QStringList photos{QStringLiteral("dock.jpg"), QStringLiteral("quay.jpg"),
+                                     QStringLiteral("pier.jpg")};
+            for (const QString &name : photos) {
+                QImage photo(320, 240, QImage::Format_RGB32);
+                photo.fill(QColor(90, 120, 150));
+                QVERIFY(photo.save(j.folder() + u'/' + name));
+            }
+            QVERIFY(j.openTab(QStringLiteral("Review")));
+            QVERIFY(j.click(QStringLiteral("filesButton")));
+            QVERIFY(QmlTestEnv::showInReviewPanel(j.window(), j.folder(), photos));
+            QVERIFY(j.click(QStringLiteral("reviewFileOpen")));
+            QVERIFY(j.waitFor(QStringLiteral("reviewBatchView"), nullptr, 120000));
         } else if (list == QLatin1String("field guide") || list == QLatin1String("export dialog")) {
             QVERIFY(openList(j, list));
         } else {
