@@ -57,8 +57,7 @@ DialogsImpl.FileDialogImpl {
         const crumbs = breadcrumbBar.contentItem
         for (let i = 0; crumbs && i < crumbs.count; ++i)
             add(crumbs.itemAtIndex(i))
-        const list = fileDialogListView
-        add(list.currentItem ? list.currentItem : list.itemAtIndex(0))
+        add(fileDialogListView.stopRow())
         add(fileNameTextField)
         add(nameFiltersComboBox)
         for (let i = 0; i < buttonBox.count; ++i)
@@ -179,16 +178,36 @@ DialogsImpl.FileDialogImpl {
         }
     }
 
-    contentItem: ListView {
+    contentItem: RowList {
         id: fileDialogListView
         objectName: "fileDialogListView"
-        clip: true
-        boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar {}
-        Accessible.role: Accessible.List
         Accessible.name: control.title
+        // The keyboard's row stays on its file when the folder changes on disk.
+        recordAt: index => folderModel.get(index, "fileUrl")
+
+        // The row Tab enters at: the chosen one while in sight, else the
+        // first row wholly in sight.
+        function stopRow() {
+            if (currentItem && currentItem.visible)
+                return currentItem
+            for (let i = Math.max(0, indexAt(width / 2, contentY)); i < count; ++i) {
+                const item = itemAtIndex(i)
+                if (!item || item.y > contentY + height)
+                    break
+                if (item.visible && item.y >= contentY - 0.5)
+                    return item
+            }
+            return itemAtIndex(0)
+        }
+        // An arrow on a row that is not the chosen one goes on from that row.
+        function arrowFrom(item, step, event) {
+            event.accepted = !item.ListView.isCurrentItem
+            if (event.accepted)
+                currentIndex = Math.max(0, Math.min(count - 1, item.index + step))
+        }
 
         model: FolderListModel {
+            id: folderModel
             folder: control.currentFolder
             nameFilters: control.selectedNameFilter.globs
             // The dialog counts rows with the same order when it selects one.
@@ -208,7 +227,19 @@ DialogsImpl.FileDialogImpl {
             objectName: "fileDialogDelegate" + index
             Keys.onTabPressed: event => control.tabFrom(event, true)
             Keys.onBacktabPressed: event => control.tabFrom(event, false)
-            width: ListView.view.width
+            // A row of the one list, though Qt's own delegate: keys act on it
+            // only while it is in sight, and it is heard only while on
+            // screen. Its current row is the file chosen (the dialog puts its
+            // name in the field), so the list's stop is not moved with the
+            // wheel: Tab enters at the chosen row when in sight, else at the
+            // first row in sight (tabStops), and the arrows move on from the
+            // row the keyboard is on.
+            RowInView.tracked: true
+            ListView.onPooled: RowInView.pooled = true
+            ListView.onReused: RowInView.pooled = false
+            Keys.onUpPressed: event => fileDialogListView.arrowFrom(row, -1, event)
+            Keys.onDownPressed: event => fileDialogListView.arrowFrom(row, 1, event)
+            width: ListView.view ? ListView.view.width : implicitWidth
             implicitHeight: Math.max(48, implicitContentHeight + topPadding + bottomPadding)
             highlighted: ListView.isCurrentItem
             dialog: control
@@ -217,7 +248,10 @@ DialogsImpl.FileDialogImpl {
             rightPadding: control.inset
             topPadding: 8
             bottomPadding: 8
+            // Heard as one element: its name, then size and time.
+            Accessible.role: Accessible.ListItem
             Accessible.name: fileName
+            Accessible.description: details.text
 
             contentItem: RowLayout {
                 spacing: 12
@@ -237,14 +271,17 @@ DialogsImpl.FileDialogImpl {
                         font: Theme.body
                         color: Theme.label
                         elide: Text.ElideMiddle
+                        Accessible.ignored: true
                     }
                     Label {
+                        id: details
                         objectName: "fileRowDetails"
                         Layout.fillWidth: true
                         text: FilePickers.fileDetails(row.fileSize, row.fileModified, row.fileIsDir)
                         font: Theme.caption
                         color: Theme.secondaryLabel
                         elide: Text.ElideRight
+                        Accessible.ignored: true
                     }
                 }
             }
@@ -252,6 +289,9 @@ DialogsImpl.FileDialogImpl {
             background: Rectangle {
                 color: row.highlighted ? Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.12)
                      : row.down ? Theme.groupedBackground : "transparent"
+                // The keyboard's row.
+                border.width: row.activeFocus ? 2 : 0
+                border.color: Theme.accent
             }
         }
     }

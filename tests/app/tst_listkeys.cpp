@@ -2,6 +2,7 @@
 // given the keyboard and then scrolled away with the wheel takes no Space or
 // Return (nothing picked, opened or ticked), and an arrow lands on a row in
 // sight. A width change leaves the keyboard on something on screen.
+#include "FilePickers.h"
 #include "GearItem.h"
 #include "Journey.h"
 #include "Preferences.h"
@@ -14,6 +15,7 @@
 #include <QAccessible>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QPointer>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -81,6 +83,55 @@ Shoot *seedShoot(ModelContext *context, const QString &title, int daysAhead, int
                                 ShotAngle::eye, std::nullopt, QStringLiteral("35mm"), ShotPriority::niceToHave, 10,
                                 false));
     return context->insert(shoot);
+}
+
+// A home folder of its own for one test, where the plan dialogs start: its
+// Documents holds a few plans under more folders than a dialog shows at once.
+class PlanHome {
+public:
+    PlanHome()
+    {
+        m_oldHome = qgetenv("HOME");
+        FilePickers::forgetPlanFolder();
+        for (int i = 0; i < 80; ++i)
+            QDir(m_home.path()).mkpath(QStringLiteral("Documents/Folder %1").arg(i + 10));
+        for (int i = 0; i < 3; ++i) {
+            QFile file(documents() + QStringLiteral("/plan %1.lomvu.json").arg(i + 1));
+            if (file.open(QIODevice::WriteOnly))
+                file.write("{}");
+        }
+        qputenv("HOME", QFile::encodeName(m_home.path()));
+    }
+    ~PlanHome()
+    {
+        qputenv("HOME", m_oldHome);
+        FilePickers::forgetPlanFolder();
+    }
+    QString documents() const { return m_home.filePath(QStringLiteral("Documents")); }
+
+private:
+    QTemporaryDir m_home;
+    QByteArray m_oldHome;
+};
+
+// The folder the file dialog lists.
+QUrl listedFolder(QQuickItem *list)
+{
+    QObject *model = list ? list->property("model").value<QObject *>() : nullptr;
+    return model ? model->property("folder").toUrl() : QUrl();
+}
+
+// Opens the list `list` the way the app does: the field guide from the home
+// screen's tool card, the export dialog from a shoot's menu.
+bool openList(Journey &j, const QString &list, const QString &language = QStringLiteral("en"))
+{
+    if (list == QLatin1String("field guide")) {
+        QQuickItem *tile = j.waitFor(QStringLiteral("toolFieldGuide"));
+        return tile && j.reveal(tile) && j.click(tile) && j.waitFor(QStringLiteral("fieldGuideList"));
+    }
+    const QString shoots = language == QLatin1String("pt") ? QStringLiteral("Filmagens") : QStringLiteral("Shoots");
+    return j.planShoot(QStringLiteral("Harbour"), shoots) && j.click(QStringLiteral("shootMenuButton")) &&
+           j.click(QStringLiteral("exportPlanItem")) && j.waitFor(QStringLiteral("fileNameTextField"));
 }
 
 } // namespace
@@ -418,8 +469,11 @@ private slots:
             {"shots", "detailList", "shotDelegate"},
             {"review", "reviewList", "reviewRow"},
             {"file panel", "reviewFileList", "reviewFileRow"},
+            {"photos of a batch", "batchList", "batchPhoto"},
             {"lessons", "lessonList", "lessonRow_"},
             {"techniques", "techniqueList", "card_"},
+            {"field guide", "fieldGuideList", "fieldGuideRow_"},
+            {"export dialog", "fileDialogListView", "fileDialogDelegate"},
         };
         for (const auto &l : lists) {
             for (const QSize size : {QSize(1280, 800), QSize(390, 844)})
@@ -443,6 +497,7 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write("not really a clip");
         }
+        PlanHome home;
         Journey j;
         Preferences::instance().setAppLanguage(QStringLiteral("en"));
         QVERIFY(j.start(size));
@@ -479,6 +534,22 @@ private slots:
                 QVERIFY(
                     QmlTestEnv::showInReviewPanel(j.window(), footage.path(), {QStringLiteral("Clip 10.mp4")}, false));
             }
+        } else if (list == QLatin1String("photos of a batch")) {
+            // Several photos reviewed together, through the Review tab's panel.
+            const QStringList photos{QStringLiteral("dock.jpg"), QStringLiteral("quay.jpg"),
+                                     QStringLiteral("pier.jpg")};
+            for (const QString &name : photos) {
+                QImage photo(320, 240, QImage::Format_RGB32);
+                photo.fill(QColor(90, 120, 150));
+                QVERIFY(photo.save(j.folder() + u'/' + name));
+            }
+            QVERIFY(j.openTab(QStringLiteral("Review")));
+            QVERIFY(j.click(QStringLiteral("filesButton")));
+            QVERIFY(QmlTestEnv::showInReviewPanel(j.window(), j.folder(), photos));
+            QVERIFY(j.click(QStringLiteral("reviewFileOpen")));
+            QVERIFY(j.waitFor(QStringLiteral("reviewBatchView"), nullptr, 120000));
+        } else if (list == QLatin1String("field guide") || list == QLatin1String("export dialog")) {
+            QVERIFY(openList(j, list));
         } else {
             QVERIFY(j.openTab(QStringLiteral("Learn")));
             if (list == QLatin1String("techniques")) {
@@ -527,6 +598,87 @@ private slots:
         for (int i = 0; i < 4 && named(j.focused(), row); ++i)
             j.key(Qt::Key_Tab);
         QVERIFY2(!named(j.focused(), row), qPrintable(nameAt(j.focused())));
+    }
+
+    void unseenRowIsNotOpened_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("language");
+        QTest::newRow("field guide phone pt") << "field guide" << QSize(390, 844) << "pt";
+        QTest::newRow("field guide desktop en") << "field guide" << QSize(1280, 800) << "en";
+        QTest::newRow("export dialog phone en") << "export dialog" << QSize(390, 844) << "en";
+        QTest::newRow("export dialog desktop pt") << "export dialog" << QSize(1280, 800) << "pt";
+    }
+
+    // A row given the keyboard and scrolled away with the wheel: Return and
+    // Space open nothing (no card, no folder) and choose nothing (the file
+    // name stays); an arrow lands on a row in sight, which Return opens.
+    void unseenRowIsNotOpened()
+    {
+        QFETCH(QString, list);
+        QFETCH(QSize, size);
+        QFETCH(QString, language);
+        const bool guide = list == QLatin1String("field guide");
+        const QString viewName = guide ? QStringLiteral("fieldGuideList") : QStringLiteral("fileDialogListView");
+        const QString rowName = guide ? QStringLiteral("fieldGuideRow_") : QStringLiteral("fileDialogDelegate");
+        PlanHome home;
+        Journey j;
+        Preferences::instance().setAppLanguage(language);
+        QVERIFY(j.start(size));
+        QVERIFY(openList(j, list, language));
+        QQuickItem *view = j.waitFor(viewName);
+        QVERIFY(view);
+        QTRY_VERIFY(view->property("count").toInt() > 10);
+        QVERIFY(j.settle());
+        const QUrl folder = guide ? QUrl() : listedFolder(view);
+        QQuickItem *nameField = guide ? nullptr : j.find(QStringLiteral("fileNameTextField"));
+
+        QVERIFY2(j.tabToName(rowName), qPrintable(nameAt(j.focused())));
+        j.key(Qt::Key_Down);
+        QPointer<QQuickItem> row = named(j.focused(), rowName);
+        QVERIFY(row);
+        const QString name = row->objectName();
+        // An arrow chooses the row: the dialog names the file after it.
+        const QString fileName = nameField ? nameField->property("text").toString() : QString();
+        auto rowShows = [&] {
+            for (QQuickItem *r : prefixed(view, name))
+                if (r->objectName() == name && sceneRect(r).intersects(shownPart(view)))
+                    return true;
+            return false;
+        };
+        QVERIFY(scrollAway(j, view, rowShows));
+        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
+            j.key(key);
+            QVERIFY(j.settle());
+            if (guide) {
+                QVERIFY2(!j.find(QStringLiteral("fieldGuideDetail")), "a card out of sight opened");
+            } else {
+                QVERIFY2(j.find(viewName), "the dialog closed on a row out of sight");
+                QCOMPARE(listedFolder(view), folder);
+                QCOMPARE(nameField->property("text").toString(), fileName);
+            }
+        }
+
+        // An arrow goes to a row in sight; Return opens it.
+        j.key(Qt::Key_Down);
+        QTRY_VERIFY2(named(j.focused(), rowName), qPrintable(nameAt(j.focused())));
+        QVERIFY(j.settle());
+        QQuickItem *now = named(j.focused(), rowName);
+        QVERIFY2(wholeInView(now, view), qPrintable(now->objectName()));
+        if (guide) {
+            const QString cardId = now->objectName().mid(rowName.size());
+            j.key(Qt::Key_Return);
+            QQuickItem *detail = j.waitFor(QStringLiteral("fieldGuideDetail"));
+            QVERIFY(detail);
+            QTRY_COMPARE(detail->property("cardId").toString(), cardId);
+        } else {
+            // Folders come first: the row in sight is a folder.
+            QVERIFY(now->property("fileIsDir").toBool());
+            const QUrl opened = now->property("fileUrl").toUrl();
+            j.key(Qt::Key_Return);
+            QTRY_COMPARE(listedFolder(view), opened);
+        }
     }
 
     void arrowOnAPhaseTile_data()

@@ -193,8 +193,8 @@ private slots:
         QTRY_COMPARE(named(list, QStringLiteral("fieldGuideRow_")), cards);
         QStringList shown;
         for (const QVariant &row : list->property("model").toList())
-            if (row.toMap().value(QStringLiteral("header")).toBool())
-                shown << row.toMap().value(QStringLiteral("key")).toString();
+            if (shown.isEmpty() || shown.last() != row.toMap().value(QStringLiteral("area")).toString())
+                shown << row.toMap().value(QStringLiteral("area")).toString();
         QCOMPARE(shown, sections);
         QCOMPARE(countNamed(list, QStringLiteral("fieldGuideSection")), int(sections.size()));
     }

@@ -391,17 +391,19 @@ private slots:
     void fieldGuideRows()
     {
         FieldGuideLogic logic;
-        auto count = [&logic](bool header) {
-            int n = 0;
-            for (const QVariant &v : logic.rows())
-                n += v.toMap().value(QStringLiteral("header")).toBool() == header ? 1 : 0;
-            return n;
+        // The areas of the cards listed, each once, in the order shown.
+        auto areas = [&logic] {
+            QStringList out;
+            for (const QVariant &v : logic.cards())
+                if (out.isEmpty() || out.last() != v.toMap().value(QStringLiteral("area")).toString())
+                    out << v.toMap().value(QStringLiteral("area")).toString();
+            return out;
         };
-        QCOMPARE(count(false), 16);
-        QCOMPARE(count(true), 5);
+        QCOMPARE(logic.cards().size(), 16);
+        QCOMPARE(areas(), (QStringList{"light", "sound", "camera", "people", "logistics"}));
         logic.setQuery(QStringLiteral("echo"));
-        QCOMPARE(count(true), 1);
-        QCOMPARE(logic.rows().first().toMap().value(QStringLiteral("title")).toString(), QStringLiteral("Sound"));
+        QCOMPARE(areas(), QStringList{QStringLiteral("sound")});
+        QCOMPARE(logic.cards().first().toMap().value(QStringLiteral("areaTitle")).toString(), QStringLiteral("Sound"));
         const QVariantMap card = FieldGuideLogic::card(QStringLiteral("wind"));
         const QVariantList fixes = card.value(QStringLiteral("fixes")).toList();
         QCOMPARE(fixes.size(), 3);

@@ -12,20 +12,19 @@ void FieldGuideLogic::setQuery(const QString &query)
     emit queryChanged();
 }
 
-QVariantList FieldGuideLogic::rows() const
+QVariantList FieldGuideLogic::cards() const
 {
     QVariantList out;
     for (const FieldGuide::Section &section : FieldGuide::sections(FieldGuide::cards(m_query))) {
-        out << QVariantMap{
-            {QStringLiteral("header"), true},
-            {QStringLiteral("key"), QString::fromLatin1(EnumTraits<FieldGuideCard::Area>::raw(section.area))},
-            {QStringLiteral("title"), title(section.area).text()}};
+        const QString area = QString::fromLatin1(EnumTraits<FieldGuideCard::Area>::raw(section.area));
+        const QString areaTitle = title(section.area).text();
         for (const FieldGuideCard &c : section.cards)
-            out << QVariantMap{{QStringLiteral("header"), false},
-                               {QStringLiteral("id"), c.id},
+            out << QVariantMap{{QStringLiteral("id"), c.id},
                                {QStringLiteral("symbol"), c.symbol},
                                {QStringLiteral("problem"), c.problem.text()},
-                               {QStringLiteral("symptom"), c.symptom.text()}};
+                               {QStringLiteral("symptom"), c.symptom.text()},
+                               {QStringLiteral("area"), area},
+                               {QStringLiteral("areaTitle"), areaTitle}};
     }
     return out;
 }

@@ -6,14 +6,14 @@
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
-// The field guide's list for a search text, as one flat list of section
-// headers and card rows, and one card's detail.
+// The field guide's list for a search text, the cards in the order of their
+// sections (each card names its section), and one card's detail.
 class FieldGuideLogic : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY queryChanged)
-    // {header: true, key, title} then {header: false, id, symbol, problem, symptom} per card.
-    Q_PROPERTY(QVariantList rows READ rows NOTIFY queryChanged)
+    // {id, symbol, problem, symptom, area, areaTitle} per card, section by section.
+    Q_PROPERTY(QVariantList cards READ cards NOTIFY queryChanged)
     Q_PROPERTY(int cardCount READ cardCount NOTIFY queryChanged)
 
 public:
@@ -21,7 +21,7 @@ public:
 
     QString query() const { return m_query; }
     void setQuery(const QString &query);
-    QVariantList rows() const;
+    QVariantList cards() const;
     int cardCount() const;
 
     // {id, symbol, problem, symptom, fixes: [{number, text}]}; empty for an unknown id.

@@ -70,57 +70,46 @@ Page {
         }
     }
 
-    ListView {
+    RowList {
         id: list
         objectName: "fieldGuideList"
         anchors.fill: parent
         topMargin: Theme.spacing
         bottomMargin: Theme.margin
-        clip: true
-        boundsBehavior: Flickable.StopAtBounds
-        model: logic.rows
-        ScrollBar.vertical: ScrollBar {}
+        model: logic.cards
+        // The keyboard's row stays on its card as the search changes.
+        recordAt: index => list.model[index].id
+        Accessible.name: page.title
 
-        delegate: Loader {
-            // Heard by a screen reader only while on screen (or focused).
+        section.property: "areaTitle"
+        section.delegate: Label {
+            // Heard by a screen reader only while on screen.
             RowInView.tracked: true
-            required property var modelData
-            required property int index
-            // A row the view has let go of has no view.
-            width: { const view = ListView.view; return view ? view.width : 0 }
-            sourceComponent: modelData.header ? sectionHeader : cardRow
-            property var row: modelData
-        }
-    }
-
-    Component {
-        id: sectionHeader
-        Label {
+            required property string section
             objectName: "fieldGuideSection"
-            readonly property var row: parent ? parent.row : null
+            width: ListView.view ? ListView.view.width : 0
             leftPadding: Math.max(Theme.margin, (width - 760) / 2 + Theme.margin)
             topPadding: 18
             bottomPadding: 6
-            text: row ? row.title : ""
+            text: section
             font: Theme.subheadline
             color: Theme.secondaryLabel
         }
-    }
 
-    Component {
-        id: cardRow
-        ItemDelegate {
+        delegate: ListRow {
             id: delegate
-            objectName: "fieldGuideRow_" + (row ? row.id : "")
-            readonly property var row: parent ? parent.row : null
+            required property var modelData
+            objectName: "fieldGuideRow_" + modelData.id
             leftPadding: Math.max(Theme.margin, (width - 760) / 2 + Theme.margin)
             rightPadding: leftPadding
-            topPadding: 10
-            bottomPadding: 10
-            Accessible.name: row ? row.problem : ""
-            onClicked: page.Navigation.push(detailPage, { cardId: row.id })
+            name: modelData.problem
+            description: modelData.symptom
+            onClicked: page.Navigation.push(detailPage, { cardId: modelData.id })
             background: Rectangle {
                 color: delegate.down ? Theme.groupedBackground : Theme.cardBackground
+                // The keyboard's row.
+                border.width: delegate.activeFocus ? 2 : 0
+                border.color: Theme.accent
                 Rectangle {
                     anchors.bottom: parent.bottom
                     anchors.left: parent.left
@@ -135,27 +124,30 @@ Page {
                 SymbolIcon {
                     Layout.alignment: Qt.AlignVCenter
                     Layout.preferredWidth: 26
-                    symbol: delegate.row ? delegate.row.symbol : ""
+                    symbol: delegate.modelData.symbol
                     size: 24
                     color: Theme.accent
                 }
                 ColumnLayout {
                     Layout.fillWidth: true
                     spacing: 2
+                    // The row is named and described by them already.
                     Label {
                         objectName: "fieldGuideProblem"
                         Layout.fillWidth: true
-                        text: delegate.row ? delegate.row.problem : ""
+                        text: delegate.modelData.problem
                         font: Theme.headline
                         color: Theme.label
                         wrapMode: Text.WordWrap
+                        Accessible.ignored: true
                     }
                     Label {
                         Layout.fillWidth: true
-                        text: delegate.row ? delegate.row.symptom : ""
+                        text: delegate.modelData.symptom
                         font: Theme.caption
                         color: Theme.secondaryLabel
                         wrapMode: Text.WordWrap
+                        Accessible.ignored: true
                     }
                 }
                 SymbolIcon {

@@ -46,115 +46,122 @@ Page {
         }
     }
 
-    Flickable {
-        id: flick
+    // The summary and the fixes above, then the photos: the list's rows.
+    RowList {
+        id: list
+        objectName: "batchList"
         anchors.fill: parent
-        contentWidth: width
-        contentHeight: content.implicitHeight + 2 * Theme.margin
-        boundsBehavior: Flickable.StopAtBounds
-        clip: true
-        ScrollBar.vertical: ScrollBar {}
+        topMargin: Theme.margin
+        bottomMargin: Theme.margin
+        model: logic.records
+        // The keyboard's row stays on its photo when one is deleted.
+        recordAt: index => logic.records[index]
+        Accessible.name: page.title
 
-        ColumnLayout {
-            id: content
-            x: (flick.width - width) / 2
-            y: Theme.margin
-            width: Math.min(flick.width - 2 * Theme.margin, 640)
-            spacing: 24
+        // The column the page's cards fill, centred.
+        readonly property real columnWidth: Math.min(width - 2 * Theme.margin, 640)
+        readonly property real side: (width - columnWidth) / 2
 
-            Rectangle {
-                Layout.fillWidth: true
-                implicitHeight: headline.implicitHeight + 24
-                radius: Theme.radius
-                color: Theme.cardBackground
-                Label {
-                    id: headline
-                    objectName: "batchHeadline"
-                    x: Theme.margin
-                    y: 12
-                    width: parent.width - 2 * Theme.margin
-                    text: logic.headline
-                    font: Theme.headline
-                    color: Theme.label
-                    wrapMode: Text.WordWrap
-                }
-            }
+        header: Item {
+            width: ListView.view ? ListView.view.width : 0
+            implicitHeight: content.implicitHeight
 
             ColumnLayout {
-                objectName: "fixFirstSection"
-                visible: logic.commonFixes.length > 0
-                Layout.fillWidth: true
-                spacing: 0
-                Label {
-                    Layout.leftMargin: Theme.margin
-                    Layout.bottomMargin: 6
-                    text: Lang.t("Fix these first", "Corrige isto primeiro")
-                    font: Theme.subheadline
-                    color: Theme.secondaryLabel
-                }
+                id: content
+                x: list.side
+                width: list.columnWidth
+                spacing: 24
+
                 Rectangle {
                     Layout.fillWidth: true
-                    implicitHeight: fixColumn.implicitHeight
+                    implicitHeight: headline.implicitHeight + 24
                     radius: Theme.radius
                     color: Theme.cardBackground
-                    ColumnLayout {
-                        id: fixColumn
-                        width: parent.width
-                        spacing: 0
-                        Repeater {
-                            objectName: "commonFixes"
-                            model: logic.commonFixes
-                            delegate: ColumnLayout {
-                                id: fix
-                                required property var modelData
-                                required property int index
-                                objectName: "commonFix" + index
-                                Layout.fillWidth: true
-                                Layout.margins: 12
-                                Layout.leftMargin: Theme.margin
-                                Layout.rightMargin: Theme.margin
-                                spacing: 8
-                                RowLayout {
+                    Label {
+                        id: headline
+                        objectName: "batchHeadline"
+                        x: Theme.margin
+                        y: 12
+                        width: parent.width - 2 * Theme.margin
+                        text: logic.headline
+                        font: Theme.headline
+                        color: Theme.label
+                        wrapMode: Text.WordWrap
+                    }
+                }
+
+                ColumnLayout {
+                    objectName: "fixFirstSection"
+                    visible: logic.commonFixes.length > 0
+                    Layout.fillWidth: true
+                    spacing: 0
+                    Label {
+                        Layout.leftMargin: Theme.margin
+                        Layout.bottomMargin: 6
+                        text: Lang.t("Fix these first", "Corrige isto primeiro")
+                        font: Theme.subheadline
+                        color: Theme.secondaryLabel
+                    }
+                    Rectangle {
+                        Layout.fillWidth: true
+                        implicitHeight: fixColumn.implicitHeight
+                        radius: Theme.radius
+                        color: Theme.cardBackground
+                        ColumnLayout {
+                            id: fixColumn
+                            width: parent.width
+                            spacing: 0
+                            Repeater {
+                                objectName: "commonFixes"
+                                model: logic.commonFixes
+                                delegate: ColumnLayout {
+                                    id: fix
+                                    required property var modelData
+                                    required property int index
+                                    objectName: "commonFix" + index
                                     Layout.fillWidth: true
+                                    Layout.margins: 12
+                                    Layout.leftMargin: Theme.margin
+                                    Layout.rightMargin: Theme.margin
+                                    spacing: 8
+                                    RowLayout {
+                                        Layout.fillWidth: true
+                                        Label {
+                                            Layout.fillWidth: true
+                                            text: fix.modelData.title
+                                            font: Theme.headline
+                                            color: Theme.label
+                                            wrapMode: Text.WordWrap
+                                        }
+                                        Label {
+                                            objectName: "fixCount"
+                                            text: fix.modelData.count
+                                            font.pixelSize: Theme.caption.pixelSize
+                                            font.weight: Font.DemiBold
+                                            color: Theme.secondaryLabel
+                                        }
+                                    }
                                     Label {
                                         Layout.fillWidth: true
-                                        text: fix.modelData.title
-                                        font: Theme.headline
-                                        color: Theme.label
+                                        text: fix.modelData.what
+                                        textFormat: Text.PlainText
+                                        font: Theme.subheadline
+                                        color: Theme.secondaryLabel
                                         wrapMode: Text.WordWrap
                                     }
-                                    Label {
-                                        objectName: "fixCount"
-                                        text: fix.modelData.count
-                                        font.pixelSize: Theme.caption.pixelSize
-                                        font.weight: Font.DemiBold
-                                        color: Theme.secondaryLabel
+                                    YourCameraBox {
+                                        objectName: "commonFixBox"
+                                        text: fix.modelData.fix
+                                        cameraName: fix.modelData.cameraName
+                                        title: Lang.t("How to fix it", "Como corrigir")
+                                        symbol: "wrench.and.screwdriver.fill"
                                     }
-                                }
-                                Label {
-                                    Layout.fillWidth: true
-                                    text: fix.modelData.what
-                                    textFormat: Text.PlainText
-                                    font: Theme.subheadline
-                                    color: Theme.secondaryLabel
-                                    wrapMode: Text.WordWrap
-                                }
-                                YourCameraBox {
-                                    objectName: "commonFixBox"
-                                    text: fix.modelData.fix
-                                    cameraName: fix.modelData.cameraName
-                                    title: Lang.t("How to fix it", "Como corrigir")
-                                    symbol: "wrench.and.screwdriver.fill"
                                 }
                             }
                         }
                     }
                 }
-            }
 
-            ColumnLayout {
-                Layout.fillWidth: true
-                spacing: 0
                 Label {
                     Layout.leftMargin: Theme.margin
                     Layout.bottomMargin: 6
@@ -162,59 +169,66 @@ Page {
                     font: Theme.subheadline
                     color: Theme.secondaryLabel
                 }
+            }
+        }
+
+        delegate: ListRow {
+            id: photo
+            required property QtObject modelData
+            required property int index
+            readonly property bool first: index === 0
+            readonly property bool last: index === list.count - 1
+            objectName: "batchPhoto" + index
+            // The photos sit on one card in the page's column.
+            leftInset: list.side
+            rightInset: list.side
+            leftPadding: list.side + Theme.margin
+            rightPadding: list.side + Theme.margin
+            name: photoRow.title
+            description: photoRow.spoken
+            contentItem: ReviewRow {
+                id: photoRow
+                record: photo.modelData
+            }
+            background: Rectangle {
+                radius: photo.first || photo.last ? Theme.radius : 0
+                color: photo.down ? Theme.groupedBackground : "transparent"
+                // The keyboard's row.
+                border.width: photo.activeFocus ? 2 : 0
+                border.color: Theme.accent
+                // The card, under the row: square where it goes on above or below.
                 Rectangle {
-                    Layout.fillWidth: true
-                    implicitHeight: photoColumn.implicitHeight
-                    radius: Theme.radius
+                    z: -1
+                    anchors.fill: parent
+                    radius: parent.radius
                     color: Theme.cardBackground
-                    clip: true
-                    ColumnLayout {
-                        id: photoColumn
-                        width: parent.width
-                        spacing: 0
-                        Repeater {
-                            model: logic.records
-                            delegate: ItemDelegate {
-                                id: photo
-                                required property QtObject modelData
-                                required property int index
-                                objectName: "batchPhoto" + index
-                                Layout.fillWidth: true
-                                leftPadding: Theme.margin
-                                rightPadding: Theme.margin
-                                topPadding: 10
-                                bottomPadding: 10
-                                Accessible.name: photoRow.title
-                                Accessible.description: photoRow.spoken
-                                Accessible.onPressAction: clicked()
-                                // A link to the photo's report: a Tab stop,
-                                // which a delegate is not by itself.
-                                focusPolicy: Qt.StrongFocus
-                                contentItem: ReviewRow {
-                                    id: photoRow
-                                    record: photo.modelData
-                                }
-                                background: Rectangle {
-                                    color: photo.down ? Theme.groupedBackground : "transparent"
-                                    // The keyboard's row.
-                                    border.width: photo.activeFocus ? 2 : 0
-                                    border.color: Theme.accent
-                                    Rectangle {
-                                        visible: photo.index > 0
-                                        anchors.top: parent.top
-                                        anchors.left: parent.left
-                                        anchors.right: parent.right
-                                        anchors.leftMargin: Theme.margin + 84
-                                        height: 1
-                                        color: Theme.separator
-                                    }
-                                }
-                                onClicked: page.Navigation.push(reportPage, { record: photo.modelData })
-                            }
-                        }
-                    }
+                }
+                Rectangle {
+                    z: -1
+                    visible: !photo.first && photo.last
+                    width: parent.width
+                    height: parent.radius
+                    color: Theme.cardBackground
+                }
+                Rectangle {
+                    z: -1
+                    visible: photo.first && !photo.last
+                    y: parent.height - height
+                    width: parent.width
+                    height: parent.radius
+                    color: Theme.cardBackground
+                }
+                Rectangle {
+                    visible: !photo.first
+                    anchors.top: parent.top
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.leftMargin: Theme.margin + 84
+                    height: 1
+                    color: Theme.separator
                 }
             }
+            onClicked: page.Navigation.push(reportPage, { record: photo.modelData })
         }
     }
 
