@@ -398,8 +398,8 @@ private slots:
         QTRY_VERIFY(QmlTestEnv::showing(j.find(QStringLiteral("whyLines"), calculator)));
     }
 
-    // The photos of a batch: each a stop with the keyboard's mark, opening
-    // its report with Enter.
+    // The photos of a batch: one stop, the arrows going from photo to photo
+    // with the keyboard's mark, Enter opening the photo's report.
     void batchPhotosOpenFromTheKeyboard()
     {
         Journey j;
@@ -418,7 +418,7 @@ private slots:
         QVERIFY(j.settle());
 
         QVERIFY(tabToName(j, QStringLiteral("batchPhoto0")));
-        j.key(Qt::Key_Tab);
+        j.key(Qt::Key_Down);
         QQuickItem *row = focused(j);
         QCOMPARE(row->objectName(), QStringLiteral("batchPhoto1"));
         QVERIFY(marked(row));
