@@ -4,6 +4,7 @@
 // accessibility interface does what a click does.
 #include "GearItem.h"
 #include "Journey.h"
+#include "LongLists.h"
 #include "Preferences.h"
 #include "QmlTestEnv.h"
 #include "ReviewRecord.h"
@@ -1247,38 +1248,11 @@ private slots:
         Journey j;
         Preferences::instance().setAppLanguage(QStringLiteral("en"));
         QVERIFY(j.start(size));
-        QString tab;
-        QString viewName;
-        QString rowName;
-        std::function<int()> count;
-        if (list == QLatin1String("kit")) {
-            for (int i = 0; i < 80; ++i)
-                j.context()->insert(
-                    new GearItem(QStringLiteral("Prime %1").arg(i + 1), GearKind::primeLens, {}, std::nullopt, false));
-            tab = QStringLiteral("Kit");
-            viewName = QStringLiteral("kitList");
-            rowName = QStringLiteral("gearRow_");
-            count = [&] { return int(j.context()->fetchCount<GearItem>()); };
-        } else if (list == QLatin1String("shoots")) {
-            for (int i = 0; i < 40; ++i)
-                j.context()->insert(new Shoot(QStringLiteral("Shoot %1").arg(i + 1), QStringLiteral("Lumen"),
-                                              ShootType::interview,
-                                              QDateTime(QDate::currentDate().addDays(i + 1), QTime(9, 0)),
-                                              QStringLiteral("Porto"), true, false, {}, {}, {}));
-            tab = QStringLiteral("Shoots");
-            viewName = QStringLiteral("shootsList");
-            rowName = QStringLiteral("shootRow");
-            count = [&] { return int(j.context()->fetchCount<Shoot>()); };
-        } else {
-            for (int i = 0; i < 40; ++i)
-                j.context()->insert(new ReviewRecord(QStringLiteral("Clip %1").arg(i + 1), ReviewKind::video,
-                                                     std::nullopt, QStringLiteral("640×360"), std::nullopt, {}, {},
-                                                     std::nullopt, std::nullopt, std::nullopt));
-            tab = QStringLiteral("Review");
-            viewName = QStringLiteral("reviewList");
-            rowName = QStringLiteral("reviewRow");
-            count = [&] { return int(j.context()->fetchCount<ReviewRecord>()); };
-        }
+        const LongList filled = fillLongList(j.context(), list);
+        const QString &tab = filled.tab;
+        const QString &viewName = filled.view;
+        const QString &rowName = filled.row;
+        const std::function<int()> &count = filled.count;
         QVERIFY(j.openTab(tab));
         QQuickItem *view = j.waitFor(viewName);
         QVERIFY(view);

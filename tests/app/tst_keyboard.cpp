@@ -4,6 +4,7 @@
 // new-shoot form is walked with Tab without typing tabs into its fields.
 #include "GearItem.h"
 #include "Journey.h"
+#include "LongLists.h"
 #include "Preferences.h"
 #include "QmlTestEnv.h"
 #include "ReviewRecord.h"
@@ -608,43 +609,12 @@ private slots:
         QFETCH(QSize, size);
         Journey j;
         QVERIFY(j.start(size));
-        QString tab = QStringLiteral("Shoots");
-        QString viewName;
-        QString rowName;
-        Shoot *shoot = nullptr;
-        std::function<int()> count;
-        if (list == QLatin1String("shots")) {
-            QStringList titles;
-            for (int i = 1; i <= 80; ++i)
-                titles << QStringLiteral("Shot %1").arg(i);
-            shoot = seedShoot(j.context(), QStringLiteral("Harbour at dawn"), 2, titles);
-            viewName = QStringLiteral("detailList");
-            rowName = QStringLiteral("shotDelegate");
-            count = [&] { return int(shoot->orderedShots().size()); };
-        } else if (list == QLatin1String("kit")) {
-            for (int i = 0; i < 80; ++i)
-                j.context()->insert(
-                    new GearItem(QStringLiteral("Prime %1").arg(i + 1), GearKind::primeLens, {}, std::nullopt, false));
-            tab = QStringLiteral("Kit");
-            viewName = QStringLiteral("kitList");
-            rowName = QStringLiteral("gearRow_");
-            count = [&] { return int(j.context()->fetchCount<GearItem>()); };
-        } else if (list == QLatin1String("review")) {
-            for (int i = 0; i < 40; ++i)
-                j.context()->insert(new ReviewRecord(QStringLiteral("Clip %1").arg(i + 1), ReviewKind::video,
-                                                     std::nullopt, QStringLiteral("640×360"), std::nullopt, {}, {},
-                                                     std::nullopt, std::nullopt, std::nullopt));
-            tab = QStringLiteral("Review");
-            viewName = QStringLiteral("reviewList");
-            rowName = QStringLiteral("reviewRow");
-            count = [&] { return int(j.context()->fetchCount<ReviewRecord>()); };
-        } else {
-            for (int i = 0; i < 40; ++i)
-                seedShoot(j.context(), QStringLiteral("Shoot %1").arg(i + 1), i + 1, {});
-            viewName = QStringLiteral("shootsList");
-            rowName = QStringLiteral("shootRow");
-            count = [&] { return int(j.context()->fetchCount<Shoot>()); };
-        }
+        const LongList filled = fillLongList(j.context(), list);
+        const QString &tab = filled.tab;
+        const QString &viewName = filled.view;
+        const QString &rowName = filled.row;
+        Shoot *shoot = filled.shoot;
+        const std::function<int()> &count = filled.count;
         QVERIFY(j.openTab(tab));
         if (shoot)
             QVERIFY(j.click(j.waitFor(QStringLiteral("shootRow"))));
