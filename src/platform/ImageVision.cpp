@@ -311,6 +311,15 @@ void fitThrough(const std::vector<Edge> &level, const std::vector<size_t> &edges
     line.offset = offsetOf(line.angle, mx, my);
 }
 
+// The length of a line's edges, and the share of the width they cover.
+void measureAlong(const std::vector<Edge> &level, Line &line, int w)
+{
+    line.length = 0;
+    for (const size_t i : line.edges)
+        line.length += level[i].length;
+    line.coverage = coverage(level, line.edges, line.angle, w);
+}
+
 // The line of the level edges that lie along `seed`'s: found first from the
 // edges within `band` of it and `agreeing` of its angle, then fitted through
 // every edge along it, each counting by its length.
@@ -358,10 +367,7 @@ Line lineAlong(const std::vector<Edge> &level, const Edge &seed, double band, in
         line.edges = std::move(along);
         fitThrough(level, line.edges, line);
     }
-    line.length = 0;
-    for (const size_t i : line.edges)
-        line.length += level[i].length;
-    line.coverage = coverage(level, line.edges, line.angle, w);
+    measureAlong(level, line, w);
     return line;
 }
 
@@ -506,10 +512,7 @@ std::optional<double> levelFromSegments(const std::vector<cv::Vec4f> &segments, 
                 Line &line = lines[a];
                 line.edges = std::move(both);
                 fitThrough(level, line.edges, line);
-                line.length = 0;
-                for (const size_t e : line.edges)
-                    line.length += level[e].length;
-                line.coverage = coverage(level, line.edges, line.angle, w);
+                measureAlong(level, line, w);
                 lines.erase(lines.begin() + std::ptrdiff_t(b));
                 joined = true;
             }
