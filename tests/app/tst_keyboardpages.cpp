@@ -195,11 +195,12 @@ private slots:
         const QString row = focused(j)->objectName();
         QVERIFY(row.startsWith(QLatin1String("lessonRow_")));
         j.key(Qt::Key_Return);
-        QQuickItem *lesson = j.waitFor(QStringLiteral("lessonView"));
+        // The page taken off the stack is destroyed in its own time.
+        QPointer<QQuickItem> lesson = j.waitFor(QStringLiteral("lessonView"));
         QVERIFY(lesson);
         QVERIFY(j.settle());
         j.key(Qt::Key_Escape);
-        QTRY_VERIFY(!QmlTestEnv::showing(lesson));
+        QTRY_VERIFY(!lesson || !QmlTestEnv::showing(lesson));
         QTRY_COMPARE(focused(j) ? focused(j)->objectName() : QString(), row);
         QTRY_VERIFY(inSight(j, focused(j)));
     }
