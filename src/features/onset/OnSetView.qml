@@ -225,7 +225,7 @@ Dialog {
                 Timer {
                     id: toTop
                     interval: 0
-                    onTriggered: if (list.keptAtTop) list.positionViewAtBeginning()
+                    onTriggered: if (list.keptAtTop) list.contentY = list.originY - list.topMargin
                 }
                 // A change of width wraps the rows anew, and the row with the
                 // keyboard may move out of the view and be let go: once the
