@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QQuickWindow>
+#include <QTimer>
 #include <algorithm>
 
 namespace {
@@ -74,9 +75,18 @@ void FocusInView::focusMoved()
     // (a row removed by its own button) is where the user was: showing the
     // scope's top would carry the view off.
     const bool fellBack = m_last && item->isAncestorOf(m_last);
+    // Back within the same turn of the event loop to the control it has just
+    // left: a list moving its stop row hands the focus to that row on the
+    // way, and the user stays where the wheel left the view.
+    const bool cameBack = m_passing && item == m_before;
+    m_before = m_last;
     m_last = item;
     m_frames = 0;
-    if (fellBack)
+    if (!m_passing) {
+        m_passing = true;
+        QTimer::singleShot(0, this, [this] { m_passing = false; });
+    }
+    if (fellBack || cameBack)
         return;
     // Pressed with the pointer: it is where the user is looking already. A
     // plain item that takes Tab (a card) keeps no reason of its own.

@@ -34,6 +34,10 @@ private:
     // The control last brought into view: the window getting the focus
     // back on it (after another window was active) scrolls nothing.
     QPointer<QQuickItem> m_last;
+    // The control before it, and whether the focus moved in this turn of the
+    // event loop already.
+    QPointer<QQuickItem> m_before;
+    bool m_passing = false;
     // A list lays its rows out anew once it has scrolled (rows built, the
     // footer placed after them): the control is kept in view over the next
     // frames until one leaves it where it was.

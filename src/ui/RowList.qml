@@ -19,6 +19,13 @@ ListView {
     // The record a row shows, by index: the stop follows it across model
     // changes. Without it the stop is kept by place.
     property var recordAt: null
+    // Whether the row at an index can hold the stop, by index: a list whose
+    // model mixes headings with its rows leaves the headings out of the
+    // arrows and the stop. Null: every row can.
+    property var stopAt: null
+    function isStop(index) {
+        return index >= 0 && index < count && (!stopAt || stopAt(index))
+    }
 
     keyNavigationEnabled: true
     boundsBehavior: Flickable.StopAtBounds
@@ -32,7 +39,7 @@ ListView {
     // keyboard goes with it from the old stop row; held anywhere else in the
     // view (its header or footer), it stays where it was.
     function moveStop(index) {
-        if (index < 0)
+        if (!isStop(index))
             return
         const focused = list.activeFocus ? list.Window.activeFocusItem : null
         let onStop = false
@@ -51,6 +58,8 @@ ListView {
             return false
         if (currentIndex < 0)
             currentIndex = 0
+        if (!currentItem || !isStop(currentIndex))
+            return false
         positionViewAtIndex(currentIndex, ListView.Contain)
         if (!currentItem)
             return false
@@ -77,7 +86,63 @@ ListView {
     property var stopRecord: null
     property int countSeen: -1
     property bool restoring: false
+    // Among headings the arrows pass over them to the next row that way,
+    // shown whole (the view itself shows no more of it than the control
+    // inside it that takes the focus); with no row that way they do nothing.
+    function stepStop(step) {
+        for (let i = currentIndex + step; i >= 0 && i < count; i += step) {
+            if (stopAt(i)) {
+                currentIndex = i
+                positionViewAtIndex(i, ListView.Contain)
+                seeStop()
+                return
+            }
+        }
+    }
+    // Whether the current row was in sight when the view last came to rest
+    // or the keyboard last moved.
+    property bool stopSeen: false
+    function seeStop() {
+        const top = currentItem ? currentItem.y - contentY : 0
+        stopSeen = currentItem !== null && top + currentItem.height > 0 && top < height
+    }
+    onMovementEnded: seeStop()
+    Keys.onUpPressed: event => {
+        if (stopAt)
+            stepStop(-1)
+        else
+            event.accepted = false
+    }
+    Keys.onDownPressed: event => {
+        if (stopAt)
+            stepStop(1)
+        else
+            event.accepted = false
+    }
+
+    // A heading made current (by an arrow, or by the view after a change)
+    // passes the stop on to the next row the way the index went, else back.
+    property int indexSeen: -1
+    function passHeading() {
+        const from = indexSeen
+        indexSeen = currentIndex
+        if (!stopAt || currentIndex < 0 || currentIndex >= count || stopAt(currentIndex))
+            return
+        const step = currentIndex < from ? -1 : 1
+        for (const way of [step, -step]) {
+            for (let i = currentIndex + way; i >= 0 && i < count; i += way) {
+                if (stopAt(i)) {
+                    currentIndex = i
+                    return
+                }
+            }
+        }
+        currentIndex = -1
+    }
     onCurrentIndexChanged: {
+        passHeading()
+        if (!restoring && count === countSeen)
+            seeStop()
         if (!recordAt)
             return
         if (restoring || count !== countSeen) {
@@ -92,21 +157,41 @@ ListView {
         restoring = true
         Qt.callLater(list.findStop)
     }
+    // A model reset puts the view's stop back at the top, whatever the count.
+    Connections {
+        target: list.model && list.model.modelReset !== undefined ? list.model : null
+        function onModelAboutToBeReset() { list.restoring = true }
+        function onModelReset() { Qt.callLater(list.findStop) }
+    }
     function findStop() {
+        const seen = stopSeen
         restoring = false
         countSeen = count
-        if (!recordAt)
-            return
-        if (stopRecord !== null && stopRecord !== undefined
+        if (recordAt && stopRecord !== null && stopRecord !== undefined
                 && !(currentIndex >= 0 && currentIndex < count && recordAt(currentIndex) === stopRecord)) {
             for (let i = 0; i < count; ++i) {
                 if (recordAt(i) === stopRecord) {
                     currentIndex = i
-                    return
+                    break
+                }
+            }
+        }
+        // No row holds the stop (there were only headings): the first row.
+        if (stopAt && !isStop(currentIndex)) {
+            for (let i = 0; i < count; ++i) {
+                if (stopAt(i)) {
+                    currentIndex = i
+                    break
                 }
             }
         }
         // The record is gone: the stop stays where the view put it.
-        stopRecord = currentIndex >= 0 && currentIndex < count ? recordAt(currentIndex) : null
+        if (recordAt)
+            stopRecord = currentIndex >= 0 && currentIndex < count ? recordAt(currentIndex) : null
+        // Rows came or went above the keyboard's row: it stays in sight,
+        // unless the wheel had taken it away.
+        if (recordAt && seen && currentItem && currentItem.activeFocus)
+            positionViewAtIndex(currentIndex, ListView.Contain)
+        seeStop()
     }
 }

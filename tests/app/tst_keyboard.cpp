@@ -698,9 +698,9 @@ private slots:
         QTest::newRow("phone") << QSize(390, 844);
     }
 
-    // On Set, Shift+Tab from its first control comes round to the last row
-    // of the list, scrolled into view, and walks back through the rows one
-    // by one, each in view: none below the screen is passed over.
+    // On Set, Shift+Tab from its first control comes round to the list's
+    // one stop, a row in sight, also once the wheel has scrolled the rows
+    // away; the next Shift+Tab past the row's controls leaves the rows.
     void onSetBacktabFromTheTop()
     {
         QFETCH(QSize, size);
@@ -723,11 +723,12 @@ private slots:
         auto *content = list->property("contentItem").value<QQuickItem *>();
         const int count = list->property("count").toInt();
         QVERIFY(count > 30);
-        // The list's row holding the focus, by its index; -1 outside the rows.
+        // The list's row holding the focus, by its index; -1 outside the rows
+        // (in the list's header, say).
         auto rowIndex = [&]() {
             for (QQuickItem *item = focused(j); item; item = item->parentItem())
                 if (item->parentItem() == content)
-                    return item->property("index").toInt();
+                    return item->property("index").isValid() ? item->property("index").toInt() : -1;
             return -1;
         };
         auto inView = [&]() {
@@ -736,24 +737,42 @@ private slots:
             return at.top() >= -0.5 && at.bottom() <= list->height() + 0.5;
         };
 
+        // At the top: the stop is the first shot, in sight.
         QVERIFY(tabToName(j, QStringLiteral("onSetClose")));
         j.key(Qt::Key_Backtab, Qt::ShiftModifier);
-        // The last shot: the checklist's title below it is no stop.
-        QTRY_COMPARE(rowIndex(), count - 2);
+        QTRY_VERIFY(rowIndex() >= 0);
         QTRY_VERIFY(inView());
-        int last = count - 2;
-        int rows = 1;
-        for (int i = 0; i < 12; ++i) {
+        // The list is one stop: past the row's own controls, the rows are left.
+        for (int i = 0; i < 3 && rowIndex() >= 0; ++i)
             j.key(Qt::Key_Backtab, Qt::ShiftModifier);
-            const int at = rowIndex();
-            // Within the row (its own controls) or on to the row before (past
-            // the checklist's title, which is no stop).
-            QVERIFY2(at <= last && at >= last - 2, qPrintable(QStringLiteral("row %1 after %2").arg(at).arg(last)));
-            QTRY_VERIFY(inView());
-            rows += at != last ? 1 : 0;
-            last = at;
-        }
-        QVERIFY(rows >= 4);
+        QCOMPARE(rowIndex(), -1);
+
+        // The wheel takes the rows to their end: the stop comes into sight
+        // with them, and Shift+Tab from the top lands there.
+        // Turned over the rows, where a person scrolls them.
+        auto lowestRow = [&]() -> QQuickItem * {
+            QQuickItem *lowest = nullptr;
+            const QRectF shown = list->mapRectToScene(QRectF(0, 0, list->width(), list->height()));
+            for (QQuickItem *item : content->childItems()) {
+                const QRectF at = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+                if (item->property("index").isValid() && item->isVisible() && shown.contains(at.center()) &&
+                    (!lowest || at.top() > lowest->mapToScene(QPointF()).y()))
+                    lowest = item;
+            }
+            return lowest;
+        };
+        for (int i = 0; i < 100 && !list->property("atYEnd").toBool() && lowestRow(); ++i)
+            j.wheel(lowestRow(), 3);
+        QVERIFY(j.settle());
+        QVERIFY(list->property("atYEnd").toBool());
+        const qreal scrolled = list->property("contentY").toReal();
+        QVERIFY(tabToName(j, QStringLiteral("onSetClose")));
+        j.key(Qt::Key_Backtab, Qt::ShiftModifier);
+        QTRY_VERIFY(rowIndex() > 1);
+        QVERIFY(j.settle());
+        QVERIFY(inView());
+        // Where the rows were left, not back at the top.
+        QVERIFY(qAbs(list->property("contentY").toReal() - scrolled) < list->height() / 4);
     }
 
     // Tab walks the new-shoot form to its end: the multi-line fields pass

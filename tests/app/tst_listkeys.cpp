@@ -134,6 +134,54 @@ bool openList(Journey &j, const QString &list, const QString &language = QString
            j.click(QStringLiteral("exportPlanItem")) && j.waitFor(QStringLiteral("fileNameTextField"));
 }
 
+// The shot of the row holding `item`, or null outside the shot rows.
+QObject *shotOf(QQuickItem *item)
+{
+    for (; item; item = item->parentItem())
+        if (QObject *shot = item->property("shot").value<QObject *>())
+            return shot;
+    return nullptr;
+}
+
+// The row of `view` holding `item`.
+QQuickItem *rowIn(QQuickItem *view, QQuickItem *item)
+{
+    auto *content = view->property("contentItem").value<QQuickItem *>();
+    for (; item; item = item->parentItem())
+        if (item->parentItem() == content)
+            return item;
+    return nullptr;
+}
+
+// A shoot on its day with a shot done: On Set opens rolling, every shot a row.
+Shoot *seedRollingShoot(ModelContext *context, int shots)
+{
+    Shoot *shoot = seedShoot(context, QStringLiteral("Harbour at dawn"), 0, shots);
+    shoot->orderedShots().first()->setDone(true);
+    return shoot;
+}
+
+// Opens On Set mode from the shoot's page, as the app does.
+QQuickItem *openOnSet(Journey &j)
+{
+    if (!j.openTab(QStringLiteral("Shoots")) || !j.click(j.waitFor(QStringLiteral("shootRow"))))
+        return nullptr;
+    QQuickItem *detail = j.waitFor(QStringLiteral("shootDetailView"));
+    if (!detail || !j.click(j.waitFor(QStringLiteral("onSetButton"), detail)))
+        return nullptr;
+    QQuickItem *cover = j.waitFor(QStringLiteral("onSetMain"));
+    return cover && j.settle() ? cover : nullptr;
+}
+
+// Opens the On Set home from the home screen's tool.
+QQuickItem *openOnSetHome(Journey &j)
+{
+    if (!j.click(j.waitFor(QStringLiteral("toolOnSet"))))
+        return nullptr;
+    QQuickItem *home = j.waitFor(QStringLiteral("onSetHomeView"));
+    return home && j.settle() ? home : nullptr;
+}
+
 } // namespace
 
 class TestListKeys : public QObject {
@@ -343,7 +391,7 @@ private slots:
     {
         QTest::addColumn<QString>("list");
         QTest::addColumn<QSize>("size");
-        for (const char *list : {"kit", "shoots", "techniques"}) {
+        for (const char *list : {"kit", "shoots", "techniques", "on set", "on set home"}) {
             QTest::addRow("%s desktop", list) << QString::fromLatin1(list) << QSize(1280, 800);
             QTest::addRow("%s phone", list) << QString::fromLatin1(list) << QSize(390, 844);
         }
@@ -373,6 +421,17 @@ private slots:
             QVERIFY(j.openTab(QStringLiteral("Shoots")));
             viewName = QStringLiteral("shootsList");
             rowName = QStringLiteral("shootRow");
+        } else if (list == QLatin1String("on set")) {
+            seedRollingShoot(j.context(), 40);
+            QVERIFY(openOnSet(j));
+            viewName = QStringLiteral("onSetScroll");
+            rowName = QStringLiteral("shotDoneToggle");
+        } else if (list == QLatin1String("on set home")) {
+            for (int i = 0; i < 40; ++i)
+                seedShoot(j.context(), QStringLiteral("Shoot %1").arg(i + 1), i + 1, 0);
+            QVERIFY(openOnSetHome(j));
+            viewName = QStringLiteral("onSetHomeList");
+            rowName = QStringLiteral("otherShootButton");
         } else {
             QVERIFY(j.openTab(QStringLiteral("Learn")));
             QQuickItem *link = j.waitFor(QStringLiteral("techniqueLibraryRow"));
@@ -385,7 +444,8 @@ private slots:
         QVERIFY(view);
         QTRY_VERIFY(view->property("count").toInt() > 0);
         QVERIFY(j.settle());
-        QVERIFY(j.tabToName(rowName));
+        QVERIFY(
+            j.tabToName(rowName == QLatin1String("otherShootButton") ? QStringLiteral("nextShootButton") : rowName));
         j.key(Qt::Key_Down);
         QPointer<QQuickItem> row = named(j.focused(), rowName);
         QVERIFY(row);
@@ -412,6 +472,144 @@ private slots:
         QTRY_VERIFY(named(j.focused(), rowName) && sceneRect(named(j.focused(), rowName)).top() > at.top());
         QVERIFY(j.settle());
         QVERIFY(wholeInView(named(j.focused(), rowName), view));
+    }
+
+    void stopKeptByRecord_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QSize>("size");
+        for (const char *where : {"on set"}) {
+            for (const char *change :
+                 {"shot added above", "shot removed above", "shot moved above", "shot ticked elsewhere"}) {
+                QTest::addRow("%s, %s, desktop", where, change)
+                    << QString::fromLatin1(where) << QString::fromLatin1(change) << QSize(1280, 800);
+                QTest::addRow("%s, %s, phone", where, change)
+                    << QString::fromLatin1(where) << QString::fromLatin1(change) << QSize(390, 844);
+            }
+        }
+    }
+
+    // On Set and on the shoot's page, with the keyboard on a shot, the
+    // shoot's shots change under it (a sync, say): the keyboard stays on that
+    // shot, and Tab out of the list and Shift+Tab back come to the same shot,
+    // in sight.
+    void stopKeptByRecord()
+    {
+        QFETCH(QString, where);
+        QFETCH(QString, change);
+        QFETCH(QSize, size);
+        Journey j;
+        QVERIFY(j.start(size));
+        Shoot *shoot = seedRollingShoot(j.context(), 12);
+        const QList<Shot *> shots = shoot->orderedShots();
+        QQuickItem *list = nullptr;
+        if (where == QLatin1String("on set")) {
+            QQuickItem *cover = openOnSet(j);
+            QVERIFY(cover);
+            list = j.find(QStringLiteral("onSetScroll"), cover);
+            QVERIFY(list);
+            QVERIFY(j.tabToName(QStringLiteral("shotDoneToggle")));
+        } else {
+            QVERIFY(j.openTab(QStringLiteral("Shoots")));
+            QVERIFY(j.click(j.waitFor(QStringLiteral("shootRow"))));
+            QQuickItem *detail = j.waitFor(QStringLiteral("shootDetailView"));
+            QVERIFY(detail && j.settle());
+            list = j.find(QStringLiteral("detailList"), detail);
+            QVERIFY(list);
+            QVERIFY(j.tabToName(QStringLiteral("shotDelegate")));
+        }
+        QCOMPARE(shotOf(j.focused()), shots.first());
+        for (int i = 0; i < 3; ++i)
+            j.key(Qt::Key_Down);
+        QTRY_COMPARE(shotOf(j.focused()), shots.at(3));
+        QVERIFY(j.settle());
+        Shot *kept = shots.at(3);
+        const int countBefore = list->property("count").toInt();
+
+        if (change == QLatin1String("shot added above")) {
+            shoot->addShot(new Shot(-1, QStringLiteral("Interview"), QStringLiteral("Shot 0"), ShotSize::medium,
+                                    ShotAngle::eye, std::nullopt, QStringLiteral("35mm"), ShotPriority::niceToHave, 10,
+                                    false));
+            QTRY_COMPARE(list->property("count").toInt(), countBefore + 1);
+        } else if (change == QLatin1String("shot removed above")) {
+            j.context()->remove(shots.at(1));
+            QTRY_COMPARE(list->property("count").toInt(), countBefore - 1);
+        } else if (change == QLatin1String("shot moved above")) {
+            // The same number of rows, in another order.
+            shots.at(8)->setOrder(-1);
+            // The first shot the list shows, past any heading.
+            auto firstShot = [&] {
+                QObject *rows = list->property("model").value<QObject *>();
+                QObject *record = nullptr;
+                for (int i = 0; i < 3 && !record; ++i)
+                    QMetaObject::invokeMethod(rows, "recordAt", Q_RETURN_ARG(QObject *, record), Q_ARG(int, i));
+                return record;
+            };
+            QTRY_COMPARE(firstShot(), shots.at(8));
+        } else {
+            shots.at(1)->setDone(true);
+        }
+        QVERIFY(j.settle());
+        QTRY_COMPARE(shotOf(j.focused()), kept);
+
+        // Out of the list (past the row's own controls), and back.
+        for (int i = 0; i < 4 && shotOf(j.focused()); ++i)
+            j.key(Qt::Key_Tab);
+        QVERIFY2(!shotOf(j.focused()), qPrintable(nameAt(j.focused())));
+        QVERIFY(j.tabTo([](QQuickItem *item) { return shotOf(item) != nullptr; }, 10, true));
+        QVERIFY(j.settle());
+        QCOMPARE(shotOf(j.focused()), kept);
+        QVERIFY(wholeInView(rowIn(list, j.focused()), list));
+    }
+
+    void unseenOnSetShotIsNotTicked_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("desktop") << QSize(1280, 800);
+        QTest::newRow("phone") << QSize(390, 844);
+    }
+
+    // On Set: a shot given the keyboard and scrolled away with the wheel is
+    // not ticked by Space; Down goes to a shot in sight, which Space ticks.
+    void unseenOnSetShotIsNotTicked()
+    {
+        QFETCH(QSize, size);
+        Journey j;
+        QVERIFY(j.start(size));
+        Shoot *shoot = seedRollingShoot(j.context(), 40);
+        QQuickItem *cover = openOnSet(j);
+        QVERIFY(cover);
+        QQuickItem *list = j.find(QStringLiteral("onSetScroll"), cover);
+        QVERIFY(list);
+        QVERIFY(j.tabToName(QStringLiteral("shotDoneToggle")));
+        j.key(Qt::Key_Down);
+        QPointer<QQuickItem> row = j.focused();
+        QTRY_COMPARE(shotOf(row), shoot->orderedShots().at(1));
+        QVERIFY(scrollAway(
+            j, list, [&] { return row && QmlTestEnv::showing(row) && sceneRect(row).intersects(shownPart(list)); }));
+        auto doneCount = [&] {
+            int done = 0;
+            for (Shot *shot : shoot->orderedShots())
+                done += shot->done() ? 1 : 0;
+            return done;
+        };
+        for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return}) {
+            j.key(key);
+            QVERIFY(j.settle());
+            QCOMPARE(doneCount(), 1);
+            QVERIFY2(!j.find(QStringLiteral("shotEditorView")), "a shot out of sight was opened");
+        }
+
+        j.key(Qt::Key_Down);
+        QTRY_VERIFY(shotOf(j.focused()));
+        QVERIFY(j.settle());
+        QObject *seen = shotOf(j.focused());
+        QVERIFY2(wholeInView(j.focused(), list), qPrintable(nameAt(j.focused())));
+        QVERIFY(!seen->property("done").toBool());
+        j.key(Qt::Key_Space);
+        QTRY_VERIFY(seen->property("done").toBool());
+        QCOMPARE(doneCount(), 2);
     }
 
     void focusSurvivesAWidthChange_data()
@@ -474,6 +672,8 @@ private slots:
             {"techniques", "techniqueList", "card_"},
             {"field guide", "fieldGuideList", "fieldGuideRow_"},
             {"export dialog", "fileDialogListView", "fileDialogDelegate"},
+            {"on set", "onSetScroll", "shotDoneToggle"},
+            {"on set home", "onSetHomeList", "nextShootButton|otherShootButton"},
         };
         for (const auto &l : lists) {
             for (const QSize size : {QSize(1280, 800), QSize(390, 844)})
@@ -526,6 +726,11 @@ private slots:
                 QVERIFY(j.click(j.waitFor(QStringLiteral("shootRow"))));
                 QVERIFY(j.waitFor(QStringLiteral("shootDetailView")));
             }
+        } else if (list == QLatin1String("on set")) {
+            j.context()->fetch<Shoot>().first()->orderedShots().first()->setDone(true);
+            QVERIFY(openOnSet(j));
+        } else if (list == QLatin1String("on set home")) {
+            QVERIFY(openOnSetHome(j));
         } else if (list == QLatin1String("review") || list == QLatin1String("file panel")) {
             QVERIFY(j.openTab(QStringLiteral("Review")));
             if (list == QLatin1String("file panel")) {
@@ -564,8 +769,17 @@ private slots:
                  listView->metaObject()->className());
         QTRY_VERIFY(listView->property("count").toInt() > 1);
         QVERIFY(j.settle());
+        // A row's name, or one of its kinds' names.
+        const QStringList rowNames = row.split(u'|');
+        auto named = [&](QQuickItem *item, const QString &) -> QQuickItem * {
+            for (const QString &name : rowNames)
+                if (QQuickItem *found = ::named(item, name))
+                    return found;
+            return nullptr;
+        };
         // Inside a sheet, Tab starts from the sheet's field.
-        QVERIFY2(j.tabToName(row), qPrintable(nameAt(j.focused())));
+        QVERIFY2(j.tabTo([&](QQuickItem *item) { return named(item, row) != nullptr; }),
+                 qPrintable(nameAt(j.focused())));
         QQuickItem *entered = named(j.focused(), row);
         QVERIFY(j.settle());
         QVERIFY2(wholeInView(entered, listView), qPrintable(entered->objectName()));

@@ -250,7 +250,8 @@ private slots:
         for (QQuickItem *notes : j.findAll(QStringLiteral("shotNotes"), cover))
             QVERIFY(textOf(notes).size() <= TextBounds::notesLength + 1);
 
-        // Tab enters the list at its first shot; the arrows and Tab walk on.
+        // Tab enters the list at its first shot; the arrows walk on, Tab
+        // leaves the list (its one stop) and Shift+Tab comes back to the shot.
         auto focused = [&] { return j.window()->activeFocusItem(); };
         for (int i = 0; i < 40 && !(focused() && focused()->objectName() == QLatin1String("shotDoneToggle")); ++i)
             j.key(Qt::Key_Tab);
@@ -260,10 +261,14 @@ private slots:
             j.key(Qt::Key_Down);
         QVERIFY2(shotOf(focused()) == shots.at(40), describe(focused()).constData());
         QVERIFY(inView(list, focused()));
-        j.key(Qt::Key_Tab);
-        QCOMPARE(shotOf(focused()), shots.at(41));
-        j.key(Qt::Key_Backtab, Qt::ShiftModifier);
+        for (int i = 0; i < 4 && shotOf(focused()); ++i)
+            j.key(Qt::Key_Tab);
+        QVERIFY2(!shotOf(focused()), describe(focused()).constData());
+        for (int i = 0; i < 6 && !(shotOf(focused()) && focused()->objectName() == QLatin1String("shotDoneToggle"));
+             ++i)
+            j.key(Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(shotOf(focused()), shots.at(40));
+        QVERIFY(inView(list, focused()));
         // Space ticks the shot of the focused row.
         j.key(Qt::Key_Space);
         QTRY_VERIFY(shots.at(40)->done());
@@ -297,6 +302,7 @@ private slots:
         j.key(Qt::Key_Up);
         QVERIFY(focused() && focused()->objectName() == QLatin1String("checklistRow"));
         QVERIFY(focused() != last);
+        QVERIFY(j.settle());
         QVERIFY(inView(list, focused()));
         QVERIFY2(builtRows(list) < 100, qPrintable(QString::number(builtRows(list))));
 

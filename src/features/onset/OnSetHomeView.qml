@@ -65,103 +65,23 @@ Page {
         color: Theme.cardBackground
     }
 
-    // The shoots are one stop for the keyboard, as every list's rows are:
-    // the current shoot row, else the first; the arrows move between them.
+    // The rows once per change: the logic makes its list afresh on each read.
+    readonly property var rows: logic.rows
     function isShoot(index) {
-        const row = logic.rows[index]
+        const row = page.rows[index]
         return row !== undefined && (row.kind === "next" || row.kind === "other")
-    }
-    readonly property int stopIndex: isShoot(list.currentIndex) ? list.currentIndex
-                                                                : logic.rows.findIndex(r => r.kind === "next" || r.kind === "other")
-    function stepShoot(from, by) {
-        for (let i = from + by; i >= 0 && i < logic.rows.length; i += by) {
-            if (!isShoot(i))
-                continue
-            list.currentIndex = i
-            list.positionViewAtIndex(i, ListView.Contain)
-            const entry = list.itemAtIndex(i)
-            if (entry && entry.item)
-                entry.item.forceActiveFocus(Qt.TabFocusReason)
-            return
-        }
-    }
-
-    // The list's Tab stops in the order shown: the shoots' one stop (when
-    // there are shoots), the field guide, the calculator. Tab would follow
-    // the order the list made its parts in (the footer before the rows a
-    // refresh builds anew), so the keys are steered here.
-    property bool steering: false
-    function holds(item) {
-        for (let up = item; up; up = up.parent)
-            if (up === list)
-                return true
-        return false
-    }
-    function stops() {
-        const out = []
-        if (stopIndex >= 0) {
-            if (!list.itemAtIndex(stopIndex))
-                list.positionViewAtIndex(stopIndex, ListView.Contain)
-            const entry = list.itemAtIndex(stopIndex)
-            if (entry && entry.item)
-                out.push(entry.item)
-        }
-        if (list.footerItem)
-            out.push(list.footerItem.firstLink, list.footerItem.lastLink)
-        return out
-    }
-    function steer(to, forward) {
-        steering = true
-        to.forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason)
-        steering = false
-    }
-    function tabFrom(item, forward) {
-        const all = stops()
-        const next = all.indexOf(item) + (forward ? 1 : -1)
-        if (all.indexOf(item) >= 0 && next >= 0 && next < all.length) {
-            steer(all[next], forward)
-            return
-        }
-        // Out of the list: the first stop the window's chain has outside it.
-        for (let to = item.nextItemInFocusChain(forward), i = 0; to && to !== item && i < 100;
-             to = to.nextItemInFocusChain(forward), ++i) {
-            if (!holds(to)) {
-                steer(to, forward)
-                return
-            }
-        }
-    }
-    // Tab from outside enters at the first stop, Shift+Tab at the last; once
-    // the window has finished giving the focus to the stop it chose.
-    function arrived(item, reason) {
-        if (steering || (reason !== Qt.TabFocusReason && reason !== Qt.BacktabFocusReason))
-            return
-        Qt.callLater(() => {
-            const all = stops()
-            const to = reason === Qt.TabFocusReason ? all[0] : all[all.length - 1]
-            if (to && to !== item && item.activeFocus)
-                steer(to, reason === Qt.TabFocusReason)
-        })
     }
 
     // A shoot's row: Enter or Space (or a click) starts On Set mode for it.
+    // The shoots are the list's rows, one Tab stop among them: the current
+    // shoot's row.
     component ShootStop: ItemDelegate {
         readonly property Item entry: parent
         readonly property QtObject shoot: entry ? entry.row.shoot : null
-        readonly property int rowIndex: entry ? entry.index : -1
         focus: true
-        focusPolicy: rowIndex === page.stopIndex || activeFocus ? Qt.StrongFocus : Qt.ClickFocus
-        onActiveFocusChanged: {
-            if (!activeFocus)
-                return
-            list.currentIndex = rowIndex
-            page.arrived(this, focusReason)
-        }
+        focusPolicy: entry && entry.keyStop || activeFocus ? Qt.StrongFocus : Qt.ClickFocus
+        onActiveFocusChanged: if (activeFocus && entry) list.currentIndex = entry.index
         Accessible.onPressAction: clicked()
-        Keys.onUpPressed: page.stepShoot(rowIndex, -1)
-        Keys.onDownPressed: page.stepShoot(rowIndex, 1)
-        Keys.onTabPressed: event => page.tabFrom(this, !(event.modifiers & Qt.ShiftModifier))
-        Keys.onBacktabPressed: page.tabFrom(this, false)
         onClicked: page.startOnSet(shoot)
     }
 
@@ -169,9 +89,6 @@ Page {
     component ToolLink: ItemDelegate {
         id: link
         focusPolicy: Qt.StrongFocus
-        onActiveFocusChanged: if (activeFocus) page.arrived(this, focusReason)
-        Keys.onTabPressed: event => page.tabFrom(this, !(event.modifiers & Qt.ShiftModifier))
-        Keys.onBacktabPressed: page.tabFrom(this, false)
         Accessible.name: text
         Accessible.onPressAction: clicked()
         Layout.fillWidth: true
@@ -206,33 +123,26 @@ Page {
         }
     }
 
-    ListView {
+    RowList {
         id: list
         objectName: "onSetHomeList"
         anchors.fill: parent
         topMargin: Theme.margin
         bottomMargin: Theme.margin
-        clip: true
-        boundsBehavior: Flickable.StopAtBounds
-        // The shoot rows take the arrows themselves, passing over the headers.
-        keyNavigationEnabled: false
-        model: logic.rows
-        ScrollBar.vertical: ScrollBar {}
+        model: page.rows
+        // The keyboard's row stays on its shoot; the headings are no rows for it.
+        recordAt: i => page.isShoot(i) ? page.rows[i].shoot : null
+        stopAt: i => page.isShoot(i)
         readonly property real rowWidth: Math.min(width - 2 * Theme.margin, 760)
 
         delegate: Loader {
             // Heard by a screen reader only while on screen (or focused).
             RowInView.tracked: true
-            // Scrolled away without the focus, the shoots' stop moves to a
-            // shoot row on screen, so Tab still enters where the user sees.
-            RowInView.keyStop: index === page.stopIndex
-            RowInView.onKeyStopHidden: {
-                const shown = RowInView.indexInView(i => page.isShoot(i))
-                if (shown >= 0)
-                    list.currentIndex = shown
-            }
+            RowInView.keyStop: keyStop
+            RowInView.onKeyStopHidden: list.moveStop(RowInView.indexInView(list.stopAt))
             required property var modelData
             required property int index
+            readonly property bool keyStop: ListView.isCurrentItem && page.isShoot(index)
             x: (ListView.view.width - width) / 2
             width: ListView.view.rowWidth
             property var row: modelData
@@ -248,8 +158,6 @@ Page {
         }
 
         footer: Item {
-            readonly property Item firstLink: fieldGuideLink
-            readonly property Item lastLink: calculatorLink
             width: list.width
             height: tools.implicitHeight + 24
             Card {

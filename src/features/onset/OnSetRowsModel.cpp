@@ -44,6 +44,13 @@ int OnSetRowsModel::firstRecordRow() const
     return -1;
 }
 
+QObject *OnSetRowsModel::recordAt(int row) const
+{
+    if (row < 0 || row >= count() || kindAt(row) == titleRow)
+        return nullptr;
+    return rowAt(row).object.data();
+}
+
 QVariant OnSetRowsModel::data(const QModelIndex &index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))

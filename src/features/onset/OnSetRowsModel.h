@@ -26,6 +26,8 @@ public:
     int firstRecordRow() const;
     // The row showing `record`, or -1.
     Q_INVOKABLE int rowOf(QObject *record) const { return record ? indexOf(record) : -1; }
+    // The record (a shot or a line) the row shows; null for the title or past the end.
+    Q_INVOKABLE QObject *recordAt(int row) const;
 
     QVariant data(const QModelIndex &index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;

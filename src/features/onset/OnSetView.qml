@@ -135,61 +135,12 @@ Dialog {
             Material.background: Theme.darkSurface
             background: Rectangle { color: Theme.darkBackground }
 
-            // The record (shot or checklist line) whose row is the list's Tab
-            // stop: the list builds rows only near the screen, so the stop is
-            // the record, not the row showing it. Until the keyboard has been
-            // in the list, or once its record has left it, the first row's.
-            property QtObject cursor: null
-            readonly property int stopRow: {
-                logic.rows.count
-                const row = logic.rows.rowOf(page.cursor)
-                return row >= 0 ? row : logic.rows.firstRecordRow
-            }
-            function holdsStop(entry) {
-                return entry !== null && entry.record !== null && entry.index === page.stopRow
-            }
-            // The stop's row went out of sight without the focus: the stop
-            // moves to the row on screen nearest the middle, so Tab enters
-            // the list where the user sees it.
-            function moveStopInView(rows) {
-                if (rows.indexInView(i => page.holdsStop(list.itemAtIndex(i))) >= 0)
-                    return
-                const shown = rows.indexInView(i => list.itemAtIndex(i) !== null && list.itemAtIndex(i).record !== null)
-                if (shown >= 0)
-                    page.cursor = list.itemAtIndex(shown).record
-            }
-            // Moves the keyboard to the next row (step 1) or the one before
-            // (-1) that shows a record, bringing it into being first; from
-            // Tab onto the row's first control, from Shift+Tab its last.
-            function focusRow(from, step, byTab) {
-                for (let i = from + step; i >= 0 && i < list.count; i += step) {
-                    list.positionViewAtIndex(i, ListView.Contain)
-                    const entry = list.itemAtIndex(i)
-                    if (entry && entry.record !== null) {
-                        page.cursor = entry.record
-                        entry.takeFocus(byTab && step < 0)
-                        return true
-                    }
-                }
-                return false
-            }
             function layOut(item) {
                 const children = item.children
                 for (let i = 0; i < children.length; ++i)
                     page.layOut(children[i])
                 item.ensurePolished()
             }
-            // Tab inside a row: on to the row's next control when it has
-            // one, else to the next row; past the last row it leaves the list.
-            function tabFrom(entry, step) {
-                const focused = entry.Window.activeFocusItem
-                const next = focused ? focused.nextItemInFocusChain(step > 0) : null
-                for (let p = next; p; p = p.parent)
-                    if (p === entry)
-                        return false
-                return page.focusRow(entry.index, step, true)
-            }
-
             header: ToolBar {
                 background: Rectangle {
                     implicitHeight: 48
@@ -209,11 +160,6 @@ Dialog {
                         ToolTip.text: Accessible.name
                         ToolTip.visible: hovered
                         onClicked: cover.close()
-                        // Shift+Tab from the top comes round to the end of
-                        // the page: the list's last row, made and scrolled
-                        // into view first (the rows below the screen do not
-                        // exist yet, and Tab would pass over them all).
-                        Keys.onBacktabPressed: event => event.accepted = page.focusRow(list.count, -1, true)
                     }
                     Label {
                         objectName: "onSetTitle"
@@ -248,22 +194,17 @@ Dialog {
             // shot above the rows (while rolling every shot, then the
             // checklist), so that a day of thousands of shots or lines opens
             // as fast as a short one: only the rows near the screen exist.
-            ListView {
+            RowList {
                 id: list
                 objectName: "onSetScroll"
                 anchors.fill: parent
-                boundsBehavior: Flickable.StopAtBounds
-                clip: true
                 topMargin: Theme.margin
                 bottomMargin: Theme.margin
-                ScrollBar.vertical: ScrollBar {}
                 model: logic.rows
-                // The keyboard's row is the page's cursor, not the view's current item.
-                currentIndex: -1
-                // The rows move the cursor with the arrows themselves: an arrow
-                // the view took from a control above the rows (a phase tile)
-                // would make a row current that is not the cursor.
-                keyNavigationEnabled: false
+                // The keyboard's row stays on its shot or line; the
+                // checklist's title is no row for it.
+                recordAt: i => logic.rows.recordAt(i)
+                stopAt: i => logic.rows.recordAt(i) !== null
                 readonly property real columnWidth: Math.min(width - 2 * Theme.margin, 760)
                 readonly property real columnX: (width - columnWidth) / 2
 
@@ -273,13 +214,18 @@ Dialog {
                 // keyboard comes into the list, the list stays at its top.
                 property bool keptAtTop: true
                 onMovementStarted: keptAtTop = false
-                onActiveFocusChanged: if (activeFocus) keptAtTop = false
+                // A key pressed here, not the focus: the list hands the focus
+                // to its current row as the cover opens.
+                Keys.onPressed: event => {
+                    keptAtTop = false
+                    event.accepted = false
+                }
                 // After the current event: the header changes height while
                 // the list is still making rows.
                 Timer {
                     id: toTop
                     interval: 0
-                    onTriggered: if (list.keptAtTop) list.positionViewAtBeginning()
+                    onTriggered: if (list.keptAtTop) list.contentY = list.originY - list.topMargin
                 }
                 // A change of width wraps the rows anew, and the row with the
                 // keyboard may move out of the view and be let go: once the
@@ -287,9 +233,8 @@ Dialog {
                 // view and given the keyboard again. A timer of the list's
                 // own, so that nothing is left to run once the cover has gone.
                 onWidthChanged: {
-                    const entry = itemAtIndex(page.stopRow)
-                    if (entry && entry.activeFocus) {
-                        refocus.row = page.stopRow
+                    if (currentItem && currentItem.activeFocus) {
+                        refocus.row = currentIndex
                         refocus.restart()
                     }
                 }
@@ -305,7 +250,7 @@ Dialog {
                         list.positionViewAtIndex(row, ListView.Contain)
                         const entry = list.itemAtIndex(row)
                         if (entry && !entry.activeFocus && list.activeFocus)
-                            entry.takeFocus(false)
+                            entry.forceActiveFocus(Qt.TabFocusReason)
                     }
                 }
 
@@ -612,41 +557,30 @@ Dialog {
                     id: entry
                     // Heard by a screen reader only while on screen (or focused).
                     RowInView.tracked: true
-                    RowInView.keyStop: page.holdsStop(entry)
-                    RowInView.onKeyStopHidden: page.moveStopInView(RowInView)
+                    RowInView.keyStop: entry.keyStop
+                    RowInView.onKeyStopHidden: list.moveStop(RowInView.indexInView(list.stopAt))
                     required property string kind
                     required property QtObject shot
                     required property QtObject checklistItem
                     required property int index
                     readonly property QtObject record: kind === "shot" ? shot : kind === "item" ? checklistItem : null
-                    readonly property bool keyStop: page.holdsStop(entry)
+                    // The list's one Tab stop: only its controls take Tab.
+                    readonly property bool keyStop: ListView.isCurrentItem && record !== null
                     readonly property Item piece: loader.item
                     width: list.columnWidth
                     x: list.columnX
                     height: loader.item ? loader.item.implicitHeight : 0
-                    onActiveFocusChanged: if (activeFocus && record) page.cursor = record
+                    onActiveFocusChanged: if (activeFocus && record) list.currentIndex = index
                     // The row lays itself out (its layouts and positioners)
                     // before the list places it: its height is known from the
                     // start, so the rows below it never move once placed and
                     // the row the keyboard goes to stays where it was shown.
                     Component.onCompleted: page.layOut(entry)
 
-                    Keys.onUpPressed: page.focusRow(entry.index, -1, false)
-                    Keys.onDownPressed: page.focusRow(entry.index, 1, false)
-
-                    // Gives the keyboard to the row's first control, or its last.
-                    function takeFocus(last) {
-                        if (kind === "shot") {
-                            const chip = piece.row.techniqueChip
-                            const target = last && chip.visible ? chip : piece.row.doneToggle
-                            target.forceActiveFocus(last ? Qt.BacktabFocusReason : Qt.TabFocusReason)
-                        } else if (kind === "item") {
-                            piece.forceActiveFocus(last ? Qt.BacktabFocusReason : Qt.TabFocusReason)
-                        }
-                    }
-
+                    // The keyboard goes on to the row's first control.
                     Loader {
                         id: loader
+                        focus: true
                         width: parent.width
                         sourceComponent: entry.kind === "shot" ? shotPiece : entry.kind === "item" ? itemPiece : titlePiece
                     }
@@ -666,10 +600,7 @@ Dialog {
                                 large: true
                                 dark: true
                                 tabStops: entry.keyStop || entry.activeFocus
-                                // Tab goes through the rows one by one, as it
-                                // would through a column of them, making each
-                                // as it comes.
-                                takesTab: forward => page.tabFrom(entry, forward ? 1 : -1)
+                                Component.onCompleted: doneToggle.focus = true
                                 onEdit: editor.openFor(entry.shot)
                                 onOpenMove: id => cover.openMove(id)
                                 Keys.onReturnPressed: editor.openFor(entry.shot)
@@ -702,9 +633,8 @@ Dialog {
                             leftPadding: 0
                             rightPadding: 0
                             topPadding: 16 + 6
+                            focus: true
                             focusPolicy: entry.keyStop || activeFocus ? Qt.StrongFocus : Qt.ClickFocus
-                            Keys.onTabPressed: event => event.accepted = page.tabFrom(entry, 1)
-                            Keys.onBacktabPressed: event => event.accepted = page.tabFrom(entry, -1)
                         }
                     }
                 }

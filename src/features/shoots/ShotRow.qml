@@ -27,16 +27,8 @@ RowLayout {
     signal edit()
     signal openMove(string id)
 
-    // Its keyboard stops, for a list that moves the keyboard from row to row.
+    // Its first keyboard stop, for a list that gives it the keyboard.
     readonly property Item doneToggle: toggle
-    readonly property Item techniqueChip: chip
-    // A list that takes Tab (forward true) or Shift+Tab from the row's
-    // controls sets this: it returns whether it moved the keyboard itself.
-    // Unset, the keys go along the window's focus chain.
-    property var takesTab: null
-    function tabPressed(event, forward) {
-        event.accepted = row.takesTab !== null && row.takesTab(forward)
-    }
 
     readonly property bool done: shot ? shot.done : false
     // The title, or for a shot without one the editor's placeholder.
@@ -67,8 +59,6 @@ RowLayout {
         id: toggle
         objectName: "shotDoneToggle"
         focusPolicy: row.tabStops ? Qt.StrongFocus : Qt.NoFocus
-        Keys.onTabPressed: event => row.tabPressed(event, true)
-        Keys.onBacktabPressed: event => row.tabPressed(event, false)
         Accessible.onPressAction: clicked()
         Layout.alignment: Qt.AlignTop
         padding: 0
@@ -201,8 +191,6 @@ RowLayout {
                 id: chip
                 objectName: "techniqueChip"
                 focusPolicy: row.tabStops ? Qt.StrongFocus : Qt.NoFocus
-                Keys.onTabPressed: event => row.tabPressed(event, true)
-                Keys.onBacktabPressed: event => row.tabPressed(event, false)
                 Accessible.onPressAction: clicked()
                 visible: logic.techniqueID !== ""
                 width: Math.min(implicitWidth, textColumn.width)
