@@ -901,8 +901,13 @@ bool MediaReader::decodeAt(const std::vector<std::int64_t> &ascendingMs, double 
     // from the heaps that the measuring threads share too, where what is
     // freed between blocks still in use stays resident: by the end of a 60 s
     // 4K H.264 clip that was 50 MB, more than the frames' own measuring
-    // takes. It is handed back after each picture.
+    // takes. It is handed back every few pictures (each time costs page
+    // faults when the memory is used again: after every picture the review
+    // of that clip took a sixth longer, after every fourth it kept the same
+    // peak).
     const bool releaseAfterPictures = large;
+    constexpr int releaseEvery = 4;
+    int sinceRelease = 0;
     PacketPtr packet(av_packet_alloc());
     FramePtr decoded(av_frame_alloc());
     FramePtr held(av_frame_alloc());
@@ -971,8 +976,10 @@ bool MediaReader::decodeAt(const std::vector<std::int64_t> &ascendingMs, double 
         heldTime = t;
         decodedUpTo = t;
         anyPicture = true;
-        if (releaseAfterPictures)
+        if (releaseAfterPictures && ++sinceRelease == releaseEvery) {
             releaseFreeMemory();
+            sinceRelease = 0;
+        }
     };
     // Everything the decoder has ready. A picture that failed to decode is
     // passed over, not taken as the end: with frame threads the decoder
