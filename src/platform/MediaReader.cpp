@@ -15,6 +15,10 @@
 #include <new>
 #include <sys/mman.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -229,6 +233,14 @@ private:
     AVBufferPool *m_pool = nullptr;
     size_t m_size = 0;
 };
+
+// Gives the allocator's free pages back to the system.
+void releaseFreeMemory()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
 
 // `threads` 0 lets the library choose (one per core for pictures); with
 // `pictures`, the decoded pictures are held in its memory.
@@ -881,6 +893,21 @@ bool MediaReader::decodeAt(const std::vector<std::int64_t> &ascendingMs, double 
     // came out 10 to 20 MB higher.
     PictureMemory pictures;
     CodecPtr ctx = st ? openDecoder(st, threads, large ? nullptr : &pictures) : CodecPtr();
+    // Those pictures come from the allocator's heaps: glibc serves a block
+    // from a mapping of its own only above a threshold that it raises to the
+    // size of the largest such block freed, and opening the file decoded and
+    // freed a few pictures to learn about the stream. So the decoder's
+    // planes, and a 100 Mbit/s clip's packets of up to megabytes, are carved
+    // from the heaps that the measuring threads share too, where what is
+    // freed between blocks still in use stays resident: by the end of a 60 s
+    // 4K H.264 clip that was 50 MB, more than the frames' own measuring
+    // takes. It is handed back every few pictures (each time costs page
+    // faults when the memory is used again: after every picture the review
+    // of that clip took a sixth longer, after every fourth it kept the same
+    // peak).
+    const bool releaseAfterPictures = large;
+    constexpr int releaseEvery = 4;
+    int sinceRelease = 0;
     PacketPtr packet(av_packet_alloc());
     FramePtr decoded(av_frame_alloc());
     FramePtr held(av_frame_alloc());
@@ -949,6 +976,10 @@ bool MediaReader::decodeAt(const std::vector<std::int64_t> &ascendingMs, double 
         heldTime = t;
         decodedUpTo = t;
         anyPicture = true;
+        if (releaseAfterPictures && ++sinceRelease == releaseEvery) {
+            releaseFreeMemory();
+            sinceRelease = 0;
+        }
     };
     // Everything the decoder has ready. A picture that failed to decode is
     // passed over, not taken as the end: with frame threads the decoder

@@ -254,10 +254,15 @@ public:
         // decoder cannot reuse yet, on top of its own: a 4K picture is 12 MB,
         // 25 MB with 10 bits, so those wait two, or one, at a time.
         const qint64 byBudget = pendingBudget / std::max<qint64>(frameBytes, 1);
-        m_slots.release(int(std::clamp<qint64>(byBudget, 1, m_pool.maxThreadCount() + 2)));
         // A picture that takes the budget alone (4K with 10 bits) is scaled
-        // before the decoder goes on, so that it never needs one more of its own.
+        // before the decoder goes on, so that it never needs one more of its
+        // own. Its decoder is the slowest of all (10-bit HEVC at 4K) and holds
+        // the most, so one thread measures its frames: a second one's
+        // detectors and buffers would only add to the peak.
         m_handOverFirst = byBudget < 2;
+        if (m_handOverFirst)
+            m_pool.setMaxThreadCount(1);
+        m_slots.release(int(std::clamp<qint64>(byBudget, 1, m_pool.maxThreadCount() + 2)));
     }
     ~FramePipeline() { m_pool.waitForDone(); }
 
