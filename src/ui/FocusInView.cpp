@@ -77,14 +77,21 @@ void FocusInView::focusMoved()
     const bool fellBack = m_last && item->isAncestorOf(m_last);
     // Back within the same turn of the event loop to the control it has just
     // left: a list moving its stop row hands the focus to that row on the
-    // way, and the user stays where the wheel left the view.
+    // way, and the user stays where the wheel left the view. A control still
+    // being brought into view when it left goes on being so.
     const bool cameBack = m_passing && item == m_before;
+    const int framesLeft = m_frames;
     m_before = m_last;
     m_last = item;
-    m_frames = 0;
+    m_frames = cameBack ? m_framesBefore : 0;
+    m_framesBefore = framesLeft;
     if (!m_passing) {
         m_passing = true;
         QTimer::singleShot(0, this, [this] { m_passing = false; });
+    }
+    if (cameBack && m_frames > 0) {
+        m_calmFrames = 0;
+        m_window->update();
     }
     if (fellBack || cameBack)
         return;

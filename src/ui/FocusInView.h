@@ -44,4 +44,7 @@ private:
     int m_frames = 0;
     int m_calmFrames = 0;
     QRectF m_shown;
+    // The frames the control before had left: back on it within the turn, it
+    // is still kept in view.
+    int m_framesBefore = 0;
 };

@@ -148,8 +148,10 @@ bool FocusReturn::holdsFocus(QQuickItem *item) const
 void FocusReturn::focusMoved()
 {
     QQuickItem *item = m_window ? m_window->activeFocusItem() : nullptr;
-    if (item && item->activeFocusOnTab() && !popupOf(item))
+    if (item && item->activeFocusOnTab() && !popupOf(item)) {
         m_lastStop = item;
+        m_stopHeld = true;
+    }
     // Back from a popup on a page or a view rather than on a control: no
     // control shows the focus.
     const bool onControl = holdsFocus(item) && (popupOf(item) || item->activeFocusOnTab() || !m_last.popup);
@@ -241,10 +243,12 @@ void FocusReturn::keepInSight()
     if (!m_window || popupShown(m_window))
         return;
     QQuickItem *item = m_window->activeFocusItem();
-    // Nothing had the keyboard yet, or a control the user sees has it.
-    if (!m_lastStop || (item && item->activeFocusOnTab() && showing(item, m_window)))
+    // Nothing had the keyboard yet, or a control the user sees has it. (A
+    // narrowed window can take away the page the keyboard was on, the
+    // control with it: the keyboard still goes to a page in sight.)
+    if (!m_stopHeld || (item && item->activeFocusOnTab() && showing(item, m_window)))
         return;
-    if (holdsFocus(m_lastStop) && showing(m_lastStop, m_window)) {
+    if (m_lastStop && holdsFocus(m_lastStop) && showing(m_lastStop, m_window)) {
         m_lastStop->forceActiveFocus(Qt::OtherFocusReason);
         return;
     }

@@ -52,8 +52,10 @@ private:
     QPointer<QQuickItem> m_lostTo;
     bool m_held = false;
     bool m_queued = false;
-    // The last Tab stop that had the focus, and whether a width change is
+    // The last Tab stop that had the focus (gone when the page holding it was
+    // taken away), whether one ever had it, and whether a width change is
     // being laid out.
     QPointer<QQuickItem> m_lastStop;
+    bool m_stopHeld = false;
     bool m_resizing = false;
 };

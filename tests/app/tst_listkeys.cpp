@@ -479,7 +479,7 @@ private slots:
         QTest::addColumn<QString>("where");
         QTest::addColumn<QString>("change");
         QTest::addColumn<QSize>("size");
-        for (const char *where : {"on set"}) {
+        for (const char *where : {"on set", "shoot page"}) {
             for (const char *change :
                  {"shot added above", "shot removed above", "shot moved above", "shot ticked elsewhere"}) {
                 QTest::addRow("%s, %s, desktop", where, change)

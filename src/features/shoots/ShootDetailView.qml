@@ -43,27 +43,9 @@ Page {
             page.editor = page.Navigation.openCover(Pages.component("ShotEditorSheet"), { shot: shot, destroyOnClose: true })
     }
 
-    // The shot the keyboard is on: the list's one Tab stop, moved with the arrows.
-    // The stop is the shot, not the row showing it: the view builds rows only
-    // near the screen and reuses them for other shots.
-    property QtObject cursorShot: null
-    // Whether a row of the list is the one holding the stop: the cursor's
-    // shot, or the first shot while the keyboard has not been in the list.
-    function holdsStop(entry) {
-        return entry !== null && !entry.header && entry.shot !== null
-                && (entry.shot === page.cursorShot || (!page.cursorShot && entry.first && entry.index <= 1))
-    }
-    // The stop's shot went out of sight without the focus: unless another
-    // row shows it whole by now, the stop moves to the shot on screen nearest
-    // the view's middle, so Tab still enters the shots where the user sees them.
-    function moveStopInView(rows) {
-        if (rows.indexInView(i => page.holdsStop(flick.itemAtIndex(i))) >= 0)
-            return
-        const shown = rows.indexInView(i => !flick.itemAtIndex(i).header && flick.itemAtIndex(i).shot !== null)
-        if (shown >= 0)
-            page.cursorShot = flick.itemAtIndex(shown).shot
-    }
-    function focusShot(from, step) {
+    // The keyboard to the next row that way: the checklists' and the
+    // deliverables' arrows, and a deleted shot's neighbour.
+    function focusRow(from, step) {
         for (let i = from + step; i >= 0 && i < flick.count; i += step) {
             // Only the rows near the view exist: bring the next one in first.
             flick.positionViewAtIndex(i, ListView.Contain)
@@ -75,12 +57,13 @@ Page {
         }
         return false
     }
-    // The same as the swipe's Delete. The keyboard moves on to a neighbour first.
+    // The same as the swipe's Delete. From the keyboard (an index given), the
+    // keyboard moves on to a neighbour first.
     function deleteShot(shot, index) {
         if (!shot)
             return
-        if (index >= 0 && page.cursorShot === shot && !focusShot(index, 1))
-            focusShot(index, -1)
+        if (index >= 0 && !focusRow(index, 1))
+            focusRow(index, -1)
         // Deleting destroys the row that asked for it: let its handler finish first.
         Qt.callLater(logic.deleteShot, shot)
     }
@@ -110,11 +93,7 @@ Page {
                 objectName: "deleteShotItem"
                 text: Lang.t("Delete", "Apagar")
                 icon.source: Symbols.source("trash")
-                onTriggered: {
-                    if (menu.fromKeyboard)
-                        page.cursorShot = menu.shot
-                    page.deleteShot(menu.shot, menu.fromKeyboard ? menu.index : -1)
-                }
+                onTriggered: page.deleteShot(menu.shot, menu.fromKeyboard ? menu.index : -1)
             }
         }
     }
@@ -288,6 +267,10 @@ Page {
         topMargin: Theme.margin
         bottomMargin: Theme.margin
         scrollBarName: "detailScrollBar"
+        // The keyboard's row stays on its shot; a segment's header is no row
+        // for it. The checklists and deliverables keep it by place.
+        recordAt: i => page.tab === "shots" ? logic.shotRows.recordAt(i) : null
+        stopAt: i => page.tab !== "shots" || logic.shotRows.recordAt(i) !== null
         readonly property real contentColumnWidth: Math.min(width - 2 * Theme.margin, 760)
         readonly property real contentColumnX: (width - contentColumnWidth) / 2
 
@@ -398,18 +381,21 @@ Page {
         }
 
         // Shots, by segment: a header row per segment, then its shots.
-        delegate: Item {
+        delegate: FocusScope {
             id: entry
             // Heard by a screen reader only while on screen (or focused).
             RowInView.tracked: true
-            RowInView.keyStop: page.holdsStop(entry)
-            RowInView.onKeyStopHidden: page.moveStopInView(RowInView)
+            RowInView.keyStop: entry.keyStop
+            RowInView.onKeyStopHidden: flick.moveStop(RowInView.indexInView(flick.stopAt))
             required property bool header
             required property string title
             required property QtObject shot
             required property bool first
             required property int index
             property alias row: shotDelegate
+            // The list's one Tab stop: only its controls take Tab.
+            readonly property bool keyStop: ListView.isCurrentItem && !header && shot !== null
+            onActiveFocusChanged: if (activeFocus && !header && shot) flick.currentIndex = index
             width: flick.contentColumnWidth
             x: flick.contentColumnX
             height: header ? segmentLabel.y + segmentLabel.implicitHeight + 6 : shotDelegate.implicitHeight
@@ -443,10 +429,8 @@ Page {
                 // A row whose shot is gone can outlive it in the list for a
                 // moment (not drawn): it is not a row for a screen reader.
                 visible: !entry.header && entry.shot !== null
-                focusPolicy: activeFocus || page.holdsStop(entry) ? Qt.StrongFocus : Qt.ClickFocus
-                onActiveFocusChanged: if (activeFocus) page.cursorShot = entry.shot
-                Keys.onUpPressed: page.focusShot(entry.index, -1)
-                Keys.onDownPressed: page.focusShot(entry.index, 1)
+                focus: true
+                focusPolicy: activeFocus || entry.keyStop ? Qt.StrongFocus : Qt.ClickFocus
                 Keys.onReturnPressed: clicked()
                 Keys.onEnterPressed: clicked()
                 Keys.onSpacePressed: clicked()
@@ -639,8 +623,8 @@ Page {
                 item: checklistLine.checklistItem
                 large: false
                 separator: checklistLine.index > 0
-                Keys.onUpPressed: page.focusShot(checklistLine.index, -1)
-                Keys.onDownPressed: page.focusShot(checklistLine.index, 1)
+                Keys.onUpPressed: page.focusRow(checklistLine.index, -1)
+                Keys.onDownPressed: page.focusRow(checklistLine.index, 1)
             }
         }
     }
@@ -706,8 +690,8 @@ Page {
                     Accessible.onToggleAction: { toggle(); toggled() }
                     Accessible.onPressAction: { toggle(); toggled() }
                     checked: deliverable.delivered
-                    Keys.onUpPressed: page.focusShot(deliverable.index, -1)
-                    Keys.onDownPressed: page.focusShot(deliverable.index, 1)
+                    Keys.onUpPressed: page.focusRow(deliverable.index, -1)
+                    Keys.onDownPressed: page.focusRow(deliverable.index, 1)
                     onToggled: {
                         logic.setDelivered(deliverable.index, checked)
                         // The flag lives in the shoot; the switch follows it again.

@@ -28,6 +28,13 @@ void ShotRowsModel::setSegments(const QList<ShotSegment> &segments)
     setRows(rows);
 }
 
+QObject *ShotRowsModel::recordAt(int row) const
+{
+    if (row < 0 || row >= count() || (rowAt(row).flags & header))
+        return nullptr;
+    return rowAt(row).object.data();
+}
+
 QVariant ShotRowsModel::data(const QModelIndex &index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))

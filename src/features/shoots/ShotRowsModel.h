@@ -20,6 +20,8 @@ public:
     ~ShotRowsModel() override;
 
     void setSegments(const QList<ShotSegment> &segments);
+    // The shot the row shows; null for a segment's header or past the end.
+    Q_INVOKABLE QObject *recordAt(int row) const;
 
     QVariant data(const QModelIndex &index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
