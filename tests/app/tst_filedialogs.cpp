@@ -5,6 +5,7 @@
 // and starts empty each time.
 #include "FilePickers.h"
 #include "Journey.h"
+#include "PlanHome.h"
 #include "PlanTransfer.h"
 #include "Preferences.h"
 #include "QmlTestEnv.h"
@@ -31,40 +32,14 @@
 Q_IMPORT_QML_PLUGIN(LomvuPlugin)
 
 namespace {
-// A home folder of its own for one test (both plan dialogs start in its
-// Documents, whatever the working folder is): a few plans, one with a long
-// name, and a folder. Each test starts a new session, with no folder used yet.
-class PlanFolders {
+// Its Documents holds a few plans, one with a long name, and a folder.
+class PlanFolders : public PlanHome {
 public:
     PlanFolders()
-    {
-        m_oldHome = qgetenv("HOME");
-        m_oldCurrent = QDir::currentPath();
-        FilePickers::forgetPlanFolder();
-        QDir(m_home.path()).mkpath(QStringLiteral("Documents/Older plans"));
-        QDir(m_home.path()).mkpath(QStringLiteral("work/data"));
-        for (const char *name :
-             {"ana-and-rui-wedding-at-the-old-town-chapel-second-day.lomvu.json", "b.lomvu.json", "notes.json"}) {
-            QFile file(documents() + u'/' + QLatin1String(name));
-            if (file.open(QIODevice::WriteOnly))
-                file.write("{}");
-        }
-        qputenv("HOME", QFile::encodeName(m_home.path()));
-        // Started from elsewhere, as from a launcher or a terminal.
-        QDir::setCurrent(m_home.filePath(QStringLiteral("work")));
-    }
-    ~PlanFolders()
-    {
-        QDir::setCurrent(m_oldCurrent);
-        qputenv("HOME", m_oldHome);
-        FilePickers::forgetPlanFolder();
-    }
-    QString documents() const { return m_home.filePath(QStringLiteral("Documents")); }
-
-private:
-    QTemporaryDir m_home;
-    QByteArray m_oldHome;
-    QString m_oldCurrent;
+        : PlanHome({QStringLiteral("Older plans")},
+                   {QStringLiteral("ana-and-rui-wedding-at-the-old-town-chapel-second-day.lomvu.json"),
+                    QStringLiteral("b.lomvu.json"), QStringLiteral("notes.json")})
+    {}
 };
 
 // The text items a person sees under `item`, with their place in the window.
@@ -87,16 +62,6 @@ QByteArray contents(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// The folder the open file dialog lists.
-QUrl listedFolder(QQuickItem *list)
-{
-    QObject *model = list ? list->property("model").value<QObject *>() : nullptr;
-    // The Review panel lists through a filter over the folder's listing.
-    if (QObject *listing = model ? model->property("source").value<QObject *>() : nullptr)
-        model = listing;
-    return model ? model->property("folder").toUrl() : QUrl();
 }
 
 // A shoot planned through the form, and its export dialog opened from its menu.

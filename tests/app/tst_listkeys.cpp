@@ -5,6 +5,7 @@
 #include "FilePickers.h"
 #include "GearItem.h"
 #include "Journey.h"
+#include "PlanHome.h"
 #include "Preferences.h"
 #include "QmlTestEnv.h"
 #include "ReviewRecord.h"
@@ -85,41 +86,20 @@ Shoot *seedShoot(ModelContext *context, const QString &title, int daysAhead, int
     return context->insert(shoot);
 }
 
-// A home folder of its own for one test, where the plan dialogs start: its
-// Documents holds a few plans under more folders than a dialog shows at once.
-class PlanHome {
+// Its Documents holds a few plans under more folders than a dialog shows at once.
+class ManyPlanFolders : public PlanHome {
 public:
-    PlanHome()
-    {
-        m_oldHome = qgetenv("HOME");
-        FilePickers::forgetPlanFolder();
-        for (int i = 0; i < 80; ++i)
-            QDir(m_home.path()).mkpath(QStringLiteral("Documents/Folder %1").arg(i + 10));
-        for (int i = 0; i < 3; ++i) {
-            QFile file(documents() + QStringLiteral("/plan %1.lomvu.json").arg(i + 1));
-            if (file.open(QIODevice::WriteOnly))
-                file.write("{}");
-        }
-        qputenv("HOME", QFile::encodeName(m_home.path()));
-    }
-    ~PlanHome()
-    {
-        qputenv("HOME", m_oldHome);
-        FilePickers::forgetPlanFolder();
-    }
-    QString documents() const { return m_home.filePath(QStringLiteral("Documents")); }
+    ManyPlanFolders() : PlanHome(folders(), {"plan 1.lomvu.json", "plan 2.lomvu.json", "plan 3.lomvu.json"}) {}
 
 private:
-    QTemporaryDir m_home;
-    QByteArray m_oldHome;
+    static QStringList folders()
+    {
+        QStringList out;
+        for (int i = 0; i < 80; ++i)
+            out << QStringLiteral("Folder %1").arg(i + 10);
+        return out;
+    }
 };
-
-// The folder the file dialog lists.
-QUrl listedFolder(QQuickItem *list)
-{
-    QObject *model = list ? list->property("model").value<QObject *>() : nullptr;
-    return model ? model->property("folder").toUrl() : QUrl();
-}
 
 // Opens the list `list` the way the app does: the field guide from the home
 // screen's tool card, the export dialog from a shoot's menu.
@@ -697,7 +677,7 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write("not really a clip");
         }
-        PlanHome home;
+        ManyPlanFolders home;
         Journey j;
         Preferences::instance().setAppLanguage(QStringLiteral("en"));
         QVERIFY(j.start(size));
@@ -836,7 +816,7 @@ private slots:
         const bool guide = list == QLatin1String("field guide");
         const QString viewName = guide ? QStringLiteral("fieldGuideList") : QStringLiteral("fileDialogListView");
         const QString rowName = guide ? QStringLiteral("fieldGuideRow_") : QStringLiteral("fileDialogDelegate");
-        PlanHome home;
+        ManyPlanFolders home;
         Journey j;
         Preferences::instance().setAppLanguage(language);
         QVERIFY(j.start(size));
