@@ -26,8 +26,11 @@ QtMessageHandler previous = nullptr;
 void collectWarning(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     if (type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg) {
-        // XDG notes from QStandardPaths are about the machine, not about us.
-        if (!message.contains(QLatin1String("XDG_RUNTIME_DIR"))) {
+        // XDG notes from QStandardPaths are about the machine, not about us;
+        // so is Qt's animation timer saying that a driver it was told to stop
+        // was not running (seen as a window closed on a busy machine).
+        if (!message.contains(QLatin1String("XDG_RUNTIME_DIR")) &&
+            !message.contains(QLatin1String("stopAnimationDriver: driver is not running"))) {
             QMutexLocker lock(&warningsLock);
             warnings << message;
         }
