@@ -11,6 +11,7 @@ set(LOMVU_QML_FILES
     ui/FileDialogPanel.qml
     ui/RowList.qml
     ui/ListRow.qml
+    ui/RowGrid.qml
     app/SaveFailureBanner.qml
     app/RootTabBar.qml
     features/home/HomeView.qml

@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Lomvu
 
-// A row of a RowList: one Tab stop per list (the current row), the focus
+// A row of a RowList (or a tile of a RowGrid): one Tab stop per list (the current row), the focus
 // marked, Return, Enter and Space open it (or do `enterAction`), the menu key
 // asks for its actions and Delete for its removal, and a screen reader hears
 // it as one element, named by `name` and described by `description`. It is
@@ -19,18 +19,27 @@ ItemDelegate {
     signal menuRequested()
     signal deleteRequested()
 
+    // The list or grid showing the row, and whether the row is its current one.
+    readonly property Item view: ListView.view ? ListView.view : GridView.view
+    readonly property bool current: ListView.view ? ListView.isCurrentItem : GridView.isCurrentItem
+
     RowInView.tracked: true
-    RowInView.keyStop: ListView.isCurrentItem
-    RowInView.onKeyStopHidden: if (ListView.view) ListView.view.moveStop(RowInView.indexInView())
+    RowInView.keyStop: row.current
+    RowInView.onKeyStopHidden: if (row.view) row.view.moveStop(RowInView.indexInView())
     ListView.onPooled: RowInView.pooled = true
     ListView.onReused: RowInView.pooled = false
+    GridView.onPooled: RowInView.pooled = true
+    GridView.onReused: RowInView.pooled = false
 
-    width: ListView.view ? ListView.view.width : implicitWidth
+    // A list's row spans the list; a grid's tile fills its cell but for
+    // the gap between tiles.
+    width: ListView.view ? ListView.view.width : GridView.view ? GridView.view.cellWidth - GridView.view.spacing : implicitWidth
+    height: GridView.view ? GridView.view.cellHeight - GridView.view.spacing : implicitHeight
     // A clicked row keeps the keyboard focus; only the current row is a Tab
     // stop, so Tab leaves the list.
-    focusPolicy: ListView.isCurrentItem || activeFocus ? Qt.StrongFocus : Qt.ClickFocus
+    focusPolicy: row.current || activeFocus ? Qt.StrongFocus : Qt.ClickFocus
     onActiveFocusChanged: {
-        const view = ListView.view
+        const view = row.view
         if (!activeFocus || !view)
             return
         // The row's own place in the view: a delegate with required

@@ -35,19 +35,10 @@ ListView {
     ScrollBar.vertical: ScrollBar { objectName: list.scrollBarName }
     Accessible.role: Accessible.List
 
-    // Moves the list's stop to the row at `index` (one in sight). The
-    // keyboard goes with it from the old stop row; held anywhere else in the
-    // view (its header or footer), it stays where it was.
+    // Moves the list's stop to the row at `index` (one in sight).
     function moveStop(index) {
-        if (!isStop(index))
-            return
-        const focused = list.activeFocus ? list.Window.activeFocusItem : null
-        let onStop = false
-        for (let item = focused; item && !onStop; item = item.parent)
-            onStop = item === list.currentItem
-        list.currentIndex = index
-        if (focused && !onStop && !focused.activeFocus)
-            focused.forceActiveFocus()
+        if (isStop(index))
+            TabOrder.moveStop(list, index)
     }
 
     // Tab between the header and the footer passes through the stop row,

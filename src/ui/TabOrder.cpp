@@ -1,6 +1,7 @@
 #include "TabOrder.h"
 
 #include <QQuickItem>
+#include <QQuickWindow>
 
 void TabOrder::keepAtEnds(QQuickItem *first, QQuickItem *last)
 {
@@ -14,4 +15,18 @@ void TabOrder::keepAtEnds(QQuickItem *first, QQuickItem *last)
         if (siblings.last() != last)
             last->stackAfter(siblings.last());
     }
+}
+
+void TabOrder::moveStop(QQuickItem *view, int index)
+{
+    if (!view)
+        return;
+    QQuickWindow *window = view->window();
+    QQuickItem *focused = window && view->hasActiveFocus() ? window->activeFocusItem() : nullptr;
+    auto *stop = view->property("currentItem").value<QQuickItem *>();
+    const bool onStop = focused && stop && (focused == stop || stop->isAncestorOf(focused));
+    view->setProperty("currentIndex", index);
+    // The view hands the focus to its new current row only from the old one.
+    if (focused && !onStop && !focused->hasActiveFocus())
+        focused->forceActiveFocus();
 }

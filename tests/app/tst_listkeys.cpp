@@ -592,6 +592,97 @@ private slots:
         QCOMPARE(doneCount(), 2);
     }
 
+    void shootTypeTiles_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("language");
+        QTest::newRow("desktop, en") << QSize(1280, 800) << QStringLiteral("en");
+        QTest::newRow("phone, en") << QSize(390, 844) << QStringLiteral("en");
+        QTest::newRow("phone, pt") << QSize(390, 844) << QStringLiteral("pt");
+    }
+
+    // The new-shoot form's kinds of shoot are one grid with one Tab stop (the
+    // chosen kind's tile), moved across and down with the arrows; Tab leaves
+    // the grid and Shift+Tab comes back to the same tile; a tile the page
+    // scrolled away is not chosen by Space or Return.
+    void shootTypeTiles()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QString, language);
+        Journey j;
+        Preferences::instance().setAppLanguage(language);
+        QVERIFY(j.start(size));
+        QVERIFY(j.openTab(language == QLatin1String("pt") ? QStringLiteral("Filmagens") : QStringLiteral("Shoots")));
+        QVERIFY(j.click(QStringLiteral("planShootButton")));
+        QQuickItem *form = j.waitFor(QStringLiteral("newShootForm"));
+        QVERIFY(form);
+        auto *logic = form->property("logic").value<QObject *>();
+        QQuickItem *grid = j.waitFor(QStringLiteral("typeTiles"), form);
+        QVERIFY(logic && grid && j.settle());
+        const QString tile = QStringLiteral("typeTile_");
+        const QVariantList types = logic->property("types").toList();
+        const int columns = grid->property("columns").toInt();
+        QVERIFY(columns > 1 && columns < types.size());
+        auto typeAt = [&](int i) { return types.at(i).toMap().value(QStringLiteral("type")).toString(); };
+        auto focusedType = [&] {
+            QQuickItem *at = named(j.focused(), tile);
+            return at ? at->objectName().mid(tile.size()) : QString();
+        };
+
+        // Tab comes to the chosen kind (the first, when the form opens).
+        const QString chosen = logic->property("type").toString();
+        QCOMPARE(chosen, typeAt(0));
+        QVERIFY(j.tabToName(tile));
+        QCOMPARE(focusedType(), chosen);
+        QVERIFY(wholeInView(named(j.focused(), tile), grid));
+
+        // Across and down, and Space chooses.
+        j.key(Qt::Key_Right);
+        QTRY_COMPARE(focusedType(), typeAt(1));
+        j.key(Qt::Key_Left);
+        QTRY_COMPARE(focusedType(), typeAt(0));
+        j.key(Qt::Key_Down);
+        QTRY_COMPARE(focusedType(), typeAt(columns));
+        QCOMPARE(logic->property("type").toString(), chosen);
+        j.key(Qt::Key_Space);
+        QTRY_COMPARE(logic->property("type").toString(), typeAt(columns));
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(j.focused());
+        QVERIFY(iface && iface->state().checked);
+        QCOMPARE(iface->text(QAccessible::Name), types.at(columns).toMap().value(QStringLiteral("label")).toString());
+
+        // One Tab stop: Tab leaves the tiles, Shift+Tab comes back to the same one.
+        j.key(Qt::Key_Tab);
+        QTRY_VERIFY2(!named(j.focused(), tile), qPrintable(nameAt(j.focused())));
+        j.key(Qt::Key_Backtab);
+        QTRY_COMPARE(focusedType(), typeAt(columns));
+
+        // Back to the first tile, then the page scrolled until it is gone.
+        j.key(Qt::Key_Up);
+        QTRY_COMPARE(focusedType(), typeAt(0));
+        QQuickItem *page = j.find(QStringLiteral("newShootScroll"), form);
+        QVERIFY(page);
+        auto firstShows = [&] {
+            QQuickItem *first = j.find(tile + typeAt(0), form);
+            return first && sceneRect(first).intersects(shownPart(page));
+        };
+        // A phone's sheet is too short for its page to scroll a tile away.
+        if (size.width() < 700)
+            return;
+        QVERIFY(scrollAway(j, page, firstShows));
+        for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return}) {
+            j.key(key);
+            QVERIFY(j.settle());
+            QCOMPARE(logic->property("type").toString(), typeAt(columns));
+            QVERIFY(j.find(QStringLiteral("newShootForm")));
+        }
+        // An arrow goes to a tile in sight, if any shows; none is chosen.
+        j.key(Qt::Key_Down);
+        QVERIFY(j.settle());
+        QVERIFY2(focusedType() == typeAt(0) || wholeInView(named(j.focused(), tile), page),
+                 qPrintable(nameAt(j.focused())));
+        QCOMPARE(logic->property("type").toString(), typeAt(columns));
+    }
+
     void focusSurvivesAWidthChange_data()
     {
         QTest::addColumn<QString>("where");
@@ -654,6 +745,7 @@ private slots:
             {"export dialog", "fileDialogListView", "fileDialogDelegate"},
             {"on set", "onSetScroll", "shotDoneToggle"},
             {"on set home", "onSetHomeList", "nextShootButton|otherShootButton"},
+            {"shoot types", "typeTiles", "typeTile_"},
         };
         for (const auto &l : lists) {
             for (const QSize size : {QSize(1280, 800), QSize(390, 844)})
@@ -735,6 +827,9 @@ private slots:
             QVERIFY(j.waitFor(QStringLiteral("reviewBatchView"), nullptr, 120000));
         } else if (list == QLatin1String("field guide") || list == QLatin1String("export dialog")) {
             QVERIFY(openList(j, list));
+        } else if (list == QLatin1String("shoot types")) {
+            QVERIFY(j.openTab(QStringLiteral("Shoots")));
+            QVERIFY(j.click(QStringLiteral("planShootButton")));
         } else {
             QVERIFY(j.openTab(QStringLiteral("Learn")));
             if (list == QLatin1String("techniques")) {
@@ -745,8 +840,9 @@ private slots:
         }
         QQuickItem *listView = j.waitFor(view);
         QVERIFY(listView);
-        QVERIFY2(QString::fromLatin1(listView->metaObject()->className()).startsWith(QLatin1String("RowList")),
-                 listView->metaObject()->className());
+        const QString kind = QString::fromLatin1(listView->metaObject()->className());
+        QVERIFY2(kind.startsWith(QLatin1String("RowList")) || kind.startsWith(QLatin1String("RowGrid")),
+                 qPrintable(kind));
         QTRY_VERIFY(listView->property("count").toInt() > 1);
         QVERIFY(j.settle());
         // A row's name, or one of its kinds' names.

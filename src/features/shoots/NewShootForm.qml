@@ -78,6 +78,7 @@ Page {
 
     Flickable {
         id: flick
+        objectName: "newShootScroll"
         anchors.fill: parent
         contentWidth: width
         contentHeight: content.implicitHeight + 2 * Theme.margin
@@ -128,62 +129,77 @@ Page {
                 objectName: "typeSection"
                 header: form.choice.typeHeader
 
-                GridLayout {
+                // One Tab stop, the chosen type's tile when the form opens;
+                // the arrows move across and down the tiles.
+                RowGrid {
                     id: tiles
+                    objectName: "typeTiles"
+                    Accessible.name: form.choice.typeHeader
                     Layout.fillWidth: true
+                    Layout.preferredHeight: implicitHeight
                     Layout.leftMargin: Theme.spacing
-                    Layout.rightMargin: Theme.spacing
+                    // The grid's width ends with a gap after the last column.
+                    Layout.rightMargin: Theme.spacing - spacing
                     Layout.topMargin: Theme.spacing + 4
-                    columns: Math.max(1, Math.floor((width + 8) / 108))
-                    columnSpacing: 8
-                    rowSpacing: 8
+                    columns: Math.max(1, Math.floor(width / 108))
+                    spacing: 8
+                    // Every tile as tall as one whose name takes two lines.
+                    tileHeight: Math.max(70, 24 + 6 + 2 * Math.ceil(tileMetrics.height)) + 12
+                    FontMetrics {
+                        id: tileMetrics
+                        font: Theme.caption
+                    }
+                    model: logic.types
+                    Component.onCompleted: {
+                        const chosen = logic.types.findIndex(type => type.type === logic.type)
+                        if (chosen >= 0)
+                            currentIndex = chosen
+                    }
+                    delegate: ListRow {
+                        id: tile
+                        required property var modelData
+                        readonly property bool selected: logic.type === modelData.type
+                        objectName: "typeTile_" + modelData.type
+                        name: modelData.label
+                        Accessible.checkable: true
+                        Accessible.checked: tile.selected
+                        leftPadding: 0
+                        rightPadding: 0
+                        topPadding: 0
+                        bottomPadding: 0
+                        onClicked: logic.type = modelData.type
 
-                    Repeater {
-                        model: logic.types
-                        delegate: AbstractButton {
-                            id: tile
-                            required property var modelData
-                            readonly property bool selected: logic.type === modelData.type
-                            objectName: "typeTile_" + modelData.type
-                            Accessible.onPressAction: clicked()
-                            Layout.fillWidth: true
-                            Layout.preferredWidth: 100
-                            implicitHeight: Math.max(70, tileColumn.implicitHeight) + 12
-                            Accessible.name: modelData.label
-                            Accessible.checkable: true
-                            Accessible.checked: tile.selected
-                            onClicked: logic.type = modelData.type
-
-                            background: Rectangle {
-                                radius: 10
-                                color: tile.selected ? Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.2)
-                                                     : Qt.rgba(Theme.secondaryLabel.r, Theme.secondaryLabel.g,
-                                                               Theme.secondaryLabel.b, 0.08)
-                                border.width: tile.selected ? 1.5 : 0
-                                border.color: Theme.accent
-                            }
-                            contentItem: Item {
-                                ColumnLayout {
-                                    id: tileColumn
-                                    anchors.centerIn: parent
-                                    width: parent.width - 12
-                                    spacing: 6
-                                    SymbolIcon {
-                                        Layout.alignment: Qt.AlignHCenter
-                                        symbol: tile.modelData.symbol
-                                        size: 24
-                                        color: tile.selected ? Theme.accent : Theme.label
-                                    }
-                                    Label {
-                                        Layout.fillWidth: true
-                                        horizontalAlignment: Text.AlignHCenter
-                                        text: tile.modelData.label
-                                        font: Theme.caption
-                                        color: Theme.label
-                                        wrapMode: Text.WordWrap
-                                        maximumLineCount: 2
-                                        elide: Text.ElideRight
-                                    }
+                        background: Rectangle {
+                            radius: 10
+                            color: tile.selected ? Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.2)
+                                                 : Qt.rgba(Theme.secondaryLabel.r, Theme.secondaryLabel.g,
+                                                           Theme.secondaryLabel.b, 0.08)
+                            // The keyboard's tile, and the chosen one.
+                            border.width: tile.activeFocus ? 2 : tile.selected ? 1.5 : 0
+                            border.color: Theme.accent
+                        }
+                        contentItem: Item {
+                            ColumnLayout {
+                                anchors.centerIn: parent
+                                width: parent.width - 12
+                                spacing: 6
+                                SymbolIcon {
+                                    Layout.alignment: Qt.AlignHCenter
+                                    symbol: tile.modelData.symbol
+                                    size: 24
+                                    color: tile.selected ? Theme.accent : Theme.label
+                                }
+                                Label {
+                                    Layout.fillWidth: true
+                                    horizontalAlignment: Text.AlignHCenter
+                                    text: tile.modelData.label
+                                    font: Theme.caption
+                                    color: Theme.label
+                                    wrapMode: Text.WordWrap
+                                    maximumLineCount: 2
+                                    elide: Text.ElideRight
+                                    // The tile's name already.
+                                    Accessible.ignored: true
                                 }
                             }
                         }
