@@ -43,7 +43,9 @@ ListView {
 
     // Tab between the header and the footer passes through the stop row,
     // also when that row is out of sight (and so skipped by Tab): the row
-    // comes into view and takes the focus. False when the list has no row.
+    // comes into view and takes the focus. False when the list has no row,
+    // or when its stop row is in sight. The window's key filter calls it on
+    // Tab out of the header and Shift+Tab out of the footer.
     function enterRows() {
         if (count === 0 || (currentItem && currentItem.visible))
             return false

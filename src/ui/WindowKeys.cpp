@@ -50,6 +50,8 @@ bool WindowKeys::keptFromRow(QKeyEvent *key)
         // Tab would otherwise take the view's header before its rows.
         if (listHoldsKeys)
             RowInView::focusStopInSight(focus, nullptr);
+        else if (!(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+            return tabIntoRows(focus, key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));
         return false;
     // These leave the row or close what holds it; they act on no record.
     case Qt::Key_Escape:
@@ -80,6 +82,31 @@ bool WindowKeys::keptFromRow(QKeyEvent *key)
     if (arrow)
         RowInView::focusStopInSight(row->m_view, row);
     return true;
+}
+
+bool WindowKeys::tabIntoRows(QQuickItem *focus, bool forward)
+{
+    // The list whose header (forward) or footer (backward) holds the focus.
+    QQuickItem *end = nullptr;
+    QQuickItem *view = nullptr;
+    for (QQuickItem *item = focus; item && !view; item = item->parentItem()) {
+        QQuickItem *content = item->parentItem();
+        QQuickItem *list = content ? content->parentItem() : nullptr;
+        if (!list || !list->inherits("QQuickItemView") ||
+            list->property(forward ? "headerItem" : "footerItem").value<QQuickItem *>() != item)
+            continue;
+        end = item;
+        view = list;
+    }
+    if (!view || view->metaObject()->indexOfMethod("enterRows()") < 0)
+        return false;
+    // Within the header or footer Tab goes on as it would.
+    QQuickItem *next = focus->nextItemInFocusChain(forward);
+    if (!next || next == end || end->isAncestorOf(next))
+        return false;
+    QVariant entered;
+    QMetaObject::invokeMethod(view, "enterRows", Q_RETURN_ARG(QVariant, entered));
+    return entered.toBool();
 }
 
 bool WindowKeys::pressedButton(QKeyEvent *key)

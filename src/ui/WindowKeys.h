@@ -5,6 +5,7 @@
 #include <QPointer>
 
 class QKeyEvent;
+class QQuickItem;
 class QQuickWindow;
 
 // The one key filter of a window, seeing every key before the window
@@ -16,7 +17,9 @@ class QQuickWindow;
 //     Tab, Shift+Tab and Escape still leave the row. A list holding the
 //     focus itself (its row scrolled away or pooled) takes no other key
 //     either: an arrow goes to its stop among the rows in sight, and Tab and
-//     Shift+Tab leave from that row, as they would from the stop.
+//     Shift+Tab leave from that row, as they would from the stop. Tab out of
+//     a list's header, and Shift+Tab out of its footer, pass through the
+//     list's stop row even when it is out of sight (and so skipped by Tab).
 //  2. Return and Enter activate the focused button, tab or check box as Space
 //     does, wherever no control of its own takes the key first (a list's row
 //     opening on Enter, a field, a dialog's accept). Enter is sent as a Space
@@ -33,6 +36,7 @@ private:
     explicit WindowKeys(QQuickWindow *window);
     bool keptFromRow(QKeyEvent *key);
     bool pressedButton(QKeyEvent *key);
+    bool tabIntoRows(QQuickItem *focus, bool forward);
 
     QPointer<QQuickWindow> m_window;
     // Keys whose press was kept from a row: their release is kept too.

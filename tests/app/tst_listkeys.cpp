@@ -748,7 +748,7 @@ private slots:
             {"shoot types", "typeTiles", "typeTile_"},
         };
         for (const auto &l : lists) {
-            for (const QSize size : {QSize(1280, 800), QSize(390, 844)})
+            for (const QSize size : {QSize(1280, 800), QSize(760, 640), QSize(390, 844)})
                 QTest::addRow("%s %dpx", l.list, size.width())
                     << QString::fromLatin1(l.list) << QString::fromLatin1(l.view) << QString::fromLatin1(l.row) << size;
         }

@@ -98,7 +98,6 @@ Page {
                     focusPolicy: Qt.StrongFocus
                     Keys.onReturnPressed: clicked()
                     Keys.onEnterPressed: clicked()
-                    Keys.onTabPressed: event => event.accepted = !(event.modifiers & Qt.ShiftModifier) && list.enterRows()
                     Accessible.onPressAction: clicked()
                     Accessible.name: Lang.t("Settings calculator", "Calculadora de definições")
                     background: Rectangle {
@@ -326,8 +325,6 @@ Page {
                                 moreText: Lang.t("More", "Mais")
                                 lessText: Lang.t("Less", "Menos")
                                 haveThisText: Lang.t("I have this", "Já tenho")
-                                // Back from the first suggestion to the gear rows.
-                                backFromFirst: suggestionDelegate.index === 0 ? list.enterRows : null
                                 onAdd: logic.addSuggestion(suggestionDelegate.suggestionId)
                             }
                         }

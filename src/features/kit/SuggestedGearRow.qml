@@ -19,9 +19,6 @@ ColumnLayout {
     property string lessText
     property string haveThisText
     property bool expanded: false
-    // Shift+Tab from the row's first button: a function that moves the
-    // focus and returns true, or the usual order when null or false.
-    property var backFromFirst: null
     signal add()
 
     // The gaps are margins so that the closed details take no room at all.
@@ -110,9 +107,6 @@ ColumnLayout {
             font: Theme.subheadline
             leftPadding: 0
             onClicked: row.expanded = !row.expanded
-            Keys.onBacktabPressed: event => event.accepted = row.backFromFirst ? row.backFromFirst() : false
-            Keys.onTabPressed: event => event.accepted = (event.modifiers & Qt.ShiftModifier) && row.backFromFirst
-                                                         ? row.backFromFirst() : false
         }
         Item { Layout.fillWidth: true }
         KitTextButton {
