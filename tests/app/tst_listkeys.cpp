@@ -373,6 +373,7 @@ private slots:
         QTest::addColumn<QSize>("size");
         for (const char *list : {"kit", "shoots", "techniques", "on set", "on set home"}) {
             QTest::addRow("%s desktop", list) << QString::fromLatin1(list) << QSize(1280, 800);
+            QTest::addRow("%s small window", list) << QString::fromLatin1(list) << QSize(760, 640);
             QTest::addRow("%s phone", list) << QString::fromLatin1(list) << QSize(390, 844);
         }
     }
@@ -688,6 +689,7 @@ private slots:
         QTest::addColumn<QString>("where");
         QTest::newRow("lesson row") << QStringLiteral("learn");
         QTest::newRow("shot row of an open shoot") << QStringLiteral("shoot");
+        QTest::newRow("kind of shoot in the new-shoot sheet") << QStringLiteral("new shoot");
     }
 
     // With the keyboard in a list, the window narrows from a desktop's width
@@ -702,6 +704,14 @@ private slots:
             QVERIFY(j.waitFor(QStringLiteral("learnList")));
             QVERIFY(j.settle());
             QVERIFY(j.tabToName(QStringLiteral("lessonRow_")));
+        } else if (where == QLatin1String("new shoot")) {
+            QVERIFY(j.openTab(QStringLiteral("Shoots")));
+            QVERIFY(j.click(QStringLiteral("planShootButton")));
+            QVERIFY(j.waitFor(QStringLiteral("typeTiles")));
+            QVERIFY(j.settle());
+            QVERIFY(j.tabToName(QStringLiteral("typeTile_")));
+            j.key(Qt::Key_Right);
+            QTRY_VERIFY(named(j.focused(), QStringLiteral("typeTile_wedding")));
         } else {
             seedShoot(j.context(), QStringLiteral("Harbour at dawn"), 2, 30);
             QVERIFY(j.openTab(QStringLiteral("Shoots")));
@@ -717,6 +727,9 @@ private slots:
         QTRY_VERIFY2(j.focused() && QmlTestEnv::showing(j.focused()) && j.focused() != j.window()->contentItem() &&
                          QRectF(0, 0, 390, 844).intersects(sceneRect(j.focused())),
                      qPrintable(nameAt(j.focused())));
+        // The sheet keeps its tile.
+        if (where == QLatin1String("new shoot"))
+            QVERIFY2(named(j.focused(), QStringLiteral("typeTile_wedding")), qPrintable(nameAt(j.focused())));
         // And the keys work on from there: Tab reaches a control on screen.
         j.key(Qt::Key_Tab);
         QTRY_VERIFY(j.focused() && QmlTestEnv::showing(j.focused()));
