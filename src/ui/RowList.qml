@@ -125,12 +125,20 @@ ListView {
         for (const way of [step, -step]) {
             for (let i = currentIndex + way; i >= 0 && i < count; i += way) {
                 if (stopAt(i)) {
-                    currentIndex = i
+                    placeStop(i)
                     return
                 }
             }
         }
         currentIndex = -1
+    }
+    // The stop moved by the list itself, not by the user: the view, which
+    // scrolls to a current row it is given, stays where it is.
+    function placeStop(index) {
+        const y = contentY
+        currentIndex = index
+        if (contentY !== y)
+            contentY = y
     }
     onCurrentIndexChanged: {
         passHeading()
@@ -164,7 +172,7 @@ ListView {
                 && !(currentIndex >= 0 && currentIndex < count && recordAt(currentIndex) === stopRecord)) {
             for (let i = 0; i < count; ++i) {
                 if (recordAt(i) === stopRecord) {
-                    currentIndex = i
+                    placeStop(i)
                     break
                 }
             }
@@ -173,7 +181,7 @@ ListView {
         if (stopAt && !isStop(currentIndex)) {
             for (let i = 0; i < count; ++i) {
                 if (stopAt(i)) {
-                    currentIndex = i
+                    placeStop(i)
                     break
                 }
             }

@@ -25,25 +25,12 @@ Page {
         columns: logic.columnCount(page.innerWidth)
     }
 
-    // The card the keyboard is on: the grid's one Tab stop, moved with the arrows.
-    property string cursorId: logic.step("", 0, 0).id
-    Connections {
-        target: logic
-        // A filter that hides the card moves the cursor to the first one shown.
-        function onGridChanged() { page.cursorId = logic.step(page.cursorId, 0, 0).id }
-    }
-    function moveCursor(from, dx, dy) {
-        const to = logic.step(from, dx, dy)
-        if (to.id === "")
-            return
-        page.cursorId = to.id
-        // The current row stays built while the list scrolls it into view.
-        list.currentIndex = to.row
-        const cards = list.currentItem && list.currentItem.item ? list.currentItem.item.children : []
-        for (let i = 0; i < cards.length; ++i) {
-            if (cards[i].objectName === "card_" + to.id)
-                cards[i].forceActiveFocus(Qt.TabFocusReason)
-        }
+    // The arrows go across and down the grid of cards, over the section
+    // headers; the list's stop goes with them.
+    function moveCursor(dx, dy) {
+        const to = logic.step(logic.rows.techniqueAt(list.currentIndex), dx, dy)
+        if (to.id !== "")
+            list.currentIndex = to.row
     }
 
     function openTechnique(id) {
@@ -125,6 +112,9 @@ Page {
         // cards regrouped into other columns) keeps the first card in sight.
         ListPlace.kept: true
         model: logic.rows
+        // The stop is kept on its card; the headers hold none.
+        recordAt: i => logic.rows.techniqueAt(i)
+        stopAt: i => !logic.rows.isHeader(i)
         // The cards take the arrows themselves: rows of the list are not cards.
         keyNavigationEnabled: false
         Accessible.name: logic.title
@@ -265,17 +255,9 @@ Page {
             // A card's row may have no height of its own (see above): it is
             // in sight while any of its card is.
             RowInView.extent: kind === "header" ? -1 : list.cardRowHeight
-            // The row of the card with the grid's Tab stop: scrolled away
-            // without the focus, the stop moves to a card on screen, so Tab
-            // still enters the grid where the user can see it.
-            RowInView.keyStop: kind !== "header" && techniqueId === page.cursorId
-            RowInView.onKeyStopHidden: {
-                const shown = RowInView.indexInView(i => list.itemAtIndex(i).kind !== "header")
-                if (shown < 0)
-                    return
-                page.cursorId = list.itemAtIndex(shown).techniqueId
-                list.currentIndex = shown
-            }
+            // The row of the card with the grid's Tab stop.
+            RowInView.keyStop: kind !== "header" && ListView.isCurrentItem
+            RowInView.onKeyStopHidden: list.moveStop(RowInView.indexInView(list.stopAt))
             width: page.innerWidth
             required property int index
             required property string kind
@@ -339,17 +321,14 @@ Page {
                         techniqueId: row.techniqueId
                         backdrop: TechniqueStyle.libraryBackground
                         onClicked: page.openTechnique(row.techniqueId)
-                        activeFocusOnTab: row.techniqueId === page.cursorId || activeFocus
-                        onActiveFocusChanged: {
-                            if (activeFocus) {
-                                page.cursorId = row.techniqueId
-                                list.currentIndex = row.index
-                            }
-                        }
-                        Keys.onLeftPressed: page.moveCursor(row.techniqueId, -1, 0)
-                        Keys.onRightPressed: page.moveCursor(row.techniqueId, 1, 0)
-                        Keys.onUpPressed: page.moveCursor(row.techniqueId, 0, -1)
-                        Keys.onDownPressed: page.moveCursor(row.techniqueId, 0, 1)
+                        // The list's stop row hands the keyboard to its card.
+                        focus: true
+                        activeFocusOnTab: row.RowInView.keyStop || activeFocus
+                        onActiveFocusChanged: if (activeFocus) list.currentIndex = row.index
+                        Keys.onLeftPressed: page.moveCursor(-1, 0)
+                        Keys.onRightPressed: page.moveCursor(1, 0)
+                        Keys.onUpPressed: page.moveCursor(0, -1)
+                        Keys.onDownPressed: page.moveCursor(0, 1)
                         Keys.onReturnPressed: page.openTechnique(row.techniqueId)
                         Keys.onEnterPressed: page.openTechnique(row.techniqueId)
                         Keys.onSpacePressed: page.openTechnique(row.techniqueId)

@@ -34,9 +34,9 @@ public:
     explicit TechniqueRowModel(QObject *parent = nullptr);
 
     void setSections(const QList<Section> &sections, int columns);
-    bool isHeader(int row) const;
+    Q_INVOKABLE bool isHeader(int row) const;
     // The technique id of a card row; empty for a header.
-    QString techniqueAt(int row) const;
+    Q_INVOKABLE QString techniqueAt(int row) const;
 
     QVariant data(const QModelIndex &index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
