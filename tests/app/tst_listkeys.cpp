@@ -782,7 +782,7 @@ private slots:
         Preferences::instance().setAppLanguage(QStringLiteral("en"));
         QVERIFY(j.start(size));
         for (int i = 0; i < 3; ++i)
-            seedShootLists(seedShoot(j.context(), QStringLiteral("Shoot %1").arg(i + 1), i + 1, 4), 4);
+            seedShootLists(seedShoot(j.context(), QStringLiteral("Shoot %1").arg(i + 1), i + 1, 4), 8);
         for (int i = 0; i < 3; ++i)
             j.context()->insert(new ReviewRecord(QStringLiteral("Clip %1").arg(i + 1), ReviewKind::video, std::nullopt,
                                                  QStringLiteral("640×360"), std::nullopt, {}, {}, std::nullopt,
