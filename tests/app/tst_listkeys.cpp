@@ -2,6 +2,8 @@
 // given the keyboard and then scrolled away with the wheel takes no Space or
 // Return (nothing picked, opened or ticked), and an arrow lands on a row in
 // sight. A width change leaves the keyboard on something on screen.
+#include "ChecklistItem.h"
+#include "Deliverable.h"
 #include "FilePickers.h"
 #include "GearItem.h"
 #include "Journey.h"
@@ -84,6 +86,50 @@ Shoot *seedShoot(ModelContext *context, const QString &title, int daysAhead, int
                                 ShotAngle::eye, std::nullopt, QStringLiteral("35mm"), ShotPriority::niceToHave, 10,
                                 false));
     return context->insert(shoot);
+}
+
+// Gives `shoot` a gear checklist and deliverables of `count` lines each.
+void seedShootLists(Shoot *shoot, int count)
+{
+    QList<Deliverable> deliverables;
+    for (int i = 0; i < count; ++i) {
+        shoot->addChecklistItem(new ChecklistItem(ChecklistPhase::gear, QStringLiteral("Gear %1").arg(i + 1), i));
+        Deliverable d;
+        d.title = QStringLiteral("Deliverable %1").arg(i + 1);
+        d.length = QStringLiteral("60s");
+        d.aspect = QStringLiteral("16:9");
+        deliverables << d;
+    }
+    shoot->setDeliverables(deliverables);
+}
+
+// Opens the first shoot's page, on its tab `tab` ("shots", "gear",
+// "deliver"), as the app does; returns the page's list.
+QQuickItem *openShootTab(Journey &j, const QString &tab)
+{
+    if (!j.openTab(QStringLiteral("Shoots")) || !j.click(j.waitFor(QStringLiteral("shootRow"))))
+        return nullptr;
+    QQuickItem *detail = j.waitFor(QStringLiteral("shootDetailView"));
+    if (!detail || !j.settle())
+        return nullptr;
+    if (tab != QLatin1String("shots") && !j.click(j.waitFor(QStringLiteral("tab_") + tab, detail)))
+        return nullptr;
+    QQuickItem *list = j.find(QStringLiteral("detailList"), detail);
+    return list && j.settle() ? list : nullptr;
+}
+
+// What the row holding `item` shows: its shot or checklist item, or its
+// deliverable's title; invalid outside the rows.
+QVariant shownBy(QQuickItem *item)
+{
+    for (; item; item = item->parentItem()) {
+        for (const char *record : {"shot", "checklistItem"})
+            if (QObject *shown = item->property(record).value<QObject *>())
+                return QVariant::fromValue(shown);
+        if (const QString title = item->property("deliverableTitle").toString(); !title.isEmpty())
+            return title;
+    }
+    return {};
 }
 
 // Its Documents holds a few plans under more folders than a dialog shows at once.
@@ -371,7 +417,8 @@ private slots:
     {
         QTest::addColumn<QString>("list");
         QTest::addColumn<QSize>("size");
-        for (const char *list : {"kit", "shoots", "techniques", "on set", "on set home"}) {
+        for (const char *list :
+             {"kit", "shoots", "techniques", "on set", "on set home", "gear checklist", "deliverables"}) {
             QTest::addRow("%s desktop", list) << QString::fromLatin1(list) << QSize(1280, 800);
             QTest::addRow("%s small window", list) << QString::fromLatin1(list) << QSize(760, 640);
             QTest::addRow("%s phone", list) << QString::fromLatin1(list) << QSize(390, 844);
@@ -413,6 +460,12 @@ private slots:
             QVERIFY(openOnSetHome(j));
             viewName = QStringLiteral("onSetHomeList");
             rowName = QStringLiteral("otherShootButton");
+        } else if (list == QLatin1String("gear checklist") || list == QLatin1String("deliverables")) {
+            const bool gear = list == QLatin1String("gear checklist");
+            seedShootLists(seedShoot(j.context(), QStringLiteral("Harbour at dawn"), 2, 0), 60);
+            QVERIFY(openShootTab(j, gear ? QStringLiteral("gear") : QStringLiteral("deliver")));
+            viewName = QStringLiteral("detailList");
+            rowName = gear ? QStringLiteral("checklistRow") : QStringLiteral("deliveredSwitch");
         } else {
             QVERIFY(j.openTab(QStringLiteral("Learn")));
             QQuickItem *link = j.waitFor(QStringLiteral("techniqueLibraryRow"));
@@ -431,7 +484,15 @@ private slots:
         QPointer<QQuickItem> row = named(j.focused(), rowName);
         QVERIFY(row);
         const QString name = row->objectName();
+        // The shoot page's rows are reused for other records: the record's row.
+        const QVariant record = viewName == QLatin1String("detailList") ? shownBy(row) : QVariant();
         auto rowShows = [&] {
+            if (record.isValid()) {
+                for (QQuickItem *shown : prefixed(view, rowName))
+                    if (shownBy(shown) == record && sceneRect(shown).intersects(shownPart(view)))
+                        return true;
+                return false;
+            }
             if (rowName == QLatin1String("card_"))
                 return !prefixed(view, name).isEmpty() &&
                        sceneRect(prefixed(view, name).first()).intersects(shownPart(view));
@@ -460,21 +521,24 @@ private slots:
         QTest::addColumn<QString>("where");
         QTest::addColumn<QString>("change");
         QTest::addColumn<QSize>("size");
-        for (const char *where : {"on set", "shoot page"}) {
-            for (const char *change :
-                 {"shot added above", "shot removed above", "shot moved above", "shot ticked elsewhere"}) {
-                QTest::addRow("%s, %s, desktop", where, change)
-                    << QString::fromLatin1(where) << QString::fromLatin1(change) << QSize(1280, 800);
-                QTest::addRow("%s, %s, phone", where, change)
-                    << QString::fromLatin1(where) << QString::fromLatin1(change) << QSize(390, 844);
+        const QStringList shotChanges{"shot added above", "shot removed above", "shot moved above",
+                                      "shot ticked elsewhere"};
+        const QStringList lineChanges{"line added above", "line removed above"};
+        for (const char *where : {"on set", "shoot page", "gear checklist", "deliverables"}) {
+            const bool shots = qstrcmp(where, "on set") == 0 || qstrcmp(where, "shoot page") == 0;
+            for (const QString &change : shots ? shotChanges : lineChanges) {
+                QTest::addRow("%s, %s, desktop", where, qPrintable(change))
+                    << QString::fromLatin1(where) << change << QSize(1280, 800);
+                QTest::addRow("%s, %s, phone", where, qPrintable(change))
+                    << QString::fromLatin1(where) << change << QSize(390, 844);
             }
         }
     }
 
-    // On Set and on the shoot's page, with the keyboard on a shot, the
-    // shoot's shots change under it (a sync, say): the keyboard stays on that
-    // shot, and Tab out of the list and Shift+Tab back come to the same shot,
-    // in sight.
+    // On Set and on the shoot's page, with the keyboard on the 4th shot,
+    // checklist line or deliverable, the shoot's records change under it (a
+    // sync, say): the keyboard stays on that record, and Tab out of the list
+    // and Shift+Tab back come to the same record, in sight.
     void stopKeptByRecord()
     {
         QFETCH(QString, where);
@@ -483,7 +547,11 @@ private slots:
         Journey j;
         QVERIFY(j.start(size));
         Shoot *shoot = seedRollingShoot(j.context(), 12);
+        if (where == QLatin1String("gear checklist") || where == QLatin1String("deliverables"))
+            seedShootLists(shoot, 12);
         const QList<Shot *> shots = shoot->orderedShots();
+        const QList<ChecklistItem *> gear = shoot->items(ChecklistPhase::gear);
+        QVariantList records;
         QQuickItem *list = nullptr;
         if (where == QLatin1String("on set")) {
             QQuickItem *cover = openOnSet(j);
@@ -492,20 +560,31 @@ private slots:
             QVERIFY(list);
             QVERIFY(j.tabToName(QStringLiteral("shotDoneToggle")));
         } else {
-            QVERIFY(j.openTab(QStringLiteral("Shoots")));
-            QVERIFY(j.click(j.waitFor(QStringLiteral("shootRow"))));
-            QQuickItem *detail = j.waitFor(QStringLiteral("shootDetailView"));
-            QVERIFY(detail && j.settle());
-            list = j.find(QStringLiteral("detailList"), detail);
+            const QString tab = where == QLatin1String("gear checklist") ? QStringLiteral("gear")
+                                : where == QLatin1String("deliverables") ? QStringLiteral("deliver")
+                                                                         : QStringLiteral("shots");
+            list = openShootTab(j, tab);
             QVERIFY(list);
-            QVERIFY(j.tabToName(QStringLiteral("shotDelegate")));
+            QVERIFY(j.tabToName(tab == QLatin1String("gear")      ? QStringLiteral("checklistRow")
+                                : tab == QLatin1String("deliver") ? QStringLiteral("deliveredSwitch")
+                                                                  : QStringLiteral("shotDelegate")));
         }
-        QCOMPARE(shotOf(j.focused()), shots.first());
+        if (where == QLatin1String("gear checklist")) {
+            for (ChecklistItem *item : gear)
+                records << QVariant::fromValue<QObject *>(item);
+        } else if (where == QLatin1String("deliverables")) {
+            for (const Deliverable &d : shoot->deliverables())
+                records << d.title;
+        } else {
+            for (Shot *shot : shots)
+                records << QVariant::fromValue<QObject *>(shot);
+        }
+        QCOMPARE(shownBy(j.focused()), records.first());
         for (int i = 0; i < 3; ++i)
             j.key(Qt::Key_Down);
-        QTRY_COMPARE(shotOf(j.focused()), shots.at(3));
+        QTRY_COMPARE(shownBy(j.focused()), records.at(3));
         QVERIFY(j.settle());
-        Shot *kept = shots.at(3);
+        const QVariant kept = records.at(3);
         const int countBefore = list->property("count").toInt();
 
         if (change == QLatin1String("shot added above")) {
@@ -528,19 +607,38 @@ private slots:
                 return record;
             };
             QTRY_COMPARE(firstShot(), shots.at(8));
-        } else {
+        } else if (change == QLatin1String("shot ticked elsewhere")) {
             shots.at(1)->setDone(true);
+        } else if (where == QLatin1String("gear checklist")) {
+            if (change == QLatin1String("line added above"))
+                shoot->addChecklistItem(new ChecklistItem(ChecklistPhase::gear, QStringLiteral("Gear 0"), -1));
+            else
+                j.context()->remove(gear.at(1));
+            QTRY_COMPARE(list->property("count").toInt(),
+                         countBefore + (change == QLatin1String("line added above") ? 1 : -1));
+        } else {
+            QList<Deliverable> deliverables = shoot->deliverables();
+            if (change == QLatin1String("line added above")) {
+                Deliverable d;
+                d.title = QStringLiteral("Deliverable 0");
+                deliverables.prepend(d);
+            } else {
+                deliverables.removeAt(1);
+            }
+            shoot->setDeliverables(deliverables);
+            QTRY_COMPARE(list->property("count").toInt(),
+                         countBefore + (change == QLatin1String("line added above") ? 1 : -1));
         }
         QVERIFY(j.settle());
-        QTRY_COMPARE(shotOf(j.focused()), kept);
+        QTRY_COMPARE(shownBy(j.focused()), kept);
 
         // Out of the list (past the row's own controls), and back.
-        for (int i = 0; i < 4 && shotOf(j.focused()); ++i)
+        for (int i = 0; i < 4 && shownBy(j.focused()).isValid(); ++i)
             j.key(Qt::Key_Tab);
-        QVERIFY2(!shotOf(j.focused()), qPrintable(nameAt(j.focused())));
-        QVERIFY(j.tabTo([](QQuickItem *item) { return shotOf(item) != nullptr; }, 10, true));
+        QVERIFY2(!shownBy(j.focused()).isValid(), qPrintable(nameAt(j.focused())));
+        QVERIFY(j.tabTo([](QQuickItem *item) { return shownBy(item).isValid(); }, 10, true));
         QVERIFY(j.settle());
-        QCOMPARE(shotOf(j.focused()), kept);
+        QCOMPARE(shownBy(j.focused()), kept);
         QVERIFY(wholeInView(rowIn(list, j.focused()), list));
     }
 
@@ -749,6 +847,8 @@ private slots:
             {"known models", "modelList", "model_"},
             {"shoots", "shootsList", "shootRow"},
             {"shots", "detailList", "shotDelegate"},
+            {"gear checklist", "detailList", "checklistRow"},
+            {"deliverables", "detailList", "deliveredSwitch"},
             {"review", "reviewList", "reviewRow"},
             {"file panel", "reviewFileList", "reviewFileRow"},
             {"photos of a batch", "batchList", "batchPhoto"},
@@ -787,7 +887,7 @@ private slots:
         Preferences::instance().setAppLanguage(QStringLiteral("en"));
         QVERIFY(j.start(size));
         for (int i = 0; i < 3; ++i)
-            seedShoot(j.context(), QStringLiteral("Shoot %1").arg(i + 1), i + 1, 4);
+            seedShootLists(seedShoot(j.context(), QStringLiteral("Shoot %1").arg(i + 1), i + 1, 4), 8);
         for (int i = 0; i < 3; ++i)
             j.context()->insert(new ReviewRecord(QStringLiteral("Clip %1").arg(i + 1), ReviewKind::video, std::nullopt,
                                                  QStringLiteral("640×360"), std::nullopt, {}, {}, std::nullopt,
@@ -805,12 +905,13 @@ private slots:
                 QVERIFY(j.reveal(j.find(QStringLiteral("linkButton"), detail)));
                 QVERIFY(j.click(j.find(QStringLiteral("linkButton"), detail)));
             }
-        } else if (list == QLatin1String("shoots") || list == QLatin1String("shots")) {
+        } else if (list == QLatin1String("shoots")) {
             QVERIFY(j.openTab(QStringLiteral("Shoots")));
-            if (list == QLatin1String("shots")) {
-                QVERIFY(j.click(j.waitFor(QStringLiteral("shootRow"))));
-                QVERIFY(j.waitFor(QStringLiteral("shootDetailView")));
-            }
+        } else if (list == QLatin1String("shots") || list == QLatin1String("gear checklist") ||
+                   list == QLatin1String("deliverables")) {
+            QVERIFY(openShootTab(j, list == QLatin1String("shots")            ? QStringLiteral("shots")
+                                    : list == QLatin1String("gear checklist") ? QStringLiteral("gear")
+                                                                              : QStringLiteral("deliver")));
         } else if (list == QLatin1String("on set")) {
             j.context()->fetch<Shoot>().first()->orderedShots().first()->setDone(true);
             QVERIFY(openOnSet(j));

@@ -53,6 +53,7 @@
 #include <cmath>
 #include <cstdio>
 #include <qcoro/qcorotask.h>
+#include <tuple>
 
 Q_IMPORT_QML_PLUGIN(LomvuPlugin)
 
@@ -176,6 +177,27 @@ void seed(ModelContext *ctx)
     shoot->addShot(stairs);
     for (int i = 0; i < 5; ++i)
         shoot->addChecklistItem(new ChecklistItem(ChecklistPhase::setup, QStringLiteral("Check %1").arg(i + 1), i));
+    // The page's Gear, Client and Deliver tabs.
+    int line = 0;
+    for (const char *text : {"Two bodies, charged batteries", "Lav mics for the vows", "Gimbal", "Spare cards"}) {
+        auto *item = new ChecklistItem(ChecklistPhase::gear, QString::fromUtf8(text), line++);
+        item->setDone(line == 1);
+        shoot->addChecklistItem(item);
+    }
+    for (const char *text : {"Agree the running order with the planner", "Ask about the chapel's filming rules"})
+        shoot->addChecklistItem(new ChecklistItem(ChecklistPhase::client, QString::fromUtf8(text), line++));
+    QList<Deliverable> deliverables;
+    for (const auto &[title, length, aspect] :
+         {std::tuple{"Highlight film", "3–5 min", "16:9"}, std::tuple{"Ceremony edit", "20 min", "16:9"},
+          std::tuple{"Social teaser", "30 s", "9:16"}}) {
+        Deliverable d;
+        d.title = QString::fromUtf8(title);
+        d.length = QString::fromUtf8(length);
+        d.aspect = QString::fromUtf8(aspect);
+        d.delivered = deliverables.isEmpty();
+        deliverables << d;
+    }
+    shoot->setDeliverables(deliverables);
     ctx->insert(shoot);
     ctx->insert(new Shoot(QStringLiteral("Founder interview"), QStringLiteral("Lumen Coffee"), ShootType::interview,
                           QDateTime::currentDateTimeUtc().addDays(2), QStringLiteral("Porto"), true, false, {}, {},

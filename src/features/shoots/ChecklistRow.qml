@@ -67,6 +67,8 @@ AbstractButton {
             color: row.done ? (row.dark ? Theme.darkSecondaryLabel : Theme.secondaryLabel) : (row.dark ? Theme.darkLabel : Theme.label)
             // Between words, or anywhere in a word wider than the row.
             wrapMode: Text.Wrap
+            // The row is named by it: not heard a second time.
+            Accessible.ignored: true
         }
     }
 }

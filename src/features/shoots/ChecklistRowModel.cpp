@@ -19,6 +19,13 @@ ChecklistItem *ChecklistRowModel::itemAt(int row) const
     return qobject_cast<ChecklistItem *>(rowAt(row).object.data());
 }
 
+QObject *ChecklistRowModel::recordAt(int row) const
+{
+    if (row < 0 || row >= count())
+        return nullptr;
+    return rowAt(row).object.data();
+}
+
 QVariant ChecklistRowModel::data(const QModelIndex &index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))

@@ -20,6 +20,9 @@ public:
     void setItems(const QList<ChecklistItem *> &items);
     // Null once the item is gone, until the list catches up.
     ChecklistItem *itemAt(int row) const;
+    // The item the row shows, for a view that keeps its place on it; null
+    // past the end or once the item is gone.
+    Q_INVOKABLE QObject *recordAt(int row) const;
 
     QVariant data(const QModelIndex &index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;

@@ -22,7 +22,7 @@ void DeliverableRowsModel::setDeliverables(const QList<Deliverable> &deliverable
     // The texts of old and new rows alike while the views catch up; the old ones go after.
     for (const Deliverable &d : deliverables) {
         Shown shown{TextBounds::line(d.title),
-                    TextBounds::line(d.length) + QStringLiteral(" · ") + TextBounds::line(d.aspect)};
+                    TextBounds::line(d.length) + QStringLiteral(" · ") + TextBounds::line(d.aspect), d.idText()};
         const void *k = key(d.id);
         rows.append({k, QString(), nullptr, shown.title + u'\n' + shown.line, d.delivered ? delivered : 0});
         m_shown.insert(k, std::move(shown));
@@ -37,6 +37,13 @@ void DeliverableRowsModel::setDeliverables(const QList<Deliverable> &deliverable
     }
     m_shown = std::move(kept);
     m_keys = std::move(keys);
+}
+
+QVariant DeliverableRowsModel::recordAt(int row) const
+{
+    if (row < 0 || row >= count())
+        return {};
+    return m_shown.value(rowAt(row).key).id;
 }
 
 QVariant DeliverableRowsModel::data(const QModelIndex &index, int role) const

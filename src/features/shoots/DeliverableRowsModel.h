@@ -20,6 +20,10 @@ public:
     ~DeliverableRowsModel() override;
 
     void setDeliverables(const QList<Deliverable> &deliverables);
+    // What a view keeps its place by: the deliverable's id text (a deliverable
+    // is a value inside its shoot, not a record of its own; its id is what
+    // stays the same across edits and syncs). Undefined past the end.
+    Q_INVOKABLE QVariant recordAt(int row) const;
 
     QVariant data(const QModelIndex &index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
@@ -29,6 +33,7 @@ private:
     struct Shown {
         QString title;
         QString line; // length · aspect
+        QString id;
     };
     const void *key(const QUuid &id);
 

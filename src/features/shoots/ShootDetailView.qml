@@ -43,40 +43,22 @@ Page {
             page.editor = page.Navigation.openCover(Pages.component("ShotEditorSheet"), { shot: shot, destroyOnClose: true })
     }
 
-    // The keyboard to the next row that way: the checklists' and the
-    // deliverables' arrows, and a deleted shot's neighbour.
-    function focusRow(from, step) {
-        for (let i = from + step; i >= 0 && i < flick.count; i += step) {
-            // Only the rows near the view exist: bring the next one in first.
-            flick.positionViewAtIndex(i, ListView.Contain)
-            const entry = flick.itemAtIndex(i)
-            if (entry && !entry.header) {
-                entry.row.forceActiveFocus(Qt.TabFocusReason)
-                return true
-            }
-        }
-        return false
-    }
-    // The same as the swipe's Delete. From the keyboard (an index given), the
-    // keyboard moves on to a neighbour first.
-    function deleteShot(shot, index) {
+    // The same as the swipe's Delete. From the keyboard the list keeps the
+    // keyboard: its stop row goes with the shot, and the view's current row,
+    // a neighbour, takes it on.
+    function deleteShot(shot) {
         if (!shot)
             return
-        if (index >= 0 && !focusRow(index, 1))
-            focusRow(index, -1)
         // Deleting destroys the row that asked for it: let its handler finish first.
         Qt.callLater(logic.deleteShot, shot)
     }
     property Menu shotMenu: null
-    function showShotMenu(shot, index, row) {
+    function showShotMenu(shot, row) {
         if (!shotMenu)
             shotMenu = shotMenuComponent.createObject(page)
         shotMenu.shot = shot
-        shotMenu.index = index
-        // Opened from the keyboard: there is no pointer to open at, and the
-        // focus goes on to a neighbour when the shot goes.
-        shotMenu.fromKeyboard = row.activeFocus && !row.pressed
-        if (shotMenu.fromKeyboard)
+        // Opened from the keyboard: there is no pointer to open at.
+        if (row.activeFocus && !row.pressed)
             shotMenu.popup(row, row.width / 2, row.height / 2)
         else
             shotMenu.popup()
@@ -87,13 +69,11 @@ Page {
             id: menu
             objectName: "shotRowMenu"
             property QtObject shot: null
-            property int index: -1
-            property bool fromKeyboard: false
             MenuItem {
                 objectName: "deleteShotItem"
                 text: Lang.t("Delete", "Apagar")
                 icon.source: Symbols.source("trash")
-                onTriggered: page.deleteShot(menu.shot, menu.fromKeyboard ? menu.index : -1)
+                onTriggered: page.deleteShot(menu.shot)
             }
         }
     }
@@ -267,9 +247,9 @@ Page {
         topMargin: Theme.margin
         bottomMargin: Theme.margin
         scrollBarName: "detailScrollBar"
-        // The keyboard's row stays on its shot; a segment's header is no row
-        // for it. The checklists and deliverables keep it by place.
-        recordAt: i => page.tab === "shots" ? logic.shotRows.recordAt(i) : null
+        // The keyboard's row stays on its shot, checklist item or
+        // deliverable; a segment's header is no row for it.
+        recordAt: i => flick.model ? flick.model.recordAt(i) : null
         stopAt: i => page.tab !== "shots" || logic.shotRows.recordAt(i) !== null
         readonly property real contentColumnWidth: Math.min(width - 2 * Theme.margin, 760)
         readonly property real contentColumnX: (width - contentColumnWidth) / 2
@@ -434,12 +414,12 @@ Page {
                 Keys.onReturnPressed: clicked()
                 Keys.onEnterPressed: clicked()
                 Keys.onSpacePressed: clicked()
-                Keys.onDeletePressed: page.deleteShot(entry.shot, entry.index)
-                Keys.onMenuPressed: page.showShotMenu(entry.shot, entry.index, shotDelegate)
-                onPressAndHold: page.showShotMenu(entry.shot, entry.index, shotDelegate)
+                Keys.onDeletePressed: page.deleteShot(entry.shot)
+                Keys.onMenuPressed: page.showShotMenu(entry.shot, shotDelegate)
+                onPressAndHold: page.showShotMenu(entry.shot, shotDelegate)
                 TapHandler {
                     acceptedButtons: Qt.RightButton
-                    onTapped: page.showShotMenu(entry.shot, entry.index, shotDelegate)
+                    onTapped: page.showShotMenu(entry.shot, shotDelegate)
                 }
                 width: parent.width
                 leftPadding: Theme.margin
@@ -484,7 +464,7 @@ Page {
                     background: Rectangle {
                         color: deleteShot.SwipeDelegate.pressed ? Qt.darker(Theme.fail, 1.1) : Theme.fail
                     }
-                    SwipeDelegate.onClicked: page.deleteShot(entry.shot, -1)
+                    SwipeDelegate.onClicked: page.deleteShot(entry.shot)
                 }
             }
         }
@@ -601,30 +581,41 @@ Page {
     onTabChanged: showTab()
     Component.onCompleted: showTab()
 
-    // A line of the Gear or Client checklist.
+    // A line of the Gear or Client checklist: the line itself takes the keyboard.
     Component {
         id: checklistEntry
-        Rectangle {
+        FocusScope {
             id: checklistLine
             // Heard by a screen reader only while on screen (or focused).
             RowInView.tracked: true
+            RowInView.keyStop: checklistLine.keyStop
+            RowInView.onKeyStopHidden: flick.moveStop(RowInView.indexInView())
             ListView.onPooled: RowInView.pooled = true
             ListView.onReused: RowInView.pooled = false
+            // The list's one Tab stop: only its control takes Tab.
+            readonly property bool keyStop: ListView.isCurrentItem
             required property QtObject checklistItem
             required property int index
             property alias row: checklistRow
+            onActiveFocusChanged: if (activeFocus) flick.currentIndex = index
             width: flick.contentColumnWidth
             x: flick.contentColumnX
             height: checklistRow.implicitHeight
-            color: Theme.cardBackground
+            Rectangle {
+                anchors.fill: parent
+                color: Theme.cardBackground
+                // The keyboard's row.
+                border.width: checklistRow.activeFocus ? 2 : 0
+                border.color: Theme.accent
+            }
             ChecklistRow {
                 id: checklistRow
                 width: parent.width
                 item: checklistLine.checklistItem
                 large: false
                 separator: checklistLine.index > 0
-                Keys.onUpPressed: page.focusRow(checklistLine.index, -1)
-                Keys.onDownPressed: page.focusRow(checklistLine.index, 1)
+                focus: true
+                focusPolicy: activeFocus || checklistLine.keyStop ? Qt.StrongFocus : Qt.ClickFocus
             }
         }
     }
@@ -632,20 +623,31 @@ Page {
     // One deliverable, with the switch that marks it delivered.
     Component {
         id: deliverableEntry
-        Rectangle {
+        FocusScope {
             id: deliverable
             RowInView.tracked: true
+            RowInView.keyStop: deliverable.keyStop
+            RowInView.onKeyStopHidden: flick.moveStop(RowInView.indexInView())
             ListView.onPooled: RowInView.pooled = true
             ListView.onReused: RowInView.pooled = false
+            // The list's one Tab stop: only its control takes Tab.
+            readonly property bool keyStop: ListView.isCurrentItem
             required property string deliverableTitle
             required property string line
             required property bool delivered
             required property int index
             property alias row: deliveredSwitch
+            onActiveFocusChanged: if (activeFocus) flick.currentIndex = index
             width: flick.contentColumnWidth
             x: flick.contentColumnX
             height: deliverableRow.implicitHeight + 12
-            color: Theme.cardBackground
+            Rectangle {
+                anchors.fill: parent
+                color: Theme.cardBackground
+                // The keyboard's row.
+                border.width: deliveredSwitch.activeFocus ? 2 : 0
+                border.color: Theme.accent
+            }
             Rectangle {
                 visible: deliverable.index > 0
                 anchors.top: parent.top
@@ -665,6 +667,7 @@ Page {
                 ColumnLayout {
                     Layout.fillWidth: true
                     spacing: 2
+                    // The switch names the row with these: not heard a second time.
                     Label {
                         objectName: "deliverableTitle"
                         Layout.fillWidth: true
@@ -673,9 +676,11 @@ Page {
                         font: Theme.headline
                         color: Theme.label
                         wrapMode: Text.Wrap
+                        Accessible.ignored: true
                     }
                     Label {
                         Layout.fillWidth: true
+                        Accessible.ignored: true
                         text: deliverable.line
                         textFormat: Text.PlainText
                         font: Theme.caption
@@ -687,11 +692,12 @@ Page {
                     id: deliveredSwitch
                     objectName: "deliveredSwitch"
                     Accessible.name: deliverable.deliverableTitle
+                    Accessible.description: deliverable.line
                     Accessible.onToggleAction: { toggle(); toggled() }
                     Accessible.onPressAction: { toggle(); toggled() }
                     checked: deliverable.delivered
-                    Keys.onUpPressed: page.focusRow(deliverable.index, -1)
-                    Keys.onDownPressed: page.focusRow(deliverable.index, 1)
+                    focus: true
+                    focusPolicy: activeFocus || deliverable.keyStop ? Qt.StrongFocus : Qt.ClickFocus
                     onToggled: {
                         logic.setDelivered(deliverable.index, checked)
                         // The flag lives in the shoot; the switch follows it again.
