@@ -3,6 +3,7 @@
 // their value, the current tab says so, and pressing a control through the
 // accessibility interface does what a click does.
 #include "GearItem.h"
+#include "InSight.h"
 #include "Journey.h"
 #include "LongLists.h"
 #include "Preferences.h"
@@ -1258,19 +1259,6 @@ private slots:
         QVERIFY(view);
         QTRY_VERIFY(view->property("count").toInt() > 10);
         QVERIFY(j.settle());
-        auto rowOf = [&](QQuickItem *item) -> QQuickItem * {
-            for (; item && item != view; item = item->parentItem())
-                if (item->objectName().startsWith(rowName))
-                    return item;
-            return nullptr;
-        };
-        auto sceneRect = [](QQuickItem *item) {
-            return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-        };
-        const QRectF shown = sceneRect(view) & QRectF(QPointF(0, 0), QSizeF(size));
-        auto wholeInSight = [&](QQuickItem *item) {
-            return item && QmlTestEnv::showing(item) && shown.adjusted(-1, -1, 1, 1).contains(sceneRect(item));
-        };
         // A page a record opened on, if any.
         auto opened = [&] {
             for (const char *page : {"gearDetailView", "shootDetailView", "reviewReportView"})
@@ -1285,35 +1273,17 @@ private slots:
             QAccessibleInterface *focus = windowIface->focusChild();
             return focus ? qobject_cast<QQuickItem *>(focus->object()) : nullptr;
         };
-        // A row scrolled wholly out of sight (down, or up where the list
-        // ends first), and the view at rest.
-        auto scrollAway = [&](QQuickItem *row) {
-            for (const int notch : {1, -1}) {
-                qreal was = -1;
-                for (int i = 0; i < 200 && row && sceneRect(row).intersects(shown); ++i) {
-                    was = view->property("contentY").toReal();
-                    j.wheel(view, notch);
-                    if (!j.settle() || view->property("contentY").toReal() == was)
-                        break;
-                }
-                if (!row || !sceneRect(row).intersects(shown)) {
-                    j.wheel(view, 15 * notch);
-                    return j.settle() && (!row || !sceneRect(row).intersects(shown));
-                }
-            }
-            return false;
-        };
 
         QVERIFY(j.tabToName(rowName));
         j.key(Qt::Key_Down);
         QVERIFY(j.settle());
-        const QPointer<QQuickItem> row = rowOf(j.focused());
+        const QPointer<QQuickItem> row = rowOf(j.focused(), rowName, view);
         QVERIFY(row);
         QCOMPARE(heard(), j.focused());
 
         toldFocus().clear();
         previousFocusHandler() = QAccessible::installUpdateHandler(recordFocus);
-        const bool away = scrollAway(row);
+        const bool away = scrollAway(j, view, row);
         QAccessible::installUpdateHandler(previousFocusHandler());
         previousFocusHandler() = nullptr;
         QVERIFY(away);
@@ -1344,15 +1314,16 @@ private slots:
             QVERIFY(j.settle());
             QCOMPARE(count(), before);
             QVERIFY2(!opened(), "a record out of sight opened");
-            QVERIFY2(!rowOf(j.focused()) || wholeInSight(rowOf(j.focused())), qPrintable(where(j.focused())));
+            QVERIFY2(!rowOf(j.focused(), rowName, view) || wholeInView(rowOf(j.focused(), rowName, view), view),
+                     qPrintable(where(j.focused())));
         }
 
         // (c) Down goes to a row in sight, and the screen reader with it.
         j.key(Qt::Key_Down);
-        QTRY_VERIFY2(rowOf(j.focused()), qPrintable(where(j.focused())));
+        QTRY_VERIFY2(rowOf(j.focused(), rowName, view), qPrintable(where(j.focused())));
         QVERIFY(j.settle());
-        QQuickItem *now = rowOf(j.focused());
-        QVERIFY2(wholeInSight(now), qPrintable(where(now)));
+        QQuickItem *now = rowOf(j.focused(), rowName, view);
+        QVERIFY2(wholeInView(now, view), qPrintable(where(now)));
         QCOMPARE(heard(), j.focused());
 
         // Arrows that scroll the list keep the keyboard, and the screen
@@ -1362,7 +1333,7 @@ private slots:
             j.key(Qt::Key_Up);
         QVERIFY(j.settle());
         QVERIFY(view->property("contentY").toReal() != scrolled);
-        QVERIFY2(wholeInSight(rowOf(j.focused())), qPrintable(where(j.focused())));
+        QVERIFY2(wholeInView(rowOf(j.focused(), rowName, view), view), qPrintable(where(j.focused())));
         QCOMPARE(heard(), j.focused());
 
         // Tab and Shift+Tab leave the list as from a row, for a control the
@@ -1370,12 +1341,13 @@ private slots:
         for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
             QVERIFY(j.tabToName(rowName));
             QVERIFY(j.settle());
-            QVERIFY(scrollAway(rowOf(j.focused())));
-            QVERIFY(!rowOf(j.focused()));
+            QVERIFY(scrollAway(j, view, rowOf(j.focused(), rowName, view)));
+            QVERIFY(!rowOf(j.focused(), rowName, view));
             j.key(key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
             QVERIFY(j.settle());
             QQuickItem *left = j.focused();
-            QVERIFY2(left && !rowOf(left) && left != view && QmlTestEnv::showing(left), qPrintable(where(left)));
+            QVERIFY2(left && !rowOf(left, rowName, view) && left != view && QmlTestEnv::showing(left),
+                     qPrintable(where(left)));
             QCOMPARE(heard(), left);
         }
     }

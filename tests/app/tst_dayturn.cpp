@@ -3,6 +3,7 @@
 // one heading, and Home's greeting, its count of shoots coming up and its
 // next shoot follow at once, so "Go On Set" opens the shoot still to come.
 #include "Clock.h"
+#include "InSight.h"
 #include "Journey.h"
 #include "Preferences.h"
 #include "QmlTestEnv.h"
@@ -18,8 +19,6 @@
 Q_IMPORT_QML_PLUGIN(LomvuPlugin)
 
 namespace {
-
-QRectF sceneRect(const QQuickItem *item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); }
 
 // What the shoots list draws, top to bottom: its section headings by key
 // ("upcoming", "past") and its rows by title; and whether any heading drawn

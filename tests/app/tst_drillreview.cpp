@@ -3,6 +3,7 @@
 // (which takes the lesson page away) or widened again keeps the panel open
 // with its folder and ticks, and a run going on across such a change still
 // brings its result, stored for the lesson and opened in the Learn tab.
+#include "InSight.h"
 #include "Journey.h"
 #include "MediaFiles.h"
 #include "Preferences.h"
@@ -22,8 +23,6 @@ Q_IMPORT_QML_PLUGIN(LomvuPlugin)
 namespace {
 
 QSize sizeFor(int width) { return width < 700 ? QSize(width, 844) : QSize(width, 800); }
-
-QRectF sceneRect(const QQuickItem *item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); }
 
 } // namespace
 

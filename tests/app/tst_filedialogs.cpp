@@ -4,6 +4,7 @@
 // Review tab's file panel, which fits the window, speaks the user's language
 // and starts empty each time.
 #include "FilePickers.h"
+#include "InSight.h"
 #include "Journey.h"
 #include "PlanHome.h"
 #include "PlanTransfer.h"
@@ -107,8 +108,6 @@ void releasePipe(const QString &pipe)
     if (fd >= 0)
         ::close(fd);
 }
-
-QRectF sceneRect(QQuickItem *item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); }
 
 bool inside(const QRectF &inner, const QRectF &outer)
 {

@@ -2,6 +2,7 @@
 // root tab and the pages opened from them, the focused control shows inside
 // the window and inside every page or list that scrolls it, and a screen
 // reader can name it; Enter presses a focused button as Space does.
+#include "InSight.h"
 #include "Journey.h"
 #include "QmlTestEnv.h"
 #include "Shoot.h"
@@ -26,8 +27,6 @@ namespace {
 
 const QSize desktop{1280, 800};
 const QSize phone{390, 844};
-
-QRectF sceneRect(const QQuickItem *item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); }
 
 // Whether `item` shows inside `area` along one axis: whole, or, when it is
 // larger than the area, filling it.

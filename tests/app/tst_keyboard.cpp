@@ -3,6 +3,7 @@
 // a shot or a shoot is deleted with the Delete key or the row's menu; the
 // new-shoot form is walked with Tab without typing tabs into its fields.
 #include "GearItem.h"
+#include "InSight.h"
 #include "Journey.h"
 #include "LongLists.h"
 #include "Preferences.h"
@@ -404,43 +405,29 @@ private slots:
         QQuickItem *view = j.waitFor(list);
         QVERIFY(view);
         QVERIFY(j.settle());
-        auto rowOf = [&](QQuickItem *item) -> QQuickItem * {
-            for (; item; item = item->parentItem())
-                if (item->objectName().startsWith(row))
-                    return item;
-            return nullptr;
-        };
 
         // The keyboard visits the list and leaves it: the row it left is the
         // list's stop.
         QVERIFY(tabToName(j, row));
         // The row's record (a card has none: its name is its own): the view
         // hands the row itself to other records as it scrolls.
-        QPointer<QQuickItem> left = rowOf(focused(j));
+        QPointer<QQuickItem> left = rowOf(focused(j), row);
         QVERIFY(left);
         const QString leftName = left->objectName();
         const QPointer<QObject> leftRecord = recordOf(left);
-        for (int i = 0; i < 3 && rowOf(focused(j)); ++i)
+        for (int i = 0; i < 3 && rowOf(focused(j), row); ++i)
             j.key(Qt::Key_Tab);
-        QVERIFY(!rowOf(focused(j)));
+        QVERIFY(!rowOf(focused(j), row));
 
         // The wheel takes that row out of the view.
-        const QRectF shown = view->mapRectToScene(QRectF(0, 0, view->width(), view->height()));
-        auto sceneRect = [](QQuickItem *item) {
-            return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-        };
-        auto wholeInView = [&](QQuickItem *item) { return item && shown.contains(sceneRect(item)); };
         auto leftShows = [&] {
             for (QQuickItem *r : j.findAll(leftName))
-                if ((cards || recordOf(r) == leftRecord) && sceneRect(r).intersects(shown))
+                if ((cards || recordOf(r) == leftRecord) && partInView(r, view))
                     return true;
             return false;
         };
-        for (int i = 0; i < 200 && leftShows(); ++i)
-            j.wheel(view, 1);
-        // The glide ends wherever it ends; the list then hands its stop on.
-        QVERIFY(j.settle());
-        QVERIFY(!leftShows());
+        // Out of sight and no further: at rest, the list hands its stop on.
+        QVERIFY(scrollAway(j, view, leftShows, 0));
         const qreal scrolled = view->property("contentY").toReal();
         QVERIFY(!view->property("atYBeginning").toBool());
 
@@ -448,7 +435,7 @@ private slots:
         QVERIFY2(tabTo(
                      j, [&](QQuickItem *item) { return item->objectName().startsWith(row); }, backwards),
                  "Tab passed over the list");
-        QPointer<QQuickItem> entered = rowOf(focused(j));
+        QPointer<QQuickItem> entered = rowOf(focused(j), row);
         QVERIFY(entered);
         const QPointer<QObject> enteredRecord = recordOf(entered);
         const QString techniqueId = entered->objectName().mid(5);
@@ -456,7 +443,7 @@ private slots:
         auto *content = view->property("contentItem").value<QQuickItem *>();
         const QRectF enteredAt = entered->mapRectToItem(content, QRectF(0, 0, entered->width(), entered->height()));
         QVERIFY(j.settle());
-        QVERIFY(wholeInView(entered));
+        QVERIFY(wholeInView(entered, view));
         QVERIFY(marked(entered) || cards);
         // Forward, Tab passes through the controls the lists hold above
         // their rows (the shoot's fields, the library's filters, the Kit's
@@ -479,12 +466,12 @@ private slots:
         // The arrows move on from the row entered, and back to it (up when
         // entered from below: that may be the last row).
         j.key(backwards ? Qt::Key_Up : Qt::Key_Down);
-        QTRY_VERIFY(rowOf(focused(j)) && rowOf(focused(j)) != entered);
-        QTRY_VERIFY(wholeInView(rowOf(focused(j))));
+        QTRY_VERIFY(rowOf(focused(j), row) && rowOf(focused(j), row) != entered);
+        QTRY_VERIFY(wholeInView(rowOf(focused(j), row), view));
         j.key(backwards ? Qt::Key_Down : Qt::Key_Up);
         // The same record: the view may have built its row anew.
-        QTRY_VERIFY(rowOf(focused(j)) &&
-                    (cards ? rowOf(focused(j)) == entered : recordOf(rowOf(focused(j))) == enteredRecord));
+        QTRY_VERIFY(rowOf(focused(j), row) &&
+                    (cards ? rowOf(focused(j), row) == entered : recordOf(rowOf(focused(j), row)) == enteredRecord));
 
         QObject *record = enteredRecord;
         QVERIFY(record || cards);
@@ -622,16 +609,6 @@ private slots:
         QVERIFY(view);
         QTRY_VERIFY(view->property("count").toInt() > 0);
         QVERIFY(j.settle());
-        auto rowOf = [&](QQuickItem *item) -> QQuickItem * {
-            for (; item; item = item->parentItem())
-                if (item->objectName().startsWith(rowName))
-                    return item;
-            return nullptr;
-        };
-        auto sceneRect = [](QQuickItem *item) {
-            return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-        };
-        const QRectF shown = sceneRect(view) & QRectF(QPointF(0, 0), QSizeF(size));
         // The record an open page or sheet shows, if any.
         auto opened = [&]() -> QObject * {
             if (QQuickItem *title = j.find(QStringLiteral("shotTitleField"))) {
@@ -650,21 +627,17 @@ private slots:
 
         QVERIFY(tabToName(j, rowName));
         j.key(Qt::Key_Down);
-        const QPointer<QObject> chosen = recordOf(rowOf(focused(j)));
+        const QPointer<QObject> chosen = recordOf(rowOf(focused(j), rowName));
         QVERIFY(chosen);
         auto chosenShows = [&] {
             for (QQuickItem *r : j.findAll(rowName))
-                if (recordOf(r) == chosen && sceneRect(r).intersects(shown))
+                if (recordOf(r) == chosen && partInView(r, view))
                     return true;
             return false;
         };
-        for (int i = 0; i < 200 && chosenShows(); ++i)
-            j.wheel(view, 1);
-        j.wheel(view, 2);
-        QVERIFY(j.settle());
-        QVERIFY(!chosenShows());
+        QVERIFY(scrollAway(j, view, chosenShows, 2));
         // The keyboard stays on the record it was on, or on the list.
-        if (QQuickItem *row = rowOf(focused(j)))
+        if (QQuickItem *row = rowOf(focused(j), rowName))
             QCOMPARE(recordOf(row), chosen.data());
 
         const int before = count();
@@ -681,9 +654,9 @@ private slots:
 
         // An arrow goes to a row on screen, and Enter opens that row's record.
         j.key(Qt::Key_Down);
-        QTRY_VERIFY(rowOf(focused(j)));
-        QQuickItem *row = rowOf(focused(j));
-        QVERIFY(shown.contains(sceneRect(row)));
+        QTRY_VERIFY(rowOf(focused(j), rowName));
+        QQuickItem *row = rowOf(focused(j), rowName);
+        QVERIFY(wholeInView(row, view));
         QVERIFY(marked(row));
         QPointer<QObject> now = recordOf(row);
         QVERIFY(now);
@@ -752,9 +725,9 @@ private slots:
         // Turned over the rows, where a person scrolls them.
         auto lowestRow = [&]() -> QQuickItem * {
             QQuickItem *lowest = nullptr;
-            const QRectF shown = list->mapRectToScene(QRectF(0, 0, list->width(), list->height()));
+            const QRectF shown = sceneRect(list);
             for (QQuickItem *item : content->childItems()) {
-                const QRectF at = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+                const QRectF at = sceneRect(item);
                 if (item->property("index").isValid() && item->isVisible() && shown.contains(at.center()) &&
                     (!lowest || at.top() > lowest->mapToScene(QPointF()).y()))
                     lowest = item;

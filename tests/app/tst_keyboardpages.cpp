@@ -2,6 +2,7 @@
 // lesson's cards, its quiz and drill, a technique page's compared and related
 // techniques, the On Set home and the calculator, a review batch; and the
 // keyboard lands on something visible after a language change.
+#include "InSight.h"
 #include "Journey.h"
 #include "Preferences.h"
 #include "QmlTestEnv.h"
@@ -29,8 +30,6 @@ Shoot *seedShoot(ModelContext *context, const QString &title, int daysAhead)
                                      QDateTime(QDate::currentDate().addDays(daysAhead), QTime(9, 0)),
                                      QStringLiteral("Porto"), true, false, {}, {}, {}));
 }
-
-QRectF sceneRect(QQuickItem *item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); }
 
 // What a screen reader is told of the item (its Accessible name or description).
 QString accessible(QQuickItem *item, const char *what = "name")

@@ -3,6 +3,7 @@
 // from that row, and Tab and Shift+Tab leave the list again; a gear page's
 // model picker stays open across a width change and links what is picked.
 #include "GearItem.h"
+#include "InSight.h"
 #include "Journey.h"
 #include "Preferences.h"
 #include "QmlTestEnv.h"
@@ -21,15 +22,6 @@ namespace {
 
 QQuickItem *focused(const Journey &j) { return j.window() ? j.window()->activeFocusItem() : nullptr; }
 
-// The gear row at or above `item`, if any.
-QQuickItem *rowOf(QQuickItem *item)
-{
-    for (; item; item = item->parentItem())
-        if (item->objectName().startsWith(QLatin1String("gearRow_")))
-            return item;
-    return nullptr;
-}
-
 QString nameOf(QQuickItem *item)
 {
     for (; item; item = item->parentItem())
@@ -45,8 +37,6 @@ bool marked(QQuickItem *row)
     auto *border = background ? background->property("border").value<QObject *>() : nullptr;
     return border && border->property("width").toReal() >= 2;
 }
-
-QRectF sceneRect(const QQuickItem *item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); }
 
 GearItem *storedNamed(const Journey &j, const QString &name)
 {
@@ -208,7 +198,7 @@ private slots:
         j.key(Qt::Key_Tab);
         for (int i = 0; i < 3; ++i)
             j.key(Qt::Key_Down);
-        QVERIFY(rowOf(focused(j)));
+        QVERIFY(rowOf(focused(j), QStringLiteral("gearRow_")));
         j.key(Qt::Key_Delete);
         QTRY_COMPARE(j.context()->fetchCount<GearItem>(), before - 1);
         QVERIFY(j.settle());
@@ -537,26 +527,26 @@ private slots:
 
         // Tab: on the first row, marked.
         j.key(Qt::Key_Tab);
-        QQuickItem *entered = rowOf(focused(j));
+        QQuickItem *entered = rowOf(focused(j), QStringLiteral("gearRow_"));
         QVERIFY2(entered, qPrintable(QStringLiteral("Tab went to ") + nameOf(focused(j))));
         QCOMPARE(entered, rows.first());
         QVERIFY(marked(entered));
 
         // Down: the second row, not the third.
         j.key(Qt::Key_Down);
-        QTRY_COMPARE(rowOf(focused(j)), rows.at(1));
+        QTRY_COMPARE(rowOf(focused(j), QStringLiteral("gearRow_")), rows.at(1));
         QVERIFY(marked(rows.at(1)));
         QVERIFY(!marked(entered));
 
         // Tab leaves the list forward: neither a row nor the list itself.
         j.key(Qt::Key_Tab);
-        QVERIFY2(!rowOf(focused(j)) && focused(j) != list, qPrintable(nameOf(focused(j))));
+        QVERIFY2(!rowOf(focused(j), QStringLiteral("gearRow_")) && focused(j) != list, qPrintable(nameOf(focused(j))));
 
         // Shift+Tab comes back to a marked row in sight: the row it left
         // when the suggestion's focus left it on screen, else the one the
         // list's Tab stop moved to as the suggestion scrolled into view.
         j.key(Qt::Key_Tab, Qt::ShiftModifier);
-        QQuickItem *back = rowOf(focused(j));
+        QQuickItem *back = rowOf(focused(j), QStringLiteral("gearRow_"));
         QVERIFY2(back, qPrintable(QStringLiteral("Shift+Tab went to ") + nameOf(focused(j))));
         QVERIFY(marked(back));
         QTRY_VERIFY(rowsInView(list).contains(back));

@@ -6,6 +6,7 @@
 #include "Deliverable.h"
 #include "FilePickers.h"
 #include "GearItem.h"
+#include "InSight.h"
 #include "Journey.h"
 #include "PlanHome.h"
 #include "Preferences.h"
@@ -30,17 +31,6 @@ Q_IMPORT_QML_PLUGIN(LomvuPlugin)
 
 namespace {
 
-QRectF sceneRect(const QQuickItem *item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); }
-
-// The item at or above `item` whose objectName starts with `prefix`.
-QQuickItem *named(QQuickItem *item, const QString &prefix)
-{
-    for (; item; item = item->parentItem())
-        if (item->objectName().startsWith(prefix))
-            return item;
-    return nullptr;
-}
-
 QString nameAt(QQuickItem *item)
 {
     for (; item; item = item->parentItem())
@@ -61,19 +51,6 @@ QList<QQuickItem *> prefixed(QQuickItem *root, const QString &prefix)
     };
     walk(root);
     return out;
-}
-
-// The part of the window `view` shows.
-QRectF shownPart(QQuickItem *view)
-{
-    return sceneRect(view) & QRectF(0, 0, view->window()->width(), view->window()->height());
-}
-
-// Whether `item` lies wholly in the part of the window `view` shows, and
-// nothing drawn over the view (a tool bar) covers it.
-bool wholeInView(QQuickItem *item, QQuickItem *view)
-{
-    return item && QmlTestEnv::showing(item) && shownPart(view).adjusted(-1, -1, 1, 1).contains(sceneRect(item));
 }
 
 Shoot *seedShoot(ModelContext *context, const QString &title, int daysAhead, int shots)
@@ -213,16 +190,6 @@ QQuickItem *openOnSetHome(Journey &j)
 class TestListKeys : public QObject {
     Q_OBJECT
 
-    // Turns the wheel over `view` until `row` is out of it, then 15 notches
-    // more, as a person scrolling on; the keyboard stays where it was.
-    static bool scrollAway(Journey &j, QQuickItem *view, const std::function<bool()> &rowShows)
-    {
-        for (int i = 0; i < 200 && rowShows(); ++i)
-            j.wheel(view, 1);
-        j.wheel(view, 15);
-        return j.settle() && !rowShows();
-    }
-
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
@@ -269,14 +236,14 @@ private slots:
 
         // Tab from the field enters the list on a row in sight; Down moves on.
         j.key(Qt::Key_Tab);
-        QTRY_VERIFY(named(j.focused(), QStringLiteral("model_")));
+        QTRY_VERIFY(rowOf(j.focused(), QStringLiteral("model_")));
         j.key(Qt::Key_Down);
-        QPointer<QQuickItem> chosen = named(j.focused(), QStringLiteral("model_"));
+        QPointer<QQuickItem> chosen = rowOf(j.focused(), QStringLiteral("model_"));
         QVERIFY(chosen);
         const QString chosenName = chosen->objectName();
         auto chosenShows = [&] {
             for (QQuickItem *r : prefixed(list, chosenName))
-                if (sceneRect(r).intersects(shownPart(list)))
+                if (partInView(r, list))
                     return true;
             return false;
         };
@@ -293,8 +260,8 @@ private slots:
 
         // An arrow goes to a row in sight, and Space there picks its model.
         j.key(Qt::Key_Down);
-        QTRY_VERIFY(named(j.focused(), QStringLiteral("model_")));
-        QQuickItem *now = named(j.focused(), QStringLiteral("model_"));
+        QTRY_VERIFY(rowOf(j.focused(), QStringLiteral("model_")));
+        QQuickItem *now = rowOf(j.focused(), QStringLiteral("model_"));
         QVERIFY2(wholeInView(now, list), qPrintable(now->objectName()));
         const QString modelId = now->objectName().mid(6);
         j.key(Qt::Key_Space);
@@ -324,12 +291,12 @@ private slots:
         QVERIFY(list);
         QVERIFY(j.settle());
         QVERIFY(j.tabToName(QStringLiteral("lessonRow_")));
-        QPointer<QQuickItem> row = named(j.focused(), QStringLiteral("lessonRow_"));
+        QPointer<QQuickItem> row = rowOf(j.focused(), QStringLiteral("lessonRow_"));
         QVERIFY(row);
         const QString rowName = row->objectName();
         auto rowShows = [&] {
             for (QQuickItem *r : prefixed(list, rowName))
-                if (sceneRect(r).intersects(shownPart(list)))
+                if (partInView(r, list))
                     return true;
             return false;
         };
@@ -339,8 +306,8 @@ private slots:
         QVERIFY2(!j.find(QStringLiteral("lessonView")), "a lesson out of sight opened");
 
         j.key(Qt::Key_Up);
-        QTRY_VERIFY(named(j.focused(), QStringLiteral("lessonRow_")));
-        QQuickItem *now = named(j.focused(), QStringLiteral("lessonRow_"));
+        QTRY_VERIFY(rowOf(j.focused(), QStringLiteral("lessonRow_")));
+        QQuickItem *now = rowOf(j.focused(), QStringLiteral("lessonRow_"));
         QVERIFY2(wholeInView(now, list), qPrintable(now->objectName()));
         const QString lessonId = now->objectName().mid(QStringLiteral("lessonRow_").size());
         j.key(Qt::Key_Return);
@@ -384,12 +351,12 @@ private slots:
         // The keyboard goes into the list and down a row.
         QVERIFY(j.tabToName(QStringLiteral("reviewFileRow")));
         j.key(Qt::Key_Down);
-        QPointer<QQuickItem> row = named(j.focused(), QStringLiteral("reviewFileRow"));
+        QPointer<QQuickItem> row = rowOf(j.focused(), QStringLiteral("reviewFileRow"));
         QVERIFY(row);
         const QString fileName = row->property("fileName").toString();
         auto rowShows = [&] {
             for (QQuickItem *r : prefixed(list, QStringLiteral("reviewFileRow")))
-                if (r->property("fileName").toString() == fileName && sceneRect(r).intersects(shownPart(list)))
+                if (r->property("fileName").toString() == fileName && partInView(r, list))
                     return true;
             return false;
         };
@@ -403,8 +370,8 @@ private slots:
         QCOMPARE(j.context()->fetchCount<ReviewRecord>(), 0);
 
         j.key(Qt::Key_Down);
-        QTRY_VERIFY(named(j.focused(), QStringLiteral("reviewFileRow")));
-        QQuickItem *now = named(j.focused(), QStringLiteral("reviewFileRow"));
+        QTRY_VERIFY(rowOf(j.focused(), QStringLiteral("reviewFileRow")));
+        QQuickItem *now = rowOf(j.focused(), QStringLiteral("reviewFileRow"));
         QVERIFY2(wholeInView(now, list), qPrintable(now->property("fileName").toString()));
         j.key(Qt::Key_Space);
         QTRY_VERIFY(open->isEnabled());
@@ -481,7 +448,7 @@ private slots:
         QVERIFY(
             j.tabToName(rowName == QLatin1String("otherShootButton") ? QStringLiteral("nextShootButton") : rowName));
         j.key(Qt::Key_Down);
-        QPointer<QQuickItem> row = named(j.focused(), rowName);
+        QPointer<QQuickItem> row = rowOf(j.focused(), rowName);
         QVERIFY(row);
         const QString name = row->objectName();
         // The shoot page's rows are reused for other records: the record's row.
@@ -494,16 +461,15 @@ private slots:
                 return false;
             }
             if (rowName == QLatin1String("card_"))
-                return !prefixed(view, name).isEmpty() &&
-                       sceneRect(prefixed(view, name).first()).intersects(shownPart(view));
-            return row && QmlTestEnv::showing(row) && sceneRect(row).intersects(shownPart(view));
+                return !prefixed(view, name).isEmpty() && partInView(prefixed(view, name).first(), view);
+            return row && QmlTestEnv::showing(row) && partInView(row, view);
         };
         QVERIFY(scrollAway(j, view, rowShows));
         const qreal scrolled = view->property("contentY").toReal();
         j.key(Qt::Key_Down);
-        QTRY_VERIFY2(named(j.focused(), rowName), qPrintable(nameAt(j.focused())));
+        QTRY_VERIFY2(rowOf(j.focused(), rowName), qPrintable(nameAt(j.focused())));
         QVERIFY(j.settle());
-        QQuickItem *now = named(j.focused(), rowName);
+        QQuickItem *now = rowOf(j.focused(), rowName);
         QVERIFY2(wholeInView(now, view), qPrintable(now->objectName()));
         QVERIFY2(
             qAbs(view->property("contentY").toReal() - scrolled) < now->height(),
@@ -511,9 +477,9 @@ private slots:
         // The next arrow moves on from the row in sight.
         const QRectF at = sceneRect(now);
         j.key(Qt::Key_Down);
-        QTRY_VERIFY(named(j.focused(), rowName) && sceneRect(named(j.focused(), rowName)).top() > at.top());
+        QTRY_VERIFY(rowOf(j.focused(), rowName) && sceneRect(rowOf(j.focused(), rowName)).top() > at.top());
         QVERIFY(j.settle());
-        QVERIFY(wholeInView(named(j.focused(), rowName), view));
+        QVERIFY(wholeInView(rowOf(j.focused(), rowName), view));
     }
 
     void stopKeptByRecord_data()
@@ -665,8 +631,7 @@ private slots:
         j.key(Qt::Key_Down);
         QPointer<QQuickItem> row = j.focused();
         QTRY_COMPARE(shotOf(row), shoot->orderedShots().at(1));
-        QVERIFY(scrollAway(
-            j, list, [&] { return row && QmlTestEnv::showing(row) && sceneRect(row).intersects(shownPart(list)); }));
+        QVERIFY(scrollAway(j, list, [&] { return row && QmlTestEnv::showing(row) && partInView(row, list); }));
         auto doneCount = [&] {
             int done = 0;
             for (Shot *shot : shoot->orderedShots())
@@ -963,7 +928,7 @@ private slots:
         const QStringList rowNames = row.split(u'|');
         auto named = [&](QQuickItem *item, const QString &) -> QQuickItem * {
             for (const QString &name : rowNames)
-                if (QQuickItem *found = ::named(item, name))
+                if (QQuickItem *found = rowOf(item, name))
                     return found;
             return nullptr;
         };
@@ -1040,14 +1005,14 @@ private slots:
 
         QVERIFY2(j.tabToName(rowName), qPrintable(nameAt(j.focused())));
         j.key(Qt::Key_Down);
-        QPointer<QQuickItem> row = named(j.focused(), rowName);
+        QPointer<QQuickItem> row = rowOf(j.focused(), rowName);
         QVERIFY(row);
         const QString name = row->objectName();
         // An arrow chooses the row: the dialog names the file after it.
         const QString fileName = nameField ? nameField->property("text").toString() : QString();
         auto rowShows = [&] {
             for (QQuickItem *r : prefixed(view, name))
-                if (r->objectName() == name && sceneRect(r).intersects(shownPart(view)))
+                if (r->objectName() == name && partInView(r, view))
                     return true;
             return false;
         };
@@ -1066,9 +1031,9 @@ private slots:
 
         // An arrow goes to a row in sight; Return opens it.
         j.key(Qt::Key_Down);
-        QTRY_VERIFY2(named(j.focused(), rowName), qPrintable(nameAt(j.focused())));
+        QTRY_VERIFY2(rowOf(j.focused(), rowName), qPrintable(nameAt(j.focused())));
         QVERIFY(j.settle());
-        QQuickItem *now = named(j.focused(), rowName);
+        QQuickItem *now = rowOf(j.focused(), rowName);
         QVERIFY2(wholeInView(now, view), qPrintable(now->objectName()));
         if (guide) {
             const QString cardId = now->objectName().mid(rowName.size());
@@ -1144,12 +1109,12 @@ private slots:
         for (int i = 0; i < 8; ++i)
             j.key(Qt::Key_Down);
         QVERIFY(j.settle());
-        QQuickItem *row = named(j.focused(), QStringLiteral("reviewRow"));
+        QQuickItem *row = rowOf(j.focused(), QStringLiteral("reviewRow"));
         QVERIFY(row);
         const qreal scrolled = list->property("contentY").toReal();
         j.key(Qt::Key_Backtab);
         QVERIFY(j.settle());
-        QVERIFY2(!named(j.focused(), QStringLiteral("reviewRow")), qPrintable(nameAt(j.focused())));
+        QVERIFY2(!rowOf(j.focused(), QStringLiteral("reviewRow")), qPrintable(nameAt(j.focused())));
         QVERIFY2(QmlTestEnv::showing(j.focused()), qPrintable(nameAt(j.focused())));
         // The import buttons sit above the rows: the list shows them, and
         // nothing else moved it.

@@ -3,6 +3,7 @@
 // there and after the window is resized across the layouts and back: a gear
 // item's specs and facts, one row under the other, and a lesson's cards, each
 // text inside its own card.
+#include "InSight.h"
 #include "Journey.h"
 #include "Preferences.h"
 #include "QmlTestEnv.h"
@@ -25,8 +26,6 @@ QSize sizeFor(int width)
         return {width, 844};
     return {width, width >= 1920 ? 1080 : 800};
 }
-
-QRectF sceneRect(const QQuickItem *item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); }
 
 QString nameOf(const QQuickItem *item)
 {

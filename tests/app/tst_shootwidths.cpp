@@ -4,6 +4,7 @@
 // the title and the On Set button read whole, and a click on a shot row opens
 // the shot; the shot editor and the client-share sheet stay open, with what was
 // typed or chosen, while the window crosses between phone and desktop widths.
+#include "InSight.h"
 #include "Journey.h"
 #include "Preferences.h"
 #include "QmlTestEnv.h"
@@ -41,8 +42,6 @@ Shoot *seedShoot(ModelContext *context)
                                 std::nullopt, QStringLiteral("35mm"), ShotPriority::niceToHave, 10, false));
     return context->insert(shoot);
 }
-
-QRectF sceneRect(const QQuickItem *item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); }
 
 // The item whose visibility shows that a segment's page is on screen.
 QString contentOf(const QString &key)
