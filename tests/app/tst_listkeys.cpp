@@ -689,7 +689,7 @@ private slots:
         QVERIFY(columns > 1 && columns < types.size());
         auto typeAt = [&](int i) { return types.at(i).toMap().value(QStringLiteral("type")).toString(); };
         auto focusedType = [&] {
-            QQuickItem *at = named(j.focused(), tile);
+            QQuickItem *at = rowOf(j.focused(), tile);
             return at ? at->objectName().mid(tile.size()) : QString();
         };
 
@@ -698,7 +698,7 @@ private slots:
         QCOMPARE(chosen, typeAt(0));
         QVERIFY(j.tabToName(tile));
         QCOMPARE(focusedType(), chosen);
-        QVERIFY(wholeInView(named(j.focused(), tile), grid));
+        QVERIFY(wholeInView(rowOf(j.focused(), tile), grid));
 
         // Across and down, and Space chooses.
         j.key(Qt::Key_Right);
@@ -716,7 +716,7 @@ private slots:
 
         // One Tab stop: Tab leaves the tiles, Shift+Tab comes back to the same one.
         j.key(Qt::Key_Tab);
-        QTRY_VERIFY2(!named(j.focused(), tile), qPrintable(nameAt(j.focused())));
+        QTRY_VERIFY2(!rowOf(j.focused(), tile), qPrintable(nameAt(j.focused())));
         j.key(Qt::Key_Backtab);
         QTRY_COMPARE(focusedType(), typeAt(columns));
 
@@ -742,7 +742,7 @@ private slots:
         // An arrow goes to a tile in sight, if any shows; none is chosen.
         j.key(Qt::Key_Down);
         QVERIFY(j.settle());
-        QVERIFY2(focusedType() == typeAt(0) || wholeInView(named(j.focused(), tile), page),
+        QVERIFY2(focusedType() == typeAt(0) || wholeInView(rowOf(j.focused(), tile), page),
                  qPrintable(nameAt(j.focused())));
         QCOMPARE(logic->property("type").toString(), typeAt(columns));
     }
@@ -774,7 +774,7 @@ private slots:
             QVERIFY(j.settle());
             QVERIFY(j.tabToName(QStringLiteral("typeTile_")));
             j.key(Qt::Key_Right);
-            QTRY_VERIFY(named(j.focused(), QStringLiteral("typeTile_wedding")));
+            QTRY_VERIFY(rowOf(j.focused(), QStringLiteral("typeTile_wedding")));
         } else {
             seedShoot(j.context(), QStringLiteral("Harbour at dawn"), 2, 30);
             QVERIFY(j.openTab(QStringLiteral("Shoots")));
@@ -792,7 +792,7 @@ private slots:
                      qPrintable(nameAt(j.focused())));
         // The sheet keeps its tile.
         if (where == QLatin1String("new shoot"))
-            QVERIFY2(named(j.focused(), QStringLiteral("typeTile_wedding")), qPrintable(nameAt(j.focused())));
+            QVERIFY2(rowOf(j.focused(), QStringLiteral("typeTile_wedding")), qPrintable(nameAt(j.focused())));
         // And the keys work on from there: Tab reaches a control on screen.
         j.key(Qt::Key_Tab);
         QTRY_VERIFY(j.focused() && QmlTestEnv::showing(j.focused()));
