@@ -36,10 +36,10 @@ bool scrollAway(Journey &j, QQuickItem *view, const std::function<bool()> &rowSh
 {
     for (const int notch : {1, -1}) {
         for (int i = 0; i < 200 && rowShows(); ++i) {
-            const qreal was = view->property("contentY").toReal();
             j.wheel(view, notch);
-            // A list that no longer moves has reached its end.
-            if (!j.settle() || view->property("contentY").toReal() == was)
+            // The list's end reached. (A notch may leave the list where it
+            // was: the first one of a view is read as a slow turn.)
+            if (!j.settle() || view->property(notch > 0 ? "atYEnd" : "atYBeginning").toBool())
                 break;
         }
         if (!rowShows()) {
