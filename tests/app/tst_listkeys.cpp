@@ -750,18 +750,31 @@ private slots:
     void focusSurvivesAWidthChange_data()
     {
         QTest::addColumn<QString>("where");
-        QTest::newRow("lesson row") << QStringLiteral("learn");
-        QTest::newRow("shot row of an open shoot") << QStringLiteral("shoot");
-        QTest::newRow("kind of shoot in the new-shoot sheet") << QStringLiteral("new shoot");
+        QTest::addColumn<QSize>("from");
+        QTest::addColumn<QSize>("to");
+        const struct {
+            const char *name, *where;
+        } places[] = {{"lesson row", "learn"},
+                      {"shot row of an open shoot", "shoot"},
+                      {"kind of shoot in the new-shoot sheet", "new shoot"}};
+        for (const auto &place : places) {
+            QTest::addRow("%s, narrowed", place.name)
+                << QString::fromLatin1(place.where) << QSize(1280, 800) << QSize(390, 844);
+            QTest::addRow("%s, widened", place.name)
+                << QString::fromLatin1(place.where) << QSize(390, 844) << QSize(1280, 800);
+        }
     }
 
-    // With the keyboard in a list, the window narrows from a desktop's width
-    // to a phone's: the keyboard is on something the user sees.
+    // With the keyboard in a list, the window crosses between a desktop's
+    // width and a phone's, either way: the keyboard is on something the
+    // user sees.
     void focusSurvivesAWidthChange()
     {
         QFETCH(QString, where);
+        QFETCH(QSize, from);
+        QFETCH(QSize, to);
         Journey j;
-        QVERIFY(j.start({1280, 800}));
+        QVERIFY(j.start(from));
         if (where == QLatin1String("learn")) {
             QVERIFY(j.openTab(QStringLiteral("Learn")));
             QVERIFY(j.waitFor(QStringLiteral("learnList")));
@@ -783,12 +796,12 @@ private slots:
             QVERIFY(j.settle());
             QVERIFY(j.tabToName(QStringLiteral("shotDelegate")));
         }
-        j.window()->resize(390, 844);
-        QTRY_COMPARE(j.window()->contentItem()->width(), 390.0);
+        j.window()->resize(to);
+        QTRY_COMPARE(j.window()->contentItem()->width(), qreal(to.width()));
         QVERIFY(j.settle());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QTRY_VERIFY2(j.focused() && QmlTestEnv::showing(j.focused()) && j.focused() != j.window()->contentItem() &&
-                         QRectF(0, 0, 390, 844).intersects(sceneRect(j.focused())),
+                         QRectF(QPointF(0, 0), QSizeF(to)).intersects(sceneRect(j.focused())),
                      qPrintable(nameAt(j.focused())));
         // The sheet keeps its tile.
         if (where == QLatin1String("new shoot"))
