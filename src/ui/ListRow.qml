@@ -2,11 +2,11 @@ import QtQuick
 import QtQuick.Controls
 import Lomvu
 
-// A row of a RowList (or a tile of a RowGrid): one Tab stop per list (the current row), the focus
-// marked, Return, Enter and Space open it (or do `enterAction`), the menu key
-// asks for its actions and Delete for its removal, and a screen reader hears
-// it as one element, named by `name` and described by `description`. It is
-// heard only while on screen (RowInView).
+// A row of a RowList, or a tile of a RowGrid: one Tab stop per list (the
+// current row), the focus marked, Return, Enter and Space open it (or do
+// `enterAction`), the menu key asks for its actions and Delete for its
+// removal, and a screen reader hears it as one element, named by `name` and
+// described by `description`. It is heard only while on screen (RowInView).
 ItemDelegate {
     id: row
 
