@@ -77,6 +77,12 @@ constexpr double vanishingGap = 0.2;
 constexpr double vanishingNear = 0.08;
 constexpr double vanishingInside = 0.02;
 constexpr double vanishingSupport = 0.12;
+// A water line is found from edges of this share of the width or longer,
+// along a line that covers this share of it.
+constexpr double straightEdge = 0.06;
+constexpr double straightCoverage = 0.75;
+// The long edges of a water line lie within this share of the width of it.
+constexpr double straightBand = 0.004;
 // Mean gradient (luma per pixel of the reduced plane) under which a picture
 // has no detail to follow.
 constexpr double minTexture = 0.004;
@@ -426,6 +432,82 @@ bool endsInVanishingPoint(const Line &line, const std::vector<Edge> &level, cons
     return std::max(towardsFirst, towardsLast) >= vanishingSupport * w;
 }
 
+// Lines across the picture taken from the top down, where each runs on
+// about the angle of the one above it, are one pattern: how many heights
+// the pattern of each line spans. A fan of planks in perspective turns a
+// little from one line to the next and is one pattern too.
+std::vector<int> patternHeights(const std::vector<Line> &lines, double band, int w)
+{
+    std::vector<int> heights(lines.size(), 1);
+    auto middleHeight = [w](const Line &l) { return (l.offset - w / 2.0 * std::sin(l.angle)) / std::cos(l.angle); };
+    std::vector<size_t> order(lines.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        return std::tuple(middleHeight(lines[a]), lines[a].angle) < std::tuple(middleHeight(lines[b]), lines[b].angle);
+    });
+    size_t first = 0;
+    int count = 1;
+    for (size_t i = 1; i <= order.size(); ++i) {
+        if (i < order.size() && std::abs(lines[order[i]].angle - lines[order[i - 1]].angle) <= agreeing) {
+            if (middleHeight(lines[order[i]]) - middleHeight(lines[order[i - 1]]) > band)
+                ++count;
+            continue;
+        }
+        for (size_t j = first; j < i; ++j)
+            heights[order[j]] = count;
+        first = i;
+        count = 1;
+    }
+    return heights;
+}
+
+// How far a line's edges lie from it: the root mean square of the distances
+// of their ends, weighted by their counted length.
+double spread(const std::vector<Edge> &level, const Line &line)
+{
+    double sum = 0, weight = 0;
+    for (const size_t i : line.edges)
+        for (int end = 0; end < 2; ++end) {
+            const Edge &e = level[i];
+            const double d = offsetOf(line.angle, e.ends[2 * end], e.ends[2 * end + 1]) - line.offset;
+            sum += e.length * d * d;
+            weight += e.length;
+        }
+    return weight > 0 ? std::sqrt(sum / weight) : 0;
+}
+
+// The lines through the level edges that cover at least `least` of the
+// width, each found once: an edge along a line already found finds that
+// line again.
+std::vector<Line> linesThrough(const std::vector<Edge> &level, double band, int w, double least)
+{
+    std::vector<Line> lines;
+    std::vector<bool> along(level.size(), false);
+    for (size_t i = 0; i < level.size(); ++i) {
+        if (along[i])
+            continue;
+        Line line = lineAlong(level, level[i], band, w);
+        for (const size_t e : line.edges)
+            along[e] = true;
+        if (line.coverage >= least)
+            lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+// The lines of long straight edges across the picture: a sea's or a lake's
+// water line is drawn by the light in a few long pieces, where a bumpy crest
+// beside it, lines of surf or a textured field break into short ones.
+std::vector<Line> straightLines(const std::vector<Edge> &level, std::vector<Edge> &longEdges, double band, int w)
+{
+    longEdges.clear();
+    for (const Edge &e : level)
+        if (std::hypot(e.ends[2] - e.ends[0], e.ends[3] - e.ends[1]) >= straightEdge * w)
+            longEdges.push_back(e);
+    return linesThrough(longEdges, band, w, straightCoverage);
+}
+
 // The camera's roll from the straight edges of a picture w x h, or nothing
 // when nothing level in the picture agrees on one.
 //
@@ -474,19 +556,9 @@ std::optional<double> levelFromSegments(const std::vector<cv::Vec4f> &segments, 
         }
     }
     const double band = lineBand * w;
-    std::vector<Line> lines;
-    // An edge along a line already found finds that line again.
-    std::vector<bool> along(level.size(), false);
-    for (size_t i = 0; i < level.size(); ++i) {
-        if (along[i])
-            continue;
-        Line line = lineAlong(level, level[i], band, w);
-        for (const size_t e : line.edges)
-            along[e] = true;
-        // Too little to make a line across the picture even joined with another.
-        if (line.coverage >= levelCoverage / 2)
-            lines.push_back(std::move(line));
-    }
+    // A line covering less is too little to make a line across the picture
+    // even joined with another.
+    std::vector<Line> lines = linesThrough(level, band, w, levelCoverage / 2);
     // Lines that share edges, or lie on one another within the height of a
     // bumpy ridge's crests and dips, are one line found from two seeds: one
     // line through them all, rather than two that each cover a little less of
@@ -506,13 +578,19 @@ std::optional<double> levelFromSegments(const std::vector<cv::Vec4f> &segments, 
             for (size_t b = a + 1; b < lines.size() && !joined; ++b) {
                 if (!oneLine(lines[a], lines[b]))
                     continue;
-                std::vector<size_t> both;
+                Line line = lines[a];
+                line.edges.clear();
                 std::set_union(lines[a].edges.begin(), lines[a].edges.end(), lines[b].edges.begin(),
-                               lines[b].edges.end(), std::back_inserter(both));
-                Line &line = lines[a];
-                line.edges = std::move(both);
+                               lines[b].edges.end(), std::back_inserter(line.edges));
                 fitThrough(level, line.edges, line);
+                // Edges that scatter further than a ridge's crests and dips
+                // about the line through them all are two lines that meet,
+                // such as a rail running into the distance and the horizon
+                // it runs to.
+                if (spread(level, line) > ridgeBand * w / 2)
+                    continue;
                 measureAlong(level, line, w);
+                lines[a] = std::move(line);
                 lines.erase(lines.begin() + std::ptrdiff_t(b));
                 joined = true;
             }
@@ -537,34 +615,7 @@ std::optional<double> levelFromSegments(const std::vector<cv::Vec4f> &segments, 
             }
         }
     }
-    // Lines across the picture taken from the top down, where each runs on
-    // about the angle of the one above it, are one pattern: how many heights
-    // the pattern of each line spans. A fan of planks in perspective turns a
-    // little from one line to the next and is one pattern too.
-    std::vector<int> heights(lines.size(), 1);
-    {
-        auto middleHeight = [w](const Line &l) { return (l.offset - w / 2.0 * std::sin(l.angle)) / std::cos(l.angle); };
-        std::vector<size_t> order(lines.size());
-        for (size_t i = 0; i < order.size(); ++i)
-            order[i] = i;
-        std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-            return std::tuple(middleHeight(lines[a]), lines[a].angle) <
-                   std::tuple(middleHeight(lines[b]), lines[b].angle);
-        });
-        size_t first = 0;
-        int count = 1;
-        for (size_t i = 1; i <= order.size(); ++i) {
-            if (i < order.size() && std::abs(lines[order[i]].angle - lines[order[i - 1]].angle) <= agreeing) {
-                if (middleHeight(lines[order[i]]) - middleHeight(lines[order[i - 1]]) > band)
-                    ++count;
-                continue;
-            }
-            for (size_t j = first; j < i; ++j)
-                heights[order[j]] = count;
-            first = i;
-            count = 1;
-        }
-    }
+    const std::vector<int> heights = patternHeights(lines, band, w);
     // How far upright edges that speak agree with a roll: not at all when
     // they lean another way, or when most of them stand apart from it.
     auto agreement = [&](const Line &roll) {
@@ -577,6 +628,56 @@ std::optional<double> levelFromSegments(const std::vector<cv::Vec4f> &segments, 
                 roll.uprightLength += e.length;
         return roll;
     };
+    // The roll the best supported of `rolls` says, pulled by the upright
+    // edges that agree with it, or nothing when they disagree.
+    auto decide = [&](const std::vector<Line> &rolls, auto support) -> std::optional<double> {
+        if (rolls.empty())
+            return std::nullopt;
+        // Ties go to the smaller angle, so that the answer does not depend on the edges' order.
+        const Line &best = *std::min_element(rolls.begin(), rolls.end(), [&](const Line &a, const Line &b) {
+            return std::tuple(-support(a), a.angle) < std::tuple(-support(b), b.angle);
+        });
+        // Two lines across the picture on different angles: nothing tells which is level.
+        if (std::any_of(rolls.begin(), rolls.end(),
+                        [&](const Line &l) { return std::abs(l.angle - best.angle) > agreeing; }))
+            return std::nullopt;
+        // Level lines seen at a slant by perspective pull the level edges' angle
+        // a little their way; the upright edges, when they speak, pull it back by
+        // their length.
+        const double uprightWeight = uprightsSpeak * best.uprightLength;
+        return (best.angle * best.length + uprightMiddle * uprightWeight) / (best.length + uprightWeight);
+    };
+    // A calm sea's or lake's water line runs straight across the picture,
+    // while bands of cloud above it, lines of surf before it, or the crest
+    // of a far shore and its reflection run on its angle at other heights:
+    // lines at three heights, which the fit takes for a pattern or joins
+    // into one line on a compromise angle. Of them only the water line is
+    // made of long straight edges, so those alone are looked at first, as
+    // lines that cross most of the picture. Their own pattern (slats, planks
+    // in perspective), upright edges that contradict them and a vanishing
+    // point rule them out as they rule out the fit's lines.
+    {
+        std::vector<Edge> longEdges;
+        const std::vector<Line> straight = straightLines(level, longEdges, straightBand * w, w);
+        const std::vector<int> straightHeights = patternHeights(straight, straightBand * w, w);
+        std::vector<Line> rolls;
+        for (size_t i = 0; i < straight.size(); ++i) {
+            Line l = withUprights(straight[i]);
+            if (straightHeights[i] < 3 && uprightsSpeak * (1 - agreement(l)) <= 0.5 &&
+                !endsInVanishingPoint(l, longEdges, segments, w))
+                rolls.push_back(std::move(l));
+        }
+        // A line drawn in a few long pieces outweighs one of many short
+        // ones, such as a line of surf that is straight only in places.
+        auto pieces = [&](const Line &l) {
+            double sum = 0;
+            for (const size_t i : l.edges)
+                sum += longEdges[i].length * longEdges[i].length / w;
+            return sum + uprightsSpeak * l.uprightLength;
+        };
+        if (!rolls.empty())
+            return decide(rolls, pieces);
+    }
     std::vector<Line> rolls;
     // A line across the picture that is no pattern's, that upright edges do
     // not contradict, and that does not run into the distance.
@@ -597,22 +698,7 @@ std::optional<double> levelFromSegments(const std::vector<cv::Vec4f> &segments, 
             if (grid.coverage >= levelCoverage && uprightsSpeak * agreement(grid) > 0.5)
                 rolls.push_back(grid);
         }
-    if (rolls.empty())
-        return std::nullopt;
-    auto support = [&](const Line &l) { return l.length + uprightsSpeak * l.uprightLength; };
-    // Ties go to the smaller angle, so that the answer does not depend on the edges' order.
-    const Line &best = *std::min_element(rolls.begin(), rolls.end(), [&](const Line &a, const Line &b) {
-        return std::tuple(-support(a), a.angle) < std::tuple(-support(b), b.angle);
-    });
-    // Two lines across the picture on different angles: nothing tells which is level.
-    if (std::any_of(rolls.begin(), rolls.end(),
-                    [&](const Line &l) { return std::abs(l.angle - best.angle) > agreeing; }))
-        return std::nullopt;
-    // Level lines seen at a slant by perspective pull the level edges' angle
-    // a little their way; the upright edges, when they speak, pull it back by
-    // their length.
-    const double uprightWeight = uprightsSpeak * best.uprightLength;
-    return (best.angle * best.length + uprightMiddle * uprightWeight) / (best.length + uprightWeight);
+    return decide(rolls, [&](const Line &l) { return l.length + uprightsSpeak * l.uprightLength; });
 }
 
 } // namespace

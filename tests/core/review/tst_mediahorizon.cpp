@@ -257,6 +257,20 @@ void deck(QPainter &p)
         p.drawLine(seam(yRight));
 }
 
+// Grass from `y` down, seen at a slant.
+void grassland(QPainter &p, double y)
+{
+    QImage grass(dataDir + "grass.png");
+    QBrush turf(grass.convertToFormat(QImage::Format_RGB32));
+    QTransform flat;
+    flat.scale(0.6, 0.25);
+    turf.setTransform(flat);
+    p.fillRect(QRectF(-800, y, canvasWidth + 1600, canvasHeight + 800), QColor(105, 125, 70));
+    p.setOpacity(0.55);
+    p.fillRect(QRectF(-800, y + 4, canvasWidth + 1600, canvasHeight + 800), turf);
+    p.setOpacity(1);
+}
+
 // A level landscape: fields up to a soft line of far hills under a hazy sky,
 // and a road with painted edges running from the near left into the
 // distance, to its vanishing point on the horizon at the right. The road's
@@ -272,15 +286,7 @@ void road(QPainter &p)
     hills.lineTo(canvasWidth + 800, y + 2);
     hills.closeSubpath();
     p.fillPath(hills, QColor(115, 132, 125));
-    QImage grass(dataDir + "grass.png");
-    QBrush turf(grass.convertToFormat(QImage::Format_RGB32));
-    QTransform flat;
-    flat.scale(0.6, 0.25);
-    turf.setTransform(flat);
-    p.fillRect(QRectF(-800, y, canvasWidth + 1600, canvasHeight + 800), QColor(105, 125, 70));
-    p.setOpacity(0.55);
-    p.fillRect(QRectF(-800, y + 4, canvasWidth + 1600, canvasHeight + 800), turf);
-    p.setOpacity(1);
+    grassland(p, y);
     const QPointF vanishing(1450, y);
     const QPointF nearLeft(-900, 1150);
     const QPointF nearRight(250, 1150);
@@ -417,6 +423,183 @@ void slats(QPainter &p)
         p.fillRect(QRectF(-1200, y, canvasWidth + 2400, 40), QColor(175 + tone, 135 + tone, 90 + tone / 2));
     }
     p.rotate(12);
+}
+
+// A calm lake under an evening sky: the far shore, low wooded hills, runs
+// across the whole width and stands mirrored in the water, so that the
+// straight water line lies between the bumpy crest of the hills and the
+// bumpy edge of their reflection, with little contrast of its own.
+void eveningLake(QPainter &p)
+{
+    const double y = 470;
+    sky(p, y, QColor(55, 65, 115), QColor(240, 165, 110));
+    Scatter s(43);
+    std::vector<double> crest;
+    double bump = 0;
+    for (double x = -800; x <= canvasWidth + 800; x += 10) {
+        bump = 0.7 * bump + s(-3, 3);
+        crest.push_back(36 + 12 * std::sin(x / 230) + 6 * std::sin(x / 71) + bump);
+    }
+    QPainterPath shore, mirrored;
+    shore.moveTo(-800, y);
+    mirrored.moveTo(-800, y);
+    for (size_t i = 0; i < crest.size(); ++i) {
+        shore.lineTo(-800 + 10.0 * double(i), y - crest[i]);
+        mirrored.lineTo(-800 + 10.0 * double(i), y + crest[i] * 0.9);
+    }
+    shore.lineTo(canvasWidth + 800, y);
+    mirrored.lineTo(canvasWidth + 800, y);
+    QLinearGradient water(0, y, 0, canvasHeight);
+    water.setColorAt(0, QColor(215, 150, 110));
+    water.setColorAt(1, QColor(45, 50, 85));
+    p.fillRect(QRectF(-800, y, canvasWidth + 1600, canvasHeight + 800), water);
+    p.fillPath(shore, QColor(38, 36, 48));
+    p.fillPath(mirrored, QColor(62, 52, 62));
+    // A thin band of light where the water meets the shore.
+    p.fillRect(QRectF(-800, y, canvasWidth + 1600, 2), QColor(120, 95, 95));
+    // Trees standing out of the crest here and there, on the shore.
+    p.save();
+    p.setClipRect(QRectF(-800, -800, canvasWidth + 1600, y + 800));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(33, 32, 44));
+    for (size_t i = 0; i < crest.size(); i += 3)
+        if (s(0, 1) < 0.3)
+            p.drawEllipse(QPointF(-800 + 10.0 * double(i), y - crest[i]), s(6, 14), s(10, 22));
+    p.restore();
+    // Ripples breaking up the reflection and the glow on the water.
+    for (int i = 0; i < 1500; ++i) {
+        const double depth = s(0, 1);
+        const double cy = y + 4 + depth * depth * 450;
+        const double cx = s(-700, canvasWidth + 700);
+        p.setPen(QPen(QColor(230, 170, 130, 90 + int(s(0, 80))), 1 + 2 * depth * depth));
+        p.drawLine(QLineF(cx, cy, cx + 6 + 45 * depth * depth, cy));
+    }
+}
+
+// A calm sea at sunset under long bands of cloud, with the sun's path
+// glittering on the water below a flat water line.
+void sunsetSea(QPainter &p)
+{
+    const double y = 500;
+    sky(p, y, QColor(70, 80, 130), QColor(245, 190, 130));
+    Scatter s(47);
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < 14; ++i) { // soft bands of cloud, thinner near the horizon
+        const double cy = s(60, y - 40);
+        const double thick = 6 + 0.08 * (y - cy) * s(0.3, 1);
+        const double cx = s(-800, canvasWidth);
+        QLinearGradient band(0, cy, 0, cy + thick);
+        const QColor tone(120 + int(s(0, 60)), 90 + int(s(0, 40)), 110, 150);
+        band.setColorAt(0, QColor(tone.red(), tone.green(), tone.blue(), 0));
+        band.setColorAt(0.5, tone);
+        band.setColorAt(1, QColor(tone.red(), tone.green(), tone.blue(), 0));
+        p.setBrush(band);
+        p.drawRoundedRect(QRectF(cx, cy, s(300, 900), thick), thick / 2, thick / 2);
+    }
+    QLinearGradient water(0, y, 0, canvasHeight);
+    water.setColorAt(0, QColor(120, 95, 110));
+    water.setColorAt(1, QColor(30, 35, 60));
+    p.fillRect(QRectF(-800, y, canvasWidth + 1600, canvasHeight + 800), water);
+    for (int i = 0; i < 2500; ++i) {
+        const double depth = s(0, 1);
+        const double cy = y + 3 + depth * depth * 900;
+        const double spread = 60 + 300 * depth;
+        const bool glitter = s(0, 1) < 0.5;
+        const double cx = glitter ? 900 + s(-spread, spread) : s(-700, canvasWidth + 700);
+        const QColor tone = glitter ? QColor(250, 200, 140) : QColor(150, 110, 120, 160);
+        p.setPen(QPen(tone, 1 + 2.5 * depth * depth));
+        p.drawLine(QLineF(cx, cy, cx + 4 + 35 * depth * depth, cy + s(-1, 1)));
+    }
+}
+
+// A beach: the sea's flat line far out, lines of surf breaking nearer in,
+// and wet sand up to a wavering edge of foam, all about level, one above the
+// other.
+void beach(QPainter &p)
+{
+    const double y = 360;
+    sky(p, y, QColor(100, 150, 205), QColor(200, 215, 228));
+    QLinearGradient sea(0, y, 0, 640);
+    sea.setColorAt(0, QColor(45, 90, 120));
+    sea.setColorAt(1, QColor(70, 130, 140));
+    p.fillRect(QRectF(-800, y, canvasWidth + 1600, canvasHeight + 800), sea);
+    Scatter s(53);
+    for (int i = 0; i < 1200; ++i) { // small waves
+        const double depth = s(0, 1);
+        const double cy = y + 3 + depth * depth * 260;
+        const double cx = s(-700, canvasWidth + 700);
+        p.setPen(QPen(QColor(110, 160, 175, 170), 1 + 2 * depth * depth));
+        p.drawLine(QLineF(cx, cy, cx + 5 + 30 * depth * depth, cy));
+    }
+    QImage gravel(dataDir + "gravel.png");
+    QBrush grains(gravel.convertToFormat(QImage::Format_RGB32));
+    QTransform flat;
+    flat.scale(0.5, 0.2);
+    grains.setTransform(flat);
+    auto wavering = [&](double at, double wave, double phase) {
+        QPainterPath edge;
+        edge.moveTo(-800, canvasHeight + 800);
+        for (double x = -800; x <= canvasWidth + 800; x += 12)
+            edge.lineTo(x, at + wave * std::sin(x / 170 + phase) + 0.4 * wave * std::sin(x / 53 + 2 * phase));
+        edge.lineTo(canvasWidth + 800, canvasHeight + 800);
+        edge.closeSubpath();
+        return edge;
+    };
+    for (int i = 0; i < 3; ++i) // lines of surf
+        p.strokePath(wavering(520 + 45 * i, 4 + 3 * i, i), QPen(QColor(230, 235, 232), 3 + 3 * i));
+    const QPainterPath sand = wavering(680, 14, 4);
+    p.fillPath(sand, QColor(190, 170, 135));
+    p.setOpacity(0.35);
+    p.fillPath(sand, grains);
+    p.setOpacity(1);
+    p.strokePath(sand, QPen(QColor(240, 242, 240), 8));
+}
+
+// A road running into the distance across a plain to a belt of trees on
+// the horizon, with a guard rail on posts along its left side: the rail's long straight
+// band runs at a slant across most of the picture to the road's vanishing
+// point on the horizon, as does the road's edge below it.
+void guardRail(QPainter &p)
+{
+    const double y = 410;
+    sky(p, y, QColor(105, 145, 200), QColor(210, 216, 222));
+    // A plain as far as the eye reaches, with a low, dark belt of trees on it.
+    QPainterPath trees;
+    trees.moveTo(-800, y + 2);
+    for (double x = -800; x <= canvasWidth + 800; x += 20)
+        trees.lineTo(x, y - 6 - 1.5 * std::sin(x / 37) - std::sin(x / 13));
+    trees.lineTo(canvasWidth + 800, y + 2);
+    trees.closeSubpath();
+    p.fillPath(trees, QColor(60, 75, 65));
+    grassland(p, y);
+    const QPointF vanishing(1250, y);
+    // Everything along the road is a line from the vanishing point through
+    // a point near the camera.
+    auto towards = [&](double yAtLeft) { return QLineF(vanishing, QPointF(-300, yAtLeft)); };
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(80, 80, 84));
+    p.drawPolygon(QPolygonF{vanishing, towards(700).p2(), QPointF(-300, 2000), QPointF(2600, 2000)});
+    p.setBrush(QColor(235, 235, 230));
+    p.drawPolygon(QPolygonF{vanishing, towards(690).p2(), towards(710).p2()});
+    const QPointF middle = (towards(2000).p2() + QPointF(2600, 2000)) / 2;
+    p.setPen(QPen(QColor(235, 205, 80), 5));
+    for (double t = 0; t < 0.97; t += 0.06 * (1 - t) + 0.01)
+        p.drawLine(QLineF(middle + (vanishing - middle) * t, middle + (vanishing - middle) * (t + 0.03 * (1 - t))));
+    // Posts every few metres, nearer together as they recede, then the rail.
+    const QLineF foot = towards(690);
+    const QLineF railTop = towards(560);
+    const QLineF railBottom = towards(610);
+    for (double t = 0.98; t > 0.02; t *= 0.82) {
+        const QPointF a = railTop.pointAt(t);
+        const QPointF b = foot.pointAt(t);
+        p.setPen(QPen(QColor(60, 60, 62), std::max(1.0, 14 * t)));
+        p.drawLine(QLineF(QPointF(a.x(), a.y()), QPointF(a.x(), b.y())));
+    }
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(200, 205, 210));
+    p.drawPolygon(QPolygonF{vanishing, railTop.p2(), railBottom.p2()});
+    p.setBrush(QColor(120, 125, 130));
+    p.drawPolygon(QPolygonF{vanishing, towards(590).p2(), railBottom.p2()});
 }
 
 using Draw = void (*)(QPainter &);
@@ -668,6 +851,10 @@ void TestMediaHorizon::sizes_data()
         {"motorbike in a garage, photographed", {nullptr, "motorcycle_left.png"}, {0}, false},
         {"coffee cup on a table, photographed", {nullptr, "coffee.png"}, {0}, false},
         {"rocket on its pad, photographed", {nullptr, "rocket.jpg"}, {0}, false},
+        {"evening lake", {&eveningLake, {}}, {0, 1.5, -1.5, 4, -4, 5, 6, 7, 10}, true},
+        {"sunset sea under bands of cloud", {&sunsetSea, {}}, {0, 1.5, -1.5, 4, -4, 5, 6, 7, 10}, true},
+        {"beach with surf", {&beach, {}}, {0, 1.5, -1.5, 4, -4, 5, 6, 7, 10}, true},
+        {"road with a guard rail", {&guardRail, {}}, {0, 1.5, -1.5, 4, -4, 5, 6, 7, 10}, false},
     };
     for (const auto &kind : kinds)
         for (const double turn : kind.turns) {
@@ -678,11 +865,11 @@ void TestMediaHorizon::sizes_data()
         }
 }
 
-// The same photo 960, 1920 and 4000 px wide, of seas, hills soft, bumpy or
-// half hidden, roads, cities, rooms and charts, level or turned, grainy or
-// soft: a horizon found at one size is found at every size, on the same
-// angle, with the same verdict, and it reads the turn; a level scene reads
-// level or finds none, and a plain horizon is always found.
+// The same photo 960, 1920 and 4000 px wide, of seas, lakes and beaches,
+// hills soft, bumpy or half hidden, roads, cities, rooms and charts, level
+// or turned, grainy or soft: a horizon found at one size is found at every
+// size, on the same angle, with the same verdict, and it reads the turn; a
+// level scene reads level or finds none, and a plain horizon is always found.
 void TestMediaHorizon::sizes()
 {
     QFETCH(Scene, scene);
