@@ -14,13 +14,16 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QImageReader>
 #include <QProcess>
 #include <QQuickItem>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThreadPool>
 #include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QtQml/qqmlextensionplugin.h>
 #include <algorithm>
 #include <chrono>
@@ -159,8 +162,22 @@ private slots:
         while (!said.contains(begun) && !deadline.hasExpired() && child.state() == QProcess::Running)
             if (child.waitForReadyRead(int(std::min<qint64>(deadline.remainingTime(), 1000))))
                 said += child.readAllStandardOutput();
-        // From the window's closing: the picture alone takes far longer to decode.
-        const bool ended = child.waitForFinished(10000);
+        // A pick's picture is decoded here too from the moment the pick is
+        // under way, as the pick decodes it: the process must be gone well
+        // before that decode ends.
+        const bool picking = mode == QLatin1String(pickingSwitch) && said.contains(begun);
+        QElapsedTimer sincePicking;
+        sincePicking.start();
+        QFuture<qint64> sameDecode;
+        if (picking)
+            sameDecode = QtConcurrent::run([argument, sincePicking] {
+                QImageReader reader(argument);
+                reader.setScaledSize(reader.size() / 2);
+                reader.read();
+                return sincePicking.elapsed();
+            });
+        const bool ended = child.waitForFinished(60000);
+        const qint64 endedMs = sincePicking.elapsed();
         if (!ended) {
             // Let the read go and the process with it.
             const int fd = ::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK);
@@ -173,6 +190,11 @@ private slots:
         QVERIFY2(ended, "the process outlived its window");
         QCOMPARE(child.exitStatus(), QProcess::NormalExit);
         QCOMPARE(child.exitCode(), 0);
+        if (picking)
+            QVERIFY2(
+                endedMs < sameDecode.result() / 2,
+                qPrintable(
+                    QStringLiteral("gone after %1 ms, the decode took %2 ms").arg(endedMs).arg(sameDecode.result())));
     }
 };
 
