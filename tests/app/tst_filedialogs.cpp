@@ -23,6 +23,8 @@
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <fcntl.h>
 #include <memory>
@@ -676,6 +678,81 @@ private slots:
         QTRY_VERIFY(!j.find(QStringLiteral("reviewFileList")));
     }
 
+    // A card that stops answering while the user browses it (looking at
+    // the folder opened waits until the test lets it): the window keeps
+    // answering, and the panel says the drive is not answering, in the
+    // user's language, while the look still waits.
+    void stalledFolderIsShownAsSuch_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("en") << "en"
+                            << "This drive isn't answering: the card or its reader may have stalled. Take the card "
+                               "out and put it in again, or try another reader.";
+        QTest::newRow("pt") << "pt"
+                            << "Esta unidade não responde: o cartão ou o leitor podem ter bloqueado. Retira o cartão "
+                               "e volta a pô-lo, ou experimenta outro leitor.";
+    }
+    void stalledFolderIsShownAsSuch()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, why);
+        PlanFolders folders;
+        const QString stalled = QDir::homePath() + QStringLiteral("/CARD/DCIM");
+        QVERIFY(QDir().mkpath(stalled));
+        struct Gate {
+            std::mutex mutex;
+            std::condition_variable opened;
+            bool open = false;
+            std::atomic<bool> waiting = false;
+        };
+        const auto gate = std::make_shared<Gate>();
+        auto letGo = [gate] {
+            const std::lock_guard lock(gate->mutex);
+            gate->open = true;
+            gate->opened.notify_all();
+        };
+        ReviewFilePicker::setFolderLook([gate, stalled](const QString &path) {
+            if (path == stalled) {
+                std::unique_lock lock(gate->mutex);
+                gate->waiting = true;
+                // Bounded, so that a look on the window's thread fails the test rather than hang it.
+                gate->opened.wait_for(lock, std::chrono::seconds(20), [&gate] { return gate->open; });
+                gate->waiting = false;
+            }
+            return ReviewFilePicker::folderProblemOf(path);
+        });
+        const auto restore = qScopeGuard([letGo] {
+            letGo();
+            ReviewFilePicker::setFolderLook({});
+        });
+
+        Journey j;
+        Preferences::instance().setAppLanguage(language);
+        QVERIFY(j.start({390, 844}));
+        QVERIFY(j.openTab(language == QLatin1String("pt") ? QStringLiteral("Rever") : QStringLiteral("Review")));
+        QVERIFY(j.click(QStringLiteral("filesButton")));
+        QQuickItem *list = j.waitFor(QStringLiteral("reviewFileList"));
+        QVERIFY(list);
+        for (const QString &name : {QStringLiteral("CARD"), QStringLiteral("DCIM")}) {
+            QQuickItem *row = nullptr;
+            QTRY_VERIFY((row = j.findText(name, list)));
+            QVERIFY(j.settle());
+            QVERIFY(j.click(row));
+        }
+        QTRY_VERIFY(gate->waiting.load());
+        QQuickItem *empty = j.waitFor(QStringLiteral("reviewFileEmpty"));
+        QVERIFY(empty);
+        QTRY_COMPARE_WITH_TIMEOUT(empty->property("text").toString(), why, 10000);
+        // Keys still reach the window while the look waits.
+        QVERIFY(j.click(QStringLiteral("reviewFileName")));
+        j.type(QStringLiteral("clip"));
+        QTRY_COMPARE(j.find(QStringLiteral("reviewFileName"))->property("text").toString(), QStringLiteral("clip"));
+        QVERIFY(gate->waiting.load());
+        j.key(Qt::Key_Escape);
+        QTRY_VERIFY(!j.find(QStringLiteral("reviewFileList")));
+    }
+
     // Only what can be opened is listed: a pipe named as a clip, or a link
     // to one, is not; a link to a photo is. A pipe's name or path typed in
     // is refused with a message in the user's language, and the panel stays
@@ -770,8 +847,8 @@ private slots:
         QTRY_COMPARE(listedFolder(list), QUrl::fromLocalFile(locked));
         QQuickItem *empty = j.waitFor(QStringLiteral("reviewFileEmpty"));
         QVERIFY(empty);
-        QCOMPARE(empty->property("text").toString(),
-                 QStringLiteral("Não é possível ler esta pasta: não tens permissão para a abrir."));
+        QTRY_COMPARE(empty->property("text").toString(),
+                     QStringLiteral("Não é possível ler esta pasta: não tens permissão para a abrir."));
         j.key(Qt::Key_Escape);
     }
 

@@ -31,9 +31,13 @@ Dialog {
     readonly property int inset: compact ? Theme.margin : 24
 
     // Each opening starts with nothing chosen and no name typed.
+    // The folder is looked at off the window's thread, as its listing is.
+    onFolderChanged: if (picker) picker.lookAtFolder(folder)
+
     function openFor(fromLibrary) {
         library = fromLibrary
         folder = picker.startFolder(fromLibrary)
+        picker.lookAtFolder(folder)
         chosen = []
         picker.listPlaces(fromLibrary)
         nameField.text = ""
@@ -289,9 +293,10 @@ Dialog {
             objectName: "reviewFileEmpty"
             anchors.centerIn: parent
             width: parent.width - 2 * panel.inset
-            visible: list.count === 0 && folders.status === FolderListModel.Ready
-            text: (panel.picker ? panel.picker.folderProblem(panel.folder) : "")
-                  || Lang.t("No clips or photos in this folder.", "Não há clips nem fotografias nesta pasta.")
+            // A folder that does not answer is never listed.
+            visible: list.count === 0 && (folders.status === FolderListModel.Ready || problem !== "")
+            readonly property string problem: panel.picker ? panel.picker.folderProblem : ""
+            text: problem || Lang.t("No clips or photos in this folder.", "Não há clips nem fotografias nesta pasta.")
             font: Theme.subheadline
             color: Theme.secondaryLabel
             wrapMode: Text.WordWrap

@@ -34,6 +34,9 @@ class ReviewFilePicker : public QObject {
     // labels. A drive that has not answered within `answerBoundMs` is listed
     // with why it cannot be opened in `problem`; empty for every other place.
     Q_PROPERTY(QVariantList places READ placeList NOTIFY placesChanged)
+    // Why the folder last looked at (lookAtFolder) cannot be listed; empty
+    // when it can, and until it answers.
+    Q_PROPERTY(QString folderProblem READ folderProblem NOTIFY folderProblemChanged)
 
 public:
     explicit ReviewFilePicker(QObject *parent = nullptr);
@@ -71,8 +74,17 @@ public:
     static void setVolumeSource(std::function<QList<MountedVolume>()> mounted, const QStringList &mediaFolders = {},
                                 VolumeProbe probe = {});
 
-    // Why a folder's files cannot be listed, or empty when they can.
-    Q_INVOKABLE static QString folderProblem(const QUrl &folder);
+    // Looks at a folder the panel shows, off the window's thread as a drive
+    // is asked (a card that stops answering while it is browsed keeps whoever
+    // looks waiting): a folder that has not answered within `answerBoundMs`
+    // is said to be not answering, until it does.
+    Q_INVOKABLE void lookAtFolder(const QUrl &folder);
+    QString folderProblem() const { return m_folderProblem; }
+    // Why a folder's files cannot be listed, or empty when they can: the
+    // look itself, which waits as long as the drive does.
+    static QString folderProblemOf(const QString &path);
+    // Replaces the look at a folder (tests); an empty function restores it.
+    static void setFolderLook(std::function<QString(const QString &path)> look);
     // Why a typed name or path cannot be reviewed (missing, not an ordinary
     // file, not readable), or empty when it can, or names a folder.
     Q_INVOKABLE static QString typedProblem(const QString &typed, const QUrl &folder);
@@ -86,6 +98,7 @@ public:
 
 signals:
     void placesChanged();
+    void folderProblemChanged();
 
 private:
     // A drive of the current listing: asked, answered or not.
@@ -103,4 +116,8 @@ private:
     bool m_boundPassed = false;
     int m_generation = 0; // answers to an earlier listing are dropped
     QTimer m_bound;
+    void setFolderProblem(const QString &problem);
+    QString m_folderProblem;
+    int m_folderLook = 0; // answers about an earlier folder are dropped
+    QTimer m_folderBound;
 };
