@@ -678,24 +678,28 @@ private slots:
         QTRY_VERIFY(!j.find(QStringLiteral("reviewFileList")));
     }
 
-    // A card that stops answering while the user browses it (looking at
-    // the folder opened waits until the test lets it): the window keeps
-    // answering, and the panel says the drive is not answering, in the
-    // user's language, while the look still waits.
+    // A card that stops answering while the user browses it (looking at a
+    // path on it waits until the test lets it), a folder of it opened or a
+    // path on it typed: the window keeps answering, and the panel says the
+    // drive is not answering, in the user's language, while the look waits.
     void stalledFolderIsShownAsSuch_data()
     {
         QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("typed");
         QTest::addColumn<QString>("why");
-        QTest::newRow("en") << "en"
-                            << "This drive isn't answering: the card or its reader may have stalled. Take the card "
-                               "out and put it in again, or try another reader.";
-        QTest::newRow("pt") << "pt"
-                            << "Esta unidade não responde: o cartão ou o leitor podem ter bloqueado. Retira o cartão "
-                               "e volta a pô-lo, ou experimenta outro leitor.";
+        const QString en = QStringLiteral("This drive isn't answering: the card or its reader may have stalled. Take "
+                                          "the card out and put it in again, or try another reader.");
+        const QString pt = QStringLiteral("Esta unidade não responde: o cartão ou o leitor podem ter bloqueado. "
+                                          "Retira o cartão e volta a pô-lo, ou experimenta outro leitor.");
+        QTest::newRow("folder opened, en") << "en" << false << en;
+        QTest::newRow("folder opened, pt") << "pt" << false << pt;
+        QTest::newRow("path typed, en") << "en" << true << en;
+        QTest::newRow("path typed, pt") << "pt" << true << pt;
     }
     void stalledFolderIsShownAsSuch()
     {
         QFETCH(QString, language);
+        QFETCH(bool, typed);
         QFETCH(QString, why);
         PlanFolders folders;
         const QString stalled = QDir::homePath() + QStringLiteral("/CARD/DCIM");
@@ -712,19 +716,18 @@ private slots:
             gate->open = true;
             gate->opened.notify_all();
         };
-        ReviewFilePicker::setFolderLook([gate, stalled](const QString &path) {
-            if (path == stalled) {
-                std::unique_lock lock(gate->mutex);
-                gate->waiting = true;
-                // Bounded, so that a look on the window's thread fails the test rather than hang it.
-                gate->opened.wait_for(lock, std::chrono::seconds(20), [&gate] { return gate->open; });
-                gate->waiting = false;
-            }
-            return ReviewFilePicker::folderProblemOf(path);
+        ReviewFilePicker::setDriveWait([gate, stalled](const QString &path) {
+            if (!path.startsWith(stalled))
+                return;
+            std::unique_lock lock(gate->mutex);
+            gate->waiting = true;
+            // Bounded, so that a look on the window's thread fails the test rather than hang it.
+            gate->opened.wait_for(lock, std::chrono::seconds(20), [&gate] { return gate->open; });
+            gate->waiting = false;
         });
         const auto restore = qScopeGuard([letGo] {
             letGo();
-            ReviewFilePicker::setFolderLook({});
+            ReviewFilePicker::setDriveWait({});
         });
 
         Journey j;
@@ -734,21 +737,31 @@ private slots:
         QVERIFY(j.click(QStringLiteral("filesButton")));
         QQuickItem *list = j.waitFor(QStringLiteral("reviewFileList"));
         QVERIFY(list);
-        for (const QString &name : {QStringLiteral("CARD"), QStringLiteral("DCIM")}) {
-            QQuickItem *row = nullptr;
-            QTRY_VERIFY((row = j.findText(name, list)));
-            QVERIFY(j.settle());
-            QVERIFY(j.click(row));
+        QQuickItem *shown = nullptr;
+        if (typed) {
+            QVERIFY(j.click(QStringLiteral("reviewFileName")));
+            j.type(QStringLiteral("~/CARD/DCIM/MVI_0001.MP4"));
+            j.key(Qt::Key_Return);
+            shown = j.waitFor(QStringLiteral("reviewFileProblem"));
+        } else {
+            for (const QString &name : {QStringLiteral("CARD"), QStringLiteral("DCIM")}) {
+                QQuickItem *row = nullptr;
+                QTRY_VERIFY((row = j.findText(name, list)));
+                QVERIFY(j.settle());
+                QVERIFY(j.click(row));
+            }
+            shown = j.waitFor(QStringLiteral("reviewFileEmpty"));
         }
         QTRY_VERIFY(gate->waiting.load());
-        QQuickItem *empty = j.waitFor(QStringLiteral("reviewFileEmpty"));
-        QVERIFY(empty);
-        QTRY_COMPARE_WITH_TIMEOUT(empty->property("text").toString(), why, 10000);
+        QVERIFY(shown);
+        QTRY_COMPARE_WITH_TIMEOUT(shown->property("text").toString(), why, 10000);
+        QVERIFY(gate->waiting.load());
         // Keys still reach the window while the look waits.
         QVERIFY(j.click(QStringLiteral("reviewFileName")));
         j.type(QStringLiteral("clip"));
-        QTRY_COMPARE(j.find(QStringLiteral("reviewFileName"))->property("text").toString(), QStringLiteral("clip"));
+        QTRY_VERIFY(j.find(QStringLiteral("reviewFileName"))->property("text").toString().contains(u"clip"));
         QVERIFY(gate->waiting.load());
+        QVERIFY(j.find(QStringLiteral("reviewFileList")));
         j.key(Qt::Key_Escape);
         QTRY_VERIFY(!j.find(QStringLiteral("reviewFileList")));
     }

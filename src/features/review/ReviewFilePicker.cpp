@@ -17,6 +17,7 @@
 #include <memory>
 #include <mntent.h>
 #include <mutex>
+#include <optional>
 #include <pwd.h>
 #include <system_error>
 #include <thread>
@@ -33,7 +34,7 @@ struct VolumeSource {
     std::function<QList<MountedVolume>()> mounted;
     QStringList mediaFolders;
     ReviewFilePicker::VolumeProbe probe;
-    std::function<QString(const QString &path)> folderLook;
+    std::function<void(const QString &path)> driveWait;
 };
 
 const L notAnswering("This drive isn't answering: the card or its reader may have stalled. Take the card "
@@ -188,9 +189,9 @@ void ReviewFilePicker::setVolumeSource(std::function<QList<MountedVolume>()> mou
     source.probe = replaced ? std::move(probe) : VolumeProbe();
 }
 
-void ReviewFilePicker::setFolderLook(std::function<QString(const QString &path)> look)
+void ReviewFilePicker::setDriveWait(std::function<void(const QString &path)> wait)
 {
-    volumeSource().folderLook = std::move(look);
+    volumeSource().driveWait = std::move(wait);
 }
 
 ReviewFilePicker::ReviewFilePicker(QObject *parent) : QObject(parent)
@@ -202,6 +203,7 @@ ReviewFilePicker::ReviewFilePicker(QObject *parent) : QObject(parent)
     });
     m_folderBound.setSingleShot(true);
     connect(&m_folderBound, &QTimer::timeout, this, [this] { setFolderProblem(notAnswering.text()); });
+    m_typedBound.setSingleShot(true);
 }
 
 void ReviewFilePicker::setFolderProblem(const QString &problem)
@@ -217,8 +219,6 @@ void ReviewFilePicker::lookAtFolder(const QUrl &folder)
     const int look = ++m_folderLook;
     setFolderProblem({});
     const QString path = folder.toLocalFile();
-    std::function<QString(const QString &)> lookAt =
-        volumeSource().folderLook ? volumeSource().folderLook : folderProblemOf;
     auto *watcher = new QFutureWatcher<QString>(this);
     connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, look] {
         watcher->deleteLater();
@@ -228,7 +228,11 @@ void ReviewFilePicker::lookAtFolder(const QUrl &folder)
         setFolderProblem(watcher->future().result());
     });
     m_folderBound.start(answerBoundMs);
-    watcher->setFuture(askOnce<QString>(path, [lookAt, path] { return lookAt(path); }));
+    watcher->setFuture(askOnce<QString>(path, [wait = volumeSource().driveWait, path] {
+        if (wait)
+            wait(path);
+        return folderProblemOf(path);
+    }));
 }
 
 QStringList ReviewFilePicker::patterns()
@@ -388,12 +392,6 @@ QString typedPath(const QString &typed, const QUrl &folder)
 }
 } // namespace
 
-QUrl ReviewFilePicker::typedFolder(const QString &typed, const QUrl &folder)
-{
-    const QString path = typedPath(typed, folder);
-    return !path.isEmpty() && QFileInfo(path).isDir() ? QUrl::fromLocalFile(path) : QUrl();
-}
-
 QString ReviewFilePicker::folderProblemOf(const QString &path)
 {
     const QFileInfo info(path);
@@ -406,13 +404,42 @@ QString ReviewFilePicker::folderProblemOf(const QString &path)
     return {};
 }
 
-QString ReviewFilePicker::typedProblem(const QString &typed, const QUrl &folder)
+void ReviewFilePicker::lookAtTyped(const QString &typed, const QUrl &folder)
 {
+    struct Found {
+        QUrl folder;
+        std::optional<L> problem;
+    };
+    const int look = ++m_typedLook;
     const QString path = typedPath(typed, folder);
-    if (path.isEmpty() || QFileInfo(path).isDir())
-        return {};
-    const auto why = MediaAnalyzer::unopenable(path);
-    return why ? why->text() : QString();
+    auto *watcher = new QFutureWatcher<Found>(this);
+    const auto answer = [this, look, typed, folder](const QUrl &typedFolder, const QString &problem) {
+        if (look != m_typedLook)
+            return;
+        ++m_typedLook;
+        m_typedBound.disconnect(this);
+        m_typedBound.stop();
+        emit typedLooked(typed, folder, typedFolder, problem);
+    };
+    connect(watcher, &QFutureWatcherBase::finished, this, [watcher, answer] {
+        watcher->deleteLater();
+        if (watcher->future().resultCount() == 0)
+            return;
+        const Found found = watcher->future().result();
+        answer(found.folder, found.problem ? found.problem->text() : QString());
+    });
+    m_typedBound.disconnect(this);
+    connect(&m_typedBound, &QTimer::timeout, this, [answer] { answer({}, notAnswering.text()); });
+    m_typedBound.start(answerBoundMs);
+    watcher->setFuture(askOnce<Found>(path, [wait = volumeSource().driveWait, path]() -> Found {
+        if (path.isEmpty())
+            return {};
+        if (wait)
+            wait(path);
+        if (QFileInfo(path).isDir())
+            return {QUrl::fromLocalFile(path), std::nullopt};
+        return {QUrl(), MediaAnalyzer::unopenable(path)};
+    }));
 }
 
 QStringList ReviewFilePicker::chosenPaths(const QVariantList &ticked, const QString &typed, const QUrl &folder)
