@@ -95,7 +95,7 @@ template <class T> QFuture<T> detached(std::function<T()> work)
     return future;
 }
 
-// What is being asked of drives, by path (a drive's mount folder, a folder
+// What is being asked of drives, by path (a drive's mount folder, a path
 // looked at), so that one that stalls is asked once however often the panel
 // asks meanwhile. Never deleted: asking threads may outlive everything else.
 template <class T> QFuture<T> askOnce(const QString &path, std::function<T()> work)
