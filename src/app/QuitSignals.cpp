@@ -1,6 +1,9 @@
 #include "QuitSignals.h"
 
 #include "Preferences.h"
+#include "StoryboardBound.h"
+#include "StoryboardPick.h"
+#include "services/review/ReviewRunner.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
@@ -62,9 +65,17 @@ QuitSignals::~QuitSignals()
     }
 }
 
+int ProcessEnd::finish(int status)
+{
+    // Pictures no one will see any more, for screens, a PDF or a pick.
+    StoryboardBound::stopDecoding();
+    m_status = status;
+    return status;
+}
+
 ProcessEnd::~ProcessEnd()
 {
-    if (!m_busy || !m_busy())
+    if (ReviewRunner::pool()->waitForDone(0) && StoryboardPick::pool()->waitForDone(0))
         return;
     // What the skipped ends would still have written.
     Preferences::instance().sync();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QObject>
-#include <functional>
 
 class QSocketNotifier;
 
@@ -27,24 +26,22 @@ private:
 
 // Declared right after the application object, so that it ends just before
 // it: by then the window, the screens and the store are gone, the store
-// saved. Work that must not hold the process up (a review whose reader waits
-// on a drive that stopped answering) is what `busy` reports; while it is
-// still going the process ends here, with the status given to finish(),
-// since the application object's own end would wait for it.
+// saved. Work that must not hold the process up is stopped when the event
+// loop ends (pictures being decoded stop at their next read); what is still
+// going when this ends (a review whose reader waits on a drive that stopped
+// answering, a picture in a decoder that cannot stop midway) ends with the
+// process here, with the status given to finish(), since the application
+// object's own end would wait for it.
 class ProcessEnd {
 public:
-    explicit ProcessEnd(std::function<bool()> busy) : m_busy(std::move(busy)) {}
+    ProcessEnd() = default;
     ~ProcessEnd();
     ProcessEnd(const ProcessEnd &) = delete;
     ProcessEnd &operator=(const ProcessEnd &) = delete;
 
-    int finish(int status)
-    {
-        m_status = status;
-        return status;
-    }
+    // The event loop has ended with `status`.
+    int finish(int status);
 
 private:
-    std::function<bool()> m_busy;
     int m_status = 0;
 };

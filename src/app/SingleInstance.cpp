@@ -1,5 +1,6 @@
 #include "SingleInstance.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -8,6 +9,7 @@
 #include <QLocalSocket>
 #include <QScopeGuard>
 #include <QStandardPaths>
+#include <QThread>
 #include <QTimer>
 #include <cerrno>
 #include <cstring>
@@ -29,6 +31,10 @@ L filled(const L &text, const QString &a, const QString &b = {})
 {
     return b.isNull() ? L(text.en.arg(a), text.pt.arg(a)) : L(text.en.arg(a, b), text.pt.arg(a, b));
 }
+
+const L noFile("the file %1 could not be used (%2)", "não foi possível usar o ficheiro %1 (%2)");
+const L check("Lomvu could not start its single-instance check: ",
+              "O Lomvu não conseguiu iniciar a verificação de instância única: ");
 
 // Room for the socket's own name in a socket address (108 bytes on Linux).
 constexpr qsizetype longestFolder = 80;
@@ -55,7 +61,6 @@ QString sharedSocketFolder(const QString &dataFolder, const QString &tempFolder,
     };
     const L noFolder("no private folder could be made in %1 (%2)",
                      "não foi possível criar uma pasta privada em %1 (%2)");
-    const L noFile("the file %1 could not be used (%2)", "não foi possível usar o ficheiro %1 (%2)");
     if (!QDir().mkpath(dataFolder))
         return failWith(errno ? errno : EACCES, noFolder, dataFolder);
     const QString pointerPath = dataFolder + QStringLiteral("/run-folder");
@@ -104,6 +109,23 @@ SingleInstance::SingleInstance(QObject *parent) : QObject(parent)
         while (QLocalSocket *socket = m_server.nextPendingConnection())
             serve(socket);
     });
+    // Nothing answers a launch once the event loop has ended.
+    if (QCoreApplication::instance())
+        connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, &SingleInstance::stopListening);
+}
+
+SingleInstance::~SingleInstance()
+{
+    // A lock kept stays with the process: the kernel lets it go at the end.
+    if (m_lock >= 0 && !m_keepLock)
+        ::close(m_lock);
+}
+
+void SingleInstance::stopListening()
+{
+    m_stopped = true;
+    m_watcher.reset();
+    m_server.close();
 }
 
 void SingleInstance::serve(QLocalSocket *socket)
@@ -193,19 +215,57 @@ QString SingleInstance::serverPath(int *error, L *why)
 
 SingleInstance::Start SingleInstance::start(const QString &message)
 {
-    const L check("Lomvu could not start its single-instance check: ",
-                  "O Lomvu não conseguiu iniciar a verificação de instância única: ");
     if (const auto why = prepare()) {
         m_error = check + *why + L::both(QStringLiteral("."));
         return Start::failed;
     }
-    if (listen()) {
-        watch();
-        return Start::listening;
+    const QDeadlineTimer closing(closingWaitMs);
+    for (;;) {
+        m_error = {};
+        const std::optional<bool> locked = lock();
+        if (!locked)
+            return Start::failed;
+        if (*locked) {
+            if (listen()) {
+                watch();
+                return Start::listening;
+            }
+            if (!m_error.en.isEmpty())
+                return Start::failed;
+            // Someone listens without the lock: an earlier version of Lomvu.
+            return forward(message) ? Start::forwarded : Start::failed;
+        }
+        bool connected = false;
+        if (forward(message, &connected))
+            return Start::forwarded;
+        if (connected)
+            return Start::failed;
+        // Locked, and nobody listens: the instance is closing (or just
+        // starting, before it listens).
+        if (closing.hasExpired()) {
+            m_error = L("Lomvu is still closing; try again in a moment.",
+                        "O Lomvu ainda está a fechar; tenta de novo daqui a pouco.");
+            return Start::failed;
+        }
+        QThread::msleep(50);
     }
-    if (!m_error.en.isEmpty())
-        return Start::failed;
-    return forward(message) ? Start::forwarded : Start::failed;
+}
+
+std::optional<bool> SingleInstance::lock()
+{
+    if (m_lock < 0) {
+        const QString path = m_path + QStringLiteral(".lock");
+        m_lock = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (m_lock < 0) {
+            m_error = check + filled(noFile, path, reason(errno)) + L::both(QStringLiteral("."));
+            return std::nullopt;
+        }
+    }
+    int result = 0;
+    do
+        result = ::flock(m_lock, LOCK_EX | LOCK_NB);
+    while (result != 0 && errno == EINTR);
+    return result == 0;
 }
 
 std::optional<L> SingleInstance::prepare()
@@ -236,6 +296,8 @@ void SingleInstance::watch()
 
 void SingleInstance::recover()
 {
+    if (m_stopped)
+        return;
     struct stat st {};
     if (::lstat(QFile::encodeName(m_path).constData(), &st) == 0 && S_ISSOCK(st.st_mode))
         return;
@@ -272,12 +334,15 @@ bool SingleInstance::listen()
     return true;
 }
 
-bool SingleInstance::forward(const QString &message)
+bool SingleInstance::forward(const QString &message, bool *connected)
 {
     const QString &path = m_path;
     QLocalSocket socket;
     socket.connectToServer(path);
-    if (!socket.waitForConnected(answerMs)) {
+    const bool reached = socket.waitForConnected(answerMs);
+    if (connected)
+        *connected = reached;
+    if (!reached) {
         m_error = filled(L("Lomvu is already running but could not be reached (%1).",
                            "O Lomvu já está aberto, mas não foi possível contactá-lo (%1)."),
                          socket.errorString());

@@ -13,7 +13,11 @@
 // One running instance per user and data folder. A second launch hands its
 // URL argument (if any) to the running one over a local socket and exits.
 // The socket lives in a folder only this user can enter, and both ends check
-// that the other one runs as the same user.
+// that the other one runs as the same user. The instance that listens also
+// holds a lock file beside the socket: once its window has closed it stops
+// listening, but work still stopping may hold the process a moment longer,
+// and a launch meanwhile waits for that process to end (a second window
+// would open the same store beside it).
 class SingleInstance : public QObject {
     Q_OBJECT
 
@@ -23,6 +27,7 @@ public:
     static constexpr qint64 maxMessage = 64 * 1024;
 
     explicit SingleInstance(QObject *parent = nullptr);
+    ~SingleInstance() override;
 
     // Listens, or, when another instance already listens, hands `message` to
     // it. `failed` (with errorString()) when neither worked: the folder cannot
@@ -31,6 +36,14 @@ public:
     Start start(const QString &message);
     // Why it failed, in the app's language.
     QString errorString() const { return m_error.text(); }
+    // Later launches no longer hand over to this one, but wait for its
+    // process to end. Done when the event loop ends.
+    void stopListening();
+    // The lock is let go when the process ends, not when this object does:
+    // the process may outlive it while work stops.
+    void keepLockUntilExit() { m_keepLock = true; }
+    // How long a launch waits for an instance that is closing.
+    static constexpr int closingWaitMs = 10000;
 
     // The socket's full path: in XDG_RUNTIME_DIR when it names a folder of
     // this user's short enough for a socket address, else in a folder of the
@@ -64,11 +77,15 @@ signals:
 private:
     // Finds the socket's path and makes its folder; why not, when it cannot.
     std::optional<L> prepare();
+    // Takes the lock without waiting: true when taken, false when another
+    // instance holds it, nothing (with m_error) when it cannot be used.
+    std::optional<bool> lock();
     bool listen();
     // Follows the socket's folder, so that a socket removed while running is made again.
     void watch();
     void recover();
-    bool forward(const QString &message);
+    // `connected` tells whether anyone listened.
+    bool forward(const QString &message, bool *connected = nullptr);
     void serve(class QLocalSocket *socket);
 
     QLocalServer m_server;
@@ -76,4 +93,7 @@ private:
     // The socket this launch listens on or forwards to, found once.
     QString m_path;
     L m_error;
+    int m_lock = -1;
+    bool m_keepLock = false;
+    bool m_stopped = false;
 };

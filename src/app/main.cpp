@@ -7,7 +7,6 @@
 #include "PrivateFiles.h"
 #include "QuitSignals.h"
 #include "SingleInstance.h"
-#include "StoryboardBound.h"
 #include "services/review/ReviewRunner.h"
 
 #include <QApplication>
@@ -59,8 +58,8 @@ int main(int argc, char *argv[])
     // Qt Charts in QML needs a widgets application object.
     QApplication app(argc, argv);
     // Ends the process after the window, the screens and the store, without
-    // waiting for a review still reading.
-    ProcessEnd end([] { return !ReviewRunner::pool()->waitForDone(0); });
+    // waiting for a review still reading or a pick still decoding.
+    ProcessEnd end;
     QApplication::setOrganizationName(QStringLiteral("Lomvu"));
     QApplication::setApplicationName(QStringLiteral("Lomvu"));
     QApplication::setApplicationDisplayName(QStringLiteral("Lomvu"));
@@ -77,6 +76,9 @@ int main(int argc, char *argv[])
     // finds the handler that saves.
     QuitSignals quitSignals;
     SingleInstance instance;
+    // Until the process ends, which may be a moment after the window: a
+    // launch meanwhile waits rather than open the store beside it.
+    instance.keepLockUntilExit();
     switch (instance.start(plan.isEmpty() ? url : plan)) {
     case SingleInstance::Start::forwarded:
         return 0;
@@ -132,9 +134,5 @@ int main(int argc, char *argv[])
         PlanOpenRequests::shared().request(QUrl(plan));
     else if (!url.isEmpty())
         AccountService::shared().handle(url);
-    const int status = app.exec();
-    // Pictures still being decoded for screens or a PDF no one will see any
-    // more would hold the exit until they are done: they stop here.
-    StoryboardBound::stopDecoding();
-    return end.finish(status);
+    return end.finish(app.exec());
 }

@@ -116,11 +116,11 @@ qsizetype StoryboardBound::jpegScans(QByteArrayView bytes)
     return scans;
 }
 
-qint64 StoryboardBound::Picture::Source::readData(char *data, qint64 maxSize)
+qint64 StoryboardBound::StoppingDevice::readData(char *data, qint64 maxSize)
 {
     if (stoppable && stopped.load(std::memory_order_relaxed))
         return -1;
-    return QBuffer::readData(data, maxSize);
+    return m_from->read(data, maxSize);
 }
 
 void StoryboardBound::stopDecoding() { stopped = true; }
@@ -139,8 +139,9 @@ StoryboardBound::Picture::Picture(const QByteArray &bytes, Use use)
         m_known = true; // nothing of it is shown any more
         return;
     }
-    m_buffer.setData(bytes);
-    m_buffer.open(QIODevice::ReadOnly);
+    m_bytes.setData(bytes);
+    m_bytes.open(QIODevice::ReadOnly);
+    m_buffer.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     // libpng refuses a file whose first chunk is not its header, before any
     // size is read: such bytes are no picture, and need not be shown to it.
     const bool png = isPng(bytes) && bytes.size() >= 24 && QByteArrayView(bytes).sliced(12, 4) == "IHDR";

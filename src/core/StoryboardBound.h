@@ -52,6 +52,26 @@ inline bool fits(const QByteArray &bytes) { return judge(bytes) == Verdict::fits
 // never holds.
 qsizetype jpegScans(QByteArrayView bytes);
 
+// Another device (open, at its start) read through, ending early once
+// stopDecoding() is called when `stoppable`: a decoder reading it meets the
+// end of its data at its next read and gives up. Not a QBuffer, whose bytes
+// Qt's JPEG reader takes whole at its first read, never to read again.
+class StoppingDevice : public QIODevice {
+public:
+    explicit StoppingDevice(QIODevice *from) : m_from(from) {}
+    bool stoppable = true;
+    bool isSequential() const override { return m_from->isSequential(); }
+    qint64 size() const override { return m_from->size(); }
+    bool seek(qint64 pos) override { return QIODevice::seek(pos) && m_from->seek(pos); }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override;
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QIODevice *m_from;
+};
+
 // Stored bytes opened for decoding within the bound: judged once, then read
 // (only when they fit) by the same reader that measured them, so what is
 // decoded is what was judged. Keeps a reference to `bytes`, which must outlive it.
@@ -73,16 +93,9 @@ public:
     QImageReader *reader() { return m_verdict == Verdict::fits ? &m_reader : nullptr; }
 
 private:
-    // The bytes, as a device that ends early once decoding stops.
-    class Source : public QBuffer {
-    public:
-        bool stoppable = false;
-
-    protected:
-        qint64 readData(char *data, qint64 maxSize) override;
-    };
-
-    Source m_buffer;
+    QBuffer m_bytes;
+    // The bytes, as a device that ends early once decoding stops (when decoding).
+    StoppingDevice m_buffer{&m_bytes};
     QImageReader m_reader;
     Verdict m_verdict = Verdict::notAPicture;
     bool m_known = false;

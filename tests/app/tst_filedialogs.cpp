@@ -23,6 +23,8 @@
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <fcntl.h>
 #include <memory>
@@ -676,6 +678,94 @@ private slots:
         QTRY_VERIFY(!j.find(QStringLiteral("reviewFileList")));
     }
 
+    // A card that stops answering while the user browses it (looking at a
+    // path on it waits until the test lets it), a folder of it opened or a
+    // path on it typed: the window keeps answering, and the panel says the
+    // drive is not answering, in the user's language, while the look waits.
+    void stalledFolderIsShownAsSuch_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("typed");
+        QTest::addColumn<QString>("why");
+        const QString en = QStringLiteral("This drive isn't answering: the card or its reader may have stalled. Take "
+                                          "the card out and put it in again, or try another reader.");
+        const QString pt = QStringLiteral("Esta unidade não responde: o cartão ou o leitor podem ter bloqueado. "
+                                          "Retira o cartão e volta a pô-lo, ou experimenta outro leitor.");
+        QTest::newRow("folder opened, en") << "en" << false << en;
+        QTest::newRow("folder opened, pt") << "pt" << false << pt;
+        QTest::newRow("path typed, en") << "en" << true << en;
+        QTest::newRow("path typed, pt") << "pt" << true << pt;
+    }
+    void stalledFolderIsShownAsSuch()
+    {
+        QFETCH(QString, language);
+        QFETCH(bool, typed);
+        QFETCH(QString, why);
+        PlanFolders folders;
+        const QString stalled = QDir::homePath() + QStringLiteral("/CARD/DCIM");
+        QVERIFY(QDir().mkpath(stalled));
+        struct Gate {
+            std::mutex mutex;
+            std::condition_variable opened;
+            bool open = false;
+            std::atomic<bool> waiting = false;
+        };
+        const auto gate = std::make_shared<Gate>();
+        auto letGo = [gate] {
+            const std::lock_guard lock(gate->mutex);
+            gate->open = true;
+            gate->opened.notify_all();
+        };
+        ReviewFilePicker::setDriveWait([gate, stalled](const QString &path) {
+            if (!path.startsWith(stalled))
+                return;
+            std::unique_lock lock(gate->mutex);
+            gate->waiting = true;
+            // Bounded, so that a look on the window's thread fails the test rather than hang it.
+            gate->opened.wait_for(lock, std::chrono::seconds(20), [&gate] { return gate->open; });
+            gate->waiting = false;
+        });
+        const auto restore = qScopeGuard([letGo] {
+            letGo();
+            ReviewFilePicker::setDriveWait({});
+        });
+
+        Journey j;
+        Preferences::instance().setAppLanguage(language);
+        QVERIFY(j.start({390, 844}));
+        QVERIFY(j.openTab(language == QLatin1String("pt") ? QStringLiteral("Rever") : QStringLiteral("Review")));
+        QVERIFY(j.click(QStringLiteral("filesButton")));
+        QQuickItem *list = j.waitFor(QStringLiteral("reviewFileList"));
+        QVERIFY(list);
+        QQuickItem *shown = nullptr;
+        if (typed) {
+            QVERIFY(j.click(QStringLiteral("reviewFileName")));
+            j.type(QStringLiteral("~/CARD/DCIM/MVI_0001.MP4"));
+            j.key(Qt::Key_Return);
+            shown = j.waitFor(QStringLiteral("reviewFileProblem"));
+        } else {
+            for (const QString &name : {QStringLiteral("CARD"), QStringLiteral("DCIM")}) {
+                QQuickItem *row = nullptr;
+                QTRY_VERIFY((row = j.findText(name, list)));
+                QVERIFY(j.settle());
+                QVERIFY(j.click(row));
+            }
+            shown = j.waitFor(QStringLiteral("reviewFileEmpty"));
+        }
+        QTRY_VERIFY(gate->waiting.load());
+        QVERIFY(shown);
+        QTRY_COMPARE_WITH_TIMEOUT(shown->property("text").toString(), why, 10000);
+        QVERIFY(gate->waiting.load());
+        // Keys still reach the window while the look waits.
+        QVERIFY(j.click(QStringLiteral("reviewFileName")));
+        j.type(QStringLiteral("clip"));
+        QTRY_VERIFY(j.find(QStringLiteral("reviewFileName"))->property("text").toString().contains(u"clip"));
+        QVERIFY(gate->waiting.load());
+        QVERIFY(j.find(QStringLiteral("reviewFileList")));
+        j.key(Qt::Key_Escape);
+        QTRY_VERIFY(!j.find(QStringLiteral("reviewFileList")));
+    }
+
     // Only what can be opened is listed: a pipe named as a clip, or a link
     // to one, is not; a link to a photo is. A pipe's name or path typed in
     // is refused with a message in the user's language, and the panel stays
@@ -770,8 +860,8 @@ private slots:
         QTRY_COMPARE(listedFolder(list), QUrl::fromLocalFile(locked));
         QQuickItem *empty = j.waitFor(QStringLiteral("reviewFileEmpty"));
         QVERIFY(empty);
-        QCOMPARE(empty->property("text").toString(),
-                 QStringLiteral("Não é possível ler esta pasta: não tens permissão para a abrir."));
+        QTRY_COMPARE(empty->property("text").toString(),
+                     QStringLiteral("Não é possível ler esta pasta: não tens permissão para a abrir."));
         j.key(Qt::Key_Escape);
     }
 

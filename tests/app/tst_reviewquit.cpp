@@ -1,23 +1,31 @@
 // Closing the window ends the process, even while a review's reader waits on
 // a file that never answers (a pipe no one writes to, a drive that stopped
-// answering), or while the file panel still asks a drive that never answers
-// for its name: neither keeps the process alive. The test runs itself as a
-// second process that builds the window as the application does, and ends as
-// the application's main does.
+// answering), while the file panel still asks a drive that never answers
+// for its name, or while a large picture is being made into a storyboard:
+// none keeps the process alive. The test runs itself as a second process
+// that builds the window as the application does, and ends as the
+// application's main does.
 #include "Journey.h"
 #include "QuitSignals.h"
 #include "ReviewFilePicker.h"
+#include "StoryboardBound.h"
+#include "StoryboardPictures.h"
 #include "services/review/ReviewRunner.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QImageReader>
 #include <QProcess>
+#include <QQuickItem>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThreadPool>
 #include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QtQml/qqmlextensionplugin.h>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fcntl.h>
@@ -30,6 +38,7 @@ Q_IMPORT_QML_PLUGIN(LomvuPlugin)
 namespace {
 const char childSwitch[] = "--close-while-reading";
 const char askingSwitch[] = "--close-while-asking";
+const char pickingSwitch[] = "--close-while-picking";
 
 // The second process: the window on the Review tab, a read on the review's
 // threads that waits on `pipe` for good, and the window closed as a person
@@ -37,7 +46,7 @@ const char askingSwitch[] = "--close-while-asking";
 int closeWhileReading(int argc, char **argv, const QString &pipe)
 {
     QApplication app(argc, argv);
-    ProcessEnd end([] { return !ReviewRunner::pool()->waitForDone(0); });
+    ProcessEnd end;
     int status = 3;
     {
         Journey j;
@@ -55,9 +64,9 @@ int closeWhileReading(int argc, char **argv, const QString &pipe)
         std::puts("reading");
         std::fflush(stdout);
         QTimer::singleShot(0, j.window(), [&j] { j.window()->close(); });
-        status = app.exec();
+        status = end.finish(app.exec());
     }
-    return end.finish(status);
+    return status;
 }
 
 // The second process: the Files panel open over a drive that never answers
@@ -65,7 +74,7 @@ int closeWhileReading(int argc, char **argv, const QString &pipe)
 int closeWhileAsking(int argc, char **argv, const QString &folder)
 {
     QApplication app(argc, argv);
-    ProcessEnd end([] { return !ReviewRunner::pool()->waitForDone(0); });
+    ProcessEnd end;
     ReviewFilePicker::setVolumeSource(
         [folder] {
             return QList<MountedVolume>{{folder + QStringLiteral("/CARD"), QStringLiteral("CARD"), "vfat", true}};
@@ -89,9 +98,30 @@ int closeWhileAsking(int argc, char **argv, const QString &folder)
             std::puts("asking");
         std::fflush(stdout);
         QTimer::singleShot(0, j.window(), [&j] { j.window()->close(); });
-        status = app.exec();
+        status = end.finish(app.exec());
     }
-    return end.finish(status);
+    return status;
+}
+// The second process: a shot editor making `picture` the shot's storyboard,
+// and the window closed while it does.
+int closeWhilePicking(int argc, char **argv, const QString &picture)
+{
+    QApplication app(argc, argv);
+    ProcessEnd end;
+    int status = 3;
+    {
+        Journey j;
+        QQuickItem *editor = j.start({390, 844}) ? j.openFirstShot(QStringLiteral("Picks")) : nullptr;
+        if (!editor || !j.pickInDialog(editor, picture))
+            return 2;
+        QQuickItem *busy = j.find(QStringLiteral("storyboardBusy"), editor);
+        if (busy && QTest::qWaitFor([busy] { return busy->isVisible(); }, 30000))
+            std::puts("picking");
+        std::fflush(stdout);
+        QTimer::singleShot(0, j.window(), [&j] { j.window()->close(); });
+        status = end.finish(app.exec());
+    }
+    return status;
 }
 } // namespace
 
@@ -105,6 +135,7 @@ private slots:
         QTest::addColumn<QByteArray>("begun");
         QTest::newRow("a review reading") << QString::fromLatin1(childSwitch) << QByteArray("reading");
         QTest::newRow("a drive asked") << QString::fromLatin1(askingSwitch) << QByteArray("asking");
+        QTest::newRow("a pick decoding") << QString::fromLatin1(pickingSwitch) << QByteArray("picking");
     }
     void closingTheWindowEndsTheProcess()
     {
@@ -113,12 +144,40 @@ private slots:
         QTemporaryDir dir;
         const QString pipe = dir.filePath(QStringLiteral("card clip.mp4"));
         QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        QString argument = mode == QLatin1String(childSwitch) ? pipe : dir.path();
+        if (mode == QLatin1String(pickingSwitch)) {
+            // Past the bound's pixels, so it is decoded to be made to fit, and
+            // long to decode: each of its scans passes over every block.
+            argument = dir.filePath(QStringLiteral("board.jpg"));
+            QFile board(argument);
+            QVERIFY(board.open(QIODevice::WriteOnly));
+            board.write(StoryboardPictures::progressiveJpeg({12000, 8000}, StoryboardBound::maxScans));
+        }
         QProcess child;
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        child.start(QCoreApplication::applicationFilePath(),
-                    {mode, mode == QLatin1String(childSwitch) ? pipe : dir.path()});
+        child.start(QCoreApplication::applicationFilePath(), {mode, argument});
         QVERIFY(child.waitForStarted());
+        QByteArray said;
+        QDeadlineTimer deadline(60000);
+        while (!said.contains(begun) && !deadline.hasExpired() && child.state() == QProcess::Running)
+            if (child.waitForReadyRead(int(std::min<qint64>(deadline.remainingTime(), 1000))))
+                said += child.readAllStandardOutput();
+        // A pick's picture is decoded here too from the moment the pick is
+        // under way, as the pick decodes it: the process must be gone well
+        // before that decode ends.
+        const bool picking = mode == QLatin1String(pickingSwitch) && said.contains(begun);
+        QElapsedTimer sincePicking;
+        sincePicking.start();
+        QFuture<qint64> sameDecode;
+        if (picking)
+            sameDecode = QtConcurrent::run([argument, sincePicking] {
+                QImageReader reader(argument);
+                reader.setScaledSize(reader.size() / 2);
+                reader.read();
+                return sincePicking.elapsed();
+            });
         const bool ended = child.waitForFinished(60000);
+        const qint64 endedMs = sincePicking.elapsed();
         if (!ended) {
             // Let the read go and the process with it.
             const int fd = ::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK);
@@ -127,10 +186,15 @@ private slots:
             child.kill();
             child.waitForFinished();
         }
-        QVERIFY2(child.readAllStandardOutput().contains(begun), "the wait never began");
+        QVERIFY2((said + child.readAllStandardOutput()).contains(begun), "the wait never began");
         QVERIFY2(ended, "the process outlived its window");
         QCOMPARE(child.exitStatus(), QProcess::NormalExit);
         QCOMPARE(child.exitCode(), 0);
+        if (picking)
+            QVERIFY2(
+                endedMs < sameDecode.result() / 2,
+                qPrintable(
+                    QStringLiteral("gone after %1 ms, the decode took %2 ms").arg(endedMs).arg(sameDecode.result())));
     }
 };
 
@@ -139,6 +203,10 @@ int main(int argc, char **argv)
     if (argc == 3 && qstrcmp(argv[1], childSwitch) == 0) {
         int childArgc = 1;
         return closeWhileReading(childArgc, argv, QFile::decodeName(argv[2]));
+    }
+    if (argc == 3 && qstrcmp(argv[1], pickingSwitch) == 0) {
+        int childArgc = 1;
+        return closeWhilePicking(childArgc, argv, QFile::decodeName(argv[2]));
     }
     if (argc == 3 && qstrcmp(argv[1], askingSwitch) == 0) {
         int childArgc = 1;

@@ -57,6 +57,30 @@ private slots:
         QCOMPARE(urls.first().first().toUrl(), QUrl(QStringLiteral("lomvu://auth-callback#t=1")));
     }
 
+    // A launch while the running instance is closing (its window gone, work
+    // still stopping) waits for it to end instead of opening the store beside
+    // it, then starts as the one instance.
+    void launchWaitsForAClosingInstance()
+    {
+        auto first = std::make_unique<SingleInstance>();
+        QCOMPARE(first->start(QString()), SingleInstance::Start::listening);
+        first->stopListening();
+        std::atomic<bool> returned = false;
+        SingleInstance::Start second = SingleInstance::Start::failed;
+        QString why;
+        std::thread launch([&] {
+            SingleInstance later;
+            second = later.start(QString());
+            why = later.errorString();
+            returned = true;
+        });
+        const auto joined = qScopeGuard([&launch] { launch.join(); });
+        QVERIFY2(!QTest::qWaitFor([&] { return returned.load(); }, 1000), "started beside a running instance");
+        first.reset();
+        QTRY_VERIFY_WITH_TIMEOUT(returned.load(), SingleInstance::closingWaitMs);
+        QVERIFY2(second == SingleInstance::Start::listening, qPrintable(why));
+    }
+
     void socketLivesInAPrivateRuntimeFolder()
     {
         SingleInstance instance;

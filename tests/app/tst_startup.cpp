@@ -183,6 +183,18 @@ class TestStartup : public QObject {
     QTemporaryDir m_dir;
     QTemporaryDir m_runtime;
 
+    // The sockets in `folder` (beside them lies the instance's lock file).
+    static QStringList socketsIn(const QDir &folder)
+    {
+        QStringList out;
+        for (const QString &name : folder.entryList(QDir::System | QDir::Files)) {
+            struct stat st {};
+            if (::lstat(QFile::encodeName(folder.filePath(name)).constData(), &st) == 0 && S_ISSOCK(st.st_mode))
+                out << name;
+        }
+        return out;
+    }
+
     // Waits until a launched instance listens for later launches (its signal
     // handlers are in place by then).
     bool waitForListening(QProcess &app) const
@@ -190,7 +202,7 @@ class TestStartup : public QObject {
         const QDir folder(m_runtime.filePath(QStringLiteral("lomvu")));
         QDeadlineTimer deadline(20000);
         while (!deadline.hasExpired() && app.state() == QProcess::Running) {
-            if (!folder.entryList(QDir::System | QDir::Files).isEmpty())
+            if (!socketsIn(folder).isEmpty())
                 return true;
             QTest::qWait(50);
         }
@@ -202,7 +214,7 @@ class TestStartup : public QObject {
     bool waitForEventLoop(QProcess &app) const
     {
         const QDir folder(m_runtime.filePath(QStringLiteral("lomvu")));
-        const QStringList sockets = folder.entryList(QDir::System | QDir::Files);
+        const QStringList sockets = socketsIn(folder);
         if (sockets.isEmpty() || app.state() != QProcess::Running)
             return false;
         QLocalSocket socket;
@@ -674,8 +686,7 @@ private slots:
         const auto socketIn = [&] {
             const QDir dir(temp.path());
             for (const QString &name : dir.entryList({QStringLiteral("lomvu-*")}, QDir::Dirs | QDir::NoDotAndDotDot))
-                if (!planted.contains(name) &&
-                    !QDir(dir.filePath(name)).entryList(QDir::System | QDir::Files).isEmpty())
+                if (!planted.contains(name) && !socketsIn(QDir(dir.filePath(name))).isEmpty())
                     return dir.filePath(name);
             return QString();
         };
@@ -714,8 +725,7 @@ private slots:
         first.setProcessEnvironment(env);
         first.start(qEnvironmentVariable("LOMVU_BIN"), {});
         QVERIFY(first.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(
-            !run.entryList(QDir::System | QDir::Files).isEmpty() || first.state() != QProcess::Running, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!socketsIn(run).isEmpty() || first.state() != QProcess::Running, 30000);
         QVERIFY2(first.state() == QProcess::Running, first.readAllStandardError().constData());
 
         QProcess second;

@@ -100,39 +100,6 @@ class TestShootsJourney : public QObject {
         return nullptr;
     }
 
-    // The shot editor of a new shoot's first shot, opened from its row.
-    static QQuickItem *openFirstShot(Journey &j, const QString &title)
-    {
-        QQuickItem *detail = j.planShoot(title);
-        if (!detail)
-            return nullptr;
-        QQuickItem *row = j.find(QStringLiteral("shotTitle"), j.find(QStringLiteral("shotDelegate"), detail));
-        if (!row || !j.click(row, {4, row->height() / 2}))
-            return nullptr;
-        return j.waitFor(QStringLiteral("shotEditorView"));
-    }
-
-    // Picks `path` in the storyboard's file dialog (Qt's own: Ctrl+L edits
-    // the path, Return takes the file) once it has opened with the keyboard in it.
-    static bool pickInDialog(Journey &j, QQuickItem *editor, const QString &path)
-    {
-        QQuickItem *pick = j.find(QStringLiteral("pickImageButton"), editor);
-        if (!j.reveal(pick) || !j.click(pick))
-            return false;
-        const auto inDialog = [&] {
-            for (QQuickItem *i = j.window()->activeFocusItem(); i; i = i->parentItem())
-                if (i->inherits("QQuickPopupItem") && !i->isAncestorOf(editor))
-                    return true;
-            return false;
-        };
-        if (!QTest::qWaitFor(inDialog, 15000) || !j.settle())
-            return false;
-        j.key(Qt::Key_L, Qt::ControlModifier);
-        j.type(path);
-        j.key(Qt::Key_Return);
-        return true;
-    }
-
     // A picture file of each kind a pick meets, made with ffmpeg (and libheif's
     // encoder); empty when it cannot be made.
     static QString writePicked(const QString &folder, const QString &kind)
@@ -232,7 +199,7 @@ private slots:
             if (writer.joinable())
                 writer.join();
         });
-        QQuickItem *editor = openFirstShot(j, QStringLiteral("Picks"));
+        QQuickItem *editor = j.openFirstShot(QStringLiteral("Picks"));
         QVERIFY(editor);
         // Whether the window drew a frame showing the pick at work.
         bool drawnBusy = false;
@@ -241,7 +208,7 @@ private slots:
             drawnBusy = drawnBusy || (busy && busy->isVisible());
         });
         auto disconnect = qScopeGuard([&] { QObject::disconnect(drawn); });
-        QVERIFY(pickInDialog(j, editor, path));
+        QVERIFY(j.pickInDialog(editor, path));
         Shot *shot = j.context()->fetch<Shoot>().first()->orderedShots().first();
         if (!stored.isValid()) {
             QQuickItem *message = j.waitFor(QStringLiteral("storyboardMessage"), editor);
@@ -292,7 +259,7 @@ private slots:
         auto restore = qScopeGuard([&] { qputenv("HOME", home); });
         Journey j;
         QVERIFY(j.start());
-        QQuickItem *editor = openFirstShot(j, QStringLiteral("Limits"));
+        QQuickItem *editor = j.openFirstShot(QStringLiteral("Limits"));
         QVERIFY(editor);
         QQuickItem *input = j.find(field, editor);
         QVERIFY(j.reveal(input));

@@ -102,6 +102,38 @@ QQuickItem *Journey::planShoot(const QString &title, const QString &tab)
     return waitFor(QStringLiteral("shootDetailView"));
 }
 
+QQuickItem *Journey::openFirstShot(const QString &title)
+{
+    QQuickItem *detail = planShoot(title);
+    if (!detail)
+        return nullptr;
+    QQuickItem *row = find(QStringLiteral("shotTitle"), find(QStringLiteral("shotDelegate"), detail));
+    if (!row || !click(row, {4, row->height() / 2}))
+        return nullptr;
+    return waitFor(QStringLiteral("shotEditorView"));
+}
+
+// Qt's own file dialog: Ctrl+L edits the path, Return takes the file, once
+// the dialog has opened with the keyboard in it.
+bool Journey::pickInDialog(QQuickItem *editor, const QString &path)
+{
+    QQuickItem *pick = find(QStringLiteral("pickImageButton"), editor);
+    if (!reveal(pick) || !click(pick))
+        return false;
+    const auto inDialog = [&] {
+        for (QQuickItem *i = m_window->activeFocusItem(); i; i = i->parentItem())
+            if (i->inherits("QQuickPopupItem") && !i->isAncestorOf(editor))
+                return true;
+        return false;
+    };
+    if (!QTest::qWaitFor(inDialog, 15000) || !settle())
+        return false;
+    key(Qt::Key_L, Qt::ControlModifier);
+    type(path);
+    key(Qt::Key_Return);
+    return true;
+}
+
 bool Journey::openTab(const QString &title)
 {
     for (const QString &prefix : {QStringLiteral("sidebarTab"), QStringLiteral("tabButton")})

@@ -73,6 +73,10 @@ public:
     // A new shoot through the form, from the tab titled `tab`; returns its
     // detail, left on screen.
     QQuickItem *planShoot(const QString &title, const QString &tab = QStringLiteral("Shoots"));
+    // The shot editor of a new shoot's first shot, opened from its row.
+    QQuickItem *openFirstShot(const QString &title);
+    // Picks `path` in the storyboard's file dialog of `editor`.
+    bool pickInDialog(QQuickItem *editor, const QString &path);
 
 private:
     QTemporaryDir m_dir;

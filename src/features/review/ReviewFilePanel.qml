@@ -31,9 +31,13 @@ Dialog {
     readonly property int inset: compact ? Theme.margin : 24
 
     // Each opening starts with nothing chosen and no name typed.
+    // The folder is looked at off the window's thread, as its listing is.
+    onFolderChanged: if (picker) picker.lookAtFolder(folder)
+
     function openFor(fromLibrary) {
         library = fromLibrary
         folder = picker.startFolder(fromLibrary)
+        picker.lookAtFolder(folder)
         chosen = []
         picker.listPlaces(fromLibrary)
         nameField.text = ""
@@ -52,23 +56,36 @@ Dialog {
         chosen = next
     }
     function take() {
-        // A folder typed in is opened, as in any file dialog.
-        const typedFolder = picker.typedFolder(nameField.text, folder)
-        if (chosen.length === 0 && typedFolder.toString() !== "") {
-            folder = typedFolder
-            nameField.text = ""
-            return
-        }
-        if (chosen.length === 0) {
-            problem = picker.typedProblem(nameField.text, folder)
-            if (problem !== "")
-                return
-        }
+        // A name or path typed is looked at first, off the window's thread.
+        if (chosen.length === 0)
+            picker.lookAtTyped(nameField.text, folder)
+        else
+            takePaths()
+    }
+    function takePaths() {
         const paths = picker.chosenPaths(chosen, nameField.text, folder)
         if (paths.length === 0)
             return
         close()
         picked(paths, library)
+    }
+    Connections {
+        target: panel.picker
+        function onTypedLooked(typed, lookedIn, typedFolder, why) {
+            // An answer about what is no longer typed, or no longer open, is dropped.
+            if (!panel.opened || panel.chosen.length > 0 || typed !== nameField.text
+                    || lookedIn.toString() !== panel.folder.toString())
+                return
+            // A folder typed in is opened, as in any file dialog.
+            if (typedFolder.toString() !== "") {
+                panel.folder = typedFolder
+                nameField.text = ""
+                return
+            }
+            panel.problem = why
+            if (why === "")
+                panel.takePaths()
+        }
     }
 
     title: library ? Lang.t("Photos", "Fotografias") : Lang.t("Files", "Ficheiros")
@@ -289,9 +306,10 @@ Dialog {
             objectName: "reviewFileEmpty"
             anchors.centerIn: parent
             width: parent.width - 2 * panel.inset
-            visible: list.count === 0 && folders.status === FolderListModel.Ready
-            text: (panel.picker ? panel.picker.folderProblem(panel.folder) : "")
-                  || Lang.t("No clips or photos in this folder.", "Não há clips nem fotografias nesta pasta.")
+            // A folder that does not answer is never listed.
+            visible: list.count === 0 && (folders.status === FolderListModel.Ready || problem !== "")
+            readonly property string problem: panel.picker ? panel.picker.folderProblem : ""
+            text: problem || Lang.t("No clips or photos in this folder.", "Não há clips nem fotografias nesta pasta.")
             font: Theme.subheadline
             color: Theme.secondaryLabel
             wrapMode: Text.WordWrap

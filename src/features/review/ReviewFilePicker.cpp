@@ -17,6 +17,7 @@
 #include <memory>
 #include <mntent.h>
 #include <mutex>
+#include <optional>
 #include <pwd.h>
 #include <system_error>
 #include <thread>
@@ -33,7 +34,13 @@ struct VolumeSource {
     std::function<QList<MountedVolume>()> mounted;
     QStringList mediaFolders;
     ReviewFilePicker::VolumeProbe probe;
+    std::function<void(const QString &path)> driveWait;
 };
+
+const L notAnswering("This drive isn't answering: the card or its reader may have stalled. Take the card "
+                     "out and put it in again, or try another reader.",
+                     "Esta unidade não responde: o cartão ou o leitor podem ter bloqueado. Retira o cartão e "
+                     "volta a pô-lo, ou experimenta outro leitor.");
 
 VolumeSource &volumeSource()
 {
@@ -88,28 +95,27 @@ template <class T> QFuture<T> detached(std::function<T()> work)
     return future;
 }
 
-// The drives being asked, by mount folder, so that a drive that stalls is
-// asked once however often the panel opens meanwhile. Never deleted: asking
-// threads may outlive everything else.
-struct Asking {
-    std::mutex mutex;
-    QHash<QString, QFuture<MountedVolume>> drives;
-};
-Asking &asking()
+// What is being asked of drives, by path (a drive's mount folder, a path
+// looked at), so that one that stalls is asked once however often the panel
+// asks meanwhile. Never deleted: asking threads may outlive everything else.
+template <class T> QFuture<T> askOnce(const QString &path, std::function<T()> work)
 {
+    struct Asking {
+        std::mutex mutex;
+        QHash<QString, QFuture<T>> asked;
+    };
     static Asking *const shared = new Asking;
-    return *shared;
+    const std::lock_guard lock(shared->mutex);
+    if (const auto at = shared->asked.constFind(path); at != shared->asked.cend() && !at->isFinished())
+        return *at;
+    QFuture<T> answer = detached<T>(std::move(work));
+    shared->asked.insert(path, answer);
+    return answer;
 }
 
 QFuture<MountedVolume> ask(const MountedVolume &drive, const ReviewFilePicker::VolumeProbe &probe)
 {
-    Asking &a = asking();
-    const std::lock_guard lock(a.mutex);
-    if (const auto at = a.drives.constFind(drive.rootPath); at != a.drives.cend() && !at->isFinished())
-        return *at;
-    QFuture<MountedVolume> answer = detached<MountedVolume>([probe, drive] { return probe(drive); });
-    a.drives.insert(drive.rootPath, answer);
-    return answer;
+    return askOnce<MountedVolume>(drive.rootPath, [probe, drive] { return probe(drive); });
 }
 
 QString userName()
@@ -177,8 +183,15 @@ void ReviewFilePicker::setVolumeSource(std::function<QList<MountedVolume>()> mou
     const bool replaced = bool(mounted);
     if (replaced && !probe)
         probe = [](const MountedVolume &v) { return v; };
-    volumeSource() = {std::move(mounted), replaced ? mediaFolders : QStringList(),
-                      replaced ? std::move(probe) : VolumeProbe()};
+    VolumeSource &source = volumeSource();
+    source.mounted = std::move(mounted);
+    source.mediaFolders = replaced ? mediaFolders : QStringList();
+    source.probe = replaced ? std::move(probe) : VolumeProbe();
+}
+
+void ReviewFilePicker::setDriveWait(std::function<void(const QString &path)> wait)
+{
+    volumeSource().driveWait = std::move(wait);
 }
 
 ReviewFilePicker::ReviewFilePicker(QObject *parent) : QObject(parent)
@@ -188,6 +201,38 @@ ReviewFilePicker::ReviewFilePicker(QObject *parent) : QObject(parent)
         m_boundPassed = true;
         showPlaces();
     });
+    m_folderBound.setSingleShot(true);
+    connect(&m_folderBound, &QTimer::timeout, this, [this] { setFolderProblem(notAnswering.text()); });
+    m_typedBound.setSingleShot(true);
+}
+
+void ReviewFilePicker::setFolderProblem(const QString &problem)
+{
+    if (problem == m_folderProblem)
+        return;
+    m_folderProblem = problem;
+    emit folderProblemChanged();
+}
+
+void ReviewFilePicker::lookAtFolder(const QUrl &folder)
+{
+    const int look = ++m_folderLook;
+    setFolderProblem({});
+    const QString path = folder.toLocalFile();
+    auto *watcher = new QFutureWatcher<QString>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, look] {
+        watcher->deleteLater();
+        if (look != m_folderLook || watcher->future().resultCount() == 0)
+            return;
+        m_folderBound.stop();
+        setFolderProblem(watcher->future().result());
+    });
+    m_folderBound.start(answerBoundMs);
+    watcher->setFuture(askOnce<QString>(path, [wait = volumeSource().driveWait, path] {
+        if (wait)
+            wait(path);
+        return folderProblemOf(path);
+    }));
 }
 
 QStringList ReviewFilePicker::patterns()
@@ -303,21 +348,14 @@ void ReviewFilePicker::showPlaces()
     for (qsizetype i = 0; i < shown.size(); ++i) {
         const Drive &drive = *shown.at(i);
         const QString label = drive.volume.label;
-        out.append(QVariantMap{
-            {QStringLiteral("key"), QStringLiteral("drive%1").arg(i)},
-            {QStringLiteral("title"),
-             drive.answered ? label : L("%1 (not answering)", "%1 (não responde)").arg(label).text()},
-            {QStringLiteral("symbol"),
-             drive.answered ? QStringLiteral("sdcard") : QStringLiteral("exclamationmark.triangle")},
-            {QStringLiteral("folder"), QUrl::fromLocalFile(drive.volume.rootPath)},
-            {QStringLiteral("problem"),
-             drive.answered
-                 ? QString()
-                 : L("This drive isn't answering: the card or its reader may have stalled. Take the card "
-                     "out and put it in again, or try another reader.",
-                     "Esta unidade não responde: o cartão ou o leitor podem ter bloqueado. Retira o cartão e "
-                     "volta a pô-lo, ou experimenta outro leitor.")
-                       .text()}});
+        out.append(
+            QVariantMap{{QStringLiteral("key"), QStringLiteral("drive%1").arg(i)},
+                        {QStringLiteral("title"),
+                         drive.answered ? label : L("%1 (not answering)", "%1 (não responde)").arg(label).text()},
+                        {QStringLiteral("symbol"),
+                         drive.answered ? QStringLiteral("sdcard") : QStringLiteral("exclamationmark.triangle")},
+                        {QStringLiteral("folder"), QUrl::fromLocalFile(drive.volume.rootPath)},
+                        {QStringLiteral("problem"), drive.answered ? QString() : notAnswering.text()}});
     }
     if (out == m_places)
         return;
@@ -354,15 +392,9 @@ QString typedPath(const QString &typed, const QUrl &folder)
 }
 } // namespace
 
-QUrl ReviewFilePicker::typedFolder(const QString &typed, const QUrl &folder)
+QString ReviewFilePicker::folderProblemOf(const QString &path)
 {
-    const QString path = typedPath(typed, folder);
-    return !path.isEmpty() && QFileInfo(path).isDir() ? QUrl::fromLocalFile(path) : QUrl();
-}
-
-QString ReviewFilePicker::folderProblem(const QUrl &folder)
-{
-    const QFileInfo info(folder.toLocalFile());
+    const QFileInfo info(path);
     if (!info.isDir())
         return L("This folder no longer exists.", "Esta pasta já não existe.").text();
     if (!info.isReadable() || !info.isExecutable())
@@ -372,13 +404,42 @@ QString ReviewFilePicker::folderProblem(const QUrl &folder)
     return {};
 }
 
-QString ReviewFilePicker::typedProblem(const QString &typed, const QUrl &folder)
+void ReviewFilePicker::lookAtTyped(const QString &typed, const QUrl &folder)
 {
+    struct Found {
+        QUrl folder;
+        std::optional<L> problem;
+    };
+    const int look = ++m_typedLook;
     const QString path = typedPath(typed, folder);
-    if (path.isEmpty() || QFileInfo(path).isDir())
-        return {};
-    const auto why = MediaAnalyzer::unopenable(path);
-    return why ? why->text() : QString();
+    auto *watcher = new QFutureWatcher<Found>(this);
+    const auto answer = [this, look, typed, folder](const QUrl &typedFolder, const QString &problem) {
+        if (look != m_typedLook)
+            return;
+        ++m_typedLook;
+        m_typedBound.disconnect(this);
+        m_typedBound.stop();
+        emit typedLooked(typed, folder, typedFolder, problem);
+    };
+    connect(watcher, &QFutureWatcherBase::finished, this, [watcher, answer] {
+        watcher->deleteLater();
+        if (watcher->future().resultCount() == 0)
+            return;
+        const Found found = watcher->future().result();
+        answer(found.folder, found.problem ? found.problem->text() : QString());
+    });
+    m_typedBound.disconnect(this);
+    connect(&m_typedBound, &QTimer::timeout, this, [answer] { answer({}, notAnswering.text()); });
+    m_typedBound.start(answerBoundMs);
+    watcher->setFuture(askOnce<Found>(path, [wait = volumeSource().driveWait, path]() -> Found {
+        if (path.isEmpty())
+            return {};
+        if (wait)
+            wait(path);
+        if (QFileInfo(path).isDir())
+            return {QUrl::fromLocalFile(path), std::nullopt};
+        return {QUrl(), MediaAnalyzer::unopenable(path)};
+    }));
 }
 
 QStringList ReviewFilePicker::chosenPaths(const QVariantList &ticked, const QString &typed, const QUrl &folder)

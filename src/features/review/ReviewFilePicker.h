@@ -34,6 +34,9 @@ class ReviewFilePicker : public QObject {
     // labels. A drive that has not answered within `answerBoundMs` is listed
     // with why it cannot be opened in `problem`; empty for every other place.
     Q_PROPERTY(QVariantList places READ placeList NOTIFY placesChanged)
+    // Why the folder last looked at (lookAtFolder) cannot be listed; empty
+    // when it can, and until it answers.
+    Q_PROPERTY(QString folderProblem READ folderProblem NOTIFY folderProblemChanged)
 
 public:
     explicit ReviewFilePicker(QObject *parent = nullptr);
@@ -71,21 +74,35 @@ public:
     static void setVolumeSource(std::function<QList<MountedVolume>()> mounted, const QStringList &mediaFolders = {},
                                 VolumeProbe probe = {});
 
-    // Why a folder's files cannot be listed, or empty when they can.
-    Q_INVOKABLE static QString folderProblem(const QUrl &folder);
-    // Why a typed name or path cannot be reviewed (missing, not an ordinary
-    // file, not readable), or empty when it can, or names a folder.
-    Q_INVOKABLE static QString typedProblem(const QString &typed, const QUrl &folder);
+    // Looks at a folder the panel shows, off the window's thread as a drive
+    // is asked (a card that stops answering while it is browsed keeps whoever
+    // looks waiting): a folder that has not answered within `answerBoundMs`
+    // is said to be not answering, until it does.
+    Q_INVOKABLE void lookAtFolder(const QUrl &folder);
+    QString folderProblem() const { return m_folderProblem; }
+    // Why a folder's files cannot be listed, or empty when they can: the
+    // look itself, which waits as long as the drive does.
+    static QString folderProblemOf(const QString &path);
+    // Makes every look at a path first wait as the drive holding it would
+    // (tests); an empty function waits for nothing.
+    static void setDriveWait(std::function<void(const QString &path)> wait);
+    // Looks at a typed name or path off the window's thread, as at a folder:
+    // typedLooked() follows with the folder it names when it is one, else
+    // why it cannot be reviewed (missing, not an ordinary file, not
+    // readable, or a drive that has not answered within `answerBoundMs`),
+    // or nothing when it can.
+    Q_INVOKABLE void lookAtTyped(const QString &typed, const QUrl &folder);
     // How the panel names a folder: its path, with the home folder as "~".
     Q_INVOKABLE static QString folderName(const QUrl &folder);
     // The local paths a choice stands for: the ticked files in their order,
     // else the name or path typed (a name is looked up in `folder`).
-    // The folder a typed name or path stands for, when it is one; else empty.
-    Q_INVOKABLE static QUrl typedFolder(const QString &typed, const QUrl &folder);
     Q_INVOKABLE static QStringList chosenPaths(const QVariantList &ticked, const QString &typed, const QUrl &folder);
 
 signals:
     void placesChanged();
+    void folderProblemChanged();
+    // What lookAtTyped() found for `typed` in `lookedIn`.
+    void typedLooked(const QString &typed, const QUrl &lookedIn, const QUrl &typedFolder, const QString &problem);
 
 private:
     // A drive of the current listing: asked, answered or not.
@@ -103,4 +120,10 @@ private:
     bool m_boundPassed = false;
     int m_generation = 0; // answers to an earlier listing are dropped
     QTimer m_bound;
+    void setFolderProblem(const QString &problem);
+    QString m_folderProblem;
+    int m_folderLook = 0; // answers about an earlier folder are dropped
+    QTimer m_folderBound;
+    int m_typedLook = 0; // an answer after the bound, or to an earlier look, is dropped
+    QTimer m_typedBound;
 };

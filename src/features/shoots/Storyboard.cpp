@@ -67,10 +67,13 @@ QSize scaledToBound(QSize size)
 // decodes straight to a half, a quarter or an eighth of its size: a camera's
 // 61 MP picture whole would pass Qt's allocation limit (and its memory is not
 // needed), so the least reduction that decodes within the limit is asked for.
-// Other formats decode whole and are scaled.
+// Other formats decode whole and are scaled. The decoder stops at its next
+// read once the window has closed.
 QImage readToFit(QIODevice *device)
 {
-    QImageReader reader(device);
+    StoryboardBound::StoppingDevice source(device);
+    source.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    QImageReader reader(&source);
     reader.setAutoTransform(true);
     const QSize stored = reader.size();
     if (stored.isValid() && !stored.isEmpty() && pixels(stored) > StoryboardBound::maxPixels) {

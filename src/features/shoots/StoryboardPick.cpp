@@ -13,9 +13,11 @@ namespace {
 // A pick under way is a child of its shot by this name: it goes with the shot.
 const QString jobName = QStringLiteral("storyboardPick");
 
-// One picture at a time: each may take a few hundred megabytes while decoded.
-QThreadPool *pickPool()
+} // namespace
+
+QThreadPool *StoryboardPick::pool()
 {
+    // One picture at a time: each may take a few hundred megabytes while decoded.
     static QThreadPool *pool = [] {
         auto *p = new QThreadPool(QCoreApplication::instance());
         p->setMaxThreadCount(1);
@@ -23,8 +25,6 @@ QThreadPool *pickPool()
     }();
     return pool;
 }
-
-} // namespace
 
 StoryboardPicks *StoryboardPicks::instance()
 {
@@ -90,6 +90,6 @@ void StoryboardPick::pick(const QUrl &file)
         if (from)
             emit from->finished(outcome.message.text());
     });
-    job->setFuture(QtConcurrent::run(pickPool(), [path] { return StoryboardLogic::picked(path); }));
+    job->setFuture(QtConcurrent::run(pool(), [path] { return StoryboardLogic::picked(path); }));
     emit StoryboardPicks::instance()->changed(shot);
 }

@@ -6,6 +6,7 @@
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
+class QThreadPool;
 class Shot;
 
 // A picked storyboard file made into the shot's picture off the window's
@@ -34,6 +35,8 @@ public:
 
     // Whether a pick of `shot` is under way.
     static bool picking(const QObject *shot);
+    // The threads picks are made on.
+    static QThreadPool *pool();
 
 signals:
     void shotChanged();
