@@ -976,6 +976,38 @@ private slots:
         QCOMPARE(sentAgain, 0);
     }
 
+    // The same kill in the first pass of a device, whose bookkeeping names
+    // the user only from this pass on: A's newer picture stands.
+    void killInAFirstPassTakesNothingBack()
+    {
+        Device a = makeDevice(), b = makeDevice();
+        QVERIFY(a.device->sync());
+        addShoot(*b.device, QStringLiteral("Mine"), 1);
+        const QString title = QStringLiteral("Mine shot 0");
+        shotTitled(*b.device, title)->setStoryboard(png(2));
+        QVERIFY(b.device->context()->save());
+        QTemporaryDir killed;
+        QVERIFY(killed.isValid());
+        Hooked::Hooks hooks;
+        hooks.beforeEachUpload = [&](const QString &) { b.device->killSnapshot(killed.path()); };
+        b.device->setClient(std::make_unique<Hooked>(std::make_unique<BackendSyncAdapter>(b.client.get()), hooks));
+        QVERIFY2(b.device->sync(), qPrintable(b.device->pass().failure()));
+
+        QVERIFY(a.device->sync());
+        a.device->use();
+        shotTitled(*a.device, title)->setStoryboard(png(3));
+        QVERIFY(a.device->sync());
+
+        QVERIFY(b.device->restartFrom(killed.path()));
+        b.device->setClient(std::make_unique<BackendSyncAdapter>(b.client.get()));
+        QVERIFY2(b.device->sync(), qPrintable(b.device->pass().failure()));
+        QVERIFY(a.device->sync());
+        const QString path = uid + u'/' + shotTitled(*a.device, title)->syncIDText();
+        QCOMPARE(server->object(bucket, path), png(3));
+        QCOMPARE(shotTitled(*a.device, title)->storyboard(), std::optional(png(3)));
+        QCOMPARE(shotTitled(*b.device, title)->storyboard(), std::optional(png(3)));
+    }
+
     // Pass 1 sends a new picture and fails before it lists the folder again.
     // Then the picture is replaced, and pass 2 fails on its upload with an
     // error that stored nothing; or the picture is removed. The next pass that
