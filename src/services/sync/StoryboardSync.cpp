@@ -427,7 +427,7 @@ QCoro::Task<SyncReply<SyncDone>> run(SyncBackend *backend, QPointer<ModelContext
     // there (see above).
     QStringList uploaded;
     for (qsizetype first = 0; first < sends.size(); first += sendsPerMark) {
-        // A shot deleted while earlier groups travelled sends nothing.
+        // A shot deleted since it was looked at sends nothing.
         QList<Send> group = sends.mid(first, sendsPerMark);
         group.removeIf([&](const Send &send) {
             const QPointer<Shot> &shot = shots.value(send.id);
