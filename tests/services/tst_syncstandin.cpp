@@ -903,6 +903,111 @@ private slots:
                 QCOMPARE(server->object(bucket, uid + u'/' + shot->syncIDText()), *shot->storyboard());
     }
 
+    // B replaces a picture both devices hold, and its send arrives, but B does
+    // not learn so: a kill as the picture leaves (before the store's next
+    // save), or the answer lost. A then takes B's picture and replaces it,
+    // removes it, or leaves it. B's next pass sends nothing again, and what A
+    // did stands on the server and on both devices.
+    void sendOfUnknownOutcomeTakesNothingBack_data()
+    {
+        QTest::addColumn<bool>("kill");
+        QTest::addColumn<int>("elsewhere"); // A's picture afterwards: 0 removed, -1 B's left as it is
+        QTest::newRow("killed, then replaced elsewhere") << true << 3;
+        QTest::newRow("killed, then removed elsewhere") << true << 0;
+        QTest::newRow("killed, nothing else") << true << -1;
+        QTest::newRow("answer lost, then replaced elsewhere") << false << 3;
+        QTest::newRow("answer lost, then removed elsewhere") << false << 0;
+        QTest::newRow("answer lost, nothing else") << false << -1;
+    }
+    void sendOfUnknownOutcomeTakesNothingBack()
+    {
+        QFETCH(bool, kill);
+        QFETCH(int, elsewhere);
+        Device a = makeDevice(), b = makeDevice();
+        addShoot(*a.device, QStringLiteral("Launch"), 1);
+        const QString title = QStringLiteral("Launch shot 0");
+        shotTitled(*a.device, title)->setStoryboard(png(1));
+        QVERIFY(a.device->sync());
+        QVERIFY(b.device->sync());
+        const QString id = shotTitled(*b.device, title)->syncIDText();
+        const QString path = uid + u'/' + id;
+
+        b.device->use();
+        shotTitled(*b.device, title)->setStoryboard(png(2));
+        QVERIFY(b.device->context()->save());
+        QTemporaryDir killed;
+        QVERIFY(killed.isValid());
+        if (kill) {
+            b.device->context()->setAutosaveDelay(3600 * 1000);
+            Hooked::Hooks hooks;
+            hooks.beforeEachUpload = [&](const QString &) { b.device->killSnapshot(killed.path()); };
+            b.device->setClient(std::make_unique<Hooked>(std::make_unique<BackendSyncAdapter>(b.client.get()), hooks));
+            QVERIFY2(b.device->sync(), qPrintable(b.device->pass().failure()));
+        } else {
+            // The network stack sends a request again on a dropped connection: each try is dropped.
+            server->failNext(BackendStandIn::Fault::dropAfterApply, 10, id);
+            QVERIFY(!b.device->sync());
+            server->clearFaults();
+        }
+        QCOMPARE(server->object(bucket, path), png(2));
+
+        QVERIFY(a.device->sync());
+        QCOMPARE(shotTitled(*a.device, title)->storyboard(), std::optional(png(2)));
+        a.device->use();
+        if (elsewhere >= 0)
+            shotTitled(*a.device, title)->setStoryboard(elsewhere ? std::optional(png(elsewhere)) : std::nullopt);
+        QVERIFY(a.device->sync());
+        const auto onA = a.device->images();
+
+        if (kill) {
+            QVERIFY(b.device->restartFrom(killed.path()));
+            b.device->setClient(std::make_unique<BackendSyncAdapter>(b.client.get()));
+        }
+        server->clearRequests();
+        QVERIFY2(b.device->sync(), qPrintable(b.device->pass().failure()));
+        const qsizetype sentAgain =
+            server->requests("POST", QStringLiteral("/storage/v1/object/") + bucket + u'/').size();
+        QVERIFY(a.device->sync());
+        QCOMPARE(a.device->images(), onA);
+        QCOMPARE(b.device->images(), onA);
+        QCOMPARE(server->objectPaths(bucket).size(), onA.size());
+        if (!onA.isEmpty())
+            QCOMPARE(server->object(bucket, path), onA.first());
+        QCOMPARE(sentAgain, 0);
+    }
+
+    // The same kill in the first pass of a device, whose bookkeeping names
+    // the user only from this pass on: A's newer picture stands.
+    void killInAFirstPassTakesNothingBack()
+    {
+        Device a = makeDevice(), b = makeDevice();
+        QVERIFY(a.device->sync());
+        addShoot(*b.device, QStringLiteral("Mine"), 1);
+        const QString title = QStringLiteral("Mine shot 0");
+        shotTitled(*b.device, title)->setStoryboard(png(2));
+        QVERIFY(b.device->context()->save());
+        QTemporaryDir killed;
+        QVERIFY(killed.isValid());
+        Hooked::Hooks hooks;
+        hooks.beforeEachUpload = [&](const QString &) { b.device->killSnapshot(killed.path()); };
+        b.device->setClient(std::make_unique<Hooked>(std::make_unique<BackendSyncAdapter>(b.client.get()), hooks));
+        QVERIFY2(b.device->sync(), qPrintable(b.device->pass().failure()));
+
+        QVERIFY(a.device->sync());
+        a.device->use();
+        shotTitled(*a.device, title)->setStoryboard(png(3));
+        QVERIFY(a.device->sync());
+
+        QVERIFY(b.device->restartFrom(killed.path()));
+        b.device->setClient(std::make_unique<BackendSyncAdapter>(b.client.get()));
+        QVERIFY2(b.device->sync(), qPrintable(b.device->pass().failure()));
+        QVERIFY(a.device->sync());
+        const QString path = uid + u'/' + shotTitled(*a.device, title)->syncIDText();
+        QCOMPARE(server->object(bucket, path), png(3));
+        QCOMPARE(shotTitled(*a.device, title)->storyboard(), std::optional(png(3)));
+        QCOMPARE(shotTitled(*b.device, title)->storyboard(), std::optional(png(3)));
+    }
+
     // Pass 1 sends a new picture and fails before it lists the folder again.
     // Then the picture is replaced, and pass 2 fails on its upload with an
     // error that stored nothing; or the picture is removed. The next pass that

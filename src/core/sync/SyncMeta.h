@@ -48,7 +48,8 @@ struct SyncMeta {
     // The preference with the storyboard maps left empty: they live in the ledger.
     void storeDocuments() const;
     // Hands the entries of one shot, as the maps hold them now, to the store:
-    // they are written with the store's next save, together with the shot's
+    // they are written with the store's next save (an explicit one where a
+    // request to the server depends on them), together with the shot's
     // picture when it is pending too.
     void keepBoard(ModelContext *context, const QString &shotID) const;
     // The storyboard bookkeeping of `user` starts again from nothing.

@@ -33,10 +33,27 @@ constexpr int maxPages = 100;
 // must not leave them all to one save.
 constexpr int picturesPerSave = 8;
 
+// Pictures sent after one write of their marks; see run().
+constexpr int sendsPerMark = 16;
+
 // A server time text as an instant; invalid when it is none.
 QDateTime instant(const QString &text) { return QDateTime::fromString(text, Qt::ISODateWithMs); }
 
 QString pathOf(const QString &uid, const QString &name) { return uid + QLatin1Char('/') + name; }
+
+QString storeClosed() { return QStringLiteral("The data store was closed during the sync."); }
+
+// Writes what was handed to the store (a picture's bookkeeping with its
+// picture) now, rather than with its next automatic save; why not, when it
+// cannot.
+std::optional<QString> saveNow(const QPointer<ModelContext> &context)
+{
+    if (!context)
+        return storeClosed();
+    if (!context->save())
+        return context->lastFailure().text();
+    return std::nullopt;
+}
 
 } // namespace
 
@@ -237,7 +254,7 @@ QCoro::Task<SyncReply<SyncDone>> run(SyncBackend *backend, QPointer<ModelContext
             if (slice.elapsed() >= sliceMs) {
                 co_await QCoro::sleepFor(std::chrono::milliseconds(0));
                 if (!context)
-                    co_return Reply::failure(QStringLiteral("The data store was closed during the sync."));
+                    co_return Reply::failure(storeClosed());
                 slice.restart();
             }
             if (!shot || shot->isDeleted())
@@ -281,7 +298,7 @@ QCoro::Task<SyncReply<SyncDone>> run(SyncBackend *backend, QPointer<ModelContext
         if (!held.ok() && held.fault() != SyncFault::notFound && held.fault() != SyncFault::tooLarge)
             co_return Reply::failure(held.error());
         if (!context)
-            co_return Reply::failure(QStringLiteral("The data store was closed during the sync."));
+            co_return Reply::failure(storeClosed());
         if (held.ok() && signature(held.value()) == meta.boardSig.value(id) && shots.value(id) && !imageOf(id))
             withdrawn.append(id);
     }
@@ -298,79 +315,148 @@ QCoro::Task<SyncReply<SyncDone>> run(SyncBackend *backend, QPointer<ModelContext
             meta.boardSig.remove(id);
             exchanged(id);
         }
+        if (const auto failed = saveNow(context))
+            co_return Reply::failure(*failed);
     }
+
+    // A picture whose object another device removed goes here too, with its entries.
+    auto takeOff = [&](const QString &id) {
+        if (const QPointer<Shot> &shot = shots.value(id))
+            shot->setStoryboard(std::nullopt);
+        meta.boardAt.remove(id);
+        meta.boardSig.remove(id);
+        meta.boardSent.remove(id);
+        exchanged(id);
+    };
 
     // Images changed here go up, whatever happened to their objects elsewhere;
     // but never one over the picture bound, which no other device would take.
-    QStringList uploaded;
+    // Its object's time comes with the next listing; until then none is known,
+    // so a later pass fetches whatever stands there rather than sending this again.
+    auto takeAsSent = [&](const QString &id, const QString &sig) {
+        meta.boardSig.insert(id, sig);
+        meta.boardAt.remove(id);
+        meta.boardSent.remove(id);
+        exchanged(id);
+    };
+    struct Send {
+        QString id;
+        QByteArray image;
+        QString sig;
+    };
+    QList<Send> sends;
     QSet<QString> unsent;
     for (auto it = shots.cbegin(); it != shots.cend(); ++it) {
-        const auto image = imageOf(it.key());
+        const QString id = it.key();
+        const auto image = imageOf(id);
         if (!image)
             continue;
         const QString sig = signature(*image);
-        if (meta.boardSig.value(it.key(), QString()) == sig && meta.boardSig.contains(it.key()))
+        if (meta.boardSig.value(id, QString()) == sig && meta.boardSig.contains(id))
             continue;
         auto judge = [bytes = *image] { return StoryboardBound::judge(bytes); };
         const StoryboardBound::Verdict verdict = co_await onWorker(std::move(judge));
         if (!context)
-            co_return Reply::failure(QStringLiteral("The data store was closed during the sync."));
+            co_return Reply::failure(storeClosed());
         if (verdict != StoryboardBound::Verdict::fits) {
-            unsent.insert(it.key());
+            unsent.insert(id);
             note(verdict == StoryboardBound::Verdict::notAPicture ? LeftOut::unreadableHere : LeftOut::tooLargeHere,
                  it.value());
             continue;
         }
-        // Its object's time comes with the next listing; until then none is known,
-        // so a later pass fetches whatever stands there rather than sending this again.
-        auto takeAsSent = [&] {
-            meta.boardSig.insert(it.key(), sig);
-            meta.boardAt.remove(it.key());
-            meta.boardSent.remove(it.key());
-            exchanged(it.key());
-        };
         // This very picture was sent before and its outcome is not known (an
-        // answer lost, or a refusal in a pass that failed). It counts as sent
-        // only when the server holds it, so the object that changed since this
-        // device last exchanged it is read: this picture, and it arrived; the
-        // one last exchanged (or none), and the send never did, so it goes
+        // answer lost, a kill, or a refusal in a pass that failed). It counts
+        // as sent only when the server holds it, so the object that changed
+        // since this device last exchanged it is read: this picture, and it
+        // arrived; the one last exchanged, and the send never did, so it goes
         // now; another device's, which came after, and that one comes down.
-        if (meta.boardSent.value(it.key(), QString()) == sig) {
-            const auto object = remote.constFind(it.key());
-            const auto seen = meta.boardAt.constFind(it.key());
-            if (object != remote.cend() && (seen == meta.boardAt.cend() || *seen != *object)) {
-                const QString objectAt = *object;
-                const QString id = it.key();
+        // Where the object last exchanged stood when the picture was marked
+        // (boardAt, see the marks below) and nothing stands now, the send
+        // arrived, or that object would still be there: another device removed
+        // it since, and the removal holds. With nothing there before either,
+        // a send that never arrived looks the same, and it goes again.
+        if (meta.boardSent.contains(id) && meta.boardSent.value(id) == sig) {
+            const auto object = remote.constFind(id);
+            const auto seen = meta.boardAt.constFind(id);
+            const bool listed = object != remote.cend();
+            const bool stoodThere = seen != meta.boardAt.cend();
+            if (listed ? !stoodThere || *seen != *object : stoodThere) {
+                const std::optional<QString> objectAt = listed ? std::optional<QString>(*object) : std::nullopt;
                 auto held = co_await backend->downloadObject(bucket, pathOf(uid, id));
                 if (!held.ok() && held.fault() != SyncFault::notFound && held.fault() != SyncFault::tooLarge)
                     co_return Reply::failure(held.error());
                 if (!context)
-                    co_return Reply::failure(QStringLiteral("The data store was closed during the sync."));
+                    co_return Reply::failure(storeClosed());
                 const std::optional<QString> there =
                     held.ok() ? std::optional<QString>(signature(held.value())) : std::nullopt;
                 if (there == sig) {
                     meta.boardSig.insert(id, sig);
-                    meta.boardAt.insert(id, objectAt);
+                    if (objectAt)
+                        meta.boardAt.insert(id, *objectAt);
+                    else
+                        meta.boardAt.remove(id);
                     meta.boardSent.remove(id);
                     exchanged(id);
                     continue;
                 }
-                const bool neverArrived = held.fault() == SyncFault::notFound ||
-                                          (there && meta.boardSig.contains(id) && *there == meta.boardSig.value(id));
+                const bool missing = held.fault() == SyncFault::notFound;
+                if (missing && stoodThere) {
+                    // Changed here while the request ran: the next pass sends that one.
+                    if (imageOf(id) == image)
+                        takeOff(id);
+                    continue;
+                }
+                const bool neverArrived =
+                    missing || (there && meta.boardSig.contains(id) && *there == meta.boardSig.value(id));
                 if (!neverArrived) {
-                    takeAsSent();
+                    takeAsSent(id, sig);
                     continue;
                 }
             }
         }
-        meta.boardSent.insert(it.key(), sig);
-        exchanged(it.key());
-        auto sent = co_await backend->uploadObject(bucket, pathOf(uid, it.key()), *image, contentType(*image),
-                                                   QStringLiteral("3600"), true);
-        if (!sent.ok())
-            co_return Reply::failure(sent.error());
-        takeAsSent();
-        uploaded.append(it.key());
+        sends.append({id, *image, sig});
+    }
+
+    // The marks of a group of sends are on the disk before the first of them
+    // leaves: after a kill while they travel, the next pass asks what arrived
+    // rather than take a picture for a change made here and send it over
+    // whatever another device did since. Their outcomes go to the disk as
+    // soon as the group's last answer is in, with the next group's marks. A
+    // group, not each send, costs a write: a first sync sends thousands. The
+    // object last exchanged is remembered only while the listing shows one
+    // there (see above).
+    QStringList uploaded;
+    for (qsizetype first = 0; first < sends.size(); first += sendsPerMark) {
+        // A shot deleted since it was looked at sends nothing.
+        QList<Send> group = sends.mid(first, sendsPerMark);
+        group.removeIf([&](const Send &send) {
+            const QPointer<Shot> &shot = shots.value(send.id);
+            return !shot || shot->isDeleted();
+        });
+        for (const Send &send : group) {
+            meta.boardSent.insert(send.id, send.sig);
+            if (!remote.contains(send.id))
+                meta.boardAt.remove(send.id);
+            exchanged(send.id);
+        }
+        if (const auto failed = saveNow(context))
+            co_return Reply::failure(*failed);
+        for (const Send &send : group) {
+            auto sent = co_await backend->uploadObject(bucket, pathOf(uid, send.id), send.image,
+                                                       contentType(send.image), QStringLiteral("3600"), true);
+            if (!context)
+                co_return Reply::failure(storeClosed());
+            if (!sent.ok()) {
+                saveNow(context); // the outcomes of the group's sends before it
+                co_return Reply::failure(sent.error());
+            }
+            takeAsSent(send.id, send.sig);
+            uploaded.append(send.id);
+        }
+    }
+    if (!sends.isEmpty()) {
+        if (const auto failed = saveNow(context))
+            co_return Reply::failure(*failed);
     }
 
     // Objects of shots this device has seen and no longer has. A listing comes
@@ -401,6 +487,10 @@ QCoro::Task<SyncReply<SyncDone>> run(SyncBackend *backend, QPointer<ModelContext
     for (const QString &id : std::as_const(uploaded)) {
         meta.boardAt.insert(id, remote.value(id, QString(QLatin1String(""))));
         exchanged(id);
+    }
+    if (!uploaded.isEmpty()) {
+        if (const auto failed = saveNow(context))
+            co_return Reply::failure(*failed);
     }
 
     // Objects replaced elsewhere come down over unchanged local images. One over
@@ -505,10 +595,7 @@ QCoro::Task<SyncReply<SyncDone>> run(SyncBackend *backend, QPointer<ModelContext
         // Changed here while the request ran: the next pass sends it.
         if (!image || signature(*image) != meta.boardSig.value(id))
             continue;
-        shot->setStoryboard(std::nullopt);
-        meta.boardAt.remove(id);
-        meta.boardSig.remove(id);
-        exchanged(id);
+        takeOff(id);
     }
 
     if (context)

@@ -74,9 +74,10 @@ QString unreadableImage();
 // What a run tells its caller as it goes.
 struct Hooks {
     // The storyboard maps' entries of one shot changed after a request
-    // succeeded (or before an upload begins): the caller keeps them at once,
-    // with the shot's picture, so that a pass failing later never sends a
-    // picture again that it has already exchanged.
+    // succeeded (or before an upload begins): the caller hands them to the
+    // store at once, with the shot's picture, so that a pass failing later
+    // never sends a picture again that it has already exchanged. The run
+    // saves the store before each upload leaves and after its answer.
     std::function<void(const QString &shotID)> exchanged;
     // One sentence for each picture that could not travel (see leftOut()).
     QStringList *notes = nullptr;

@@ -3,6 +3,7 @@
 #include "Clock.h"
 #include "L.h"
 #include "OnWorker.h"
+#include "Preferences.h"
 #include "ShootsTurn.h"
 #include "StoryboardSync.h"
 #include "SyncLimits.h"
@@ -128,7 +129,8 @@ QCoro::Task<SyncReply<SyncDone>> SyncPass::pass(SyncBackend *backend, QPointer<M
     // itself (see SyncMeta::keepBoard): a pass that fails later then never
     // sends again a picture it has already sent or fetched, over what another
     // device has put there since. The bookkeeping of a user new here is stored
-    // with the first of them, so that the next pass reads this user's.
+    // with the first of them, and written out before the store saves it, so
+    // that the next pass, after a kill too, reads this user's.
     const SyncMeta kept = meta;
     bool keptStored = sameUser;
     StoryboardSync::Hooks boardHooks;
@@ -136,6 +138,7 @@ QCoro::Task<SyncReply<SyncDone>> SyncPass::pass(SyncBackend *backend, QPointer<M
         meta.keepBoard(context, shotID);
         if (!keptStored) {
             kept.storeDocuments();
+            Preferences::instance().sync();
             keptStored = true;
         }
     };

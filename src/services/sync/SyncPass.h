@@ -20,8 +20,9 @@ class ModelContext;
 // never be taken for a deletion. The documents' bookkeeping is stored only when
 // the whole pass succeeds, so a failed pass leaves the next one to redo its
 // work; that of each storyboard picture as soon as its exchange succeeds, in
-// the store with the picture itself, since sending a picture again could put
-// it over a newer one from another device.
+// the store with the picture itself, and the mark of a picture's send before
+// it leaves, since sending a picture again could put it over a newer one from
+// another device.
 //
 // A document is written only over the row the pass read. When another device
 // wrote it in between, the pass reads it again, merges that copy in as it
