@@ -72,7 +72,9 @@ Dialog {
             currentIndex: picker.rows.findIndex(r => r.stored === picker.stored)
             displayText: currentIndex < 0 ? "" : currentText
             onActivated: index => picker.picked(picker.rows[index].value)
-            Layout.preferredWidth: picker.columns === 1 ? -1 : 230
+            // Beside the title, wide enough for its longest row, whichever is shown.
+            implicitContentWidthPolicy: ComboBox.WidestText
+            Layout.preferredWidth: picker.columns === 1 ? -1 : Math.max(230, implicitWidth)
             Layout.fillWidth: picker.columns === 1
         }
     }
