@@ -4,6 +4,7 @@
 #include "NumberFormat.h"
 #include "TextBounds.h"
 
+#include <QTextBoundaryFinder>
 #include <algorithm>
 
 namespace {
@@ -28,6 +29,20 @@ bool reads(QChar given, QChar shown)
     default:
         return false;
     }
+}
+
+// Where a cut of `text` at `at` goes back to, so that it falls where a visible
+// character (grapheme) ends: never inside a flag, an emoji sequence or a
+// letter with its accents. Never before `floor`.
+qsizetype wholeCut(const QString &text, qsizetype at, qsizetype floor)
+{
+    if (at <= floor || at >= text.size())
+        return at;
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
+    graphemes.setPosition(at);
+    if (graphemes.isAtBoundary())
+        return at;
+    return std::max(floor, graphemes.toPreviousBoundary());
 }
 
 } // namespace
@@ -87,7 +102,22 @@ QString FieldText::withinLimit(const QString &given, const QString &edited, qsiz
         --end;
     const QString added = edited.mid(start, edited.size() - start - end);
     const qsizetype keep = std::max<qsizetype>(0, TextBounds::characters(added) - (characters - most));
-    return edited.left(start) + TextBounds::head(added, keep) + edited.right(end);
+    const qsizetype cut = wholeCut(edited, start + TextBounds::head(added, keep).size(), start);
+    return edited.left(cut) + edited.right(end);
+}
+
+qsizetype FieldText::cursorAfter(const QString &typed, qsizetype cursor, const QString &kept)
+{
+    // What was cut lies before the cursor, in what the edit put there.
+    return std::clamp<qsizetype>(cursor - (typed.size() - kept.size()), 0, kept.size());
+}
+
+QString FieldText::limitNote(qsizetype limit)
+{
+    const L n = NumberFormat::grouped(limit);
+    return L(QStringLiteral("Cut to fit: this field holds at most %1 characters.").arg(n.en),
+             QStringLiteral("Cortado para caber: este campo guarda no máximo %1 caracteres.").arg(n.pt))
+        .text();
 }
 
 QString FieldText::shortenedNote(qsizetype shown, qsizetype stored)
@@ -112,6 +142,8 @@ QString FieldText::shown(const QString &stored) const { return holds(stored) ? m
 
 QString FieldText::note(const QString &stored) const
 {
+    if (holds(stored) && m_cut)
+        return limitNote(m_limit);
     if (holds(stored) && m_own)
         return {};
     // More units than the bound first: most texts end here.
@@ -123,16 +155,21 @@ QString FieldText::note(const QString &stored) const
 
 std::optional<QString> FieldText::edit(const QString &text, const QString &stored)
 {
+    // The field reports what it was given back: nothing changed.
+    if (holds(stored) && text == m_text)
+        return std::nullopt;
     const QString given = base(stored);
     const bool own = holds(stored) && m_own;
     QString result = spliced(given, text);
     m_text = text;
+    m_cut = false;
     if (m_limit >= 0) {
         const QString kept = withinLimit(given, result, m_limit);
         if (kept != result) {
-            // The field is given back what it keeps.
+            // The field is given back what it keeps, and its note says why.
             result = kept;
             m_text = kept;
+            m_cut = true;
         }
     }
     if (result == given) {

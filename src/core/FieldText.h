@@ -20,13 +20,19 @@
 // them): the most the field takes, as a plan file's reader takes no more. An
 // edit that would pass it keeps of what it adds only as much as fits, so a
 // field at its limit takes no more; a stored text already past it (kept by an
-// older version) can still be shortened.
+// older version) can still be shortened. The cut falls where a visible
+// character ends, and the field's note says that it was cut until the next
+// edit.
 class FieldText {
 public:
     explicit FieldText(qsizetype bound, qsizetype limit = -1) : m_bound(bound), m_limit(limit) {}
 
     // For another record: nothing is known of the field.
-    void clear() { m_basis.reset(); }
+    void clear()
+    {
+        m_basis.reset();
+        m_cut = false;
+    }
 
     // What the field is to hold for `stored`.
     QString shown(const QString &stored) const;
@@ -42,7 +48,13 @@ public:
     static QString spliced(const QString &given, const QString &text);
     // `edited`, an edit of `given`, with what the edit added cut so that the
     // text has no more than `limit` characters, or no more than `given` had.
+    // The cut never splits a grapheme (a flag, an accented letter).
     static QString withinLimit(const QString &given, const QString &edited, qsizetype limit);
+    // Where the cursor goes in `kept`, what a field holding `typed` with its
+    // cursor at `cursor` is given back: after what it kept of the edit.
+    static qsizetype cursorAfter(const QString &typed, qsizetype cursor, const QString &kept);
+    // The note under a field whose edit was cut at its limit.
+    static QString limitNote(qsizetype limit);
     // The note under a field showing `shown` of `stored` characters.
     static QString shortenedNote(qsizetype shown, qsizetype stored);
 
@@ -59,4 +71,6 @@ private:
     QString m_text;
     // Whether the user edited the field for it.
     bool m_own = false;
+    // Whether the last edit was cut at the limit.
+    bool m_cut = false;
 };

@@ -372,6 +372,8 @@ DialogsImpl.FileDialogImpl {
             background: null
             delegate: Button {
                 flat: true
+                // As every other button writes its text, not in the style's capitals.
+                font.capitalization: Font.MixedCase
                 Keys.onTabPressed: event => control.tabFrom(event, true)
                 Keys.onBacktabPressed: event => control.tabFrom(event, false)
             }

@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QImage>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTest>
 #include <QtGui/private/qguiapplication_p.h>
 #include <QtGui/qpa/qplatformaccessibility.h>
@@ -214,6 +215,29 @@ ReviewCheck check(CheckID id, CheckStatus status)
     return {id, status, L::both(raw + " value"), L::both(raw + " what"), L::both(raw + " why"), std::nullopt};
 }
 
+// The text of a tab or a row that the tab or row already says (its name, or
+// its description), so a screen reader moving through it would hear it
+// twice; "" otherwise.
+QString heardTwice(QAccessibleInterface *iface)
+{
+    if (iface->role() != QAccessible::StaticText)
+        return {};
+    const QString text = iface->text(QAccessible::Name).trimmed();
+    if (text.isEmpty())
+        return {};
+    for (QAccessibleInterface *up = iface->parent(); up && up->isValid(); up = up->parent()) {
+        if (!operable(up->role()))
+            continue;
+        const bool page = up->object() && up->object()->inherits("QQuickPage");
+        if ((up->role() != QAccessible::PageTab || page) && up->role() != QAccessible::ListItem)
+            return {};
+        if (up->text(QAccessible::Name).contains(text) || up->text(QAccessible::Description).contains(text))
+            return text;
+        return {};
+    }
+    return {};
+}
+
 // Every named fault in the window's tree, one line each; `reached` names an
 // item that must be in the tree, to show the walk got to the screen at all.
 // While a full-window `cover` is shown, nothing outside it may be operable.
@@ -232,6 +256,16 @@ QStringList faults(QQuickWindow *window, const QString &screen, const QString &r
             return;
         if (iface->role() == QAccessible::Dialog && iface->text(QAccessible::Name).trimmed().isEmpty()) {
             out << QStringLiteral("%1: sheet without a name at %2").arg(screen, where(iface->object()));
+            return;
+        }
+        // A list takes the keyboard, and a screen reader lands on it, once
+        // the wheel takes its row away.
+        if (iface->role() == QAccessible::List && iface->text(QAccessible::Name).trimmed().isEmpty()) {
+            out << QStringLiteral("%1: list without a name at %2").arg(screen, where(iface->object()));
+            return;
+        }
+        if (const QString twice = heardTwice(iface); !twice.isEmpty()) {
+            out << QStringLiteral("%1: \"%2\" heard twice at %3").arg(screen, twice, where(iface->object()));
             return;
         }
         if (!operable(iface->role()) || insideCombo(iface))
@@ -255,6 +289,14 @@ QStringList faults(QQuickWindow *window, const QString &screen, const QString &r
             out << QStringLiteral("%1: %2 without a name at %3")
                        .arg(screen, roleName(iface->role()), where(iface->object()));
             return;
+        }
+        // What a button shows (a date, a value) is heard with it.
+        if (iface->role() == QAccessible::Button && iface->object()) {
+            const QString shown = iface->object()->property("text").toString().trimmed();
+            const bool words = shown.contains(QRegularExpression(QStringLiteral("\\w")));
+            if (words && !name.contains(shown) && !iface->text(QAccessible::Description).contains(shown))
+                out << QStringLiteral("%1: button shows \"%2\" but is heard as \"%3\" at %4")
+                           .arg(screen, shown, name, where(iface->object()));
         }
         if (name.contains(QLatin1String("&&")))
             out << QStringLiteral("%1: %2 named \"%3\" at %4")
@@ -1089,6 +1131,12 @@ private slots:
             QVERIFY2(j.waitFor(reached), qPrintable(reached));
             look(tab, reached);
         }
+        // On Set home, from Home.
+        QVERIFY(j.openTab(t.home));
+        QVERIFY(j.click(j.waitFor(QStringLiteral("toolOnSet"))));
+        QVERIFY(j.waitFor(QStringLiteral("onSetHomeList")));
+        QVERIFY(j.settle());
+        look(QStringLiteral("On Set home"), QStringLiteral("onSetHomeList"));
 
         // Kit: settings and the add-gear sheet.
         QVERIFY(j.openTab(t.kit));
@@ -1102,8 +1150,24 @@ private slots:
         QVERIFY(j.click(QStringLiteral("settingsDone")));
         QTRY_VERIFY(!j.find(QStringLiteral("languagePickerCombo")));
         QVERIFY(j.click(QStringLiteral("addGearButton")));
-        QVERIFY(j.waitFor(QStringLiteral("searchField")));
+        QVERIFY(j.click(j.waitFor(QStringLiteral("searchField"))));
         look(QStringLiteral("add gear"), QStringLiteral("searchField"));
+        // A custom item's Type picker, open: its rows read as they show.
+        j.type(QStringLiteral("Rig"));
+        QVERIFY(j.click(j.waitFor(QStringLiteral("customKindCombo"))));
+        QVERIFY(j.settle());
+        int kinds = 0;
+        walk(QAccessible::queryAccessibleInterface(j.window()), [&](QAccessibleInterface *iface) {
+            if (iface->role() != QAccessible::MenuItem || !iface->object())
+                return;
+            ++kinds;
+            const QString name = iface->text(QAccessible::Name);
+            if (name.contains(QLatin1String("&&")) || name.isEmpty())
+                found << QStringLiteral("add gear type: kind heard as \"%1\"").arg(name);
+        });
+        if (kinds == 0)
+            found << QStringLiteral("add gear type: no kinds heard");
+        dismiss(j);
         dismiss(j);
         // An owned item's detail.
         QQuickItem *gear = j.waitFor(QStringLiteral("gearRowName"));
@@ -1112,6 +1176,13 @@ private slots:
         QQuickItem *link = j.waitFor(QStringLiteral("linkButton"));
         QVERIFY(link);
         look(QStringLiteral("gear detail"), QStringLiteral("linkButton"));
+        // The known models, searched.
+        QVERIFY(j.click(link));
+        QVERIFY(j.click(j.waitFor(QStringLiteral("searchField"))));
+        j.type(QStringLiteral("sony"));
+        QVERIFY(j.settle());
+        look(QStringLiteral("known models"), QStringLiteral("modelList"));
+        dismiss(j);
 
         // Shoots: the new-shoot sheet, then a shoot's detail and a shot.
         QVERIFY(j.openTab(t.shoots));
@@ -1166,6 +1237,13 @@ private slots:
         QVERIFY(j.click(title, {4, title->height() / 2}));
         QVERIFY(j.waitFor(QStringLiteral("shotEditorView")));
         look(QStringLiteral("shot editor"), QStringLiteral("pickImageButton"));
+        // Its storyboard file dialog.
+        QVERIFY(j.click(j.waitFor(QStringLiteral("pickImageButton"))));
+        QVERIFY(j.waitFor(QStringLiteral("fileDialogListView")));
+        QVERIFY(j.settle());
+        look(QStringLiteral("storyboard dialog"), QStringLiteral("fileDialogListView"));
+        dismiss(j);
+        QTRY_VERIFY(!j.find(QStringLiteral("fileDialogListView")));
         dismiss(j);
         // The list with its shoot row.
         QVERIFY(j.openTab(t.shoots));
@@ -1174,10 +1252,16 @@ private slots:
         QVERIFY(j.settle());
         look(QStringLiteral("shoots list"), QStringLiteral("shootRow"));
 
-        // Review: a stored report.
+        // Review: its file panel, then a stored report.
         QVERIFY(j.openTab(t.review));
         if (QQuickItem *back = j.find(QStringLiteral("backButton")))
             j.click(back);
+        QVERIFY(j.click(j.waitFor(QStringLiteral("filesButton"))));
+        QVERIFY(j.waitFor(QStringLiteral("reviewFileName")));
+        QVERIFY(j.settle());
+        look(QStringLiteral("review files"), QStringLiteral("reviewFileName"));
+        QVERIFY(j.click(QStringLiteral("reviewFileCancel")));
+        QTRY_VERIFY(!j.find(QStringLiteral("reviewFileName")));
         QVERIFY(j.click(j.waitFor(QStringLiteral("reviewRow"))));
         QVERIFY(j.waitFor(QStringLiteral("reviewReportView")));
         QVERIFY(j.settle());

@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFont>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -27,6 +28,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <fcntl.h>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <sys/stat.h>
@@ -246,6 +248,60 @@ private slots:
         QVERIFY(j.click(j.findText(pt ? QStringLiteral("Guardar") : QStringLiteral("Save"))));
         QTRY_VERIFY(QFile::exists(folders.documents() + QStringLiteral("/harbour-day-one.lomvu.json")));
         QTRY_VERIFY(!j.find(QStringLiteral("fileDialogListView")));
+    }
+
+    // The file dialogs' buttons read as written, as every other button does,
+    // not in the style's capitals: the storyboard's and the plan import's.
+    void dialogButtonsReadAsWritten_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("storyboard en") << "en"
+                                       << "storyboard" << QStringList{"Cancel", "Open"};
+        QTest::newRow("storyboard pt") << "pt"
+                                       << "storyboard" << QStringList{"Cancelar", "Abrir"};
+        QTest::newRow("import pt") << "pt"
+                                   << "import" << QStringList{"Cancelar", "Abrir"};
+    }
+    void dialogButtonsReadAsWritten()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, dialog);
+        QFETCH(QStringList, texts);
+        Journey j;
+        Preferences::instance().setAppLanguage(language);
+        QVERIFY(j.start(QSize(1280, 800)));
+        const QString shoots = language == QLatin1String("pt") ? QStringLiteral("Filmagens") : QStringLiteral("Shoots");
+        if (dialog == QLatin1String("storyboard")) {
+            QQuickItem *detail = j.planShoot(QStringLiteral("Harbour"), shoots);
+            QVERIFY(detail);
+            QQuickItem *title = j.find(QStringLiteral("shotTitle"), j.find(QStringLiteral("shotDelegate"), detail));
+            QVERIFY(j.click(title, {4, title->height() / 2}));
+            QQuickItem *pick = j.waitFor(QStringLiteral("pickImageButton"));
+            QVERIFY(j.reveal(pick));
+            QVERIFY(j.click(pick));
+        } else {
+            QVERIFY(j.openTab(shoots));
+            QVERIFY(j.click(QStringLiteral("importPlanButton")));
+        }
+        QQuickItem *box = j.waitFor(QStringLiteral("fileDialogButtons"));
+        QVERIFY(box);
+        QVERIFY(j.settle());
+        QStringList shown;
+        std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+            if (item->inherits("QQuickAbstractButton") && item->isVisible()) {
+                shown << item->property("text").toString();
+                const QFont font = item->property("font").value<QFont>();
+                QVERIFY2(font.capitalization() == QFont::MixedCase, qPrintable(shown.last()));
+            }
+            for (QQuickItem *child : item->childItems())
+                walk(child);
+        };
+        walk(box);
+        shown.sort();
+        texts.sort();
+        QCOMPARE(shown, texts);
     }
 
     void exportDialogTabsRound_data()

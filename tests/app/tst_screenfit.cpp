@@ -138,6 +138,37 @@ private slots:
         QTRY_VERIFY(showsWhole(sizeBox));
     }
 
+    // The settings sheet shows each picker's whole value, the longest region
+    // too, beside its title where there is room and under it on a phone.
+    void settingsPickersShowTheirValue_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("language");
+        QTest::newRow("phone pt") << QSize(390, 844) << "pt";
+        QTest::newRow("760 en") << QSize(760, 800) << "en";
+        QTest::newRow("desktop pt") << QSize(1280, 800) << "pt";
+        QTest::newRow("1920 en") << QSize(1920, 1080) << "en";
+    }
+    void settingsPickersShowTheirValue()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QString, language);
+        Journey j;
+        Preferences::instance().setAppLanguage(language);
+        Preferences::instance().setRegion(Region::ntsc60Hz);
+        QVERIFY(j.start(size));
+        QVERIFY(j.openTab(QStringLiteral("Kit")));
+        QVERIFY(j.click(QStringLiteral("settingsButton")));
+        QVERIFY(j.waitFor(QStringLiteral("regionPickerCombo")));
+        QVERIFY(j.settle());
+        for (const char *name : {"languagePickerCombo", "modePickerCombo", "regionPickerCombo"}) {
+            QQuickItem *combo = j.find(QString::fromLatin1(name));
+            QVERIFY2(combo, name);
+            QVERIFY2(!combo->property("displayText").toString().isEmpty(), name);
+            QVERIFY2(showsWhole(combo), qPrintable(combo->property("displayText").toString()));
+        }
+    }
+
     // Every segment of a shoot's page is as wide as its title at full size,
     // and its advice lines stand apart.
     void segmentsAndAdviceLinesFit_data()

@@ -150,6 +150,20 @@ private slots:
         QTest::newRow("an emoji never split")
             << repeated(QStringLiteral("a"), 9) << QStringLiteral("aaaaaaaaa") + emoji + emoji
             << QStringLiteral("aaaaaaaaa") + emoji;
+        // A cut falls where a visible character ends: one code point short
+        // of room for a flag, a letter with its accent or a family emoji, the
+        // field keeps none of it.
+        const QString flag = QStringLiteral("\U0001F1F5\U0001F1F9");
+        QTest::newRow("a flag never split")
+            << repeated(QStringLiteral("a"), 9) << QStringLiteral("aaaaaaaaa") + flag << QString();
+        QTest::newRow("flags pasted, cut between two")
+            << QStringLiteral("aaaaa") << QStringLiteral("aa") + flag + flag + flag + QStringLiteral("aaa")
+            << QStringLiteral("aa") + flag + flag + QStringLiteral("aaa");
+        QTest::newRow("an accent kept with its letter")
+            << repeated(QStringLiteral("a"), 8) << QStringLiteral("aaaaaaaaxe\u0301") << QStringLiteral("aaaaaaaax");
+        QTest::newRow("a family emoji kept whole")
+            << QStringLiteral("aaaa")
+            << QStringLiteral("aaaa\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466") << QString();
         QTest::newRow("an older text shortened")
             << repeated(QStringLiteral("a"), 15) << repeated(QStringLiteral("a"), 14)
             << repeated(QStringLiteral("a"), 14);
@@ -175,6 +189,48 @@ private slots:
         QVERIFY(edited);
         QCOMPARE(*edited, kept);
         QCOMPARE(field.shown(*edited), kept);
+    }
+
+    // An edit cut at the limit (typed or pasted) is said under the field,
+    // until an edit that is kept whole; the field reporting what it was
+    // given back changes nothing.
+    void aCutIsSaid()
+    {
+        FieldText field(TextBounds::lineLength, 10);
+        const QString stored = QStringLiteral("aaaaaaaa");
+        QCOMPARE(field.note(stored), QString());
+        const auto cut = field.edit(QStringLiteral("aaaaaaaaxyz"), stored);
+        QVERIFY(cut);
+        QCOMPARE(field.note(*cut), FieldText::limitNote(10));
+        QVERIFY(field.note(*cut).contains(QLatin1String(" 10 ")));
+        QVERIFY(!field.edit(*cut, *cut));
+        QCOMPARE(field.note(*cut), FieldText::limitNote(10));
+        QVERIFY(!field.edit(*cut + QStringLiteral("w"), *cut));
+        QCOMPARE(field.note(*cut), FieldText::limitNote(10));
+        const auto whole = field.edit(QStringLiteral("aaaaaaaa"), *cut);
+        QVERIFY(whole);
+        QCOMPARE(field.note(*whole), QString());
+    }
+
+    // The cursor stays after what the field kept of the edit.
+    void cursorAfterTheCut_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("cursor");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<int>("after");
+        QTest::newRow("typed at the end") << "aaaab" << 5 << "aaaa" << 4;
+        QTest::newRow("typed in the middle") << "aabaa" << 3 << "aaaa" << 2;
+        QTest::newRow("paste cut in the middle") << "aaxyzaa" << 5 << "aaxaa" << 3;
+        QTest::newRow("nothing cut") << "aaaa" << 1 << "aaaa" << 1;
+    }
+    void cursorAfterTheCut()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, cursor);
+        QFETCH(QString, kept);
+        QFETCH(int, after);
+        QCOMPARE(FieldText::cursorAfter(typed, cursor, kept), after);
     }
 };
 

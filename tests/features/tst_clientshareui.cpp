@@ -300,23 +300,28 @@ private slots:
     }
 
     // A desktop that opens nothing: "Open" and "Show in Folder" each say so,
-    // with the file's whole path to copy; once the desktop opens it, the
-    // message goes. Through the whole window, from the shoot's menu.
+    // with the file's whole path to copy; once the desktop takes it, the
+    // failure goes, and the sheet still says where the PDF is saved (a
+    // desktop may take it and show nothing). Through the whole window, from
+    // the shoot's menu.
     void desktopThatOpensNothingSaysWhereThePdfIs_data()
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QString>("openMessage");
         QTest::addColumn<QString>("folderMessage");
+        QTest::addColumn<QString>("savedMessage");
         QTest::newRow("en phone") << "en" << QSize(390, 844)
                                   << "Couldn't open the PDF: no app on this computer opens it. It is saved here:"
                                   << "Couldn't show the folder: no file manager on this computer opens it. The PDF "
-                                     "is saved here:";
+                                     "is saved here:"
+                                  << "Asked this computer to open the PDF. It is saved here:";
         QTest::newRow("pt desktop")
             << "pt" << QSize(1280, 800)
             << "Não foi possível abrir o PDF: nenhuma aplicação deste computador o abre. Está guardado aqui:"
             << "Não foi possível mostrar a pasta: nenhum gestor de ficheiros deste computador a abre. O PDF está "
-               "guardado aqui:";
+               "guardado aqui:"
+            << "Pedido a este computador que abra o PDF. Está guardado aqui:";
     }
     void desktopThatOpensNothingSaysWhereThePdfIs()
     {
@@ -324,6 +329,7 @@ private slots:
         QFETCH(QSize, size);
         QFETCH(QString, openMessage);
         QFETCH(QString, folderMessage);
+        QFETCH(QString, savedMessage);
         QList<QUrl> asked;
         bool opens = false;
         ClientShareLogic::setDesktop({[&](const QUrl &url, std::function<void(bool)> done) {
@@ -378,11 +384,15 @@ private slots:
         QCOMPARE(asked.last(), QUrl::fromLocalFile(QFileInfo(pdf).absolutePath()));
         QCOMPARE(visible(view, "pdfFullPath")->property("text").toString(), pdf);
 
-        // A desktop that opens it: no message.
+        // A desktop that takes it: no failure, and where the PDF is saved.
         opens = true;
         QVERIFY(click(visible(view, "openPdfButton")));
         QTRY_VERIFY(!visible(view, "pdfOpenFailure"));
         QCOMPARE(asked.size(), 3);
+        QQuickItem *saved = visible(view, "pdfSavedNote");
+        QVERIFY(saved);
+        QCOMPARE(saved->property("text").toString(), savedMessage);
+        QCOMPARE(visible(view, "pdfFullPath")->property("text").toString(), pdf);
     }
 
     void planFromOutsideIsImported_data()

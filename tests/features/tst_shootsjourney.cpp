@@ -14,9 +14,11 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QImage>
 #include <QProcess>
 #include <QQuickWindow>
@@ -287,6 +289,95 @@ private slots:
         QVERIFY2(plan, qPrintable(failure.message.en));
         const PlanFile::ShotData &first = plan->shots.first();
         QCOMPARE(field == QLatin1String("lensField") ? first.lens : first.title.en, QString(limit, u'x'));
+    }
+
+    // An edit cut at a field's limit, in the shot editor and the new-shoot
+    // form: a paste keeps whole flags only, the cursor stays after what was
+    // kept, a character typed at the limit is refused where the cursor is,
+    // and the field's note says the edit was cut.
+    void cutAtTheLimitKeepsTheCursorAndSaysSo_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("note");
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("said");
+        const QString en = QStringLiteral("Cut to fit: this field holds at most %1 characters.");
+        const QString pt = QStringLiteral("Cortado para caber: este campo guarda no máximo %1 caracteres.");
+        QTest::newRow("shot title en") << "shotTitleField"
+                                       << "titleShortenedNote" << int(PlanFile::limit(PlanFile::Part::shotTitle))
+                                       << "en" << en.arg(200);
+        QTest::newRow("shot lens pt") << "lensField"
+                                      << "lensShortenedNote" << int(PlanFile::limit(PlanFile::Part::shotLens)) << "pt"
+                                      << pt.arg(200);
+        QTest::newRow("new shoot title pt")
+            << "titleField"
+            << "titleCutNote" << int(PlanFile::limit(PlanFile::Part::title)) << "pt" << pt.arg(200);
+        QTest::newRow("new shoot goal en")
+            << "goalField"
+            << "goalCutNote" << int(PlanFile::limit(PlanFile::Part::goal)) << "en" << en.arg(QStringLiteral("2,000"));
+    }
+    void cutAtTheLimitKeepsTheCursorAndSaysSo()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, note);
+        QFETCH(int, limit);
+        QFETCH(QString, language);
+        QFETCH(QString, said);
+        Journey j;
+        Preferences::instance().setAppLanguage(language);
+        QVERIFY(j.start());
+        const QString tab = language == QLatin1String("pt") ? QStringLiteral("Filmagens") : QStringLiteral("Shoots");
+        QQuickItem *screen = nullptr;
+        if (field.startsWith(QLatin1String("shot")) || field == QLatin1String("lensField")) {
+            screen = j.openFirstShot(QStringLiteral("Limits"), tab);
+        } else {
+            QVERIFY(j.openTab(tab));
+            QVERIFY(j.click(QStringLiteral("planShootButton")));
+            screen = j.waitFor(QStringLiteral("newShootForm"));
+        }
+        QVERIFY(screen);
+        QQuickItem *input = j.find(field, screen);
+        QVERIFY(j.reveal(input));
+        QVERIFY(j.click(input));
+        QTRY_VERIFY(input->hasActiveFocus());
+        auto paste = [&](const QString &text) {
+            QGuiApplication::clipboard()->setText(text);
+            j.key(Qt::Key_V, Qt::ControlModifier);
+        };
+        auto cursor = [&] { return input->property("cursorPosition").toInt(); };
+        auto noteShown = [&] {
+            QQuickItem *label = j.find(note, screen);
+            return label ? label->property("text").toString() : QString();
+        };
+        // Three short of the limit, then two flags pasted after the second
+        // character: one fits whole, the other is not split.
+        j.key(Qt::Key_A, Qt::ControlModifier);
+        paste(QString(limit - 3, u'x'));
+        QTRY_COMPARE(input->property("text").toString(), QString(limit - 3, u'x'));
+        QCOMPARE(noteShown(), QString());
+        // To the start: of the text in an area, of the line in a line field.
+        j.key(Qt::Key_Home, Qt::ControlModifier);
+        j.key(Qt::Key_Home);
+        QTRY_COMPARE(cursor(), 0);
+        j.key(Qt::Key_Right);
+        j.key(Qt::Key_Right);
+        QTRY_COMPARE(cursor(), 2);
+        const QString flag = QStringLiteral("\U0001F1F5\U0001F1F9");
+        paste(flag + flag);
+        const QString kept = QStringLiteral("xx") + flag + QString(limit - 5, u'x');
+        QTRY_COMPARE(input->property("text").toString(), kept);
+        QCOMPARE(cursor(), 2 + int(flag.size()));
+        QTRY_COMPARE(noteShown(), said);
+
+        // One more fits; the next is refused where it was typed.
+        j.type(QStringLiteral("y"));
+        QTRY_COMPARE(input->property("text").toString(), QStringLiteral("xx") + flag + u'y' + QString(limit - 5, u'x'));
+        QTRY_COMPARE(noteShown(), QString());
+        j.type(QStringLiteral("z"));
+        QTRY_COMPARE(noteShown(), said);
+        QCOMPARE(input->property("text").toString(), QStringLiteral("xx") + flag + u'y' + QString(limit - 5, u'x'));
+        QCOMPARE(cursor(), 3 + int(flag.size()));
     }
 
     // A shoot whose stored pictures the bound refuses (as a sync may bring

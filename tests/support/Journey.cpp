@@ -102,9 +102,9 @@ QQuickItem *Journey::planShoot(const QString &title, const QString &tab)
     return waitFor(QStringLiteral("shootDetailView"));
 }
 
-QQuickItem *Journey::openFirstShot(const QString &title)
+QQuickItem *Journey::openFirstShot(const QString &title, const QString &tab)
 {
-    QQuickItem *detail = planShoot(title);
+    QQuickItem *detail = planShoot(title, tab);
     if (!detail)
         return nullptr;
     QQuickItem *row = find(QStringLiteral("shotTitle"), find(QStringLiteral("shotDelegate"), detail));

@@ -74,7 +74,7 @@ public:
     // detail, left on screen.
     QQuickItem *planShoot(const QString &title, const QString &tab = QStringLiteral("Shoots"));
     // The shot editor of a new shoot's first shot, opened from its row.
-    QQuickItem *openFirstShot(const QString &title);
+    QQuickItem *openFirstShot(const QString &title, const QString &tab = QStringLiteral("Shoots"));
     // Picks `path` in the storyboard's file dialog of `editor`.
     bool pickInDialog(QQuickItem *editor, const QString &path);
 

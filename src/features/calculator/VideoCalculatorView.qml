@@ -139,6 +139,8 @@ ColumnLayout {
                     objectName: "whyTitle"
                     Layout.fillWidth: true
                     text: Lang.t("Why these numbers?", "Porquê estes números?")
+                    // The button's name already.
+                    Accessible.ignored: true
                     font: Theme.body
                     color: Theme.label
                     wrapMode: Text.WordWrap

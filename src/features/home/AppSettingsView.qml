@@ -40,6 +40,9 @@ Dialog {
         }
     }
 
+    // The width of the pickers beside their titles: the widest one's.
+    property real pickerWidth: 230
+
     // Title beside the choice when there is room, above it on a phone.
     component PreferencePicker: GridLayout {
         id: picker
@@ -72,7 +75,11 @@ Dialog {
             currentIndex: picker.rows.findIndex(r => r.stored === picker.stored)
             displayText: currentIndex < 0 ? "" : currentText
             onActivated: index => picker.picked(picker.rows[index].value)
-            Layout.preferredWidth: picker.columns === 1 ? -1 : 230
+            // Beside the title, wide enough for its longest row, whichever is
+            // shown; the pickers share the widest one's width.
+            implicitContentWidthPolicy: ComboBox.WidestText
+            onImplicitWidthChanged: sheet.pickerWidth = Math.max(sheet.pickerWidth, implicitWidth)
+            Layout.preferredWidth: picker.columns === 1 ? -1 : sheet.pickerWidth
             Layout.fillWidth: picker.columns === 1
         }
     }

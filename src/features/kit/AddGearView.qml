@@ -95,6 +95,8 @@ KitSheet {
                                 required property string modelData
                                 width: ListView.view.width
                                 text: logic.menuText(modelData)
+                                // Heard as written: the doubling is for the style alone.
+                                Accessible.name: modelData
                                 Material.foreground: kindCombo.currentIndex === index ? kindCombo.Material.accent : kindCombo.Material.foreground
                                 highlighted: kindCombo.highlightedIndex === index
                                 hoverEnabled: kindCombo.hoverEnabled

@@ -31,6 +31,8 @@ Page {
                 id: back
                 objectName: "backButton"
                 Accessible.name: Lang.t("Back", "Voltar")
+                // Where it goes back to, as it shows.
+                Accessible.description: text
                 anchors.left: parent.left
                 anchors.leftMargin: 4
                 anchors.verticalCenter: parent.verticalCenter

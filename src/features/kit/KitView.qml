@@ -100,6 +100,7 @@ Page {
                     Keys.onEnterPressed: clicked()
                     Accessible.onPressAction: clicked()
                     Accessible.name: Lang.t("Settings calculator", "Calculadora de definições")
+                    Accessible.description: calculatorSubtitle.text
                     background: Rectangle {
                         radius: Theme.radius
                         color: calculatorRow.down ? Theme.separator : "transparent"
@@ -119,12 +120,16 @@ Page {
                             Label {
                                 Layout.fillWidth: true
                                 text: Lang.t("Settings calculator", "Calculadora de definições")
+                                // The row's name and description already.
+                                Accessible.ignored: true
                                 font: Theme.headline
                                 color: Theme.label
                                 wrapMode: Text.WordWrap
                             }
                             Label {
+                                id: calculatorSubtitle
                                 Layout.fillWidth: true
+                                Accessible.ignored: true
                                 text: Lang.t("FPS, shutter, ISO, ND and WB for your main body and lens", "FPS, obturador, ISO, ND e WB para o teu corpo e objetiva principais")
                                 font: Theme.caption
                                 color: Theme.secondaryLabel

@@ -33,6 +33,8 @@ ItemDelegate {
         Label {
             Layout.fillWidth: true
             text: row.text
+            // The row's name already.
+            Accessible.ignored: true
             font: Theme.body
             color: Theme.label
             wrapMode: Text.WordWrap

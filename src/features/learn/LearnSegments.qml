@@ -57,6 +57,8 @@ Rectangle {
                         Label {
                             Layout.fillWidth: true
                             text: segment.modelData.text
+                            // The segment's name already.
+                            Accessible.ignored: true
                             font.pixelSize: Theme.subheadline.pixelSize
                             font.weight: segment.selected ? Font.DemiBold : Font.Normal
                             color: Theme.label

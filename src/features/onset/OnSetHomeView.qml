@@ -109,6 +109,8 @@ Page {
                 objectName: "toolLinkText"
                 Layout.fillWidth: true
                 text: link.text
+                // The link's name already.
+                Accessible.ignored: true
                 font: link.font
                 color: Theme.label
                 wrapMode: Text.WordWrap
@@ -126,6 +128,7 @@ Page {
     RowList {
         id: list
         objectName: "onSetHomeList"
+        Accessible.name: page.title
         anchors.fill: parent
         topMargin: Theme.margin
         bottomMargin: Theme.margin

@@ -197,6 +197,7 @@ Dialog {
             RowList {
                 id: list
                 objectName: "onSetScroll"
+                Accessible.name: page.title
                 anchors.fill: parent
                 topMargin: Theme.margin
                 bottomMargin: Theme.margin

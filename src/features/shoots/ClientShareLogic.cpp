@@ -306,7 +306,7 @@ void ClientShareLogic::openFile()
 {
     if (m_file.isEmpty())
         return;
-    setOpenFailure(QString());
+    setOpenFailure(QString(), true);
     const QString file = m_file;
     desktop().open(QUrl::fromLocalFile(file), [self = QPointer<ClientShareLogic>(this), file](bool opened) {
         if (opened || !self || self->m_file != file)
@@ -314,7 +314,8 @@ void ClientShareLogic::openFile()
         self->setOpenFailure(
             L("Couldn't open the PDF: no app on this computer opens it. It is saved here:",
               "Não foi possível abrir o PDF: nenhuma aplicação deste computador o abre. Está guardado aqui:")
-                .text());
+                .text(),
+            true);
     });
 }
 
@@ -343,11 +344,12 @@ void ClientShareLogic::showInFolder()
     });
 }
 
-void ClientShareLogic::setOpenFailure(const QString &message)
+void ClientShareLogic::setOpenFailure(const QString &message, bool openAsked)
 {
-    if (message == m_openFailure)
+    if (message == m_openFailure && openAsked == m_openAsked)
         return;
     m_openFailure = message;
+    m_openAsked = openAsked;
     emit openFailureChanged();
 }
 

@@ -47,6 +47,10 @@ class ClientShareLogic : public QObject {
     // folder), said so that the path shown after it leads to the file; empty
     // while nothing failed.
     Q_PROPERTY(QString openFailure READ openFailure NOTIFY openFailureChanged)
+    // "Open" was pressed for the made file: a desktop may take it and show
+    // nothing (a viewer for a terminal, an app that ends at once), so the
+    // sheet says where the PDF is saved whatever the desktop answers.
+    Q_PROPERTY(bool openAsked READ openAsked NOTIFY openFailureChanged)
 
 public:
     // How the made file reaches the desktop: `open` hands a file or folder to
@@ -81,6 +85,7 @@ public:
     QString failure() const { return m_failed ? m_failure.text() : QString(); }
     bool saveFailed() const { return m_saveFailed; }
     QString openFailure() const { return m_openFailure; }
+    bool openAsked() const { return m_openAsked; }
 
     // The private folder the PDFs are written to (made owner-only).
     static QString folder();
@@ -129,7 +134,7 @@ private:
     // The maker goes on alone: its result is written to `target` when one is
     // given, and it deletes itself when it ends.
     void letMakerGo(const QString &target);
-    void setOpenFailure(const QString &message);
+    void setOpenFailure(const QString &message, bool openAsked = false);
 
     QPointer<Shoot> m_shoot;
     PDFMaker *m_maker = nullptr;
@@ -150,4 +155,5 @@ private:
     L m_failure;
     bool m_saveFailed = false;
     QString m_openFailure;
+    bool m_openAsked = false;
 };

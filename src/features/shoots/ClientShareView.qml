@@ -300,13 +300,27 @@ Page {
                     }
                 }
 
-                // When the desktop could not open it: where the file is, to copy.
+                // After "Open", or when the desktop could not open or show
+                // it: where the file is, to copy.
                 ColumnLayout {
-                    objectName: "pdfOpenFailure"
-                    visible: logic.openFailure !== ""
+                    objectName: "pdfWhere"
+                    visible: logic.openFailure !== "" || logic.openAsked
                     Layout.fillWidth: true
                     spacing: 4
+                    Label {
+                        objectName: "pdfSavedNote"
+                        visible: logic.openFailure === ""
+                        Layout.fillWidth: true
+                        Layout.leftMargin: 22
+                        text: Lang.t("Asked this computer to open the PDF. It is saved here:",
+                                     "Pedido a este computador que abra o PDF. Está guardado aqui:")
+                        font: Theme.subheadline
+                        color: Theme.secondaryLabel
+                        wrapMode: Text.WordWrap
+                    }
                     RowLayout {
+                        objectName: "pdfOpenFailure"
+                        visible: logic.openFailure !== ""
                         Layout.fillWidth: true
                         spacing: 6
                         SymbolIcon {

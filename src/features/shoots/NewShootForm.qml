@@ -20,6 +20,17 @@ Page {
     background: Rectangle { color: Theme.groupedBackground }
 
     NewShootLogic { id: logic }
+
+    // Under a field whose last edit was cut at its limit.
+    component CutNote: Label {
+        Layout.fillWidth: true
+        Layout.leftMargin: Theme.margin
+        Layout.rightMargin: Theme.margin
+        Layout.bottomMargin: Theme.spacing
+        font: Theme.caption
+        color: Theme.secondaryLabel
+        wrapMode: Text.WordWrap
+    }
     Component.onCompleted: logic.appeared()
 
     header: Item {
@@ -221,6 +232,7 @@ Page {
                 header: Lang.t("The job", "O trabalho")
 
                 TextField {
+                    id: titleField
                     objectName: "titleField"
                     Accessible.name: Lang.t("Title", "Título")
                     Layout.fillWidth: true
@@ -228,9 +240,15 @@ Page {
                     Layout.rightMargin: Theme.margin
                     placeholderText: Lang.t("Title (e.g. Ana & Rui wedding)", "Título (ex.: Casamento Ana & Rui)")
                     text: logic.title
-                    onTextEdited: logic.title = text
+                    onTextEdited: FieldEdit.write(titleField, t => logic.title = t)
+                }
+                CutNote {
+                    objectName: "titleCutNote"
+                    visible: logic.cutField === "title"
+                    text: visible ? logic.cutNote : ""
                 }
                 TextField {
+                    id: clientField
                     objectName: "clientField"
                     Accessible.name: placeholderText
                     Layout.fillWidth: true
@@ -238,7 +256,12 @@ Page {
                     Layout.rightMargin: Theme.margin
                     placeholderText: Lang.t("Client", "Cliente")
                     text: logic.client
-                    onTextEdited: logic.client = text
+                    onTextEdited: FieldEdit.write(clientField, t => logic.client = t)
+                }
+                CutNote {
+                    objectName: "clientCutNote"
+                    visible: logic.cutField === "client"
+                    text: visible ? logic.cutNote : ""
                 }
                 RowLayout {
                     Layout.fillWidth: true
@@ -255,6 +278,8 @@ Page {
                         font.capitalization: Font.MixedCase
                         objectName: "dateButton"
                         Accessible.name: Lang.t("Date & call time", "Data e hora")
+                        // The chosen date, which the button shows.
+                        Accessible.description: text
                         flat: true
                         text: logic.dateText
                         onClicked: datePopup.open()
@@ -314,6 +339,7 @@ Page {
                 footer: Lang.t("A clear goal and audience prevent scope creep later.", "Um objetivo e público claros evitam surpresas mais tarde.")
 
                 TextArea {
+                    id: goalField
                     objectName: "goalField"
                     // Tab moves on to the next field rather than typing a tab.
                     Keys.onTabPressed: event => nextItemInFocusChain(!(event.modifiers & Qt.ShiftModifier)).forceActiveFocus(Qt.TabFocusReason)
@@ -325,9 +351,15 @@ Page {
                     wrapMode: TextEdit.Wrap
                     placeholderText: form.choice.goalPrompt
                     text: logic.goal
-                    onTextChanged: logic.goal = text
+                    onTextChanged: FieldEdit.write(goalField, t => logic.goal = t)
+                }
+                CutNote {
+                    objectName: "goalCutNote"
+                    visible: logic.cutField === "goal"
+                    text: visible ? logic.cutNote : ""
                 }
                 TextArea {
+                    id: audienceField
                     objectName: "audienceField"
                     // Tab moves on to the next field rather than typing a tab.
                     Keys.onTabPressed: event => nextItemInFocusChain(!(event.modifiers & Qt.ShiftModifier)).forceActiveFocus(Qt.TabFocusReason)
@@ -339,9 +371,15 @@ Page {
                     wrapMode: TextEdit.Wrap
                     placeholderText: Lang.t("Audience: who will watch it? (not \"everyone\")", "Público: quem vai ver? (não \"toda a gente\")")
                     text: logic.audience
-                    onTextChanged: logic.audience = text
+                    onTextChanged: FieldEdit.write(audienceField, t => logic.audience = t)
+                }
+                CutNote {
+                    objectName: "audienceCutNote"
+                    visible: logic.cutField === "audience"
+                    text: visible ? logic.cutNote : ""
                 }
                 TextArea {
+                    id: notesField
                     objectName: "notesField"
                     // Tab moves on to the next field rather than typing a tab.
                     Keys.onTabPressed: event => nextItemInFocusChain(!(event.modifiers & Qt.ShiftModifier)).forceActiveFocus(Qt.TabFocusReason)
@@ -354,7 +392,12 @@ Page {
                     wrapMode: TextEdit.Wrap
                     placeholderText: Lang.t("Notes: tone, references, must-haves", "Notas: tom, referências, obrigatórios")
                     text: logic.notes
-                    onTextChanged: logic.notes = text
+                    onTextChanged: FieldEdit.write(notesField, t => logic.notes = t)
+                }
+                CutNote {
+                    objectName: "notesCutNote"
+                    visible: logic.cutField === "notes"
+                    text: visible ? logic.cutNote : ""
                 }
             }
         }

@@ -173,9 +173,21 @@ Shoot *NewShootLogic::create(ModelContext *context)
                                  m_notes, context->fetch<GearItem>());
 }
 
-void NewShootLogic::setText(QString &field, const QString &text, qsizetype limit, void (NewShootLogic::*changed)())
+QString NewShootLogic::cutNote() const { return m_cutField.isEmpty() ? QString() : FieldText::limitNote(m_cutLimit); }
+
+void NewShootLogic::setText(QString &field, const QString &text, qsizetype limit, void (NewShootLogic::*changed)(),
+                            const QString &name)
 {
     const QString kept = FieldText::withinLimit(field, text, limit);
+    // The note stays under the field until an edit of it is kept whole (the
+    // field given back what it keeps reports it again, and changes nothing).
+    const bool whole = kept == text && kept != field;
+    const QString cut = kept != text ? name : whole && m_cutField == name ? QString() : m_cutField;
+    if (cut != m_cutField) {
+        m_cutField = cut;
+        m_cutLimit = limit;
+        emit cutChanged();
+    }
     if (kept == field && kept == text)
         return;
     field = kept;
@@ -184,25 +196,29 @@ void NewShootLogic::setText(QString &field, const QString &text, qsizetype limit
 
 void NewShootLogic::setTitle(const QString &text)
 {
-    setText(m_title, text, PlanFile::limit(PlanFile::Part::title), &NewShootLogic::titleChanged);
+    setText(m_title, text, PlanFile::limit(PlanFile::Part::title), &NewShootLogic::titleChanged,
+            QStringLiteral("title"));
 }
 
 void NewShootLogic::setClient(const QString &text)
 {
-    setText(m_client, text, PlanFile::limit(PlanFile::Part::client), &NewShootLogic::clientChanged);
+    setText(m_client, text, PlanFile::limit(PlanFile::Part::client), &NewShootLogic::clientChanged,
+            QStringLiteral("client"));
 }
 
 void NewShootLogic::setGoal(const QString &text)
 {
-    setText(m_goal, text, PlanFile::limit(PlanFile::Part::goal), &NewShootLogic::goalChanged);
+    setText(m_goal, text, PlanFile::limit(PlanFile::Part::goal), &NewShootLogic::goalChanged, QStringLiteral("goal"));
 }
 
 void NewShootLogic::setAudience(const QString &text)
 {
-    setText(m_audience, text, PlanFile::limit(PlanFile::Part::audience), &NewShootLogic::audienceChanged);
+    setText(m_audience, text, PlanFile::limit(PlanFile::Part::audience), &NewShootLogic::audienceChanged,
+            QStringLiteral("audience"));
 }
 
 void NewShootLogic::setNotes(const QString &text)
 {
-    setText(m_notes, text, PlanFile::limit(PlanFile::Part::notes), &NewShootLogic::notesChanged);
+    setText(m_notes, text, PlanFile::limit(PlanFile::Part::notes), &NewShootLogic::notesChanged,
+            QStringLiteral("notes"));
 }

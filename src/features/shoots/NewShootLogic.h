@@ -39,6 +39,10 @@ class NewShootLogic : public QObject {
     Q_PROPERTY(QString dateText READ dateText NOTIFY dateChanged)
     Q_PROPERTY(int hour READ hour NOTIFY dateChanged)
     Q_PROPERTY(int minute READ minute NOTIFY dateChanged)
+    // The field whose last edit was cut at its limit ("title", "client",
+    // "goal", "audience" or "notes"; "" when none), and the note saying so.
+    Q_PROPERTY(QString cutField READ cutField NOTIFY cutChanged)
+    Q_PROPERTY(QString cutNote READ cutNote NOTIFY cutChanged)
 
 public:
     explicit NewShootLogic(QObject *parent = nullptr);
@@ -73,6 +77,8 @@ public:
     QString notes() const { return m_notes; }
     void setNotes(const QString &text);
     bool canCreate() const { return !trimmedTitle(m_title).isEmpty(); }
+    QString cutField() const { return m_cutField; }
+    QString cutNote() const;
     QVariantMap choiceTexts() const;
     QVariantList media() const;
     QVariantList types() const;
@@ -103,9 +109,11 @@ signals:
     void audienceChanged();
     void notesChanged();
     void choiceTextsChanged();
+    void cutChanged();
 
 private:
-    void setText(QString &field, const QString &text, qsizetype limit, void (NewShootLogic::*changed)());
+    void setText(QString &field, const QString &text, qsizetype limit, void (NewShootLogic::*changed)(),
+                 const QString &name);
 
     ShootMedium m_medium = ShootMedium::video;
     ShootType m_type = ShootType::interview;
@@ -118,4 +126,6 @@ private:
     QString m_goal;
     QString m_audience;
     QString m_notes;
+    QString m_cutField;
+    qsizetype m_cutLimit = 0;
 };

@@ -198,6 +198,7 @@ Page {
     RowList {
         id: flick
         objectName: "detailList"
+        Accessible.name: page.title
         anchors.fill: parent
         reuseItems: true
         // Rows made ahead. A screenful of rows made within one frame takes
@@ -341,6 +342,8 @@ Page {
                             id: segmentLabel
                             objectName: "segmentTitle"
                             text: segment.modelData.title
+                            // The segment's name already.
+                            Accessible.ignored: true
                             font: Theme.caption
                             // A word wider than its share breaks rather than
                             // spilling over the next segment.

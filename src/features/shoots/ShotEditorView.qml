@@ -26,7 +26,8 @@ Page {
         shot: editor.shot
     }
 
-    // Under a field that shows only part of its stored text.
+    // Under a field that shows only part of its stored text, or whose edit
+    // was cut at its limit.
     component ShortenedNote: Label {
         visible: text !== ""
         Layout.fillWidth: true
@@ -96,13 +97,14 @@ Page {
                     textFormat: TextEdit.PlainText
                     placeholderText: logic.titlePlaceholder
                     text: logic.title
-                    onTextChanged: logic.setTitle(text)
+                    onTextChanged: FieldEdit.write(titleField, t => logic.setTitle(t))
                 }
                 ShortenedNote {
                     objectName: "titleShortenedNote"
                     text: logic.titleNote
                 }
                 TextField {
+                    id: segmentField
                     objectName: "segmentField"
                     Accessible.name: Lang.t("Section", "Secção")
                     Layout.fillWidth: true
@@ -111,7 +113,7 @@ Page {
                     Layout.bottomMargin: Theme.spacing
                     placeholderText: Lang.t("Section (e.g. Ceremony)", "Secção (ex.: Cerimónia)")
                     text: logic.segment
-                    onTextEdited: logic.setSegment(text)
+                    onTextEdited: FieldEdit.write(segmentField, t => logic.setSegment(t))
                 }
                 ShortenedNote {
                     objectName: "segmentShortenedNote"
@@ -136,6 +138,7 @@ Page {
                     onPicked: v => editor.shot.angleRaw = v
                 }
                 TextField {
+                    id: lensField
                     objectName: "lensField"
                     Accessible.name: placeholderText
                     Layout.fillWidth: true
@@ -144,7 +147,7 @@ Page {
                     Layout.bottomMargin: Theme.spacing
                     placeholderText: Lang.t("Lens / focal length", "Objetiva / distância focal")
                     text: logic.lens
-                    onTextEdited: logic.setLens(text)
+                    onTextEdited: FieldEdit.write(lensField, t => logic.setLens(t))
                 }
                 ShortenedNote {
                     objectName: "lensShortenedNote"
@@ -229,6 +232,7 @@ Page {
             ShootSection {
                 header: Lang.t("Notes", "Notas")
                 TextArea {
+                    id: notesField
                     objectName: "shotNotesField"
                     // Tab moves on to the next field rather than typing a tab.
                     Keys.onTabPressed: event => nextItemInFocusChain(!(event.modifiers & Qt.ShiftModifier)).forceActiveFocus(Qt.TabFocusReason)
@@ -242,7 +246,7 @@ Page {
                     textFormat: TextEdit.PlainText
                     placeholderText: Lang.t("Anything to remember", "Algo a lembrar")
                     text: logic.notes
-                    onTextChanged: logic.setNotes(text)
+                    onTextChanged: FieldEdit.write(notesField, t => logic.setNotes(t))
                 }
                 ShortenedNote {
                     objectName: "notesShortenedNote"

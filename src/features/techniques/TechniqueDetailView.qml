@@ -599,8 +599,10 @@ Page {
                                 ColumnLayout {
                                     Layout.fillWidth: true
                                     spacing: 2
+                                    // The row's name and description already.
                                     Label {
                                         text: modelData.name
+                                        Accessible.ignored: true
                                         font.pixelSize: Theme.subheadline.pixelSize
                                         font.weight: Font.DemiBold
                                         color: Theme.label
@@ -608,6 +610,7 @@ Page {
                                     Label {
                                         Layout.fillWidth: true
                                         text: modelData.difference
+                                        Accessible.ignored: true
                                         font: Theme.caption
                                         color: Theme.secondaryLabel
                                         wrapMode: Text.WordWrap
