@@ -127,7 +127,7 @@ ListRow {
                 text: row.expanded ? row.lessText : row.moreText
                 font: Theme.subheadline
                 leftPadding: 0
-                focusPolicy: row.focusPolicy === Qt.StrongFocus ? Qt.StrongFocus : Qt.NoFocus
+                focusPolicy: row.focusPolicy === Qt.StrongFocus || activeFocus ? Qt.StrongFocus : Qt.NoFocus
                 // Named with its item: the list holds a dozen of these.
                 Accessible.name: text + ": " + row.name
                 onClicked: row.expanded = !row.expanded
@@ -138,7 +138,7 @@ ListRow {
                 text: row.haveThisText
                 font: Theme.subheadline
                 rightPadding: 0
-                focusPolicy: row.focusPolicy === Qt.StrongFocus ? Qt.StrongFocus : Qt.NoFocus
+                focusPolicy: row.focusPolicy === Qt.StrongFocus || activeFocus ? Qt.StrongFocus : Qt.NoFocus
                 Accessible.name: text + ": " + row.name
                 onClicked: row.add()
             }
