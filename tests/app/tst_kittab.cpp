@@ -597,6 +597,12 @@ private slots:
         QCOMPARE(rowOf(focused(j), QStringLiteral("suggestion_")), suggestion);
         j.key(Qt::Key_Tab, Qt::ShiftModifier);
         QVERIFY2(rowOf(focused(j), QStringLiteral("gearRow_")), qPrintable(nameOf(focused(j))));
+
+        // Return on the row's button presses the button, not the row.
+        QVERIFY(j.tabToName(QStringLiteral("haveThisButton")));
+        const qsizetype before = j.context()->fetchCount<GearItem>();
+        j.key(Qt::Key_Return);
+        QTRY_COMPARE(j.context()->fetchCount<GearItem>(), before + 1);
     }
 
     void suggestionOutOfSightTakesNoKey_data()
