@@ -73,8 +73,12 @@ void FocusInView::focusMoved()
         return;
     // A scope taking the focus back from a control inside it that went away
     // (a row removed by its own button) is where the user was: showing the
-    // scope's top would carry the view off.
-    const bool fellBack = m_last && item->isAncestorOf(m_last);
+    // scope's top would carry the view off. Shift+Tab from a row's button
+    // to the row itself is no falling back: the row shows whole.
+    const QVariant reason = item->property("focusReason");
+    const bool tabbed =
+        reason.isValid() && (reason.toInt() == Qt::TabFocusReason || reason.toInt() == Qt::BacktabFocusReason);
+    const bool fellBack = m_last && item->isAncestorOf(m_last) && !tabbed;
     // Back within the same turn of the event loop to the control it has just
     // left: a list moving its stop row hands the focus to that row on the
     // way, and the user stays where the wheel left the view. A control still
@@ -97,7 +101,6 @@ void FocusInView::focusMoved()
         return;
     // Pressed with the pointer: it is where the user is looking already. A
     // plain item that takes Tab (a card) keeps no reason of its own.
-    const QVariant reason = item->property("focusReason");
     if (QGuiApplication::mouseButtons() != Qt::NoButton || (reason.isValid() && reason.toInt() == Qt::MouseFocusReason))
         return;
     revealInAll(item);

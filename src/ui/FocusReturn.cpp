@@ -148,9 +148,14 @@ bool FocusReturn::holdsFocus(QQuickItem *item) const
 void FocusReturn::focusMoved()
 {
     QQuickItem *item = m_window ? m_window->activeFocusItem() : nullptr;
-    if (item && item->activeFocusOnTab() && !popupOf(item)) {
+    followScrolling(item);
+    // A list's row taken by an arrow becomes its stop a moment after it
+    // has the focus.
+    QQuickItem *list = item && !popupOf(item) ? listHolding(item) : nullptr;
+    if (item && (item->activeFocusOnTab() || list) && !popupOf(item)) {
         m_lastStop = item;
         m_stopHeld = true;
+        m_lastList = list;
     }
     // Back from a popup on a page or a view rather than on a control: no
     // control shows the focus.
@@ -210,7 +215,36 @@ void FocusReturn::restore()
             break;
         at = m_openers.value(at.popup);
     }
+    if (!m_last.popup && focusListStop())
+        return;
     focusPageInSight();
+}
+
+QQuickItem *FocusReturn::listHolding(QQuickItem *item)
+{
+    for (QQuickItem *row = item; row && row->parentItem(); row = row->parentItem()) {
+        QQuickItem *list = row->parentItem()->parentItem();
+        if (list && list->inherits("QQuickItemView") && list->property("currentItem").value<QQuickItem *>() == row)
+            return list;
+    }
+    return nullptr;
+}
+
+bool FocusReturn::focusListStop()
+{
+    // A width change moves the list from one layout to another, its rows
+    // hidden on the way: the keyboard goes back to the row the list keeps
+    // as its stop, which is the one it was on, not to the page's first
+    // control.
+    if (!m_lastList || !showing(m_lastList, m_window))
+        return false;
+    auto *row = m_lastList->property("currentItem").value<QQuickItem *>();
+    if (!row)
+        return false;
+    // A control inside the row had it (a row's button): that control again.
+    QQuickItem *to = m_lastStop && row->isAncestorOf(m_lastStop) && holdsFocus(m_lastStop) ? m_lastStop.data() : row;
+    to->forceActiveFocus(Qt::OtherFocusReason);
+    return to->hasActiveFocus();
 }
 
 void FocusReturn::focusPageInSight()
@@ -224,6 +258,37 @@ void FocusReturn::focusPageInSight()
         first->forceActiveFocus(Qt::TabFocusReason);
     else
         page->forceActiveFocus(Qt::OtherFocusReason);
+}
+
+void FocusReturn::followScrolling(QQuickItem *item)
+{
+    for (const auto &connection : std::as_const(m_scrolling))
+        disconnect(connection);
+    m_scrolling.clear();
+    for (QQuickItem *up = item ? item->parentItem() : nullptr; up; up = up->parentItem())
+        if (up->inherits("QQuickFlickable"))
+            m_scrolling << connect(up, SIGNAL(movementEnded()), this, SLOT(scrolledAway()));
+}
+
+void FocusReturn::scrolledAway()
+{
+    // Only the user's own movements end so: a view scrolled to the control
+    // Tab reached, or to the row the arrows chose, moves unseen.
+    QQuickItem *item = m_window ? m_window->activeFocusItem() : nullptr;
+    if (!item || inSight(item, m_window))
+        return;
+    QQuickItem *to = item->parentItem();
+    for (; to; to = to->parentItem())
+        if ((to->inherits("QQuickItemView") || to->inherits("QQuickPage")) && inSight(to, m_window))
+            break;
+    if (!to)
+        return;
+    // Innermost first, as the list does: a scope given the focus would
+    // otherwise hand it straight back to the control inside it.
+    for (QQuickItem *up = item; up && up != to; up = up->parentItem())
+        if (up->hasFocus())
+            up->setFocus(false);
+    to->forceActiveFocus(Qt::OtherFocusReason);
 }
 
 void FocusReturn::widthChanged()
@@ -247,6 +312,8 @@ void FocusReturn::keepInSight()
     // narrowed window can take away the page the keyboard was on, the
     // control with it: the keyboard still goes to a page in sight.)
     if (!m_stopHeld || (item && item->activeFocusOnTab() && showing(item, m_window)))
+        return;
+    if (focusListStop())
         return;
     if (m_lastStop && holdsFocus(m_lastStop) && showing(m_lastStop, m_window)) {
         m_lastStop->forceActiveFocus(Qt::OtherFocusReason);

@@ -16,8 +16,15 @@ class QQuickWindow;
 // shows, else to the page in sight. A width change (the split between list
 // and detail becoming a stack of pages, or back) can leave the focus on an
 // item that no longer shows, or on a page's scope: it goes back to the
-// control that had it, if that shows, else to the page in sight.
+// control that had it, if that shows, else, for a row of a list, to the
+// list's stop row (kept on its record), else to the page in sight. A control
+// holding it that the user scrolls wholly out of sight (the wheel, a flick, a
+// drag of any view around it) gives it to what the user sees, as a list's row
+// does: the innermost list around it that shows, else its page, so that a
+// screen reader is told of that and no key acts on what went away.
 class FocusReturn : public QObject {
+    Q_OBJECT
+
 public:
     // Follows `window` for as long as it lives; a second call does nothing.
     static void follow(QQuickWindow *window);
@@ -27,8 +34,12 @@ public:
     // control in sight outside the popped page has it already.
     static void afterPop(QQuickItem *stack, QQuickItem *page, QQuickItem *opener);
 
+private slots:
+    void scrolledAway();
+
 private:
     explicit FocusReturn(QQuickWindow *window);
+    void followScrolling(QQuickItem *item);
     void focusMoved();
     void restore();
     bool holdsFocus(QQuickItem *item) const;
@@ -36,6 +47,9 @@ private:
     void widthChanged();
     void keepInSight();
     void focusPageInSight();
+    // The list whose current row (its Tab stop) holds `item`, if any.
+    static QQuickItem *listHolding(QQuickItem *item);
+    bool focusListStop();
 
     // A control that had the focus, and the popup it was in (none for the window's own).
     struct Holder {
@@ -56,6 +70,10 @@ private:
     // taken away), whether one ever had it, and whether a width change is
     // being laid out.
     QPointer<QQuickItem> m_lastStop;
+    // The list it was the stop row of, if any.
+    QPointer<QQuickItem> m_lastList;
     bool m_stopHeld = false;
     bool m_resizing = false;
+    // The end of a movement of each view that scrolls the focused control.
+    QList<QMetaObject::Connection> m_scrolling;
 };

@@ -23,23 +23,28 @@ int indexAt(QQuickItem *view, qreal x, qreal y)
     return index;
 }
 
-// Of the children of `rows` that show, the first whose bottom lies below
+// Of the children of `rows` that show, the highest whose bottom lies below
 // `top` (a position in `content`), with how far below its top `top` lies;
-// {-1, 0} without one.
+// {-1, 0} without one. A list's rows are its children in the order it made
+// them, which is not their order down the list once rows came in between.
 std::pair<int, qreal> childRowAt(QQuickItem *rows, QQuickItem *content, qreal top)
 {
     if (!rows || !content)
         return {-1, 0};
     const auto children = rows->childItems();
+    std::pair<int, qreal> found{-1, 0};
+    qreal foundY = 0;
     for (int i = 0; i < children.size(); ++i) {
         QQuickItem *row = children.at(i);
         if (!row->isVisible() || row->height() <= 0)
             continue;
         const qreal y = row->mapToItem(content, QPointF()).y();
-        if (y + row->height() > top)
-            return {i, top - y};
+        if (y + row->height() > top && (found.first < 0 || y < foundY)) {
+            found = {i, top - y};
+            foundY = y;
+        }
     }
-    return {-1, 0};
+    return found;
 }
 
 } // namespace

@@ -53,8 +53,17 @@ ItemDelegate {
     topPadding: 10
     bottomPadding: 10
 
-    Keys.onReturnPressed: row.enterAction ? row.enterAction() : row.clicked()
-    Keys.onEnterPressed: row.enterAction ? row.enterAction() : row.clicked()
+    // Return and Enter on a button inside the row are the button's.
+    function enter(event) {
+        if (row.Window.activeFocusItem !== row)
+            event.accepted = false
+        else if (row.enterAction)
+            row.enterAction()
+        else
+            row.clicked()
+    }
+    Keys.onReturnPressed: event => row.enter(event)
+    Keys.onEnterPressed: event => row.enter(event)
     Keys.onSpacePressed: row.clicked()
     Keys.onMenuPressed: row.menuRequested()
     Keys.onDeletePressed: row.deleteRequested()

@@ -553,6 +553,98 @@ private slots:
         j.key(Qt::Key_Tab, Qt::ShiftModifier);
         QCOMPARE(focused(j), calculator);
     }
+
+    void suggestionsAreOnTheTabWay_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("desktop") << QSize(1280, 800) << "sidebarTab";
+        QTest::newRow("phone") << QSize(390, 844) << "tabButton";
+    }
+    // Tab from the gear rows goes on to the suggestions below them (one row
+    // of them, with its two buttons), then out of the list: on a phone to
+    // the tab bar below it.
+    void suggestionsAreOnTheTabWay()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QString, after);
+        Journey j;
+        Preferences::instance().setAppLanguage(QStringLiteral("en"));
+        QVERIFY(j.start(size));
+        QVERIFY(j.openTab(QStringLiteral("Kit")));
+        QQuickItem *list = j.waitFor(QStringLiteral("kitList"));
+        QVERIFY(list);
+        QVERIFY(j.waitFor(QStringLiteral("suggestionsSection")));
+        QVERIFY(j.settle());
+        QVERIFY(j.tabToName(QStringLiteral("gearRow_")));
+
+        j.key(Qt::Key_Tab);
+        QQuickItem *suggestion = rowOf(focused(j), QStringLiteral("suggestion_"));
+        QVERIFY2(suggestion, qPrintable(QStringLiteral("Tab went to ") + nameOf(focused(j))));
+        QTRY_VERIFY(wholeInView(focused(j), list));
+        QStringList heard;
+        for (int i = 0; i < 4 && rowOf(focused(j), QStringLiteral("suggestion_")); ++i) {
+            QCOMPARE(rowOf(focused(j), QStringLiteral("suggestion_")), suggestion);
+            heard << nameOf(focused(j));
+            j.key(Qt::Key_Tab);
+        }
+        QCOMPARE(heard, QStringList({suggestion->objectName(), "moreButton", "haveThisButton"}));
+        QVERIFY2(nameOf(focused(j)).startsWith(after), qPrintable(QStringLiteral("then ") + nameOf(focused(j))));
+
+        // And back: Shift+Tab returns through the suggestion to the gear.
+        for (int i = 0; i < 3; ++i)
+            j.key(Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(rowOf(focused(j), QStringLiteral("suggestion_")), suggestion);
+        j.key(Qt::Key_Tab, Qt::ShiftModifier);
+        QVERIFY2(rowOf(focused(j), QStringLiteral("gearRow_")), qPrintable(nameOf(focused(j))));
+
+        // Return on the row's button presses the button, not the row.
+        QVERIFY(j.tabToName(QStringLiteral("haveThisButton")));
+        const qsizetype before = j.context()->fetchCount<GearItem>();
+        j.key(Qt::Key_Return);
+        QTRY_COMPARE(j.context()->fetchCount<GearItem>(), before + 1);
+    }
+
+    void suggestionOutOfSightTakesNoKey_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<Qt::Key>("key");
+        for (const QSize size : {QSize(1280, 800), QSize(390, 844)}) {
+            const char *width = size.width() > 700 ? "desktop" : "phone";
+            QTest::addRow("%s, I have this, Space", width) << size << "haveThisButton" << Qt::Key_Space;
+            QTest::addRow("%s, I have this, Return", width) << size << "haveThisButton" << Qt::Key_Return;
+        }
+    }
+    // A suggestion given the keyboard and then scrolled away with the wheel
+    // takes no key: no gear is added, no details open.
+    void suggestionOutOfSightTakesNoKey()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QString, control);
+        QFETCH(Qt::Key, key);
+        Journey j;
+        Preferences::instance().setAppLanguage(QStringLiteral("en"));
+        QVERIFY(j.start(size));
+        QVERIFY(j.openTab(QStringLiteral("Kit")));
+        QQuickItem *list = j.waitFor(QStringLiteral("kitList"));
+        QVERIFY(list);
+        QVERIFY(j.waitFor(QStringLiteral("suggestionsSection")));
+        QVERIFY(j.settle());
+        QVERIFY(j.tabToName(control));
+        QPointer<QQuickItem> suggestion = rowOf(focused(j), QStringLiteral("suggestion_"));
+        QVERIFY(suggestion);
+        QVERIFY(j.settle());
+        QVERIFY(scrollAway(j, list, focused(j)));
+        const qsizetype before = j.context()->fetchCount<GearItem>();
+
+        j.key(key);
+        QVERIFY(j.settle());
+        QCOMPARE(j.context()->fetchCount<GearItem>(), before);
+        QVERIFY(suggestion);
+        for (QQuickItem *open : j.findAll(QStringLiteral("suggestionDetails")))
+            QVERIFY2(open->height() == 0, "details opened out of sight");
+    }
 };
 
 QTEST_MAIN(TestKitTab)

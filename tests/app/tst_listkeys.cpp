@@ -316,6 +316,50 @@ private slots:
         QTRY_COMPARE(lesson->property("lessonId").toString(), lessonId);
     }
 
+    void unseenChipIsNotChosen_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<Qt::Key>("key");
+        QTest::newRow("phone en, Space") << QSize(390, 844) << QStringLiteral("en") << Qt::Key_Space;
+        QTest::newRow("desktop pt, Return") << QSize(1280, 800) << QStringLiteral("pt") << Qt::Key_Return;
+    }
+    // The technique library's category chips: a chip given the keyboard and
+    // scrolled away with the cards is not chosen.
+    void unseenChipIsNotChosen()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QString, language);
+        QFETCH(Qt::Key, key);
+        Journey j;
+        Preferences::instance().setAppLanguage(language);
+        QVERIFY(j.start(size));
+        QVERIFY(j.openTab(language == QLatin1String("pt") ? QStringLiteral("Aprender") : QStringLiteral("Learn")));
+        QQuickItem *link = j.waitFor(QStringLiteral("techniqueLibraryRow"));
+        QVERIFY(j.reveal(link));
+        QVERIFY(j.click(link));
+        QQuickItem *list = j.waitFor(QStringLiteral("techniqueList"));
+        QVERIFY(list);
+        QTRY_VERIFY(list->property("count").toInt() > 0);
+        QVERIFY(j.settle());
+        QVERIFY(j.tabToName(QStringLiteral("chip_")));
+        QCOMPARE(rowOf(j.focused(), QStringLiteral("chip_"))->objectName(), QStringLiteral("chip_all"));
+        // The next chip: the picker's arrow, or Tab where each chip is a stop.
+        j.key(Qt::Key_Right);
+        if (rowOf(j.focused(), QStringLiteral("chip_all")))
+            j.key(Qt::Key_Tab);
+        QPointer<QQuickItem> chip = rowOf(j.focused(), QStringLiteral("chip_"));
+        QVERIFY2(chip && chip->objectName() != QLatin1String("chip_all"), qPrintable(nameAt(j.focused())));
+        QVERIFY(j.settle());
+        QVERIFY(scrollAway(j, list, chip));
+
+        j.key(key);
+        QVERIFY(j.settle());
+        QVERIFY(chip);
+        QVERIFY2(!chip->property("selected").toBool(), "a chip out of sight was chosen");
+        QVERIFY(!j.find(QStringLiteral("techniqueDetailView")));
+    }
+
     void unseenFileIsNotTaken_data()
     {
         QTest::addColumn<QSize>("size");
@@ -809,6 +853,116 @@ private slots:
         // And the keys work on from there: Tab reaches a control on screen.
         j.key(Qt::Key_Tab);
         QTRY_VERIFY(j.focused() && QmlTestEnv::showing(j.focused()));
+    }
+
+    void keyboardRowKeptAcrossWidths_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::newRow("kit") << "kit";
+        QTest::newRow("shoots") << "shoots";
+    }
+    // The keyboard on a row below the first: the window goes from a
+    // phone's width to a small window's and a desktop's, and back. At each
+    // width the keyboard is on the same record's row, where the user sees it.
+    void keyboardRowKeptAcrossWidths()
+    {
+        QFETCH(QString, list);
+        Journey j;
+        QVERIFY(j.start(QSize(390, 844)));
+        QString viewName = QStringLiteral("kitList");
+        QString rowName = QStringLiteral("gearRow_");
+        if (list == QLatin1String("shoots")) {
+            for (int i = 0; i < 6; ++i)
+                seedShoot(j.context(), QStringLiteral("Shoot %1").arg(i + 1), i + 1, 0);
+            viewName = QStringLiteral("shootsList");
+            rowName = QStringLiteral("shootRow");
+        }
+        QVERIFY(j.openTab(list == QLatin1String("kit") ? QStringLiteral("Kit") : QStringLiteral("Shoots")));
+        QQuickItem *view = j.waitFor(viewName);
+        QVERIFY(view);
+        QTRY_VERIFY(view->property("count").toInt() > 3);
+        QVERIFY(j.settle());
+        QVERIFY(j.tabToName(rowName));
+        j.key(Qt::Key_Down);
+        j.key(Qt::Key_Down);
+        // The record a row shows.
+        auto recordAt = [&](QQuickItem *item) -> QObject * {
+            QQuickItem *row = rowOf(item, rowName);
+            auto *content = row ? row->property("contentItem").value<QObject *>() : nullptr;
+            for (const char *field : {"item", "shoot"})
+                if (QObject *record = content ? content->property(field).value<QObject *>() : nullptr)
+                    return record;
+            return nullptr;
+        };
+        const QPointer<QObject> record = recordAt(j.focused());
+        QVERIFY(record);
+
+        for (const QSize size : {QSize(760, 640), QSize(1280, 800), QSize(760, 640), QSize(390, 844)}) {
+            j.window()->resize(size);
+            QTRY_COMPARE(j.window()->contentItem()->width(), qreal(size.width()));
+            QVERIFY(j.settle());
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QTRY_VERIFY2(recordAt(j.focused()) == record,
+                         qPrintable(QStringLiteral("%1 px: %2").arg(size.width()).arg(nameAt(j.focused()))));
+            QVERIFY(wholeInView(j.focused(), view));
+        }
+    }
+
+    void pageScrolledAwayHandsTheKeyboardOn_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("lesson row, phone") << "lesson" << QSize(390, 844);
+        QTest::newRow("suggestion, phone") << "suggestion" << QSize(390, 844);
+        QTest::newRow("suggestion, desktop") << "suggestion" << QSize(1280, 800);
+    }
+    // A control in a list that its page (or the list around it) scrolls
+    // wholly away with the wheel: the keyboard goes to what the user sees,
+    // as from a row its own list scrolls away, and a screen reader is told
+    // of it by name.
+    void pageScrolledAwayHandsTheKeyboardOn()
+    {
+        QFETCH(QString, where);
+        QFETCH(QSize, size);
+        Journey j;
+        QVERIFY(j.start(size));
+        QString pageName = QStringLiteral("learnList");
+        QString rowName = QStringLiteral("lessonRow_");
+        if (where == QLatin1String("suggestion")) {
+            QVERIFY(j.openTab(QStringLiteral("Kit")));
+            QVERIFY(j.waitFor(QStringLiteral("suggestionsSection")));
+            pageName = QStringLiteral("kitList");
+            rowName = QStringLiteral("haveThisButton");
+        } else {
+            QVERIFY(j.openTab(QStringLiteral("Learn")));
+        }
+        QQuickItem *page = j.waitFor(pageName);
+        QVERIFY(page);
+        QVERIFY(j.settle());
+        QVERIFY(j.tabToName(rowName));
+        QPointer<QQuickItem> control = j.focused();
+        QVERIFY(j.settle());
+        QVERIFY(scrollAway(j, page, control));
+
+        // Some of what holds the keyboard shows inside the window and inside
+        // every view around it.
+        auto inSight = [&](QQuickItem *item) {
+            if (!item || !QmlTestEnv::showing(item))
+                return false;
+            QRectF sight(QPointF(0, 0), j.window()->size());
+            for (QQuickItem *up = item->parentItem(); up; up = up->parentItem())
+                if (up->inherits("QQuickFlickable"))
+                    sight &= sceneRect(up);
+            return sight.intersects(sceneRect(item));
+        };
+        QTRY_VERIFY2(j.focused() != control && inSight(j.focused()), qPrintable(nameAt(j.focused())));
+        QAccessibleInterface *heard = QAccessible::queryAccessibleInterface(j.focused());
+        QVERIFY2(heard && !heard->text(QAccessible::Name).isEmpty(), qPrintable(nameAt(j.focused())));
+        QVERIFY(j.settle());
+        // The view stays where the wheel left it, and the keys go on from there.
+        QVERIFY(!partInView(control, page));
+        j.key(Qt::Key_Tab);
+        QTRY_VERIFY2(inSight(j.focused()), qPrintable(nameAt(j.focused())));
     }
 
     void everyListIsTheOneList_data()

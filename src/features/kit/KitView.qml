@@ -281,11 +281,12 @@ Page {
         }
 
         // Suggestions sit below the owned gear: they are built just after
-        // the tab's first frame, so the tab itself comes up at once.
+        // the tab's first frame, so the tab itself comes up at once. They are
+        // a list of their own, all built, which the kit list scrolls.
         footer: Item {
             width: ListView.view.width
             height: suggestionsLoader.item ? suggestionsLoader.height + 24 : 0
-            readonly property Item rows: suggestionsLoader.item ? suggestionsLoader.item.rowColumn : null
+            readonly property Item rows: suggestionsLoader.item ? suggestionsLoader.item.list.contentItem : null
 
             Loader {
                 id: suggestionsLoader
@@ -295,43 +296,35 @@ Page {
                 asynchronous: true
                 sourceComponent: KitSection {
                     objectName: "suggestionsSection"
+                    readonly property RowList list: suggestionList
                     header: Lang.t("Suggested gear", "Material sugerido")
                     footer: Lang.t("Not shopping advice: buy when a real job needs it. Tap \"I have this\" to add it to your kit.", "Não é um conselho de compra: compra quando um trabalho real o exigir. Toca em \"Já tenho\" para juntar ao teu kit.")
 
-                    Repeater {
+                    RowList {
+                        id: suggestionList
+                        objectName: "suggestionList"
+                        Layout.fillWidth: true
+                        implicitHeight: contentHeight
+                        interactive: false
                         model: logic.suggestions
-                        delegate: Item {
-                            id: suggestionDelegate
+                        recordAt: i => logic.suggestions.idAt(i)
+                        Accessible.name: Lang.t("Suggested gear", "Material sugerido")
+
+                        delegate: SuggestedGearRow {
                             required property int index
                             required property string suggestionId
-                            required property string name
-                            required property string why
-                            required property string unlocks
-                            required property string examples
-                            required property string priority
-                            required property string priorityText
-                            Layout.fillWidth: true
-                            implicitHeight: suggestionRow.implicitHeight + 12
-
-                            KitRowSeparator { visible: suggestionDelegate.index > 0 }
-
-                            SuggestedGearRow {
-                                id: suggestionRow
-                                objectName: "suggestion_" + suggestionDelegate.suggestionId
-                                x: Theme.margin
-                                y: 6
-                                width: parent.width - 2 * Theme.margin
-                                name: suggestionDelegate.name
-                                why: suggestionDelegate.why
-                                unlocks: suggestionDelegate.unlocks
-                                examples: suggestionDelegate.examples
-                                priority: suggestionDelegate.priority
-                                priorityText: suggestionDelegate.priorityText
-                                moreText: Lang.t("More", "Mais")
-                                lessText: Lang.t("Less", "Menos")
-                                haveThisText: Lang.t("I have this", "Já tenho")
-                                onAdd: logic.addSuggestion(suggestionDelegate.suggestionId)
-                            }
+                            required name
+                            required why
+                            required unlocks
+                            required examples
+                            required priority
+                            required priorityText
+                            objectName: "suggestion_" + suggestionId
+                            separated: index > 0
+                            moreText: Lang.t("More", "Mais")
+                            lessText: Lang.t("Less", "Menos")
+                            haveThisText: Lang.t("I have this", "Já tenho")
+                            onAdd: logic.addSuggestion(suggestionId)
                         }
                     }
                 }

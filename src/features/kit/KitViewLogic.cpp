@@ -50,6 +50,11 @@ void KitSuggestionList::setSuggestions(const QList<const SuggestedGear *> &next)
         emit countChanged();
 }
 
+QString KitSuggestionList::idAt(int row) const
+{
+    return row >= 0 && row < m_rows.size() ? m_rows.at(row)->id : QString();
+}
+
 int KitSuggestionList::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : count(); }
 
 QVariant KitSuggestionList::data(const QModelIndex &index, int role) const

@@ -48,6 +48,9 @@ public:
     void setSuggestions(const QList<const SuggestedGear *> &next);
     const QList<const SuggestedGear *> &suggestions() const { return m_rows; }
     int count() const { return int(m_rows.size()); }
+    // The id of the suggestion at `row`, empty past the end: the list keeps
+    // its keyboard's row by it.
+    Q_INVOKABLE QString idAt(int row) const;
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;

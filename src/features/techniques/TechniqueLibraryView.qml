@@ -141,61 +141,58 @@ Page {
                 wrapMode: Text.WordWrap
             }
 
-            Flickable {
+            // The category picker: a list across, wider than a phone.
+            RowList {
+                id: chips
                 objectName: "categoryChips"
                 Layout.fillWidth: true
-                Layout.preferredHeight: chipRow.implicitHeight
-                contentWidth: chipRow.implicitWidth
-                flickableDirection: Flickable.HorizontalFlick
-                boundsBehavior: Flickable.StopAtBounds
-                clip: true
+                Layout.preferredHeight: contentItem.childrenRect.height
+                orientation: ListView.Horizontal
+                spacing: 8
+                model: logic.chips
+                Accessible.name: Lang.t("Categories", "Categorias")
 
-                Row {
-                    id: chipRow
-                    spacing: 8
+                delegate: ListRow {
+                    id: chip
+                    required property var modelData
+                    objectName: "chip_" + (modelData.value === "" ? "all" : modelData.value)
+                    readonly property bool selected: modelData.value === logic.category
+                    // A chip is as wide as its name, not the list.
+                    width: implicitWidth
+                    leftPadding: 12
+                    rightPadding: 12
+                    topPadding: 7
+                    bottomPadding: 7
+                    text: modelData.title
+                    Accessible.selectable: true
+                    Accessible.selected: chip.selected
 
-                    Repeater {
-                        model: logic.chips
-
-                        delegate: AbstractButton {
-                            id: chip
-                            objectName: "chip_" + (modelData.value === "" ? "all" : modelData.value)
-                            readonly property bool selected: modelData.value === logic.category
-                            leftPadding: 12
-                            rightPadding: 12
-                            topPadding: 7
-                            bottomPadding: 7
-                            text: modelData.title
-                            checked: selected
-                            Accessible.name: modelData.title
-
-                            contentItem: Row {
-                                spacing: 6
-                                SymbolIcon {
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    symbol: modelData.symbol
-                                    size: 14
-                                    color: chip.selected ? Theme.darkAccent : TechniqueStyle.chipText
-                                }
-                                Label {
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    text: modelData.title
-                                    // The chip's own name already.
-                                    Accessible.ignored: true
-                                    font: TechniqueStyle.footnote
-                                    color: chip.selected ? Theme.darkAccent : TechniqueStyle.chipText
-                                }
-                            }
-                            background: Rectangle {
-                                radius: 8
-                                color: chip.selected ? TechniqueStyle.selectedChipFill : TechniqueStyle.chipFill
-                                border.width: 1
-                                border.color: chip.selected ? Theme.darkAccent : TechniqueStyle.chipStroke
-                            }
-                            // Choosing the chosen chip again keeps it chosen.
-                            onClicked: logic.category = modelData.value
+                    contentItem: Row {
+                        spacing: 6
+                        SymbolIcon {
+                            anchors.verticalCenter: parent.verticalCenter
+                            symbol: chip.modelData.symbol
+                            size: 14
+                            color: chip.selected ? Theme.darkAccent : TechniqueStyle.chipText
+                        }
+                        Label {
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: chip.modelData.title
+                            // The chip's own name already.
+                            Accessible.ignored: true
+                            font: TechniqueStyle.footnote
+                            color: chip.selected ? Theme.darkAccent : TechniqueStyle.chipText
                         }
                     }
+                    background: Rectangle {
+                        radius: 8
+                        color: chip.selected ? TechniqueStyle.selectedChipFill : TechniqueStyle.chipFill
+                        // The keyboard's chip.
+                        border.width: chip.activeFocus ? 2 : 1
+                        border.color: chip.selected || chip.activeFocus ? Theme.darkAccent : TechniqueStyle.chipStroke
+                    }
+                    // Choosing the chosen chip again keeps it chosen.
+                    onClicked: logic.category = modelData.value
                 }
             }
 
