@@ -171,13 +171,14 @@ ClientShare::PrintedBoard boardAsPrinted(const QByteArray &stored)
 }
 
 // A stored picture's file, read by the worker that prints it: one byte past
-// the bound is enough for the bound to refuse it.
+// the bound is enough for the bound to refuse it (and no more is allocated
+// than the file holds).
 QByteArray storedFile(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    return file.read(StoryboardBound::maxBytes + 1);
+    return file.read(std::min(file.size(), StoryboardBound::maxBytes + 1));
 }
 
 // The data URL of a printed storyboard; empty when it is left out.
