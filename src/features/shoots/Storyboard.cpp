@@ -207,7 +207,7 @@ StoryboardLogic::Picked StoryboardLogic::picked(const QString &path)
     // any size is judged by its scans before anything decodes it: both are
     // read whole (one byte more than the limit: a file that grew past it is refused).
     if (size <= StoryboardBound::maxBytes || file.peek(2) == "\xFF\xD8") {
-        const QByteArray bytes = file.read(maxPickedBytes + 1);
+        const QByteArray bytes = file.read(std::min(file.size(), maxPickedBytes + 1));
         if (file.error() != QFileDevice::NoError)
             return {std::nullopt, unopened};
         if (bytes.size() > maxPickedBytes)
