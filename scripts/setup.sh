@@ -28,6 +28,8 @@ packages=(
   libavformat-dev libavcodec-dev libavutil-dev libswscale-dev libswresample-dev ffmpeg
   libopencv-core-dev libopencv-imgproc-dev libheif-dev libexiv2-dev exiv2
   libopencv-objdetect-dev opencv-data libraw-dev
+  # PNG of 16 bits a channel decoded to 8
+  libpng-dev
   # HEIC fixtures for the photo tests and benchmark
   libheif-examples
   # portraits and landscapes for the face and horizon tests

@@ -1,8 +1,9 @@
 // Renders the client document of a one-shot plan and of a 40-shot plan with
 // storyboards to PDF, each several times after a warm-up, and prints the median
 // times and their ratio; then makes the whole PDF (pictures at their printed
-// size, page, print) of a 100-shot plan with a 24 MP camera photo for every
-// shot against the same plan without pictures. One figure a line:
+// size, page, print) of a stored 100-shot plan with a 24 MP camera photo for
+// every shot against the same plan without pictures, in time and in this
+// process's peak memory. One figure a line:
 // "<figure>  <value>  goal <goal>  ok|MISS".
 #include "ClientShare.h"
 #include "PDFMakerWebEngine.h"
@@ -15,6 +16,7 @@
 #include <QBuffer>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -102,6 +104,26 @@ double render(PDFMaker &maker, const QString &html)
     return ok ? seconds : -1;
 }
 
+// The most this process has held in memory since the last resetPeak(), in
+// MB of 1,000,000 bytes.
+double peakMb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() * 1024 / 1e6;
+    return -1;
+}
+
+void resetPeak()
+{
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    if (refs.open(QIODevice::WriteOnly))
+        refs.write("5");
+}
+
 // Seconds for the whole PDF of `content`: its pictures made, its page written, printed.
 double wholePdf(PDFMaker &maker, const ClientShare::Content &content)
 {
@@ -147,7 +169,7 @@ int main(int argc, char *argv[])
     Preferences::useFile(profile.filePath(QStringLiteral("prefs.ini")));
     Preferences::instance().setAppLanguage(QStringLiteral("en"));
     QString error;
-    const auto container = ModelContainer::open(profile.filePath(QStringLiteral("default.store")), &error);
+    auto container = ModelContainer::open(profile.filePath(QStringLiteral("default.store")), &error);
     if (!container) {
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 2;
@@ -169,22 +191,58 @@ int main(int argc, char *argv[])
     line("pdf.one_shot_seconds", oneTime, "< 1.0", oneTime < 1.0);
 
     // The same hundred shots with and without a camera photo each (two photos
-    // in turn: the pictures are decoded anew for every shot all the same).
-    ClientShare::Content bare = ClientShare::content(plan(container->mainContext(), 100), {});
-    for (ClientShare::ShotContent &shot : bare.shots)
-        shot.board.clear();
-    ClientShare::Content photos = bare;
-    const QByteArray photo[2] = {cameraPhoto(1), cameraPhoto(2)};
-    for (qsizetype i = 0; i < photos.shots.size(); ++i)
-        photos.shots[i].board = photo[i % 2];
-    photos.boards = photos.shots.size();
-    const double bareTime = medianWhole(maker, bare, 3);
-    const double photosTime = medianWhole(maker, photos, 3);
-    if (bareTime < 0 || photosTime < 0) {
+    // in turn, each shot's in a file of its own beside the store: the pictures
+    // are read and decoded anew for every shot all the same), read back from
+    // the store as after a restart.
+    {
+        const QByteArray photo[2] = {cameraPhoto(1), cameraPhoto(2)};
+        Shoot *photos = plan(container->mainContext(), 100);
+        photos->setTitle(QStringLiteral("Photos"));
+        for (Shot *shot : photos->orderedShots())
+            shot->setStoryboard(photo[shot->order() % 2]);
+        Shoot *bare = plan(container->mainContext(), 100);
+        bare->setTitle(QStringLiteral("Bare"));
+        for (Shot *shot : bare->orderedShots())
+            shot->setStoryboard(std::nullopt);
+        if (!container->mainContext()->save()) {
+            std::fprintf(stderr, "the store could not be saved\n");
+            return 2;
+        }
+    }
+    const QString storePath = container->path();
+    container.reset();
+    container = ModelContainer::open(storePath, &error);
+    if (!container) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 2;
+    }
+    const auto shootTitled = [&](const QString &title) -> const Shoot * {
+        for (const Shoot *shoot : container->mainContext()->fetch<Shoot>())
+            if (shoot->title() == title)
+                return shoot;
+        return nullptr;
+    };
+    const Shoot *bareShoot = shootTitled(QStringLiteral("Bare"));
+    const Shoot *photosShoot = shootTitled(QStringLiteral("Photos"));
+    // Each figure from the shoot itself, its pictures read as it is printed.
+    const auto peakOf = [&](const Shoot *shoot) {
+        resetPeak();
+        return wholePdf(maker, ClientShare::content(shoot, {})) < 0 ? -1 : peakMb();
+    };
+    const double barePeak = peakOf(bareShoot);
+    const double photosPeak = peakOf(photosShoot);
+    const double bareTime = medianWhole(maker, ClientShare::content(bareShoot, {}), 3);
+    const double photosTime = medianWhole(maker, ClientShare::content(photosShoot, {}), 3);
+    if (bareTime < 0 || photosTime < 0 || barePeak < 0 || photosPeak < 0) {
         std::fprintf(stderr, "a conversion failed\n");
         return 1;
     }
     std::fprintf(stderr, "100 shots: %.2f s with camera photos, %.2f s without\n", photosTime, bareTime);
+    std::fprintf(stderr, "100 shots: peak %.0f MB with camera photos, %.0f MB without\n", photosPeak, barePeak);
     line("pdf.hundred_camera_photos_over_no_pictures", photosTime / bareTime, "<= 4", photosTime / bareTime <= 4);
+    // Each of at most eight workers holds one picture's file and its decode at
+    // a time: about 10 MB each (reading them all first came to about 8 times).
+    line("pdf.hundred_camera_photos_peak_memory_over_no_pictures", photosPeak / barePeak, "<= 3",
+         photosPeak / barePeak <= 3);
     return 0;
 }

@@ -15,6 +15,8 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
@@ -142,7 +144,7 @@ ClientShare::PrintedBoard boardAsPrinted(const QByteArray &stored)
     if (factor < 1 && !interlacedPng)
         reader.setScaledSize(QSize(std::max(1, int(std::ceil(storedSize.width() * factor))),
                                    std::max(1, int(std::ceil(storedSize.height() * factor)))));
-    QImage image = reader.read();
+    QImage image = picture.read();
     if (image.isNull())
         return {};
     const double read = double(image.width()) / upright.width();
@@ -166,6 +168,17 @@ ClientShare::PrintedBoard boardAsPrinted(const QByteArray &stored)
     if (!writer.write(image))
         return {};
     return {out, keepPng};
+}
+
+// A stored picture's file, read by the worker that prints it: one byte past
+// the bound is enough for the bound to refuse it (and no more is allocated
+// than the file holds).
+QByteArray storedFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.read(std::min(file.size(), StoryboardBound::maxBytes + 1));
 }
 
 // The data URL of a printed storyboard; empty when it is left out.
@@ -266,6 +279,17 @@ private:
                time(sun->sunset);
     }
 
+    // A shot's picture as the document takes it: the bytes the record holds,
+    // or the file that holds them, which is not read here.
+    static void takeBoard(const Shot *shot, ClientShare::ShotContent &out)
+    {
+        const Record::StoredBytes stored = shot->storedBytes("storyboard");
+        if (stored.bytes)
+            out.board = *stored.bytes;
+        else if (QFileInfo(stored.path).size() > 0)
+            out.boardFile = stored.path;
+    }
+
     void shots()
     {
         const QList<Shot *> shots = m_shoot->orderedShots();
@@ -275,7 +299,9 @@ private:
                 ++m_content.mustHaves;
             // A total past the 64-bit range stays at the nearest end instead of wrapping.
             m_content.minutes = saturatingAdd(m_content.minutes, shot->minutes());
-            if (!shot->storyboard().value_or(QByteArray()).isEmpty())
+            ClientShare::ShotContent board;
+            takeBoard(shot, board);
+            if (board.hasBoard())
                 ++m_content.boards;
         }
         const qsizetype shown = std::min(shots.size(), ClientShare::shotLimit);
@@ -293,8 +319,7 @@ private:
             out.meta = meta(shot);
             out.notes = TextBounds::bounded(shot->notes(), notesLength);
             out.mustHaveBadge = shot->priority() == ShotPriority::mustHave;
-            // Storyboards live in files beside the store: read each once.
-            out.board = shot->storyboard().value_or(QByteArray());
+            takeBoard(shot, out);
             m_content.shots.append(std::move(out));
         }
     }
@@ -355,7 +380,7 @@ public:
         qsizetype next = 0;
         m_boards.reserve(content.shots.size());
         for (const ClientShare::ShotContent &shot : content.shots)
-            m_boards.append(shot.board.isEmpty() || next >= boards.size() ? QString() : dataUrl(boards.at(next++)));
+            m_boards.append(!shot.hasBoard() || next >= boards.size() ? QString() : dataUrl(boards.at(next++)));
     }
 
     QString document() const
@@ -597,10 +622,10 @@ ClientShare::PrintedBoard ClientShare::printedBoard(const QByteArray &stored) { 
 
 QFuture<ClientShare::PrintedBoard> ClientShare::printBoards(const Content &content)
 {
-    QList<QByteArray> stored;
+    QList<std::pair<QByteArray, QString>> stored;
     for (const ShotContent &shot : content.shots)
-        if (!shot.board.isEmpty())
-            stored.append(shot.board);
+        if (shot.hasBoard())
+            stored.append({shot.board, shot.boardFile});
     // One task a picture, so that every worker has one until the last (a
     // mapped run hands out several at a time, and the last of them then wait
     // on one worker). Each result is placed by its shot.
@@ -618,9 +643,10 @@ QFuture<ClientShare::PrintedBoard> ClientShare::printBoards(const Content &conte
         return future;
     }
     for (int i = 0; i < count; ++i) {
-        boardPool()->start([run, bytes = stored.at(i), i, count] {
+        boardPool()->start([run, board = stored.at(i), i, count] {
             if (!run->promise.isCanceled())
-                run->promise.addResult(boardAsPrinted(bytes), i);
+                run->promise.addResult(boardAsPrinted(board.second.isEmpty() ? board.first : storedFile(board.second)),
+                                       i);
             const int done = ++run->done;
             run->promise.setProgressValue(done);
             if (done == count)

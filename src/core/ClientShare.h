@@ -36,7 +36,12 @@ struct ShotContent {
     QString meta; // its meta line, escaped
     QString notes;
     bool mustHaveBadge = false; // its priority reads as must-have
-    QByteArray board;           // the stored picture, as stored
+    // The stored picture, as stored: its bytes when they are in memory
+    // already, otherwise the file that holds them, read only by the worker
+    // that prints it, so that a shoot's pictures are never all in memory.
+    QByteArray board;
+    QString boardFile;
+    bool hasBoard() const { return !board.isEmpty() || !boardFile.isEmpty(); }
 };
 
 // A storyboard as the document prints it: bytes made here from a picture the

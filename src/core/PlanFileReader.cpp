@@ -117,13 +117,15 @@ L tooManyValues()
                  limitsPt);
 }
 
-L storyboardTooManyPixels()
+// Names the picture's own pixels, width by height, beside the bound.
+L storyboardTooManyPixels(qint64 pixels)
 {
-    return L(QStringLiteral("This plan is too large to import: a shot's storyboard image has more than %1 pixels.")
-                 .arg(NumberFormat::grouped(PlanFile::maxStoryboardPixels, false)),
-             QStringLiteral("Este plano é demasiado grande para importar: a imagem de storyboard de um plano tem mais "
-                            "de %1 píxeis.")
-                 .arg(NumberFormat::grouped(PlanFile::maxStoryboardPixels, true)));
+    return L(
+        QStringLiteral("This plan is too large to import: a shot's storyboard image has %1 pixels, more than %2.")
+            .arg(NumberFormat::grouped(pixels, false), NumberFormat::grouped(PlanFile::maxStoryboardPixels, false)),
+        QStringLiteral("Este plano é demasiado grande para importar: a imagem de storyboard de um plano tem %1 "
+                       "píxeis, mais de %2.")
+            .arg(NumberFormat::grouped(pixels, true), NumberFormat::grouped(PlanFile::maxStoryboardPixels, true)));
 }
 
 L storyboardTooCostly()
@@ -273,11 +275,12 @@ std::optional<PlanFile::Plan> readShoot(const QJsonObject &o, PlanFile::Failure 
     for (const ShotData &shot : plan.shots) {
         if (!shot.storyboard)
             continue;
-        switch (StoryboardBound::judge(shot.storyboard->data)) {
+        const StoryboardBound::Picture picture(shot.storyboard->data);
+        switch (picture.verdict()) {
         case StoryboardBound::Verdict::tooManyBytes:
             return refuse(failure, storyboardsTooLarge);
         case StoryboardBound::Verdict::tooManyPixels:
-            return refuse(failure, storyboardTooManyPixels());
+            return refuse(failure, storyboardTooManyPixels(StoryboardBound::pixels(picture.size())));
         case StoryboardBound::Verdict::tooCostly:
             return refuse(failure, storyboardTooCostly());
         case StoryboardBound::Verdict::fits:

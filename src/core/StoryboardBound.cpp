@@ -1,5 +1,7 @@
 #include "StoryboardBound.h"
 
+#include "DeepPng.h"
+
 #include <atomic>
 #include <climits>
 #include <cstring>
@@ -15,21 +17,13 @@ const QByteArray pngSignature("\x89PNG\r\n\x1a\n", 8);
 bool isPng(QByteArrayView bytes) { return bytes.startsWith(pngSignature); }
 bool isJpeg(QByteArrayView bytes) { return bytes.startsWith("\xFF\xD8"); }
 
-// Pixels as the decoder holds them: a picture it decodes to more than four
-// bytes a pixel (a PNG of 16 bits a channel, which Qt keeps at eight) counts
-// as that many four-byte pixels, so that whatever fits also decodes within
-// Qt's allocation limit.
-Verdict bySize(QSize size, QImage::Format decodedAs = QImage::Format_Invalid)
+// Pixels as a plan file counts them: width by height, however many bytes
+// each decodes to (a PNG of 16 bits a channel is decoded to 8, see read()).
+Verdict bySize(QSize size)
 {
     if (!size.isValid() || size.isEmpty())
         return Verdict::notAPicture;
-    qint64 pixels = qint64(size.width()) * size.height();
-    if (decodedAs != QImage::Format_Invalid) {
-        const int bits = QImage::toPixelFormat(decodedAs).bitsPerPixel();
-        if (bits > 32)
-            pixels = pixels / 32 * bits + pixels % 32 * bits / 32;
-    }
-    if (pixels > StoryboardBound::maxPixels)
+    if (StoryboardBound::pixels(size) > StoryboardBound::maxPixels)
         return Verdict::tooManyPixels;
     return Verdict::fits;
 }
@@ -116,6 +110,8 @@ qsizetype StoryboardBound::jpegScans(QByteArrayView bytes)
     return scans;
 }
 
+bool StoryboardBound::tooManyScans(QByteArrayView bytes) { return isJpeg(bytes) && jpegScans(bytes) > maxScans; }
+
 qint64 StoryboardBound::StoppingDevice::readData(char *data, qint64 maxSize)
 {
     if (stoppable && stopped.load(std::memory_order_relaxed))
@@ -154,6 +150,7 @@ StoryboardBound::Picture::Picture(const QByteArray &bytes, Use use)
             return;
         const QSize size = format == "ico" || format == "cur" ? iconSize(bytes) : other.size();
         m_known = size.isValid() && !size.isEmpty();
+        m_size = size;
         if (bySize(size) == Verdict::tooManyPixels)
             m_verdict = Verdict::tooManyPixels;
         return;
@@ -162,10 +159,30 @@ StoryboardBound::Picture::Picture(const QByteArray &bytes, Use use)
     m_reader.setFormat(png ? "png" : "jpeg");
     // The one decoder of the format, never another that claims the bytes.
     m_reader.setAutoDetectImageFormat(false);
-    m_verdict = bySize(m_reader.size(), m_reader.imageFormat());
-    if (m_verdict == Verdict::fits && jpeg && jpegScans(bytes) > maxScans)
+    m_size = m_reader.size();
+    m_verdict = bySize(m_size);
+    if (m_verdict == Verdict::fits && tooManyScans(bytes))
         m_verdict = Verdict::tooCostly;
     m_known = m_verdict != Verdict::notAPicture;
+    m_deep = png && QImage::toPixelFormat(m_reader.imageFormat()).bitsPerPixel() > 32;
+}
+
+QImage StoryboardBound::Picture::read()
+{
+    if (m_verdict != Verdict::fits)
+        return {};
+    if (!m_deep)
+        return m_reader.read();
+    // Qt's reader would hold it at 8 bytes a pixel, past its allocation limit
+    // above 16.7 megapixels: decoded to 8 bits a channel instead, then scaled
+    // as Qt's reader scales a PNG.
+    if (!m_buffer.seek(0))
+        return {};
+    QImage image = DeepPng::read(&m_buffer, m_size);
+    const QSize scaled = m_reader.scaledSize();
+    if (!image.isNull() && scaled.isValid() && scaled != image.size())
+        image = image.scaled(scaled, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return image;
 }
 
 StoryboardBound::Verdict StoryboardBound::judge(const QByteArray &bytes) { return Picture(bytes).verdict(); }
@@ -186,7 +203,7 @@ QImage StoryboardBound::decode(const QByteArray &bytes, QSize fill)
         if (scaled.width() < stored.width())
             reader->setScaledSize(scaled.expandedTo(QSize(1, 1)));
     }
-    QImage image = reader->read();
+    QImage image = picture.read();
     // Stopped midway, the decoder made what it had read: no one wants it.
     if (stopped)
         return {};

@@ -19,13 +19,16 @@
 // are storyboards and only they are ever decoded from stored bytes, through
 // Picture below, which reads with the very reader that measured them; other
 // formats (an icon that wraps a picture, a drawing, an animation) state sizes
-// their decoders do not keep to, and are never decoded from the store.
+// their decoders do not keep to, and are never decoded from the store. A PNG
+// of 16 bits a channel is decoded by libpng, which Qt's PNG reader is built
+// on, to 8 bits a channel: the size the reader measured is checked again.
 namespace StoryboardBound {
 
 // One picture's bytes: what a plan's pictures may be together.
 inline constexpr qint64 maxBytes = PlanFile::maxStoryboardBytes;
-// One picture's pixels, as the decoder will decode it (see PlanFile).
+// One picture's pixels, width by height (see PlanFile).
 inline constexpr qint64 maxPixels = PlanFile::maxStoryboardPixels;
+inline qint64 pixels(QSize size) { return qint64(size.width()) * size.height(); }
 // Scans of one JPEG. Each scan makes the decoder pass over every block of
 // the picture again, whatever size it is decoded to, and a file of thousands
 // of scans of a few bytes takes minutes. A baseline JPEG has one scan; the
@@ -38,7 +41,7 @@ inline constexpr int maxScans = 100;
 enum class Verdict {
     fits,
     tooManyBytes,  // over maxBytes
-    tooManyPixels, // decodes to more than maxPixels
+    tooManyPixels, // more than maxPixels
     tooCostly,     // would take the decoder far longer than any real picture
     notAPicture,   // no decoder reads it (or not as a PNG or JPEG storyboard)
 };
@@ -51,6 +54,9 @@ inline bool fits(const QByteArray &bytes) { return judge(bytes) == Verdict::fits
 // marker: every one starts with the marker FF DA, which entropy-coded data
 // never holds.
 qsizetype jpegScans(QByteArrayView bytes);
+// Whether `bytes` are a JPEG of more scans than maxScans: refused whatever
+// their size, before anything decodes them.
+bool tooManyScans(QByteArrayView bytes);
 
 // Another device (open, at its start) read through, ending early once
 // stopDecoding() is called when `stoppable`: a decoder reading it meets the
@@ -89,8 +95,15 @@ public:
     // Whether some image reader takes the bytes for a picture (one that fits,
     // or one past the bound or in a format that is no storyboard's).
     bool known() const { return m_known; }
+    // The picture's size as its reader measured it (invalid when none could).
+    QSize size() const { return m_size; }
     // The picture's reader, its size already read; null unless the picture fits.
+    // Set what to read through it (a scaled size, turning upright), then read().
     QImageReader *reader() { return m_verdict == Verdict::fits ? &m_reader : nullptr; }
+    // The picture as the reader was set to read it; a PNG of 16 bits a
+    // channel decoded to 8 bits (Qt's reader would keep 16). Null unless the
+    // picture fits, and when decoding was stopped midway.
+    QImage read();
 
 private:
     QBuffer m_bytes;
@@ -98,7 +111,9 @@ private:
     StoppingDevice m_buffer{&m_bytes};
     QImageReader m_reader;
     Verdict m_verdict = Verdict::notAPicture;
+    QSize m_size;
     bool m_known = false;
+    bool m_deep = false; // a PNG Qt's reader would decode to more than 4 bytes a pixel
 };
 
 // Ends every decode of stored pictures: those under way stop at their next

@@ -382,6 +382,17 @@ void TestClientDocument::storyboardsAreEmbedded()
     QVERIFY(html.contains(QLatin1String("<div><b>3</b><span>storyboards</span></div></div></header>")));
     QVERIFY(ClientShare::html(shoots.first(), language(true))
                 .contains(QLatin1String("<div><b>3</b><span>storyboards</span></div></div></header>")));
+
+    // What the document shows names the stored files and reads none: each is
+    // read by the worker that prints it, so a shoot's pictures are never all
+    // in memory at once. The document is the one the pictures in memory make.
+    const ClientShare::Content content = ClientShare::content(shoots.first(), {});
+    for (const ClientShare::ShotContent &shot : content.shots.first(3))
+        QVERIFY(shot.board.isEmpty() && !shot.boardFile.isEmpty());
+    QVERIFY(!content.shots.at(3).hasBoard());
+    for (const Shot *shot : shoots.first()->orderedShots())
+        QVERIFY(shot->storyboard() || shot->order() == 3);
+    QCOMPARE(ClientShare::html(shoots.first(), {}), html);
 }
 
 // Pictures are made on workers, and come back in the shots' order whatever

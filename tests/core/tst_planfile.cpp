@@ -933,27 +933,34 @@ void TestPlanFile::aPlanAtEveryListLimitIsRead()
     QCOMPARE(plan->deliverables.size(), PlanFile::maxDeliverables);
 }
 
-// A picture is measured by its header; one that no reader knows is kept, as
-// any other bytes are.
+// A picture is measured by its header, width by height however many bytes
+// a pixel it holds, and a refusal names its pixels; one that no reader knows
+// is kept, as any other bytes are.
 void TestPlanFile::storyboardPixels_data()
 {
     QTest::addColumn<QList<QByteArray>>("pictures");
-    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QString>("pixels"); // as the refusal names them; empty: accepted
     const QByteArray atTheBound = pictureOfSize(6000, 4000);
     const QByteArray bomb = pictureOfSize(5600, 5600);
-    QTest::newRow("at the bound") << QList<QByteArray>{atTheBound, atTheBound} << true;
-    QTest::newRow("past the bound") << QList<QByteArray>{pictureOfSize(4001, 6000)} << false;
-    QTest::newRow("one bomb among small ones") << QList<QByteArray>{pictureOfSize(64, 64), bomb, pngBytes} << false;
-    QTest::newRow("a JPEG") << QList<QByteArray>{pictureOfSize(640, 480, "JPEG")} << true;
-    QTest::newRow("a JPEG past the bound") << QList<QByteArray>{pictureOfSize(6001, 4000, "JPEG")} << false;
-    QTest::newRow("another format past the bound") << QList<QByteArray>{pictureOfSize(6001, 4000, "BMP")} << false;
-    QTest::newRow("a picture no reader knows") << QList<QByteArray>{pngBytes, jpegBytes} << true;
+    QTest::newRow("at the bound") << QList<QByteArray>{atTheBound, atTheBound} << QString();
+    QTest::newRow("past the bound") << QList<QByteArray>{pictureOfSize(4001, 6000)} << "24,006,000";
+    QTest::newRow("one bomb among small ones")
+        << QList<QByteArray>{pictureOfSize(64, 64), bomb, pngBytes} << "31,360,000";
+    QTest::newRow("a JPEG") << QList<QByteArray>{pictureOfSize(640, 480, "JPEG")} << QString();
+    QTest::newRow("a JPEG past the bound") << QList<QByteArray>{pictureOfSize(6001, 4000, "JPEG")} << "24,004,000";
+    QTest::newRow("another format past the bound")
+        << QList<QByteArray>{pictureOfSize(6001, 4000, "BMP")} << "24,004,000";
+    QTest::newRow("a picture no reader knows") << QList<QByteArray>{pngBytes, jpegBytes} << QString();
+    // 8 bytes a pixel once Qt decodes it, 13,230,000 pixels all the same.
+    QTest::newRow("13 MP of 16 bits a channel")
+        << QList<QByteArray>{StoryboardPictures::png16({4410, 3000})} << QString();
 }
 
 void TestPlanFile::storyboardPixels()
 {
     QFETCH(QList<QByteArray>, pictures);
-    QFETCH(bool, accepted);
+    QFETCH(QString, pixels);
+    const bool accepted = pixels.isEmpty();
     QJsonArray shots;
     for (const QByteArray &picture : pictures)
         shots.append(QJsonObject{
@@ -968,10 +975,12 @@ void TestPlanFile::storyboardPixels()
         return;
     }
     QVERIFY(!plan);
-    QCOMPARE(failure.message.en, QStringLiteral("This plan is too large to import: a shot's storyboard image has more "
-                                                "than 24,000,000 pixels."));
+    QCOMPARE(failure.message.en, QStringLiteral("This plan is too large to import: a shot's storyboard image has %1 "
+                                                "pixels, more than 24,000,000.")
+                                     .arg(pixels));
     QCOMPARE(failure.message.pt, QStringLiteral("Este plano é demasiado grande para importar: a imagem de storyboard "
-                                                "de um plano tem mais de 24\u00a0000\u00a0000 píxeis."));
+                                                "de um plano tem %1 píxeis, mais de 24\u00a0000\u00a0000.")
+                                     .arg(QString(pixels).replace(u',', QChar(0xa0))));
 }
 
 // A picture is measured as its decoder reads it, whatever a header read on
@@ -980,7 +989,7 @@ void TestPlanFile::storyboardsMeasuredAsDecoded_data()
 {
     QTest::addColumn<QByteArray>("picture");
     QTest::addColumn<QString>("refusal"); // empty: accepted
-    const QString pixels = QStringLiteral("more than 24,000,000 pixels");
+    const QString pixels = QStringLiteral("24,004,000 pixels, more than 24,000,000");
     const QString costly = QStringLiteral("a JPEG made of far more scans");
     const QByteArray largeJpeg = StoryboardPictures::ofSize({6001, 4000}, "JPEG");
     QTest::newRow("a JPEG with a stray byte after its start") << StoryboardPictures::withStrayByte(largeJpeg) << pixels;

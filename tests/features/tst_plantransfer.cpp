@@ -549,8 +549,8 @@ private slots:
         const QByteArray board =
             "{\"storyboard\": {\"mimeType\": \"image/png\", \"data\": \"" + bombBytes.toBase64() + "\"}}";
         QTest::newRow("storyboard pictures of 5600 x 5600")
-            << "bytes" << en + "a shot's storyboard image has more than 24,000,000 pixels."
-            << pt + "a imagem de storyboard de um plano tem mais de 24\u00a0000\u00a0000 píxeis."
+            << "bytes" << en + "a shot's storyboard image has 31,360,000 pixels, more than 24,000,000."
+            << pt + "a imagem de storyboard de um plano tem 31\u00a0360\u00a0000 píxeis, mais de 24\u00a0000\u00a0000."
             << plan(R"("shots": [)" + (board + ',').repeated(20).chopped(1) + "]");
         QTest::newRow("a shot's title") << "bytes" << en + "a shot's title is longer than 200 characters."
                                         << pt + "o título de um plano tem mais de 200 caracteres."

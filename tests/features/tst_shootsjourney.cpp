@@ -20,6 +20,9 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QQuickWindow>
 #include <QRegularExpression>
@@ -155,8 +158,8 @@ private slots:
     // real window: a camera's 61 MP JPEG is made to fit (decoded straight at
     // half its size) while the editor shows that it is working; a HEIC photo
     // is stored as a JPEG; a motion photo (a clip after the picture) is
-    // stored as it came; a PNG Qt will not decode within its limit is made to
-    // fit all the same; a link to a FIFO is refused without being read.
+    // stored as it came, and so is a PNG of 16 bits a channel within the
+    // bound; a link to a FIFO is refused without being read.
     void picksThroughTheEditor_data()
     {
         QTest::addColumn<QString>("kind");
@@ -165,9 +168,9 @@ private slots:
         QTest::newRow("61 MP camera JPEG") << "61 MP camera JPEG" << QSize(4752, 3168) << false;
         QTest::newRow("HEIC photo") << "HEIC photo" << QSize(1600, 1200) << false;
         QTest::newRow("motion photo") << "motion photo" << QSize(640, 480) << true;
-        // Qt would hold it at 8 bytes a pixel, past its allocation limit.
+        // Within the bound, though Qt's reader would not hold it at 16 bits a channel.
         QTest::newRow("20 MP PNG of 16 bits a channel")
-            << "20 MP PNG of 16 bits a channel" << QSize(4898, 3918) << false;
+            << "20 MP PNG of 16 bits a channel" << QSize(5000, 4000) << true;
         QTest::newRow("link to a FIFO") << "link to a FIFO" << QSize() << false;
     }
     void picksThroughTheEditor()
@@ -236,7 +239,7 @@ private slots:
         } else {
             QVERIFY(bytes.startsWith(QByteArray::fromHex("FFD8FF")));
         }
-        QCOMPARE(QImage::fromData(bytes).size(), stored);
+        QCOMPARE(StoryboardBound::Picture(bytes).size(), stored);
         if (kind == QLatin1String("61 MP camera JPEG"))
             QVERIFY(drawnBusy);
         QTRY_VERIFY(!j.find(QStringLiteral("storyboardBusy"), editor));
@@ -551,6 +554,40 @@ private slots:
         QTRY_VERIFY(shoot->orderedShots().last()->done());
         QVERIFY(!shoot->orderedShots().first()->done());
         QVERIFY(j.find(QStringLiteral("addShotButton"), detail));
+    }
+
+    // A plan whose storyboard is a 13 MP PNG of 16 bits a channel, as earlier
+    // versions imported and exported it, opened from outside: imported whole,
+    // and its frame drawn from the decoded picture, not as no picture.
+    void deepPngPlanIsImportedAndShown()
+    {
+        Journey j;
+        QVERIFY(j.start({390, 844}));
+        const QByteArray deep = StoryboardPictures::png16({4410, 3000});
+        const QJsonArray shots{QJsonObject{
+            {"order", 0},
+            {"title", "Harbour"},
+            {"storyboard", QJsonObject{{"mimeType", "image/png"}, {"data", QString::fromLatin1(deep.toBase64())}}}}};
+        const QJsonObject plan{
+            {"format", "lomvu.shoot"}, {"version", 1}, {"shoot", QJsonObject{{"title", "Deep"}, {"shots", shots}}}};
+        const QString path = writePlan(j.folder(), QStringLiteral("deep.lomvu.json"),
+                                       QJsonDocument(plan).toJson(QJsonDocument::Compact));
+        QVERIFY(!path.isEmpty());
+        PlanOpenRequests::shared().request(QUrl::fromLocalFile(path));
+        QTRY_VERIFY_WITH_TIMEOUT(j.context()->fetchCount<Shoot>() == 1 || j.find(QStringLiteral("alertMessage")),
+                                 60000);
+        if (QQuickItem *alert = j.find(QStringLiteral("alertMessage")))
+            QFAIL(qPrintable(alert->property("text").toString()));
+        Shot *shot = j.context()->fetch<Shoot>().first()->orderedShots().first();
+        QCOMPARE(shot->storyboard(), std::optional<QByteArray>(deep));
+        QVERIFY(j.settle());
+        if (!j.find(QStringLiteral("shootDetailView"))) {
+            QVERIFY(j.openTab(QStringLiteral("Shoots")));
+            QVERIFY(j.click(QStringLiteral("shootRow")));
+        }
+        QVERIFY(j.waitFor(QStringLiteral("shootDetailView")));
+        QString why;
+        QTRY_VERIFY2_WITH_TIMEOUT(framesAtShownSize(j, &why), qPrintable(why), 60000);
     }
 
     // Two plan files opened from outside while the first one's question is

@@ -26,6 +26,7 @@
 #include "TempProfile.h"
 #include <QAbstractItemModelTester>
 #include <QBuffer>
+#include <QFile>
 #include <QImage>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -932,8 +933,6 @@ private slots:
         camera.save(&out, "JPEG", 10);
         camera = QImage();
         QTest::newRow("61 MP camera JPEG") << jpeg << QSize(4752, 3168);
-        // Decoded at 8 bytes a pixel: as heavy as a 28 MP picture of 4 bytes.
-        QTest::newRow("14 MP PNG of 16 bits a channel") << StoryboardPictures::png16({4000, 3500}) << QSize(4000, 3500);
     }
 
     void pickedPicturesAreMadeToFit()
@@ -956,6 +955,33 @@ private slots:
         QVERIFY(StoryboardBound::fits(now));
         QVERIFY(now.startsWith(QByteArray::fromHex("FFD8FF")));
         QCOMPARE(QImage::fromData(now).size(), stored);
+    }
+
+    // A JPEG of far more scans than any real one is refused before anything
+    // decodes it, with the same reason whatever its size: padded past the
+    // byte bound (such a pick is decoded from the file) as well as small.
+    void manyScansAreRefusedWhateverTheSize_data()
+    {
+        QTest::addColumn<qint64>("size"); // zeros after its end marker up to this; 0: none
+        QTest::newRow("a few kilobytes") << qint64(0);
+        QTest::newRow("padded to 37.7 MB") << qint64(37'700'000);
+    }
+    void manyScansAreRefusedWhateverTheSize()
+    {
+        QFETCH(qint64, size);
+        const QByteArray jpeg = StoryboardPictures::progressiveJpeg({256, 256}, 2660);
+        QTemporaryDir dir;
+        QFile file(dir.filePath(QStringLiteral("scans.jpg")));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(jpeg) == jpeg.size());
+        QVERIFY(size == 0 || file.resize(size));
+        file.close();
+        const StoryboardLogic::Picked picked = StoryboardLogic::picked(file.fileName());
+        QVERIFY(!picked.bytes);
+        QVERIFY2(picked.message.en.startsWith(QLatin1String("That picture would take minutes to show: it is a JPEG "
+                                                            "made of far more scans")),
+                 qPrintable(picked.message.en));
+        QVERIFY2(picked.message.pt.startsWith(QLatin1String("Essa imagem levaria minutos a mostrar")),
+                 qPrintable(picked.message.pt));
     }
 
     // A pick belongs to its shot, not to the screen that started it: it
@@ -1007,8 +1033,8 @@ private slots:
         QTest::newRow("motion photo") << StoryboardPictures::withClipAfter(
                                              StoryboardPictures::ofSize({640, 480}, "JPEG"), 300)
                                       << true;
-        // Past Qt's allocation limit when decoded: the bound refuses it.
-        QTest::newRow("20 MP PNG of 16 bits a channel") << StoryboardPictures::png16({5000, 4000}) << false;
+        // Past Qt's allocation limit at 16 bits a channel, within it at 8.
+        QTest::newRow("20 MP PNG of 16 bits a channel") << StoryboardPictures::png16({5000, 4000}) << true;
     }
 
     void storedPicturesDecodeWithinTheBound()
@@ -1017,6 +1043,57 @@ private slots:
         QFETCH(bool, decodes);
         QCOMPARE(!StoryboardLogic::decode(stored).isNull(), decodes);
         QCOMPARE(!StoryboardLogic::decode(stored, QSize(80, 142)).isNull(), decodes);
+    }
+
+    // A PNG of 16 bits a channel past what Qt's reader holds (16.7 MP at 8
+    // bytes a pixel) is decoded to 8 bits, in its colours and transparency,
+    // whole or at the size a frame asks for.
+    void deepPngsDecodeToTheirColours_data()
+    {
+        QTest::addColumn<bool>("alpha");
+        QTest::newRow("opaque") << false;
+        QTest::newRow("translucent") << true;
+    }
+    void deepPngsDecodeToTheirColours()
+    {
+        QFETCH(bool, alpha);
+        // Blocks of one colour each, so that the file stays small.
+        const QSize size(4400, 4000);
+        const int block = 550;
+        const auto colour = [alpha](int bx, int by) {
+            return QRgba64::fromRgba64(quint16(bx * 9000 + 1000), quint16(by * 8000 + 300),
+                                       quint16(60000 - bx * by * 900),
+                                       alpha ? quint16(bx * 8000 + 2000) : quint16(65535));
+        };
+        QByteArray png;
+        {
+            QImage picture(size, alpha ? QImage::Format_RGBA64 : QImage::Format_RGBX64);
+            for (int y = 0; y < size.height(); ++y) {
+                auto *line = reinterpret_cast<QRgba64 *>(picture.scanLine(y));
+                for (int x = 0; x < size.width(); ++x)
+                    line[x] = colour(x / block, y / block);
+            }
+            QBuffer buffer(&png);
+            QVERIFY(buffer.open(QIODevice::WriteOnly) && picture.save(&buffer, "PNG"));
+        }
+        const auto near = [](QRgb got, QRgba64 wanted) {
+            const auto eight = [](quint16 v) { return (int(v) + 128) / 257; };
+            return qAbs(qRed(got) - eight(wanted.red())) <= 1 && qAbs(qGreen(got) - eight(wanted.green())) <= 1 &&
+                   qAbs(qBlue(got) - eight(wanted.blue())) <= 1 && qAbs(qAlpha(got) - eight(wanted.alpha())) <= 1;
+        };
+        const QImage whole = StoryboardLogic::decode(png);
+        QCOMPARE(whole.size(), size);
+        QCOMPARE(whole.hasAlphaChannel(), alpha);
+        QCOMPARE(whole.depth(), 32);
+        for (int by = 0; by < size.height() / block; ++by)
+            for (int bx = 0; bx < size.width() / block; ++bx)
+                QVERIFY2(near(whole.pixel(bx * block + block / 2, by * block + block / 2), colour(bx, by)),
+                         qPrintable(QStringLiteral("block %1, %2").arg(bx).arg(by)));
+        const QImage small = StoryboardLogic::decode(png, QSize(440, 400));
+        QCOMPARE(small.size(), QSize(440, 400));
+        // A block of little transparency: colours scaled through premultiplied
+        // values lose precision where the picture is nearly clear.
+        QVERIFY2(near(small.pixel(412, 27), colour(7, 0)), qPrintable(QString::number(small.pixel(412, 27), 16)));
     }
 
     // A picture far larger than its frame is decoded off this thread, at the

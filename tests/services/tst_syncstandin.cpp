@@ -2,6 +2,7 @@
 #include "BackendStandIn.h"
 #include "LessonProgress.h"
 #include "PlanFile.h"
+#include "StoryboardPictures.h"
 #include "SyncDevice.h"
 #include "TaskRunner.h"
 #include "backend/BackendClient.h"
@@ -412,18 +413,29 @@ private slots:
         QCOMPARE(server->requests("POST", QStringLiteral("/rest/v1/")).size(), 0);
     }
 
+    // A picture within the bound goes to the other device and is taken away
+    // again; one of 16 bits a channel counts its pixels as any other does.
+    void storyboardAddedAndRemoved_data()
+    {
+        QTest::addColumn<QByteArray>("picture");
+        QTest::newRow("small PNG") << png(1);
+        QTest::newRow("13 MP PNG of 16 bits a channel") << StoryboardPictures::png16({4410, 3000});
+    }
     void storyboardAddedAndRemoved()
     {
+        QFETCH(QByteArray, picture);
         Device a = makeDevice(), b = makeDevice();
         addShoot(*a.device, QStringLiteral("Launch"), 2);
         QVERIFY(a.device->sync());
         QVERIFY(b.device->sync());
-        shotTitled(*a.device, QStringLiteral("Launch shot 1"))->setStoryboard(png(1));
+        shotTitled(*a.device, QStringLiteral("Launch shot 1"))->setStoryboard(picture);
         QVERIFY2(a.device->sync(), qPrintable(a.device->pass().failure()));
+        QCOMPARE(a.device->pass().notice(), QString());
         QCOMPARE(server->objectPaths(bucket).size(), 1);
         QVERIFY(b.device->sync());
+        QCOMPARE(b.device->pass().notice(), QString());
         QCOMPARE(shotTitled(*b.device, QStringLiteral("Launch shot 1"))->storyboard(),
-                 std::optional<QByteArray>(png(1)));
+                 std::optional<QByteArray>(picture));
         shotTitled(*a.device, QStringLiteral("Launch shot 1"))->setStoryboard(std::nullopt);
         QVERIFY(a.device->sync());
         QVERIFY(server->objectPaths(bucket).isEmpty());

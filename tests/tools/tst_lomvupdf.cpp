@@ -158,6 +158,35 @@ private slots:
         QCOMPARE(images(out), QList<QSize>{QSize(288, 513)});
     }
 
+    // A storyboard that is a 13 MP PNG of 16 bits a channel, which Qt's
+    // reader keeps at 8 bytes a pixel, is printed in its colour.
+    void deepPngIsPrinted()
+    {
+        TempProfile profile;
+        auto *shoot = new Shoot(QStringLiteral("Deep"), QStringLiteral("Ana"), ShootType::product,
+                                QDateTime(QDate(2026, 3, 2), QTime(8, 0)), QStringLiteral("Porto"), true, false,
+                                QString(), QString(), QString());
+        profile.context()->insert(shoot);
+        auto *shot = new Shot(0, QStringLiteral("Hero"), QStringLiteral("Harbour"), ShotSize::wide, ShotAngle::eye,
+                              std::nullopt, QString(), ShotPriority::niceToHave, 5, false);
+        shot->setStoryboard(StoryboardPictures::png16({4410, 3000}));
+        shot->setShoot(shoot);
+        const QString out = m_dir.filePath(QStringLiteral("deep.pdf"));
+        QFile::remove(out);
+        const Run result = run({write(QStringLiteral("deep.lomvu.json"), *PlanFile::exportShoot(shoot)), out});
+        QVERIFY2(result.code == 0, qPrintable(result.err));
+        const QList<QSize> printed = images(out);
+        QCOMPARE(printed.size(), 1);
+        QCOMPARE(printed.first().height(), 513);
+        QProcess extract;
+        extract.start(QStringLiteral("pdfimages"),
+                      {QStringLiteral("-png"), out, m_dir.filePath(QStringLiteral("deep"))});
+        QVERIFY(extract.waitForFinished(30000) && extract.exitCode() == 0);
+        const QColor colour = QImage(m_dir.filePath(QStringLiteral("deep-000.png"))).pixelColor(144, 256);
+        QVERIFY2(qAbs(colour.red() - 30) <= 6 && qAbs(colour.green() - 90) <= 6 && qAbs(colour.blue() - 160) <= 6,
+                 qPrintable(colour.name()));
+    }
+
     void refusesWithTheReadersMessage_data()
     {
         QTest::addColumn<QByteArray>("bytes");

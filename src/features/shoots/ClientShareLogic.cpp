@@ -202,7 +202,7 @@ void ClientShareLogic::build()
     const ClientShare::Content content = ClientShare::content(m_shoot, options);
     int pictures = 0;
     for (const ClientShare::ShotContent &shot : content.shots)
-        pictures += shot.board.isEmpty() ? 0 : 1;
+        pictures += shot.hasBoard() ? 1 : 0;
     setProgress(0, pictures);
     m_pictures = ClientShare::printBoards(content);
     m_picturesWatcher.setFuture(m_pictures);

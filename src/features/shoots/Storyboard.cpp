@@ -55,7 +55,7 @@ L tooLarge()
 // decoder here reads within its memory limit: it is refused before a byte is read.
 constexpr qint64 maxPickedBytes = 256LL * 1024 * 1024;
 
-qint64 pixels(QSize size) { return qint64(size.width()) * size.height(); }
+using StoryboardBound::pixels;
 
 QSize scaledToBound(QSize size)
 {
@@ -157,7 +157,7 @@ StoryboardLogic::Picked pickedBytes(const QByteArray &bytes, const QString &path
     // scans than any real one is not decoded at all.
     if (StoryboardBound::fits(bytes))
         return {bytes, {}};
-    if (bytes.startsWith("\xFF\xD8") && StoryboardBound::jpegScans(bytes) > StoryboardBound::maxScans)
+    if (StoryboardBound::tooManyScans(bytes))
         return {std::nullopt, tooCostly};
     if (auto fitted = madeToFit(bytes))
         return {std::move(fitted), {}};
@@ -203,14 +203,16 @@ StoryboardLogic::Picked StoryboardLogic::picked(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {std::nullopt, unopened};
-    if (size <= StoryboardBound::maxBytes) {
-        // One byte more than the bound: a file that grew is made to fit below.
-        const QByteArray bytes = file.read(StoryboardBound::maxBytes + 1);
+    // A file within the byte bound may be stored as it came, and a JPEG of
+    // any size is judged by its scans before anything decodes it: both are
+    // read whole (one byte more than the limit: a file that grew past it is refused).
+    if (size <= StoryboardBound::maxBytes || file.peek(2) == "\xFF\xD8") {
+        const QByteArray bytes = file.read(std::min(file.size(), maxPickedBytes + 1));
         if (file.error() != QFileDevice::NoError)
             return {std::nullopt, unopened};
-        if (bytes.size() <= StoryboardBound::maxBytes)
-            return pickedBytes(bytes, path);
-        file.seek(0);
+        if (bytes.size() > maxPickedBytes)
+            return {std::nullopt, tooLarge()};
+        return pickedBytes(bytes, path);
     }
     // Too many bytes to be stored as they came: decoded from the file itself.
     if (auto fitted = asJpeg(readToFit(&file)))

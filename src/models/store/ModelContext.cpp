@@ -315,7 +315,7 @@ bool ModelContext::writeLedger(StoreError *error)
 
 std::optional<QByteArray> ModelContext::readExternal(const QString &fileId) const
 {
-    QFile f(m_externalDir.filePath(fileId));
+    QFile f(externalPath(fileId));
     if (!f.open(QIODevice::ReadOnly))
         return std::nullopt;
     return f.readAll();

@@ -128,6 +128,7 @@ private:
     void recordChanged(Record *record);
     void touch(const RecordSchema &schema);
     std::optional<QByteArray> readExternal(const QString &fileId) const;
+    QString externalPath(const QString &fileId) const { return m_externalDir.filePath(fileId); }
     void insertOne(Record *record, QList<Record *> &added);
     QList<Record *> &live(const RecordSchema &schema);
     const QList<Record *> &live(const RecordSchema &schema) const;

@@ -84,6 +84,19 @@ void Record::setStoredFile(const char *field, const QString &fileId)
     m_dirty[c] = true;
 }
 
+Record::StoredBytes Record::storedBytes(const char *field) const
+{
+    const int c = schema().indexOf(field);
+    if (c < 0 || schema().columns[c].kind != ColumnKind::external)
+        return {};
+    // As externalAt reads them: a file named before insertion is not there yet.
+    if (m_loaded.at(c) || !m_context)
+        return {optionalBytesAt(c), {}};
+    if (m_fileIds.at(c).isNull())
+        return {};
+    return {std::nullopt, m_context->externalPath(m_fileIds.at(c))};
+}
+
 std::optional<QByteArray> Record::externalAt(int c) const
 {
     // Without a context the file cannot be read yet: it stays named, not loaded.

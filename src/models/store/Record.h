@@ -70,6 +70,15 @@ public:
     // when asked for. Saving the record writes the row naming it, not the bytes.
     void setStoredFile(const char *field, const QString &fileId);
 
+    // An external field as it can be read on another thread, without loading
+    // its bytes into the record: the bytes when the record holds them,
+    // otherwise the path of the file that does. Neither when it is absent.
+    struct StoredBytes {
+        std::optional<QByteArray> bytes;
+        QString path;
+    };
+    StoredBytes storedBytes(const char *field) const;
+
 signals:
     // Any stored field changed.
     void changed();
