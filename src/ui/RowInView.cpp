@@ -13,6 +13,7 @@ RowInView::RowInView(QObject *parent) : QObject(parent), m_row(qobject_cast<QQui
 {
     if (!m_row)
         return;
+    m_rowType = &typeid(*m_row);
     // A view makes the row first and places it in its content afterwards.
     connect(m_row, &QQuickItem::parentChanged, this, &RowInView::attachView);
     connect(m_row, &QQuickItem::windowChanged, this, &RowInView::attachWindow);
@@ -45,7 +46,7 @@ void RowInView::setPooled(bool pooled)
     // runs, and the stop would go with the old one unnoticed.
     if (m_pooled && m_keyStop && m_tracked)
         m_keyStopLeft = true;
-    if (m_pooled && holdsFocus())
+    if (m_pooled && !tornDown() && holdsFocus())
         giveFocusToView();
     refresh();
     emit pooledChanged();
@@ -85,6 +86,7 @@ void RowInView::attachView()
         disconnect(connection);
     m_viewConnections.clear();
     m_view = view;
+    m_viewType = m_view ? &typeid(*m_view) : nullptr;
     if (m_view) {
         const QMetaObject *meta = m_view->metaObject();
         m_contentX = meta->property(meta->indexOfProperty("contentX"));
@@ -108,9 +110,12 @@ void RowInView::attachWindow(QQuickWindow *window)
         return;
     disconnect(m_focusConnection);
     m_window = window;
+    m_windowType = m_window ? &typeid(*m_window) : nullptr;
     // The focus may sit on any control inside the row, not only on the row.
     if (m_window)
         m_focusConnection = connect(m_window, &QQuickWindow::activeFocusItemChanged, this, &RowInView::refresh);
+    if (tornDown())
+        return;
     WindowKeys::follow(m_window);
     refresh();
 }
@@ -203,9 +208,18 @@ void RowInView::giveFocusToView()
         m_view->forceActiveFocus(Qt::OtherFocusReason);
 }
 
+bool RowInView::tornDown() const
+{
+    if (!m_row || !m_row->parentItem() || typeid(*m_row) != *m_rowType)
+        return true;
+    if (m_view && typeid(*m_view) != *m_viewType)
+        return true;
+    return m_window && typeid(*m_window) != *m_windowType;
+}
+
 void RowInView::refresh()
 {
-    if (!m_row)
+    if (tornDown())
         return;
     const bool inView = !m_view || overlaps(viewScroll(), m_view, m_row, m_extent);
     if (inView != m_inView) {
@@ -236,14 +250,14 @@ void RowInView::viewCameToRest()
     // The row the user scrolled wholly away gives the keyboard to its list,
     // where a screen reader is told of the list in sight; the row is then
     // hidden like any other out of the view.
-    if (!m_row || !m_tracked || !m_view || !holdsFocus() || rowInSight(m_row, m_extent, false))
+    if (tornDown() || !m_tracked || !m_view || !holdsFocus() || rowInSight(m_row, m_extent, false))
         return;
     giveFocusToView();
 }
 
 void RowInView::visibilityChanged()
 {
-    if (m_settingVisible || !m_row)
+    if (m_settingVisible || tornDown())
         return;
     // Besides this object only the view shows or hides a row of its own
     // accord: a list view hides a section heading it keeps spare for later,
@@ -261,7 +275,7 @@ void RowInView::visibilityChanged()
 
 void RowInView::listVisibilityChanged()
 {
-    if (!m_row || !m_row->parentItem() || !m_row->parentItem()->isVisible())
+    if (tornDown() || !m_row->parentItem()->isVisible())
         return;
     // The view may have used or put aside this row while the list was hidden.
     if (m_row->isVisible() != m_shown)
@@ -271,6 +285,8 @@ void RowInView::listVisibilityChanged()
 void RowInView::checkKeyStop()
 {
     m_keyStopCheckQueued = false;
+    if (tornDown())
+        return;
     // Only once the view is at rest: a view given a new current row follows
     // it, which would cut a flick or a wheel glide short and then move the
     // list on by itself after it seemed to stop. The end of the movement

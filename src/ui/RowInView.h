@@ -7,6 +7,8 @@
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
+#include <typeinfo>
+
 class QQuickWindow;
 class WindowKeys;
 
@@ -35,6 +37,11 @@ class WindowKeys;
 // A row pooled with the stop reports it even when the view has reused it for
 // another model row before the report: a list whose stop is a model row (not
 // the view's current item) checks first whether that row is on screen again.
+//
+// Nothing is done to a row that has left its view (given back, or being
+// destroyed), nor to one whose view or window is being destroyed: they take
+// their rows apart one by one, and a row shown, hidden or told of to a screen
+// reader then is half destroyed.
 //
 // A row pooled while it holds the keyboard focus gives the focus to its view
 // first: the view would otherwise hand the focused row to another model row,
@@ -129,6 +136,9 @@ private:
     void attachView();
     void attachWindow(QQuickWindow *window);
     bool holdsFocus() const;
+    // Whether the row has left its view, or the row, its view or its window
+    // is being destroyed: nothing is done then.
+    bool tornDown() const;
     void giveFocusToView();
     void checkKeyStop();
     bool keyStopAway() const;
@@ -137,6 +147,12 @@ private:
 
     QPointer<QQuickItem> m_row;
     QPointer<QQuickItem> m_view;
+    // The types of the row, its view and its window when found: an object
+    // being destroyed has lost its own type to its base's by the time it
+    // takes its items apart.
+    const std::type_info *m_rowType = nullptr;
+    const std::type_info *m_viewType = nullptr;
+    const std::type_info *m_windowType = nullptr;
     QMetaProperty m_contentX;
     QMetaProperty m_contentY;
     QMetaProperty m_moving;

@@ -8,6 +8,9 @@
 #include <QApplication>
 #include <QQuickItem>
 #include <QTest>
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtGui/qpa/qplatformaccessibility.h>
+#include <QtGui/qpa/qplatformintegration.h>
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(LomvuPlugin)
@@ -49,6 +52,44 @@ const QByteArray listQml = R"(
         }
     })";
 
+// A list that can be taken away while its window stays.
+const QByteArray goingQml = R"(
+    import QtQuick
+    import QtQuick.Controls
+    import Lomvu
+    ApplicationWindow {
+        id: window
+        visible: true
+        property bool listShown: true
+        Loader {
+            active: window.listShown
+            sourceComponent: RowList {
+                width: 390
+                height: 400
+                cacheBuffer: 800
+                model: 60
+                delegate: ListRow {
+                    required property int index
+                    objectName: "row_" + index
+                    text: "r" + index
+                }
+            }
+        }
+    })";
+
+// The rows a screen reader is told were shown or hidden.
+QStringList &toldRows()
+{
+    static QStringList told;
+    return told;
+}
+void recordRow(QAccessibleEvent *event)
+{
+    const bool shownOrHidden = event->type() == QAccessible::ObjectShow || event->type() == QAccessible::ObjectHide;
+    if (shownOrHidden && event->object() && event->object()->objectName().startsWith(QLatin1String("row_")))
+        toldRows() << event->object()->objectName();
+}
+
 QRectF sceneRect(const QQuickItem *item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); }
 
 QQuickItem *rowAt(QQuickItem *item)
@@ -71,7 +112,12 @@ class TestRowList : public QObject {
     }
 
 private slots:
-    void initTestCase() { m_env = std::make_unique<QmlTestEnv>(); }
+    void initTestCase()
+    {
+        m_env = std::make_unique<QmlTestEnv>();
+        // As when a screen reader is running: rows tell it when they show.
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+    }
     void cleanupTestCase() { m_env.reset(); }
 
     void keysOnlyOnRowsInSight_data()
@@ -180,6 +226,44 @@ private slots:
         QTRY_COMPARE(window->activeFocusItem()->objectName(), QStringLiteral("headerButton"));
         QmlTestEnv::key(window, Qt::Key_Backtab);
         QTRY_COMPARE(window->activeFocusItem()->objectName(), QStringLiteral("before"));
+    }
+
+    void rowsLeftAloneAsTheyGo_data()
+    {
+        QTest::addColumn<bool>("window");
+        QTest::newRow("the list goes") << false;
+        QTest::newRow("the window goes") << true;
+    }
+
+    // A list or window being taken apart takes its rows one by one: the rows
+    // it built ahead, out of sight and hidden, are neither shown nor told of
+    // to a screen reader on the way out (those in sight Qt itself tells of).
+    void rowsLeftAloneAsTheyGo()
+    {
+        QFETCH(bool, window);
+        QQuickWindow *shown = m_env->load(goingQml, {390, 600});
+        QVERIFY(shown);
+        QVERIFY(QmlTestEnv::waitStill(shown));
+        QStringList ahead;
+        for (QQuickItem *row :
+             QmlTestEnv::findAll(shown, QStringLiteral("row_12"), false).value(0)->parentItem()->childItems())
+            if (row->objectName().startsWith(QLatin1String("row_")) && !row->isVisible())
+                ahead << row->objectName();
+        QVERIFY(ahead.contains(QStringLiteral("row_12")));
+        toldRows().clear();
+        const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(recordRow);
+        if (window) {
+            m_env->unload();
+        } else {
+            shown->setProperty("listShown", false);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        QAccessible::installUpdateHandler(previous);
+        QStringList told;
+        for (const QString &row : std::as_const(toldRows()))
+            if (ahead.contains(row))
+                told << row;
+        QVERIFY2(told.isEmpty(), qPrintable(told.join(u' ')));
     }
 
     // A row is one element: named by its text, described, a list item.
