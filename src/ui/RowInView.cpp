@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QtQml/qqml.h>
 
 #include <algorithm>
 #include <utility>
@@ -61,13 +62,41 @@ void RowInView::setExtent(qreal extent)
     emit extentChanged();
 }
 
-void RowInView::setKeyStop(bool keyStop)
+void RowInView::followCurrent()
 {
-    if (keyStop == m_keyStop)
+    if (tornDown() || !m_stopView)
         return;
-    m_keyStop = keyStop;
+    bool stop = m_currentItem.read(m_view).value<QQuickItem *>() == m_row;
+    // A list that names its rows among headings keeps its stop off them.
+    if (stop && m_view->metaObject()->indexOfMethod("isStop(QVariant)") >= 0) {
+        QVariant isStop;
+        QMetaObject::invokeMethod(m_view, "isStop", Q_RETURN_ARG(QVariant, isStop),
+                                  Q_ARG(QVariant, m_view->property("currentIndex")));
+        stop = isStop.toBool();
+    }
+    if (stop == m_keyStop)
+        return;
+    m_keyStop = stop;
     refresh();
     emit keyStopChanged();
+}
+
+void RowInView::moveStopIntoSight()
+{
+    if (!m_view || !m_stopView)
+        return;
+    const int index = indexInView(m_view->property("stopAt").value<QJSValue>());
+    QMetaObject::invokeMethod(m_view, "moveStop", Q_ARG(QVariant, index));
+}
+
+QObject *RowInView::viewAttached() const
+{
+    // The view's own type (ListView, GridView) is the first of its classes
+    // that QML attaches to.
+    for (const QMetaObject *meta = m_view->metaObject(); meta; meta = meta->superClass())
+        if (QQmlAttachedPropertiesFunc attach = qmlAttachedPropertiesFunction(m_view, meta))
+            return qmlAttachedPropertiesObject(m_row, attach);
+    return nullptr;
 }
 
 void RowInView::attachView()
@@ -100,6 +129,22 @@ void RowInView::attachView()
             m_viewConnections << connect(m_view, SIGNAL(movementEnded()), this, SLOT(viewCameToRest()));
         m_viewConnections << connect(m_view, &QQuickItem::widthChanged, this, &RowInView::refresh);
         m_viewConnections << connect(m_view, &QQuickItem::heightChanged, this, &RowInView::refresh);
+        const QVariant follows = m_view->property("stopFollowsSight");
+        m_stopView = meta->indexOfMethod("moveStop(QVariant)") >= 0 && (!follows.isValid() || follows.toBool());
+        if (m_stopView) {
+            m_currentItem = meta->property(meta->indexOfProperty("currentItem"));
+            for (const char *signal : {SIGNAL(currentItemChanged()), SIGNAL(currentIndexChanged())})
+                m_viewConnections << connect(m_view, signal, this, SLOT(followCurrent()));
+        }
+        if (m_view->inherits("QQuickItemView")) {
+            if (QObject *attached = viewAttached()) {
+                m_viewConnections << connect(attached, SIGNAL(pooled()), this, SLOT(viewPooled()));
+                m_viewConnections << connect(attached, SIGNAL(reused()), this, SLOT(viewReused()));
+            }
+        }
+        followCurrent();
+    } else {
+        m_stopView = false;
     }
     refresh();
 }
@@ -300,7 +345,7 @@ void RowInView::checkKeyStop()
         return;
     const bool left = std::exchange(m_keyStopLeft, false);
     if (left || keyStopAway())
-        emit keyStopHidden();
+        moveStopIntoSight();
 }
 
 bool RowInView::keyStopAway() const
@@ -464,7 +509,7 @@ bool RowInView::focusStopInSight(QQuickItem *view, RowInView *from)
         // a row in sight asks the list all the same.
         if (!stop)
             stop = shown.first();
-        emit stop->keyStopHidden();
+        stop->moveStopIntoSight();
         shown = rowsInSight();
     }
     std::stable_partition(shown.begin(), shown.end(), [](const RowInView *row) { return row->m_keyStop; });
