@@ -181,6 +181,7 @@ DialogsImpl.FileDialogImpl {
     contentItem: RowList {
         id: fileDialogListView
         objectName: "fileDialogListView"
+        stopFollowsSight: false
         Accessible.name: control.title
         // The keyboard's row stays on its file when the folder changes on disk.
         recordAt: index => folderModel.get(index, "fileUrl")
@@ -235,8 +236,6 @@ DialogsImpl.FileDialogImpl {
             // first row in sight (tabStops), and the arrows move on from the
             // row the keyboard is on.
             RowInView.tracked: true
-            ListView.onPooled: RowInView.pooled = true
-            ListView.onReused: RowInView.pooled = false
             Keys.onUpPressed: event => fileDialogListView.arrowFrom(row, -1, event)
             Keys.onDownPressed: event => fileDialogListView.arrowFrom(row, 1, event)
             width: ListView.view ? ListView.view.width : implicitWidth

@@ -24,12 +24,6 @@ ItemDelegate {
     readonly property bool current: ListView.view ? ListView.isCurrentItem : GridView.isCurrentItem
 
     RowInView.tracked: true
-    RowInView.keyStop: row.current
-    RowInView.onKeyStopHidden: if (row.view) row.view.moveStop(RowInView.indexInView())
-    ListView.onPooled: RowInView.pooled = true
-    ListView.onReused: RowInView.pooled = false
-    GridView.onPooled: RowInView.pooled = true
-    GridView.onReused: RowInView.pooled = false
 
     // A list's row spans the list; a grid's tile fills its cell but for
     // the gap between tiles.

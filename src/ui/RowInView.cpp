@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QtQml/qqml.h>
 
 #include <algorithm>
 #include <utility>
@@ -13,6 +14,7 @@ RowInView::RowInView(QObject *parent) : QObject(parent), m_row(qobject_cast<QQui
 {
     if (!m_row)
         return;
+    m_rowType = &typeid(*m_row);
     // A view makes the row first and places it in its content afterwards.
     connect(m_row, &QQuickItem::parentChanged, this, &RowInView::attachView);
     connect(m_row, &QQuickItem::windowChanged, this, &RowInView::attachWindow);
@@ -45,7 +47,7 @@ void RowInView::setPooled(bool pooled)
     // runs, and the stop would go with the old one unnoticed.
     if (m_pooled && m_keyStop && m_tracked)
         m_keyStopLeft = true;
-    if (m_pooled && holdsFocus())
+    if (m_pooled && !tornDown() && holdsFocus())
         giveFocusToView();
     refresh();
     emit pooledChanged();
@@ -60,13 +62,41 @@ void RowInView::setExtent(qreal extent)
     emit extentChanged();
 }
 
-void RowInView::setKeyStop(bool keyStop)
+void RowInView::followCurrent()
 {
-    if (keyStop == m_keyStop)
+    if (tornDown() || !m_stopView)
         return;
-    m_keyStop = keyStop;
+    bool stop = m_currentItem.read(m_view).value<QQuickItem *>() == m_row;
+    // A list that names its rows among headings keeps its stop off them.
+    if (stop && m_view->metaObject()->indexOfMethod("isStop(QVariant)") >= 0) {
+        QVariant isStop;
+        QMetaObject::invokeMethod(m_view, "isStop", Q_RETURN_ARG(QVariant, isStop),
+                                  Q_ARG(QVariant, m_view->property("currentIndex")));
+        stop = isStop.toBool();
+    }
+    if (stop == m_keyStop)
+        return;
+    m_keyStop = stop;
     refresh();
     emit keyStopChanged();
+}
+
+void RowInView::moveStopIntoSight()
+{
+    if (!m_view || !m_stopView)
+        return;
+    const int index = indexInView(m_view->property("stopAt").value<QJSValue>());
+    QMetaObject::invokeMethod(m_view, "moveStop", Q_ARG(QVariant, index));
+}
+
+QObject *RowInView::viewAttached() const
+{
+    // The view's own type (ListView, GridView) is the first of its classes
+    // that QML attaches to.
+    for (const QMetaObject *meta = m_view->metaObject(); meta; meta = meta->superClass())
+        if (QQmlAttachedPropertiesFunc attach = qmlAttachedPropertiesFunction(m_view, meta))
+            return qmlAttachedPropertiesObject(m_row, attach);
+    return nullptr;
 }
 
 void RowInView::attachView()
@@ -85,6 +115,7 @@ void RowInView::attachView()
         disconnect(connection);
     m_viewConnections.clear();
     m_view = view;
+    m_viewType = m_view ? &typeid(*m_view) : nullptr;
     if (m_view) {
         const QMetaObject *meta = m_view->metaObject();
         m_contentX = meta->property(meta->indexOfProperty("contentX"));
@@ -98,6 +129,22 @@ void RowInView::attachView()
             m_viewConnections << connect(m_view, SIGNAL(movementEnded()), this, SLOT(viewCameToRest()));
         m_viewConnections << connect(m_view, &QQuickItem::widthChanged, this, &RowInView::refresh);
         m_viewConnections << connect(m_view, &QQuickItem::heightChanged, this, &RowInView::refresh);
+        const QVariant follows = m_view->property("stopFollowsSight");
+        m_stopView = meta->indexOfMethod("moveStop(QVariant)") >= 0 && (!follows.isValid() || follows.toBool());
+        if (m_stopView) {
+            m_currentItem = meta->property(meta->indexOfProperty("currentItem"));
+            for (const char *signal : {SIGNAL(currentItemChanged()), SIGNAL(currentIndexChanged())})
+                m_viewConnections << connect(m_view, signal, this, SLOT(followCurrent()));
+        }
+        if (m_view->inherits("QQuickItemView")) {
+            if (QObject *attached = viewAttached()) {
+                m_viewConnections << connect(attached, SIGNAL(pooled()), this, SLOT(viewPooled()));
+                m_viewConnections << connect(attached, SIGNAL(reused()), this, SLOT(viewReused()));
+            }
+        }
+        followCurrent();
+    } else {
+        m_stopView = false;
     }
     refresh();
 }
@@ -108,9 +155,12 @@ void RowInView::attachWindow(QQuickWindow *window)
         return;
     disconnect(m_focusConnection);
     m_window = window;
+    m_windowType = m_window ? &typeid(*m_window) : nullptr;
     // The focus may sit on any control inside the row, not only on the row.
     if (m_window)
         m_focusConnection = connect(m_window, &QQuickWindow::activeFocusItemChanged, this, &RowInView::refresh);
+    if (tornDown())
+        return;
     WindowKeys::follow(m_window);
     refresh();
 }
@@ -203,9 +253,18 @@ void RowInView::giveFocusToView()
         m_view->forceActiveFocus(Qt::OtherFocusReason);
 }
 
+bool RowInView::tornDown() const
+{
+    if (!m_row || !m_row->parentItem() || typeid(*m_row) != *m_rowType)
+        return true;
+    if (m_view && typeid(*m_view) != *m_viewType)
+        return true;
+    return m_window && typeid(*m_window) != *m_windowType;
+}
+
 void RowInView::refresh()
 {
-    if (!m_row)
+    if (tornDown())
         return;
     const bool inView = !m_view || overlaps(viewScroll(), m_view, m_row, m_extent);
     if (inView != m_inView) {
@@ -236,14 +295,14 @@ void RowInView::viewCameToRest()
     // The row the user scrolled wholly away gives the keyboard to its list,
     // where a screen reader is told of the list in sight; the row is then
     // hidden like any other out of the view.
-    if (!m_row || !m_tracked || !m_view || !holdsFocus() || rowInSight(m_row, m_extent, false))
+    if (tornDown() || !m_tracked || !m_view || !holdsFocus() || rowInSight(m_row, m_extent, false))
         return;
     giveFocusToView();
 }
 
 void RowInView::visibilityChanged()
 {
-    if (m_settingVisible || !m_row)
+    if (m_settingVisible || tornDown())
         return;
     // Besides this object only the view shows or hides a row of its own
     // accord: a list view hides a section heading it keeps spare for later,
@@ -261,7 +320,7 @@ void RowInView::visibilityChanged()
 
 void RowInView::listVisibilityChanged()
 {
-    if (!m_row || !m_row->parentItem() || !m_row->parentItem()->isVisible())
+    if (tornDown() || !m_row->parentItem()->isVisible())
         return;
     // The view may have used or put aside this row while the list was hidden.
     if (m_row->isVisible() != m_shown)
@@ -271,6 +330,8 @@ void RowInView::listVisibilityChanged()
 void RowInView::checkKeyStop()
 {
     m_keyStopCheckQueued = false;
+    if (tornDown())
+        return;
     // Only once the view is at rest: a view given a new current row follows
     // it, which would cut a flick or a wheel glide short and then move the
     // list on by itself after it seemed to stop. The end of the movement
@@ -284,7 +345,7 @@ void RowInView::checkKeyStop()
         return;
     const bool left = std::exchange(m_keyStopLeft, false);
     if (left || keyStopAway())
-        emit keyStopHidden();
+        moveStopIntoSight();
 }
 
 bool RowInView::keyStopAway() const
@@ -448,7 +509,7 @@ bool RowInView::focusStopInSight(QQuickItem *view, RowInView *from)
         // a row in sight asks the list all the same.
         if (!stop)
             stop = shown.first();
-        emit stop->keyStopHidden();
+        stop->moveStopIntoSight();
         shown = rowsInSight();
     }
     std::stable_partition(shown.begin(), shown.end(), [](const RowInView *row) { return row->m_keyStop; });

@@ -7,34 +7,40 @@
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
+#include <typeinfo>
+
 class QQuickWindow;
 class WindowKeys;
 
 // Attached to a list's delegate: the row is shown only while some of it lies
 // inside its view's visible area, while it holds the keyboard focus, and never
-// while the view keeps it pooled for reuse. Rows a view builds ahead of the
-// scroll (its cache buffer) and rows waiting in its pool are then hidden, so a
-// screen reader hears only the rows on screen. Each row follows its own view
-// and position in C++; scrolling costs a comparison per live row.
+// while the view keeps it pooled for reuse (the view's pooled and reused
+// signals). Rows a view builds ahead of the scroll (its cache buffer) and rows
+// waiting in its pool are then hidden, so a screen reader hears only the rows
+// on screen. Each row follows its own view and position in C++; scrolling
+// costs a comparison per live row.
 //
 //     delegate: Item {
 //         RowInView.tracked: true
-//         ListView.onPooled: RowInView.pooled = true
-//         ListView.onReused: RowInView.pooled = false
 //     }
 //
-// A list whose rows share one Tab stop marks the row that holds it. A hidden
-// row is skipped by Tab, so when that row leaves the view (or the view pools
-// it, or the view comes to rest with the row cut by its edge) without the
-// focus, the row asks the list to move its stop to a row wholly on screen,
-// once the view is at rest; otherwise Tab would pass over the whole list:
+// In a RowList or RowGrid the list's one Tab stop is its current row (not a
+// heading, in a list whose `stopAt` leaves headings out). A hidden row is
+// skipped by Tab, so when that row leaves the view (or the view pools it, or
+// the view comes to rest with the row cut by its edge) without the focus, the
+// row moves the list's stop to a row wholly on screen, once the view is at
+// rest; otherwise Tab would pass over the whole list. A delegate writes none
+// of this. A list whose stop stays where it is (a file dialog's, whose current
+// row is the file chosen) sets `stopFollowsSight` to false.
 //
-//         RowInView.keyStop: ListView.isCurrentItem
-//         RowInView.onKeyStopHidden: list.currentIndex = RowInView.indexInView()
+// A row pooled with the stop moves it even when the view has reused it for
+// another model row before the check: the list checks first whether that
+// row is on screen again.
 //
-// A row pooled with the stop reports it even when the view has reused it for
-// another model row before the report: a list whose stop is a model row (not
-// the view's current item) checks first whether that row is on screen again.
+// Nothing is done to a row that has left its view (given back, or being
+// destroyed), nor to one whose view or window is being destroyed: they take
+// their rows apart one by one, and a row shown, hidden or told of to a screen
+// reader then is half destroyed.
 //
 // A row pooled while it holds the keyboard focus gives the focus to its view
 // first: the view would otherwise hand the focused row to another model row,
@@ -53,13 +59,10 @@ class WindowKeys;
 // the row holding the focus lies wholly outside what the window shows of it
 // (scrolled away with the wheel or a flick, in its list or in a page holding
 // the list), a key meant for it does nothing, and an arrow goes to the list's
-// Tab stop among the rows in sight (the list moves its stop there first,
-// through keyStopHidden), as it does when the view itself holds the focus
-// after its row was pooled. Tab, Shift+Tab and Escape still leave it. The
-// view holding the focus itself takes no key but those: an arrow goes to
-// its stop among the rows in sight, Tab and Shift+Tab leave from there as
-// they would from that row. The window's key filter (WindowKeys) applies
-// this; RowList and ListRow use it.
+// Tab stop among the rows in sight (the list moves its stop there first), as it does when the view itself holds the
+// focus after its row was pooled. Tab, Shift+Tab and Escape still leave it. The view holding the focus itself takes no
+// key but those: an arrow goes to its stop among the rows in sight, Tab and Shift+Tab leave from there as they would
+// from that row. The window's key filter (WindowKeys) applies this; RowList and ListRow use it.
 class RowInView : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -73,8 +76,9 @@ class RowInView : public QObject {
     Q_PROPERTY(qreal extent READ extent WRITE setExtent NOTIFY extentChanged)
     // Whether the row lies at least partly inside the view's visible area.
     Q_PROPERTY(bool inView READ inView NOTIFY inViewChanged)
-    // Whether the row holds its list's one Tab stop.
-    Q_PROPERTY(bool keyStop READ keyStop WRITE setKeyStop NOTIFY keyStopChanged)
+    // Whether the row holds its list's one Tab stop: it is the current row
+    // of a RowList or RowGrid.
+    Q_PROPERTY(bool keyStop READ keyStop NOTIFY keyStopChanged)
 
 public:
     explicit RowInView(QObject *parent = nullptr);
@@ -89,13 +93,6 @@ public:
     void setExtent(qreal extent);
 
     bool keyStop() const { return m_keyStop; }
-    void setKeyStop(bool keyStop);
-
-    // The index of the view's row lying wholly inside its visible area nearest
-    // the area's centre, among those `accepts` (a function of the index, when
-    // given) takes; -1 when there is none. Making that row current does not
-    // scroll the view.
-    Q_INVOKABLE int indexInView(const QJSValue &accepts = QJSValue()) const;
 
 signals:
     void trackedChanged();
@@ -103,14 +100,15 @@ signals:
     void inViewChanged();
     void extentChanged();
     void keyStopChanged();
-    // The row holding the Tab stop left the view: the list moves its stop.
-    void keyStopHidden();
 
 private slots:
     void refresh();
     void viewCameToRest();
     void visibilityChanged();
     void listVisibilityChanged();
+    void followCurrent();
+    void viewPooled() { setPooled(true); }
+    void viewReused() { setPooled(false); }
 
 private:
     friend class WindowKeys;
@@ -129,17 +127,38 @@ private:
     void attachView();
     void attachWindow(QQuickWindow *window);
     bool holdsFocus() const;
+    // Whether the row has left its view, or the row, its view or its window
+    // is being destroyed: nothing is done then.
+    bool tornDown() const;
     void giveFocusToView();
     void checkKeyStop();
     bool keyStopAway() const;
+    // The index of the view's row lying wholly inside its visible area nearest
+    // the area's centre, among those `accepts` (a function of the index, when
+    // given) takes; -1 when there is none. Making that row current does not
+    // scroll the view.
+    int indexInView(const QJSValue &accepts) const;
+    // Moves the list's stop to its row nearest the middle of the view.
+    void moveStopIntoSight();
+    // The view's attached object on the row, which tells of its pool.
+    QObject *viewAttached() const;
     QPointF viewScroll() const;
     bool viewMoving() const;
 
     QPointer<QQuickItem> m_row;
     QPointer<QQuickItem> m_view;
+    // The types of the row, its view and its window when found: an object
+    // being destroyed has lost its own type to its base's by the time it
+    // takes its items apart.
+    const std::type_info *m_rowType = nullptr;
+    const std::type_info *m_viewType = nullptr;
+    const std::type_info *m_windowType = nullptr;
     QMetaProperty m_contentX;
     QMetaProperty m_contentY;
     QMetaProperty m_moving;
+    QMetaProperty m_currentItem;
+    // The view keeps its one stop on its current row, in sight.
+    bool m_stopView = false;
     QPointer<QQuickWindow> m_window;
     QList<QMetaObject::Connection> m_viewConnections;
     QMetaObject::Connection m_focusConnection;

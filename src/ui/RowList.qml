@@ -23,6 +23,10 @@ ListView {
     // model mixes headings with its rows leaves the headings out of the
     // arrows and the stop. Null: every row can.
     property var stopAt: null
+    // Whether the stop moves to a row in sight when its row is scrolled
+    // away (RowInView); false where the current row means more than the
+    // keyboard's place (a file dialog's, the file chosen).
+    property bool stopFollowsSight: true
     function isStop(index) {
         return index >= 0 && index < count && (!stopAt || stopAt(index))
     }

@@ -209,6 +209,30 @@ void recordFocus(QAccessibleEvent *event)
         previousFocusHandler()(event);
 }
 
+// A screen reader reads the name of every object it is told of.
+int &eventsRead()
+{
+    static int read = 0;
+    return read;
+}
+void readEvent(QAccessibleEvent *event)
+{
+    if (QAccessibleInterface *iface = event->accessibleInterface(); iface && iface->isValid())
+        eventsRead() += iface->text(QAccessible::Name).isNull() ? 0 : 1;
+}
+
+// The update handler in place for as long as it lives.
+class ScreenReader {
+public:
+    ScreenReader() : m_previous(QAccessible::installUpdateHandler(readEvent)) {}
+    ~ScreenReader() { QAccessible::installUpdateHandler(m_previous); }
+    ScreenReader(const ScreenReader &) = delete;
+    ScreenReader &operator=(const ScreenReader &) = delete;
+
+private:
+    QAccessible::UpdateHandler m_previous;
+};
+
 ReviewCheck check(CheckID id, CheckStatus status)
 {
     const QString raw = rawValue(id);
@@ -1311,6 +1335,83 @@ private slots:
             qWarning().noquote() << fault;
         QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("%1 faults, listed above").arg(found.size())));
     }
+    void listsGoQuietly_data()
+    {
+        QTest::addColumn<QString>("tab");
+        QTest::addColumn<QString>("sheet");
+        QTest::addColumn<QSize>("size");
+        for (const QSize size : {QSize(1280, 800), QSize(390, 844)}) {
+            const int w = size.width();
+            for (const char *tab : {"Home", "Learn", "Shoots", "Review", "Kit"})
+                QTest::addRow("window after %s %dpx", tab, w) << QString::fromLatin1(tab) << QString() << size;
+            for (const char *sheet :
+                 {"known models, Escape", "known models, Cancel", "add gear", "review files", "new shoot and On Set"})
+                QTest::addRow("%s %dpx", sheet, w) << QString() << QString::fromLatin1(sheet) << size;
+        }
+    }
+
+    // With a screen reader reading the name of everything it is told of, from
+    // the window's start: a sheet holding a list closes after a search, and
+    // the window closes after a tab was shown. Nothing told of is read while
+    // half made (a progress bar's name) or half destroyed (a row of a list
+    // or window being taken apart).
+    void listsGoQuietly()
+    {
+        QFETCH(QString, tab);
+        QFETCH(QString, sheet);
+        QFETCH(QSize, size);
+        ScreenReader reader;
+        eventsRead() = 0;
+        Journey j;
+        Preferences::instance().setAppLanguage(QStringLiteral("en"));
+        QVERIFY(j.start(size));
+        if (!tab.isEmpty()) {
+            QVERIFY(j.openTab(tab));
+            QVERIFY(j.settle());
+        } else if (sheet.startsWith(QLatin1String("known models"))) {
+            QVERIFY(j.openTab(QStringLiteral("Kit")));
+            QVERIFY(j.click(QStringLiteral("gearRow_camera")));
+            QQuickItem *detail = j.waitFor(QStringLiteral("gearDetailView"));
+            QVERIFY(detail);
+            QVERIFY(j.reveal(j.find(QStringLiteral("linkButton"), detail)));
+            QVERIFY(j.click(j.find(QStringLiteral("linkButton"), detail)));
+            QVERIFY(QmlTestEnv::typeInto(j.waitFor(QStringLiteral("searchField")), QStringLiteral("sony")));
+            QVERIFY(j.waitFor(QStringLiteral("modelList")));
+            QVERIFY(j.settle());
+            if (sheet.endsWith(QLatin1String("Cancel")))
+                QVERIFY(j.click(QStringLiteral("cancelButton")));
+            else
+                j.key(Qt::Key_Escape);
+            QTRY_VERIFY(!j.find(QStringLiteral("modelList")));
+        } else if (sheet == QLatin1String("add gear")) {
+            QVERIFY(j.openTab(QStringLiteral("Kit")));
+            QVERIFY(j.click(QStringLiteral("addGearButton")));
+            QVERIFY(QmlTestEnv::typeInto(j.waitFor(QStringLiteral("searchField")), QStringLiteral("sony")));
+            QVERIFY(j.settle());
+            j.key(Qt::Key_Escape);
+            QTRY_VERIFY(!j.find(QStringLiteral("catalogList")));
+        } else if (sheet == QLatin1String("review files")) {
+            QVERIFY(j.openTab(QStringLiteral("Review")));
+            QVERIFY(j.click(QStringLiteral("filesButton")));
+            QVERIFY(QmlTestEnv::showInReviewPanel(j.window(), j.folder(), {}));
+            QVERIFY(j.settle());
+            j.key(Qt::Key_Escape);
+            QTRY_VERIFY(!j.find(QStringLiteral("reviewFileOpen")));
+        } else {
+            QQuickItem *detail = j.planShoot(QStringLiteral("Harbour at dawn"));
+            QVERIFY(detail);
+            QVERIFY(j.click(j.waitFor(QStringLiteral("onSetButton"), detail)));
+            QVERIFY(j.waitFor(QStringLiteral("checklistRow")));
+            QVERIFY(j.settle());
+            j.key(Qt::Key_Escape);
+            QTRY_VERIFY(!j.find(QStringLiteral("onSetStack")));
+        }
+        QVERIFY(j.settle());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        j.stop();
+        QVERIFY(eventsRead() > 0);
+    }
+
     void rowScrolledAwayLeavesTheScreenReader_data()
     {
         QTest::addColumn<QString>("list");

@@ -8,6 +8,9 @@
 #include <QApplication>
 #include <QQuickItem>
 #include <QTest>
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtGui/qpa/qplatformaccessibility.h>
+#include <QtGui/qpa/qplatformintegration.h>
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(LomvuPlugin)
@@ -49,6 +52,90 @@ const QByteArray listQml = R"(
         }
     })";
 
+// A row made by hand, as a screen makes one around a control of its own:
+// it writes nothing of the list's stop or of the view's pool.
+const QByteArray handMadeQml = R"(
+    import QtQuick
+    import QtQuick.Controls
+    import Lomvu
+    ApplicationWindow {
+        id: window
+        visible: true
+        property alias list: list
+        function keepFirst(n) { rows.remove(n, rows.count - n) }
+        ListModel { id: rows }
+        Component.onCompleted: {
+            for (let i = 0; i < 60; ++i)
+                rows.append({ name: "r" + i })
+        }
+        Column {
+            Button { objectName: "before"; text: "Before" }
+            RowList {
+                id: list
+                objectName: "list"
+                width: 390
+                height: 400
+                reuseItems: true
+                model: rows
+                delegate: FocusScope {
+                    id: entry
+                    required property string name
+                    required property int index
+                    objectName: "row_" + name
+                    width: ListView.view ? ListView.view.width : 0
+                    height: 48
+                    RowInView.tracked: true
+                    onActiveFocusChanged: if (activeFocus) list.currentIndex = index
+                    Button {
+                        anchors.fill: parent
+                        text: entry.name
+                        focus: true
+                        focusPolicy: entry.ListView.isCurrentItem || activeFocus ? Qt.StrongFocus : Qt.ClickFocus
+                    }
+                }
+            }
+            Button { objectName: "after"; text: "After" }
+        }
+    })";
+
+// A list that can be taken away while its window stays.
+const QByteArray goingQml = R"(
+    import QtQuick
+    import QtQuick.Controls
+    import Lomvu
+    ApplicationWindow {
+        id: window
+        visible: true
+        property bool listShown: true
+        Loader {
+            active: window.listShown
+            sourceComponent: RowList {
+                width: 390
+                height: 400
+                cacheBuffer: 800
+                model: 60
+                delegate: ListRow {
+                    required property int index
+                    objectName: "row_" + index
+                    text: "r" + index
+                }
+            }
+        }
+    })";
+
+// The rows a screen reader is told were shown or hidden.
+QStringList &toldRows()
+{
+    static QStringList told;
+    return told;
+}
+void recordRow(QAccessibleEvent *event)
+{
+    const bool shownOrHidden = event->type() == QAccessible::ObjectShow || event->type() == QAccessible::ObjectHide;
+    if (shownOrHidden && event->object() && event->object()->objectName().startsWith(QLatin1String("row_")))
+        toldRows() << event->object()->objectName();
+}
+
 QRectF sceneRect(const QQuickItem *item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); }
 
 QQuickItem *rowAt(QQuickItem *item)
@@ -71,7 +158,12 @@ class TestRowList : public QObject {
     }
 
 private slots:
-    void initTestCase() { m_env = std::make_unique<QmlTestEnv>(); }
+    void initTestCase()
+    {
+        m_env = std::make_unique<QmlTestEnv>();
+        // As when a screen reader is running: rows tell it when they show.
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+    }
     void cleanupTestCase() { m_env.reset(); }
 
     void keysOnlyOnRowsInSight_data()
@@ -180,6 +272,82 @@ private slots:
         QTRY_COMPARE(window->activeFocusItem()->objectName(), QStringLiteral("headerButton"));
         QmlTestEnv::key(window, Qt::Key_Backtab);
         QTRY_COMPARE(window->activeFocusItem()->objectName(), QStringLiteral("before"));
+    }
+
+    // A row made by hand that writes none of the list's protocol keeps it
+    // all the same: scrolled away with the stop, it hands the stop on to a
+    // row in sight, where Shift+Tab comes back into the list; rows the view
+    // puts aside for reuse are not shown where they last stood.
+    void handMadeRowsKeepTheProtocol()
+    {
+        QQuickWindow *window = m_env->load(handMadeQml, {390, 600});
+        QVERIFY(window);
+        auto *view = window->property("list").value<QQuickItem *>();
+        QVERIFY(QmlTestEnv::waitStill(window));
+        QVERIFY(QmlTestEnv::click(QmlTestEnv::find(window, QStringLiteral("before"))));
+        QmlTestEnv::key(window, Qt::Key_Tab);
+        QTRY_COMPARE(rowAt(window->activeFocusItem()), QmlTestEnv::find(window, QStringLiteral("row_r0")));
+        QmlTestEnv::key(window, Qt::Key_Tab);
+        QTRY_COMPARE(window->activeFocusItem()->objectName(), QStringLiteral("after"));
+
+        QmlTestEnv::wheel(view, 15);
+        QVERIFY(QmlTestEnv::waitStill(window));
+        QVERIFY(view->property("contentY").toReal() > 4 * 48);
+        QmlTestEnv::key(window, Qt::Key_Backtab);
+        QTRY_VERIFY(rowAt(window->activeFocusItem()));
+        QVERIFY(QmlTestEnv::waitStill(window));
+        QVERIFY2(wholeInView(rowAt(window->activeFocusItem()), view),
+                 qPrintable(rowAt(window->activeFocusItem())->objectName()));
+
+        QMetaObject::invokeMethod(view, "positionViewAtBeginning");
+        QVERIFY(QmlTestEnv::waitStill(window));
+        QMetaObject::invokeMethod(window, "keepFirst", Q_ARG(QVariant, 3));
+        QVERIFY(QmlTestEnv::waitStill(window));
+        QStringList shown;
+        auto *content = view->property("contentItem").value<QQuickItem *>();
+        for (QQuickItem *row : content->childItems())
+            if (row->objectName().startsWith(QLatin1String("row_")) && row->isVisible())
+                shown << row->objectName();
+        shown.sort();
+        QCOMPARE(shown, (QStringList{QStringLiteral("row_r0"), QStringLiteral("row_r1"), QStringLiteral("row_r2")}));
+    }
+
+    void rowsLeftAloneAsTheyGo_data()
+    {
+        QTest::addColumn<bool>("window");
+        QTest::newRow("the list goes") << false;
+        QTest::newRow("the window goes") << true;
+    }
+
+    // A list or window being taken apart takes its rows one by one: the rows
+    // it built ahead, out of sight and hidden, are neither shown nor told of
+    // to a screen reader on the way out (those in sight Qt itself tells of).
+    void rowsLeftAloneAsTheyGo()
+    {
+        QFETCH(bool, window);
+        QQuickWindow *shown = m_env->load(goingQml, {390, 600});
+        QVERIFY(shown);
+        QVERIFY(QmlTestEnv::waitStill(shown));
+        QStringList ahead;
+        for (QQuickItem *row :
+             QmlTestEnv::findAll(shown, QStringLiteral("row_12"), false).value(0)->parentItem()->childItems())
+            if (row->objectName().startsWith(QLatin1String("row_")) && !row->isVisible())
+                ahead << row->objectName();
+        QVERIFY(ahead.contains(QStringLiteral("row_12")));
+        toldRows().clear();
+        const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(recordRow);
+        if (window) {
+            m_env->unload();
+        } else {
+            shown->setProperty("listShown", false);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        QAccessible::installUpdateHandler(previous);
+        QStringList told;
+        for (const QString &row : std::as_const(toldRows()))
+            if (ahead.contains(row))
+                told << row;
+        QVERIFY2(told.isEmpty(), qPrintable(told.join(u' ')));
     }
 
     // A row is one element: named by its text, described, a list item.

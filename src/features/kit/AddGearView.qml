@@ -159,13 +159,7 @@ KitSheet {
             // still holds a result of an earlier search: it stays out of the
             // tree until it is reused.
             RowInView.tracked: true
-            ListView.onPooled: RowInView.pooled = true
-            ListView.onReused: RowInView.pooled = false
             required property int index
-            // The current result is the list's Tab stop: scrolled away
-            // without the focus, the stop moves to a result on screen.
-            RowInView.keyStop: entry.ListView.isCurrentItem
-            RowInView.onKeyStopHidden: list.moveStop(RowInView.indexInView())
 
             // The group's card: rounded at its first and last rows.
             Rectangle {

@@ -141,8 +141,6 @@ Page {
         delegate: Loader {
             // Heard by a screen reader only while on screen (or focused).
             RowInView.tracked: true
-            RowInView.keyStop: keyStop
-            RowInView.onKeyStopHidden: list.moveStop(RowInView.indexInView(list.stopAt))
             required property var modelData
             required property int index
             readonly property bool keyStop: ListView.isCurrentItem && page.isShoot(index)

@@ -558,8 +558,6 @@ Dialog {
                     id: entry
                     // Heard by a screen reader only while on screen (or focused).
                     RowInView.tracked: true
-                    RowInView.keyStop: entry.keyStop
-                    RowInView.onKeyStopHidden: list.moveStop(RowInView.indexInView(list.stopAt))
                     required property string kind
                     required property QtObject shot
                     required property QtObject checklistItem

@@ -5,10 +5,8 @@
 #include <QAccessibleObject>
 #include <QAccessibleValueInterface>
 #include <QPointer>
-#include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QtQml/qqml.h>
 #include <algorithm>
 #include <mutex>
 
@@ -61,9 +59,9 @@ public:
             return {};
         switch (t) {
         case QAccessible::Name:
-            return QQmlProperty::read(m_bar, QStringLiteral("Accessible.name"), qmlContext(m_bar)).toString();
+            return accessibleText("name");
         case QAccessible::Description:
-            return QQmlProperty::read(m_bar, QStringLiteral("Accessible.description"), qmlContext(m_bar)).toString();
+            return accessibleText("description");
         case QAccessible::Value:
             return QString::number(qRound((currentValue().toDouble() - minimumValue().toDouble()) /
                                           std::max(1e-9, range()) * 100)) +
@@ -89,6 +87,17 @@ public:
     QVariant minimumStepSize() const override { return 0.0; }
 
 private:
+    // What the bar's Accessible attached object says, read without making
+    // one: the object tells a screen reader it was made while it is being
+    // made, and a reader asking the name then would make another, and so on.
+    QString accessibleText(const char *property) const
+    {
+        const auto children = m_bar->children();
+        for (const QObject *child : children)
+            if (child->inherits("QQuickAccessibleAttached"))
+                return child->property(property).toString();
+        return {};
+    }
     double range() const { return maximumValue().toDouble() - minimumValue().toDouble(); }
 
     QPointer<QQuickItem> m_bar;

@@ -163,11 +163,6 @@ Page {
             id: row
             // Heard by a screen reader only while on screen (or focused).
             RowInView.tracked: true
-            // The current row is the list's Tab stop: scrolled away without
-            // the focus, the stop moves to a row on screen, so Tab still
-            // enters the list where the user can see it.
-            RowInView.keyStop: row.ListView.isCurrentItem
-            RowInView.onKeyStopHidden: list.moveStop(RowInView.indexInView())
             required property QtObject record
             required property int index
             objectName: "reviewRow"

@@ -37,6 +37,9 @@ AbstractButton {
 
     background: Rectangle {
         color: row.down ? (row.dark ? Qt.rgba(1, 1, 1, 0.08) : Theme.groupedBackground) : "transparent"
+        // The keyboard's row.
+        border.width: row.activeFocus ? 2 : 0
+        border.color: Theme.accent
         Rectangle {
             visible: row.separator
             anchors.top: parent.top

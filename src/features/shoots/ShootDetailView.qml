@@ -368,8 +368,6 @@ Page {
             id: entry
             // Heard by a screen reader only while on screen (or focused).
             RowInView.tracked: true
-            RowInView.keyStop: entry.keyStop
-            RowInView.onKeyStopHidden: flick.moveStop(RowInView.indexInView(flick.stopAt))
             required property bool header
             required property string title
             required property QtObject shot
@@ -383,11 +381,7 @@ Page {
             x: flick.contentColumnX
             height: header ? segmentLabel.y + segmentLabel.implicitHeight + 6 : shotDelegate.implicitHeight
 
-            ListView.onPooled: {
-                shotDelegate.swipe.close()
-                RowInView.pooled = true
-            }
-            ListView.onReused: RowInView.pooled = false
+            ListView.onPooled: shotDelegate.swipe.close()
 
             Label {
                 id: segmentLabel
@@ -591,10 +585,6 @@ Page {
             id: checklistLine
             // Heard by a screen reader only while on screen (or focused).
             RowInView.tracked: true
-            RowInView.keyStop: checklistLine.keyStop
-            RowInView.onKeyStopHidden: flick.moveStop(RowInView.indexInView())
-            ListView.onPooled: RowInView.pooled = true
-            ListView.onReused: RowInView.pooled = false
             // The list's one Tab stop: only its control takes Tab.
             readonly property bool keyStop: ListView.isCurrentItem
             required property QtObject checklistItem
@@ -607,9 +597,6 @@ Page {
             Rectangle {
                 anchors.fill: parent
                 color: Theme.cardBackground
-                // The keyboard's row.
-                border.width: checklistRow.activeFocus ? 2 : 0
-                border.color: Theme.accent
             }
             ChecklistRow {
                 id: checklistRow
@@ -629,10 +616,6 @@ Page {
         FocusScope {
             id: deliverable
             RowInView.tracked: true
-            RowInView.keyStop: deliverable.keyStop
-            RowInView.onKeyStopHidden: flick.moveStop(RowInView.indexInView())
-            ListView.onPooled: RowInView.pooled = true
-            ListView.onReused: RowInView.pooled = false
             // The list's one Tab stop: only its control takes Tab.
             readonly property bool keyStop: ListView.isCurrentItem
             required property string deliverableTitle

@@ -108,11 +108,6 @@ Page {
             id: entry
             // Heard by a screen reader only while on screen (or focused).
             RowInView.tracked: true
-            // The current row is the list's Tab stop: scrolled away without
-            // the focus, the stop moves to a row on screen, so Tab still
-            // enters the list where the user can see it.
-            RowInView.keyStop: entry.ListView.isCurrentItem
-            RowInView.onKeyStopHidden: list.moveStop(RowInView.indexInView())
             required property QtObject shoot
             required property string section
             required property int index
@@ -196,11 +191,7 @@ Page {
 
             // A reused row starts closed. A pooled row holds a shoot that is
             // no longer listed: it stays out of the screen reader's tree.
-            ListView.onReused: {
-                shootDelegate.swipe.close()
-                RowInView.pooled = false
-            }
-            ListView.onPooled: RowInView.pooled = true
+            ListView.onReused: shootDelegate.swipe.close()
         }
     }
 

@@ -252,9 +252,6 @@ Page {
             // A card's row may have no height of its own (see above): it is
             // in sight while any of its card is.
             RowInView.extent: kind === "header" ? -1 : list.cardRowHeight
-            // The row of the card with the grid's Tab stop.
-            RowInView.keyStop: kind !== "header" && ListView.isCurrentItem
-            RowInView.onKeyStopHidden: list.moveStop(RowInView.indexInView(list.stopAt))
             width: page.innerWidth
             required property int index
             required property string kind
