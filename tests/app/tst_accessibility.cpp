@@ -1369,13 +1369,7 @@ private slots:
             QVERIFY(j.openTab(tab));
             QVERIFY(j.settle());
         } else if (sheet.startsWith(QLatin1String("known models"))) {
-            QVERIFY(j.openTab(QStringLiteral("Kit")));
-            QVERIFY(j.click(QStringLiteral("gearRow_camera")));
-            QQuickItem *detail = j.waitFor(QStringLiteral("gearDetailView"));
-            QVERIFY(detail);
-            QVERIFY(j.reveal(j.find(QStringLiteral("linkButton"), detail)));
-            QVERIFY(j.click(j.find(QStringLiteral("linkButton"), detail)));
-            QVERIFY(QmlTestEnv::typeInto(j.waitFor(QStringLiteral("searchField")), QStringLiteral("sony")));
+            QVERIFY(QmlTestEnv::typeInto(j.openKnownModelsOf(), QStringLiteral("sony")));
             QVERIFY(j.waitFor(QStringLiteral("modelList")));
             QVERIFY(j.settle());
             if (sheet.endsWith(QLatin1String("Cancel")))

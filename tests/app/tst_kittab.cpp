@@ -111,13 +111,7 @@ private slots:
         Journey j;
         Preferences::instance().setAppLanguage(QStringLiteral("en"));
         QVERIFY(j.start(from));
-        QVERIFY(j.openTab(QStringLiteral("Kit")));
-        QVERIFY(j.click(QStringLiteral("gearRow_camera")));
-        QQuickItem *detail = j.waitFor(QStringLiteral("gearDetailView"));
-        QVERIFY(detail);
-        QVERIFY(j.reveal(j.find(QStringLiteral("linkButton"), detail)));
-        QVERIFY(j.click(j.find(QStringLiteral("linkButton"), detail)));
-        QPointer<QQuickItem> search = j.waitFor(QStringLiteral("searchField"));
+        QPointer<QQuickItem> search = j.openKnownModelsOf();
         QVERIFY(search);
         QVERIFY(QmlTestEnv::typeInto(search, QStringLiteral("fx30")));
         QVERIFY(j.waitFor(QStringLiteral("model_sony-fx30")));

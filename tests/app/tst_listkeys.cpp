@@ -221,9 +221,7 @@ private slots:
         QQuickItem *detail = j.waitFor(QStringLiteral("gearDetailView"));
         QVERIFY(detail);
         QTRY_COMPARE(detail->property("item").value<QObject *>(), handle);
-        QVERIFY(j.reveal(j.find(QStringLiteral("linkButton"), detail)));
-        QVERIFY(j.click(j.find(QStringLiteral("linkButton"), detail)));
-        QQuickItem *search = j.waitFor(QStringLiteral("searchField"));
+        QQuickItem *search = j.openKnownModels(detail);
         QVERIFY(search);
         // The sheet opens on its field: typing goes there at once.
         QTRY_VERIFY(search->hasActiveFocus());
@@ -1032,10 +1030,7 @@ private slots:
                 QVERIFY(j.click(QStringLiteral("addGearButton")));
             } else if (list == QLatin1String("known models")) {
                 QVERIFY(j.click(QStringLiteral("gearRow_camera")));
-                QQuickItem *detail = j.waitFor(QStringLiteral("gearDetailView"));
-                QVERIFY(detail);
-                QVERIFY(j.reveal(j.find(QStringLiteral("linkButton"), detail)));
-                QVERIFY(j.click(j.find(QStringLiteral("linkButton"), detail)));
+                QVERIFY(j.openKnownModels(j.waitFor(QStringLiteral("gearDetailView"))));
             }
         } else if (list == QLatin1String("shoots")) {
             QVERIFY(j.openTab(QStringLiteral("Shoots")));

@@ -102,6 +102,21 @@ QQuickItem *Journey::planShoot(const QString &title, const QString &tab)
     return waitFor(QStringLiteral("shootDetailView"));
 }
 
+QQuickItem *Journey::openKnownModels(QQuickItem *detail)
+{
+    QQuickItem *link = detail ? find(QStringLiteral("linkButton"), detail) : nullptr;
+    if (!link || !reveal(link) || !click(link))
+        return nullptr;
+    return waitFor(QStringLiteral("searchField"));
+}
+
+QQuickItem *Journey::openKnownModelsOf(const QString &row)
+{
+    if (!openTab(QStringLiteral("Kit")) || !waitFor(QStringLiteral("kitList")) || !click(row))
+        return nullptr;
+    return openKnownModels(waitFor(QStringLiteral("gearDetailView")));
+}
+
 QQuickItem *Journey::openFirstShot(const QString &title, const QString &tab)
 {
     QQuickItem *detail = planShoot(title, tab);

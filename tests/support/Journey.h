@@ -73,6 +73,11 @@ public:
     // A new shoot through the form, from the tab titled `tab`; returns its
     // detail, left on screen.
     QQuickItem *planShoot(const QString &title, const QString &tab = QStringLiteral("Shoots"));
+    // The Known models sheet of the gear page `detail`, through its link
+    // button; returns the sheet's search field.
+    QQuickItem *openKnownModels(QQuickItem *detail);
+    // The same from the Kit tab, through the gear row `row`.
+    QQuickItem *openKnownModelsOf(const QString &row = QStringLiteral("gearRow_camera"));
     // The shot editor of a new shoot's first shot, opened from its row.
     QQuickItem *openFirstShot(const QString &title, const QString &tab = QStringLiteral("Shoots"));
     // Picks `path` in the storyboard's file dialog of `editor`.
