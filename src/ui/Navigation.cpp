@@ -16,15 +16,33 @@
 #include <QtQml/qqml.h>
 #include <utility>
 
+namespace {
+
+// A page is hidden before it goes. Deleted while shown inside a hidden
+// item (a split's stacks are hidden as the split goes), it would tell a
+// screen reader it is shown from its own destructor, half gone already.
+void hideAndDelete(QQuickItem *page, bool now)
+{
+    if (!page)
+        return;
+    page->setVisible(false);
+    if (now)
+        delete page;
+    else
+        page->deleteLater();
+}
+
+} // namespace
+
 NavigationHost::NavigationHost(QObject *parent) : QObject(parent) {}
 
 NavigationHost::~NavigationHost()
 {
     // The pages are ours whatever item shows them.
     for (const QPointer<QQuickItem> &page : std::as_const(m_pages))
-        delete page.data();
+        hideAndDelete(page, true);
     for (const QPointer<QQuickItem> &page : std::as_const(m_retired))
-        delete page.data();
+        hideAndDelete(page, true);
 }
 
 void NavigationHost::setRegular(bool regular)
@@ -207,12 +225,8 @@ void NavigationHost::retireAll()
 void NavigationHost::purge()
 {
     const QList<QPointer<QQuickItem>> retired = std::exchange(m_retired, {});
-    for (const QPointer<QQuickItem> &page : retired) {
-        if (!page)
-            continue;
-        page->setVisible(false);
-        page->deleteLater();
-    }
+    for (const QPointer<QQuickItem> &page : retired)
+        hideAndDelete(page, false);
 }
 
 void NavigationHost::watch(QObject *record)

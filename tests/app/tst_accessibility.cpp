@@ -209,7 +209,8 @@ void recordFocus(QAccessibleEvent *event)
         previousFocusHandler()(event);
 }
 
-// A screen reader reads the name of every object it is told of.
+// A screen reader reads every object it is told of: its name, role and
+// state, and the role of each of its ancestors up to the window.
 int &eventsRead()
 {
     static int read = 0;
@@ -217,8 +218,14 @@ int &eventsRead()
 }
 void readEvent(QAccessibleEvent *event)
 {
-    if (QAccessibleInterface *iface = event->accessibleInterface(); iface && iface->isValid())
-        eventsRead() += iface->text(QAccessible::Name).isNull() ? 0 : 1;
+    QAccessibleInterface *iface = event->accessibleInterface();
+    if (!iface || !iface->isValid())
+        return;
+    eventsRead() += iface->text(QAccessible::Name).isNull() ? 0 : 1;
+    (void)iface->role();
+    (void)iface->state();
+    for (QAccessibleInterface *up = iface->parent(); up && up->isValid(); up = up->parent())
+        (void)up->role();
 }
 
 // The update handler in place for as long as it lives.
@@ -1350,11 +1357,12 @@ private slots:
         }
     }
 
-    // With a screen reader reading the name of everything it is told of, from
-    // the window's start: a sheet holding a list closes after a search, and
-    // the window closes after a tab was shown. Nothing told of is read while
-    // half made (a progress bar's name) or half destroyed (a row of a list
-    // or window being taken apart).
+    // With a screen reader reading the name, role, state and ancestors of
+    // everything it is told of, from the window's start: a sheet holding a
+    // list closes after a search, and the window closes after a tab was
+    // shown. Nothing told of is read while half made (a progress bar's name)
+    // or half destroyed (a stack of the split, a page, a row of a list or
+    // window being taken apart).
     void listsGoQuietly()
     {
         QFETCH(QString, tab);
