@@ -113,6 +113,17 @@ void releasePipe(const QString &pipe)
         ::close(fd);
 }
 
+// Puts in `folder` an empty file, a pipe and a link to the pipe, by those
+// names (releasePipe lets a reader of the pipe go).
+bool fileAndPipe(const QString &folder, const QString &file, const QString &pipe, const QString &link)
+{
+    QFile empty(folder + u'/' + file);
+    if (!empty.open(QIODevice::WriteOnly))
+        return false;
+    const QString pipePath = folder + u'/' + pipe;
+    return ::mkfifo(QFile::encodeName(pipePath).constData(), 0600) == 0 && QFile::link(pipePath, folder + u'/' + link);
+}
+
 bool inside(const QRectF &inner, const QRectF &outer)
 {
     return inner.left() >= outer.left() - 0.5 && inner.right() <= outer.right() + 0.5 &&
@@ -738,33 +749,43 @@ private slots:
     // path on it waits until the test lets it), a folder of it opened or a
     // path on it typed: the window keeps answering, and the panel says the
     // drive is not answering, in the user's language, while the look waits.
+    // A card that stops once its folder was listed, while its files are
+    // looked at: nothing is offered until they answer, then only the files
+    // that can be opened.
     void stalledFolderIsShownAsSuch_data()
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<bool>("typed");
+        QTest::addColumn<bool>("rowsStall");
         QTest::addColumn<QString>("why");
         const QString en = QStringLiteral("This drive isn't answering: the card or its reader may have stalled. Take "
                                           "the card out and put it in again, or try another reader.");
         const QString pt = QStringLiteral("Esta unidade não responde: o cartão ou o leitor podem ter bloqueado. "
                                           "Retira o cartão e volta a pô-lo, ou experimenta outro leitor.");
-        QTest::newRow("folder opened, en") << "en" << false << en;
-        QTest::newRow("folder opened, pt") << "pt" << false << pt;
-        QTest::newRow("path typed, en") << "en" << true << en;
-        QTest::newRow("path typed, pt") << "pt" << true << pt;
+        QTest::newRow("folder opened, en") << "en" << false << false << en;
+        QTest::newRow("folder opened, pt") << "pt" << false << false << pt;
+        QTest::newRow("path typed, en") << "en" << true << false << en;
+        QTest::newRow("path typed, pt") << "pt" << true << false << pt;
+        QTest::newRow("files listed, en") << "en" << false << true << QString();
     }
     void stalledFolderIsShownAsSuch()
     {
         QFETCH(QString, language);
         QFETCH(bool, typed);
+        QFETCH(bool, rowsStall);
         QFETCH(QString, why);
         PlanFolders folders;
         const QString stalled = QDir::homePath() + QStringLiteral("/CARD/DCIM");
         QVERIFY(QDir().mkpath(stalled));
+        const auto release = qScopeGuard([stalled] { releasePipe(stalled + QStringLiteral("/MVI_0003.MP4")); });
+        QVERIFY(fileAndPipe(stalled, QStringLiteral("MVI_0002.MP4"), QStringLiteral("MVI_0003.MP4"),
+                            QStringLiteral("MVI_0004.MP4")));
         struct Gate {
             std::mutex mutex;
             std::condition_variable opened;
             bool open = false;
             std::atomic<bool> waiting = false;
+            std::atomic<bool> stalls = false; // the card stops once its folder is opened
         };
         const auto gate = std::make_shared<Gate>();
         auto letGo = [gate] {
@@ -772,8 +793,10 @@ private slots:
             gate->open = true;
             gate->opened.notify_all();
         };
-        ReviewFilePicker::setDriveWait([gate, stalled](const QString &path) {
-            if (!path.startsWith(stalled))
+        // The folder and what lies in it, or only what lies in it.
+        const QString stalling = rowsStall ? stalled + u'/' : stalled;
+        ReviewFilePicker::setDriveWait([gate, stalling](const QString &path) {
+            if (!gate->stalls || !path.startsWith(stalling))
                 return;
             std::unique_lock lock(gate->mutex);
             gate->waiting = true;
@@ -795,6 +818,7 @@ private slots:
         QVERIFY(list);
         QQuickItem *shown = nullptr;
         if (typed) {
+            gate->stalls = true;
             QVERIFY(j.click(QStringLiteral("reviewFileName")));
             j.type(QStringLiteral("~/CARD/DCIM/MVI_0001.MP4"));
             j.key(Qt::Key_Return);
@@ -804,13 +828,23 @@ private slots:
                 QQuickItem *row = nullptr;
                 QTRY_VERIFY((row = j.findText(name, list)));
                 QVERIFY(j.settle());
+                gate->stalls = name == QLatin1String("DCIM");
                 QVERIFY(j.click(row));
             }
-            shown = j.waitFor(QStringLiteral("reviewFileEmpty"));
+            if (!rowsStall)
+                shown = j.waitFor(QStringLiteral("reviewFileEmpty"));
         }
         QTRY_VERIFY(gate->waiting.load());
-        QVERIFY(shown);
-        QTRY_COMPARE_WITH_TIMEOUT(shown->property("text").toString(), why, 10000);
+        if (rowsStall) {
+            // Listed, and not one file offered, nor the folder said to be empty.
+            QCOMPARE(j.find(QStringLiteral("reviewFileFolder"))->property("text").toString(),
+                     QStringLiteral("~/CARD/DCIM"));
+            QCOMPARE(list->property("count").toInt(), 0);
+            QVERIFY(!j.find(QStringLiteral("reviewFileEmpty")));
+        } else {
+            QVERIFY(shown);
+            QTRY_COMPARE_WITH_TIMEOUT(shown->property("text").toString(), why, 10000);
+        }
         QVERIFY(gate->waiting.load());
         // Keys still reach the window while the look waits.
         QVERIFY(j.click(QStringLiteral("reviewFileName")));
@@ -818,6 +852,13 @@ private slots:
         QTRY_VERIFY(j.find(QStringLiteral("reviewFileName"))->property("text").toString().contains(u"clip"));
         QVERIFY(gate->waiting.load());
         QVERIFY(j.find(QStringLiteral("reviewFileList")));
+        if (rowsStall) {
+            // The card answers: the clip is offered, the pipe and the link to it are not.
+            letGo();
+            QTRY_VERIFY(j.findText(QStringLiteral("MVI_0002.MP4"), list));
+            QVERIFY(j.settle());
+            QCOMPARE(list->property("count").toInt(), 1);
+        }
         j.key(Qt::Key_Escape);
         QTRY_VERIFY(!j.find(QStringLiteral("reviewFileList")));
     }
@@ -851,14 +892,10 @@ private slots:
         PlanFolders folders;
         const QString pictures = QDir::homePath() + QStringLiteral("/Pictures");
         QVERIFY(QDir().mkpath(pictures));
-        {
-            QFile photo(pictures + QStringLiteral("/Dawn.jpg"));
-            QVERIFY(photo.open(QIODevice::WriteOnly));
-        }
         const QString pipe = pictures + QStringLiteral("/pipe.mp4");
-        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
         const auto release = qScopeGuard([pipe] { releasePipe(pipe); });
-        QVERIFY(QFile::link(pipe, pictures + QStringLiteral("/card clip.mp4")));
+        QVERIFY(fileAndPipe(pictures, QStringLiteral("Dawn.jpg"), QStringLiteral("pipe.mp4"),
+                            QStringLiteral("card clip.mp4")));
         QVERIFY(QFile::link(pictures + QStringLiteral("/Dawn.jpg"), pictures + QStringLiteral("/Dawn link.jpg")));
 
         Journey j;

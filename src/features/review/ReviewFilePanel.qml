@@ -192,6 +192,8 @@ Dialog {
 
         // Pipes and devices, and links to them, are left out: opening one waits for good.
         model: OrdinaryFiles {
+            id: openable
+            onCheckingChanged: folders.showFirstRow()
             source: FolderListModel {
                 id: folders
                 folder: panel.folder
@@ -202,12 +204,21 @@ Dialog {
                 // Another folder starts at its first row, as the keyboard's: the
                 // index the list had (the row that opened it) means nothing here,
                 // and may lie past its end, where no row is marked and Down does
-                // nothing. A folder that only changed on disk keeps its row.
+                // nothing. A folder that only changed on disk keeps its row. Its
+                // rows are there once each was looked at.
                 property string listed
+                property bool fresh: false
                 onStatusChanged: {
                     if (status !== FolderListModel.Ready || folder.toString() === listed)
                         return
                     listed = folder.toString()
+                    fresh = true
+                    showFirstRow()
+                }
+                function showFirstRow() {
+                    if (!fresh || openable.checking)
+                        return
+                    fresh = false
                     list.currentIndex = list.count > 0 ? 0 : -1
                     list.positionViewAtBeginning()
                 }
@@ -306,8 +317,10 @@ Dialog {
             objectName: "reviewFileEmpty"
             anchors.centerIn: parent
             width: parent.width - 2 * panel.inset
-            // A folder that does not answer is never listed.
-            visible: list.count === 0 && (folders.status === FolderListModel.Ready || problem !== "")
+            // A folder that does not answer is never listed, nor one whose
+            // rows are still being looked at said to be empty.
+            visible: list.count === 0 && ((folders.status === FolderListModel.Ready && !openable.checking)
+                                          || problem !== "")
             readonly property string problem: panel.picker ? panel.picker.folderProblem : ""
             text: problem || Lang.t("No clips or photos in this folder.", "Não há clips nem fotografias nesta pasta.")
             font: Theme.subheadline

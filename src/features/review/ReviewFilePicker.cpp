@@ -2,6 +2,7 @@
 
 #include "L.h"
 #include "MediaModule.h"
+#include "RegularFile.h"
 #include "core/review/MediaAnalyzer.h"
 
 #include <QDir>
@@ -233,6 +234,20 @@ void ReviewFilePicker::lookAtFolder(const QUrl &folder)
             wait(path);
         return folderProblemOf(path);
     }));
+}
+
+QFuture<QList<bool>> ReviewFilePicker::listable(const QStringList &paths)
+{
+    return detached<QList<bool>>([wait = volumeSource().driveWait, paths] {
+        QList<bool> out;
+        out.reserve(paths.size());
+        for (const QString &path : paths) {
+            if (wait)
+                wait(path);
+            out.append(RegularFile::isListable(path));
+        }
+        return out;
+    });
 }
 
 QStringList ReviewFilePicker::patterns()

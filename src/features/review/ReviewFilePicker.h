@@ -86,6 +86,11 @@ public:
     // Makes every look at a path first wait as the drive holding it would
     // (tests); an empty function waits for nothing.
     static void setDriveWait(std::function<void(const QString &path)> wait);
+    // Which of `paths` a listing may offer (RegularFile::isListable), in
+    // their order, looked at off the window's thread as a folder is: a card
+    // that stops answering between its listing and this look keeps whoever
+    // looks waiting.
+    static QFuture<QList<bool>> listable(const QStringList &paths);
     // Looks at a typed name or path off the window's thread, as at a folder:
     // typedLooked() follows with the folder it names when it is one, else
     // why it cannot be reviewed (missing, not an ordinary file, not
