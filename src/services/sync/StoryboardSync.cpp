@@ -149,14 +149,6 @@ QSet<QString> shotsSeen(const SyncDocuments::Cache &cache)
     return out;
 }
 
-bool isWholeImage(const QByteArray &bytes, std::optional<qint64> declared)
-{
-    if (declared && bytes.size() != *declared)
-        return false;
-    QImage image;
-    return image.loadFromData(bytes) && !image.isNull();
-}
-
 QString leftOut(LeftOut why, const QString &shoot, const QString &shot)
 {
     L text;

@@ -54,10 +54,6 @@ QCoro::Task<SyncReply<Listing>> list(SyncBackend *backend, const QString &uid);
 // Every shot id named in the cached shoots: the shots this device has seen.
 QSet<QString> shotsSeen(const SyncDocuments::Cache &cache);
 
-// Whether downloaded bytes are the whole object: as long as the listing said,
-// and a picture that decodes. Runs on a worker.
-bool isWholeImage(const QByteArray &bytes, std::optional<qint64> declared);
-
 // What this device says of a shot's picture that cannot travel: one on the
 // server over the picture bound (or no picture) is left out here, one stored
 // here over the bound (or no picture) is not sent. Each names the shoot and
