@@ -72,6 +72,19 @@ QQuickItem *rowShowing(QQuickItem *list, const GearItem *item)
 class TestKitTab : public QObject {
     Q_OBJECT
 
+    // The Kit tab in English at `size`, once its suggestions have arrived;
+    // returns its list.
+    static QQuickItem *openKitWithSuggestions(Journey &j, QSize size)
+    {
+        Preferences::instance().setAppLanguage(QStringLiteral("en"));
+        if (!j.start(size) || !j.openTab(QStringLiteral("Kit")))
+            return nullptr;
+        QQuickItem *list = j.waitFor(QStringLiteral("kitList"));
+        if (!list || !j.waitFor(QStringLiteral("suggestionsSection")) || !j.settle())
+            return nullptr;
+        return list;
+    }
+
     // The gear rows lying wholly inside the list, top to bottom.
     static QList<QQuickItem *> rowsInView(QQuickItem *list)
     {
@@ -563,13 +576,8 @@ private slots:
         QFETCH(QSize, size);
         QFETCH(QString, after);
         Journey j;
-        Preferences::instance().setAppLanguage(QStringLiteral("en"));
-        QVERIFY(j.start(size));
-        QVERIFY(j.openTab(QStringLiteral("Kit")));
-        QQuickItem *list = j.waitFor(QStringLiteral("kitList"));
+        QQuickItem *list = openKitWithSuggestions(j, size);
         QVERIFY(list);
-        QVERIFY(j.waitFor(QStringLiteral("suggestionsSection")));
-        QVERIFY(j.settle());
         QVERIFY(j.tabToName(QStringLiteral("gearRow_")));
 
         j.key(Qt::Key_Tab);
@@ -618,13 +626,8 @@ private slots:
         QFETCH(QString, control);
         QFETCH(Qt::Key, key);
         Journey j;
-        Preferences::instance().setAppLanguage(QStringLiteral("en"));
-        QVERIFY(j.start(size));
-        QVERIFY(j.openTab(QStringLiteral("Kit")));
-        QQuickItem *list = j.waitFor(QStringLiteral("kitList"));
+        QQuickItem *list = openKitWithSuggestions(j, size);
         QVERIFY(list);
-        QVERIFY(j.waitFor(QStringLiteral("suggestionsSection")));
-        QVERIFY(j.settle());
         QVERIFY(j.tabToName(control));
         QPointer<QQuickItem> suggestion = rowOf(focused(j), QStringLiteral("suggestion_"));
         QVERIFY(suggestion);
