@@ -15,6 +15,7 @@ enum class SyncFault {
     other,
     tooLarge, // the answer was over the bound it was read with, and not read
     notFound, // the server says the object is not there
+    refused,  // the server answered that the request failed: it did nothing
 };
 
 // The answer of one backend request: a value, or the description of what went wrong.

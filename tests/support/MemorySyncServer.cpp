@@ -138,7 +138,8 @@ public:
             }
         }
         if (fault != MemorySyncServer::Fault::none)
-            co_return SyncReply<SyncDone>::failure(QString::fromLatin1(faultText(fault)));
+            co_return SyncReply<SyncDone>::failure(QString::fromLatin1(faultText(fault)),
+                                                   doneDespite(fault) ? SyncFault::other : SyncFault::refused);
         co_return SyncDone{};
     }
 

@@ -61,6 +61,8 @@ SyncMeta SyncMeta::fromData(const QByteArray &data)
         meta.boardLeftOut = *leftOut;
     if (const auto sent = textMap(o.value(QLatin1String("boardSent"))))
         meta.boardSent = *sent;
+    if (const auto seen = textMap(o.value(QLatin1String("boardSeen"))))
+        meta.boardSeen = *seen;
     const QJsonValue user = o.value(QStringLiteral("user"));
     if (user.isString())
         meta.user = user.toString();
@@ -81,6 +83,8 @@ QByteArray SyncMeta::toData() const
         o.insert(QLatin1String("boardLeftOut"), textObject(boardLeftOut));
     if (!boardSent.isEmpty())
         o.insert(QLatin1String("boardSent"), textObject(boardSent));
+    if (!boardSeen.isEmpty())
+        o.insert(QLatin1String("boardSeen"), textObject(boardSeen));
     return JsonWriter::write(o, {}).value_or(QByteArray());
 }
 
@@ -100,8 +104,27 @@ namespace {
 QString ledgerScope(const QString &user) { return QStringLiteral("storyboards/") + user; }
 
 // The ledger entry that says a user's storyboard maps live in the ledger; no
-// shot id is empty.
+// shot id is empty. Its value is the form of the entries: "1" before a mark
+// kept the object it saw in "seen", "2" since.
 const QString movedMark = QString(QLatin1String(""));
+const QByteArray ledgerForm("2");
+
+// Marks of the first form kept the time of the object they saw in "at", and
+// none when none was listed; "at" itself is then the last exchange's or an
+// earlier mark's. Read as the later form, they keep what they meant.
+QStringList seenFromAt(SyncMeta &meta)
+{
+    QStringList changed;
+    for (auto it = meta.boardSent.cbegin(); it != meta.boardSent.cend(); ++it) {
+        if (meta.boardSeen.contains(it.key()))
+            continue;
+        const auto at = meta.boardAt.constFind(it.key());
+        if (at != meta.boardAt.cend())
+            meta.boardSeen.insert(it.key(), *at);
+        changed.append(it.key());
+    }
+    return changed;
+}
 
 // One shot's entries in the ledger: its fields named as the maps are.
 struct BoardField {
@@ -111,7 +134,8 @@ struct BoardField {
 const BoardField boardFields[] = {{"sig", &SyncMeta::boardSig},
                                   {"at", &SyncMeta::boardAt},
                                   {"leftOut", &SyncMeta::boardLeftOut},
-                                  {"sent", &SyncMeta::boardSent}};
+                                  {"sent", &SyncMeta::boardSent},
+                                  {"seen", &SyncMeta::boardSeen}};
 
 } // namespace
 
@@ -123,13 +147,14 @@ SyncMeta SyncMeta::load(ModelContext *context)
     const QString scope = ledgerScope(*meta.user);
     const QHash<QString, QByteArray> entries = context->ledger(scope);
     if (!entries.contains(movedMark)) {
+        seenFromAt(meta);
         QSet<QString> ids;
         for (const BoardField &field : boardFields)
             for (auto it = (meta.*field.map).cbegin(); it != (meta.*field.map).cend(); ++it)
                 ids.insert(it.key());
         for (const QString &id : std::as_const(ids))
             meta.keepBoard(context, id);
-        context->setLedgerEntry(scope, movedMark, QByteArray("1"));
+        context->setLedgerEntry(scope, movedMark, ledgerForm);
         return meta;
     }
     for (const BoardField &field : boardFields)
@@ -143,6 +168,11 @@ SyncMeta SyncMeta::load(ModelContext *context)
             if (v.isString())
                 (meta.*field.map).insert(it.key(), v.toString());
         }
+    }
+    if (entries.value(movedMark) != ledgerForm) {
+        for (const QString &id : seenFromAt(meta))
+            meta.keepBoard(context, id);
+        context->setLedgerEntry(scope, movedMark, ledgerForm);
     }
     return meta;
 }
@@ -176,5 +206,5 @@ void SyncMeta::forgetBoards(ModelContext *context, const QString &user)
         return;
     const QString scope = ledgerScope(user);
     context->clearLedger(scope);
-    context->setLedgerEntry(scope, movedMark, QByteArray("1"));
+    context->setLedgerEntry(scope, movedMark, ledgerForm);
 }

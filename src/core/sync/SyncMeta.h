@@ -27,12 +27,16 @@ struct SyncMeta {
     // outcome is not known yet (an answer lost after the server stored it).
     // Optional in the stored data, like boardLeftOut.
     QMap<QString, QString> boardSent;
+    // shot sync id -> update time of the object the listing showed when that
+    // upload was marked; no entry when it showed none. With boardSent: the
+    // object a send that never arrived leaves standing. Optional, like boardSent.
+    QMap<QString, QString> boardSeen;
 
     bool operator==(const SyncMeta &) const = default;
 
     // Anything but an object with all four maps of texts reads as empty.
-    // "boardLeftOut" and "boardSent" are read when they are maps of texts and
-    // left empty otherwise.
+    // "boardLeftOut", "boardSent" and "boardSeen" are read when they are maps
+    // of texts and left empty otherwise.
     static SyncMeta fromData(const QByteArray &data);
     QByteArray toData() const;
 
@@ -43,7 +47,9 @@ struct SyncMeta {
     // The preference, with the storyboard maps of the user's entries in the
     // store's ledger (one entry a shot, under "storyboards/<user>"). Storyboard
     // maps found in the preference (an older version kept them there) move
-    // into the ledger the first time it is read for that user.
+    // into the ledger the first time it is read for that user. Marks written
+    // before boardSeen existed kept the object's time in boardAt (and none
+    // when no object was listed); they are read with that as boardSeen.
     static SyncMeta load(ModelContext *context);
     // The preference with the storyboard maps left empty: they live in the ledger.
     void storeDocuments() const;

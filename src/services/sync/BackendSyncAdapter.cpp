@@ -86,7 +86,12 @@ QCoro::Task<SyncReply<SyncDone>> BackendSyncAdapter::uploadObject(const QString 
         co_await m_client->uploadObject(bucket, path, bytes, contentType, upsert);
         co_return SyncReply<SyncDone>(SyncDone{});
     } catch (const BackendError &e) {
-        co_return SyncReply<SyncDone>::failure(describe(e));
+        // A request never sent, or answered with an error, stored nothing. A
+        // gateway's 502 or 504 says only that no answer came through: the
+        // upload may have been stored all the same.
+        const bool refused = e.kind() == BackendError::notSignedIn || e.kind() == BackendError::invalidRequest ||
+                             (e.kind() == BackendError::server && e.status() != 502 && e.status() != 504);
+        co_return SyncReply<SyncDone>::failure(describe(e), refused ? SyncFault::refused : SyncFault::other);
     }
 }
 

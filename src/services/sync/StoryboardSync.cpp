@@ -7,6 +7,7 @@
 #include "StoryboardBound.h"
 #include "backend/ListingPages.h"
 #include "store/ModelContext.h"
+#include "sync/PictureExchange.h"
 
 #include <QCryptographicHash>
 #include <QElapsedTimer>
@@ -264,159 +265,179 @@ QCoro::Task<SyncReply<SyncDone>> run(SyncBackend *backend, QPointer<ModelContext
     auto listed = co_await list(backend, uid);
     if (!listed.ok())
         co_return Reply::failure(listed.error());
+    if (!context)
+        co_return Reply::failure(storeClosed());
     QMap<QString, QString> remote = listed.value().at;
     QHash<QString, qint64> sizes = listed.value().sizes;
 
-    // Images removed here whose objects are still the ones this device last saw.
-    // A picture sent in a pass that failed before it listed the folder again has
-    // no time recorded: its object is read, and it is this device's when it
-    // holds the picture last exchanged.
-    QStringList withdrawn;
-    QStringList unsure;
+    // What each shot held when the pass began: its picture's signature and length.
+    struct Held {
+        QString sig;
+        qint64 size = 0;
+    };
+    QHash<QString, std::optional<Held>> held;
+    held.reserve(shots.size());
     for (auto it = shots.cbegin(); it != shots.cend(); ++it) {
-        if (!it.value() || imageOf(it.key()))
-            continue;
-        const auto object = remote.constFind(it.key());
-        const auto seen = meta.boardAt.constFind(it.key());
-        if (object == remote.cend())
-            continue;
-        if (seen != meta.boardAt.cend() && *seen == *object)
-            withdrawn.append(it.key());
-        else if (seen == meta.boardAt.cend() && meta.boardSig.contains(it.key()))
-            unsure.append(it.key());
+        const auto image = imageOf(it.key());
+        held.insert(it.key(), image ? std::optional<Held>(Held{signature(*image), image->size()}) : std::nullopt);
     }
-    for (const QString &id : std::as_const(unsure)) {
-        auto held = co_await backend->downloadObject(bucket, pathOf(uid, id));
-        if (!held.ok() && held.fault() != SyncFault::notFound && held.fault() != SyncFault::tooLarge)
-            co_return Reply::failure(held.error());
-        if (!context)
-            co_return Reply::failure(storeClosed());
-        if (held.ok() && signature(held.value()) == meta.boardSig.value(id) && shots.value(id) && !imageOf(id))
-            withdrawn.append(id);
-    }
-    if (!withdrawn.isEmpty()) {
-        QStringList paths;
-        for (const QString &id : withdrawn)
-            paths.append(pathOf(uid, id));
-        auto removed = co_await backend->removeObjects(bucket, paths);
-        if (!removed.ok())
-            co_return Reply::failure(removed.error());
-        for (const QString &id : withdrawn) {
-            remote.remove(id);
-            meta.boardAt.remove(id);
-            meta.boardSig.remove(id);
-            exchanged(id);
-        }
-        if (const auto failed = saveNow(context))
-            co_return Reply::failure(*failed);
-    }
+    // What reading an object found: the listed time it was read at, and
+    // whether it held this device's picture.
+    QHash<QString, std::pair<QString, bool>> looked;
 
+    auto optionalOf = [](const QMap<QString, QString> &map, const QString &id) {
+        const auto it = map.constFind(id);
+        return it == map.cend() ? std::nullopt : std::optional<QString>(*it);
+    };
+    auto factsOf = [&](const QString &id) {
+        PictureExchange::Facts facts;
+        if (const std::optional<Held> &here = held.value(id))
+            facts.here = here->sig;
+        facts.sig = optionalOf(meta.boardSig, id);
+        facts.at = optionalOf(meta.boardAt, id);
+        facts.sent = optionalOf(meta.boardSent, id);
+        if (facts.sent)
+            facts.seen = optionalOf(meta.boardSeen, id);
+        facts.listed = optionalOf(remote, id);
+        const auto look = looked.constFind(id);
+        if (look != looked.cend() && facts.listed == look->first)
+            facts.holdsLookedFor = look->second;
+        return facts;
+    };
+    auto judge = [&](const QString &id) { return PictureExchange::decide(factsOf(id)); };
+    // The picture the ledger names, which the shot still holds when it is unchanged.
+    auto namedOf = [&](const QString &id) {
+        const PictureExchange::Facts facts = factsOf(id);
+        return facts.sent ? facts.sent : facts.sig;
+    };
+    auto forget = [&](const QString &id) {
+        meta.boardAt.remove(id);
+        meta.boardSig.remove(id);
+        meta.boardSent.remove(id);
+        meta.boardSeen.remove(id);
+        exchanged(id);
+    };
+    auto unmark = [&](const QString &id) {
+        meta.boardSent.remove(id);
+        meta.boardSeen.remove(id);
+        exchanged(id);
+    };
     // A picture whose object another device removed goes here too, with its entries.
     auto takeOff = [&](const QString &id) {
         if (const QPointer<Shot> &shot = shots.value(id))
             shot->setStoryboard(std::nullopt);
-        meta.boardAt.remove(id);
-        meta.boardSig.remove(id);
-        meta.boardSent.remove(id);
-        exchanged(id);
+        held.insert(id, std::nullopt);
+        forget(id);
     };
 
-    // Images changed here go up, whatever happened to their objects elsewhere;
-    // but never one over the picture bound, which no other device would take.
-    // Its object's time comes with the next listing; until then none is known,
-    // so a later pass fetches whatever stands there rather than sending this again.
-    auto takeAsSent = [&](const QString &id, const QString &sig) {
-        meta.boardSig.insert(id, sig);
-        meta.boardAt.remove(id);
-        meta.boardSent.remove(id);
-        exchanged(id);
+    // Objects that may hold this device's picture (a send of unknown outcome)
+    // are read. A stored length other than the picture's tells without that.
+    auto lookAt = [&](const QString &id) -> QCoro::Task<std::optional<QString>> {
+        const PictureExchange::Facts facts = factsOf(id);
+        const std::optional<QString> wanted = PictureExchange::lookedFor(facts);
+        const QString at = *facts.listed;
+        const std::optional<Held> &here = held.value(id);
+        const auto size = sizes.constFind(id);
+        if (!wanted || (here && here->sig == *wanted && size != sizes.cend() && *size != here->size)) {
+            looked.insert(id, {at, false});
+            co_return std::nullopt;
+        }
+        auto bytes = co_await backend->downloadObject(bucket, pathOf(uid, id));
+        if (!bytes.ok() && bytes.fault() == SyncFault::notFound) {
+            remote.remove(id); // gone since the listing
+            co_return std::nullopt;
+        }
+        if (!bytes.ok() && bytes.fault() != SyncFault::tooLarge)
+            co_return bytes.error();
+        looked.insert(id, {at, bytes.ok() && signature(bytes.value()) == *wanted});
+        co_return std::nullopt;
     };
+
+    // Every shot decided against the first listing. Removals and sends are
+    // gathered; fetches and pictures taken off wait for the listing that
+    // follows the sends (below).
     struct Send {
         QString id;
         QByteArray image;
         QString sig;
     };
+    QStringList withdrawn;
     QList<Send> sends;
     QSet<QString> unsent;
     for (auto it = shots.cbegin(); it != shots.cend(); ++it) {
         const QString id = it.key();
-        const auto image = imageOf(id);
-        if (!image)
+        if (!it.value())
             continue;
-        const QString sig = signature(*image);
-        if (meta.boardSig.value(id, QString()) == sig && meta.boardSig.contains(id))
-            continue;
-        auto judge = [bytes = *image] { return StoryboardBound::judge(bytes); };
-        const StoryboardBound::Verdict verdict = co_await onWorker(std::move(judge));
-        if (!context)
-            co_return Reply::failure(storeClosed());
-        if (verdict != StoryboardBound::Verdict::fits) {
-            unsent.insert(id);
-            note(verdict == StoryboardBound::Verdict::notAPicture ? LeftOut::unreadableHere : LeftOut::tooLargeHere,
-                 it.value());
-            continue;
+        PictureExchange::Action action = judge(id);
+        if (action == PictureExchange::Action::look) {
+            if (const auto failed = co_await lookAt(id))
+                co_return Reply::failure(*failed);
+            if (!context)
+                co_return Reply::failure(storeClosed());
+            action = judge(id);
         }
-        // This very picture was sent before and its outcome is not known (an
-        // answer lost, a kill, or a refusal in a pass that failed). It counts
-        // as sent only when the server holds it, so the object that changed
-        // since this device last exchanged it is read: this picture, and it
-        // arrived; the one last exchanged, and the send never did, so it goes
-        // now; another device's, which came after, and that one comes down.
-        // Where the object last exchanged stood when the picture was marked
-        // (boardAt, see the marks below) and nothing stands now, the send
-        // arrived, or that object would still be there: another device removed
-        // it since, and the removal holds. With nothing there before either,
-        // a send that never arrived looks the same, and it goes again.
-        if (meta.boardSent.contains(id) && meta.boardSent.value(id) == sig) {
-            const auto object = remote.constFind(id);
-            const auto seen = meta.boardAt.constFind(id);
-            const bool listed = object != remote.cend();
-            const bool stoodThere = seen != meta.boardAt.cend();
-            if (listed ? !stoodThere || *seen != *object : stoodThere) {
-                const std::optional<QString> objectAt = listed ? std::optional<QString>(*object) : std::nullopt;
-                auto held = co_await backend->downloadObject(bucket, pathOf(uid, id));
-                if (!held.ok() && held.fault() != SyncFault::notFound && held.fault() != SyncFault::tooLarge)
-                    co_return Reply::failure(held.error());
-                if (!context)
-                    co_return Reply::failure(storeClosed());
-                const std::optional<QString> there =
-                    held.ok() ? std::optional<QString>(signature(held.value())) : std::nullopt;
-                if (there == sig) {
-                    meta.boardSig.insert(id, sig);
-                    if (objectAt)
-                        meta.boardAt.insert(id, *objectAt);
-                    else
-                        meta.boardAt.remove(id);
-                    meta.boardSent.remove(id);
-                    exchanged(id);
-                    continue;
-                }
-                const bool missing = held.fault() == SyncFault::notFound;
-                if (missing && stoodThere) {
-                    // Changed here while the request ran: the next pass sends that one.
-                    if (imageOf(id) == image)
-                        takeOff(id);
-                    continue;
-                }
-                const bool neverArrived =
-                    missing || (there && meta.boardSig.contains(id) && *there == meta.boardSig.value(id));
-                if (!neverArrived) {
-                    takeAsSent(id, sig);
-                    continue;
-                }
+        switch (action) {
+        case PictureExchange::Action::removeThere:
+            withdrawn.append(id);
+            break;
+        case PictureExchange::Action::settle:
+            meta.boardSig.insert(id, *PictureExchange::lookedFor(factsOf(id)));
+            meta.boardAt.insert(id, remote.value(id));
+            unmark(id);
+            break;
+        case PictureExchange::Action::forget:
+            forget(id);
+            break;
+        case PictureExchange::Action::unmark:
+            unmark(id);
+            break;
+        case PictureExchange::Action::send: {
+            // Never one over the picture bound, which no other device would take.
+            const auto image = imageOf(id);
+            if (!image)
+                break;
+            auto judgeBound = [bytes = *image] { return StoryboardBound::judge(bytes); };
+            const StoryboardBound::Verdict verdict = co_await onWorker(std::move(judgeBound));
+            if (!context)
+                co_return Reply::failure(storeClosed());
+            if (verdict != StoryboardBound::Verdict::fits) {
+                unsent.insert(id);
+                note(verdict == StoryboardBound::Verdict::notAPicture ? LeftOut::unreadableHere : LeftOut::tooLargeHere,
+                     it.value());
+                break;
             }
+            sends.append({id, *image, signature(*image)});
+            break;
         }
-        sends.append({id, *image, sig});
+        default:
+            break;
+        }
+    }
+
+    if (!withdrawn.isEmpty()) {
+        QStringList paths;
+        for (const QString &id : std::as_const(withdrawn))
+            paths.append(pathOf(uid, id));
+        auto removed = co_await backend->removeObjects(bucket, paths);
+        if (!removed.ok())
+            co_return Reply::failure(removed.error());
+        for (const QString &id : std::as_const(withdrawn)) {
+            remote.remove(id);
+            forget(id);
+        }
+        if (const auto failed = saveNow(context))
+            co_return Reply::failure(*failed);
     }
 
     // The marks of a group of sends are on the disk before the first of them
-    // leaves: after a kill while they travel, the next pass asks what arrived
-    // rather than take a picture for a change made here and send it over
-    // whatever another device did since. Their outcomes go to the disk as
-    // soon as the group's last answer is in, with the next group's marks. A
-    // group, not each send, costs a write: a first sync sends thousands. The
-    // object last exchanged is remembered only while the listing shows one
-    // there (see above).
+    // leaves, each with the object the listing showed then: after a kill or a
+    // lost answer, the next pass tells from the object standing there whether
+    // the send arrived (this picture), never did (that same object) or was
+    // followed by another device's change (anything else). Outcomes go to
+    // the disk with the next group's marks; a refused send, and those of its
+    // group that never left, take their marks back at once. A group, not each
+    // send, costs a write: a first sync sends thousands. An outcome has no
+    // time until the listing after the sends gives it one.
     QStringList uploaded;
     for (qsizetype first = 0; first < sends.size(); first += sendsPerMark) {
         // A shot deleted since it was looked at sends nothing.
@@ -425,24 +446,32 @@ QCoro::Task<SyncReply<SyncDone>> run(SyncBackend *backend, QPointer<ModelContext
             const QPointer<Shot> &shot = shots.value(send.id);
             return !shot || shot->isDeleted();
         });
-        for (const Send &send : group) {
+        for (const Send &send : std::as_const(group)) {
             meta.boardSent.insert(send.id, send.sig);
-            if (!remote.contains(send.id))
-                meta.boardAt.remove(send.id);
+            if (const auto at = optionalOf(remote, send.id))
+                meta.boardSeen.insert(send.id, *at);
+            else
+                meta.boardSeen.remove(send.id);
             exchanged(send.id);
         }
         if (const auto failed = saveNow(context))
             co_return Reply::failure(*failed);
-        for (const Send &send : group) {
+        for (qsizetype i = 0; i < group.size(); ++i) {
+            const Send &send = group.at(i);
             auto sent = co_await backend->uploadObject(bucket, pathOf(uid, send.id), send.image,
                                                        contentType(send.image), QStringLiteral("3600"), true);
             if (!context)
                 co_return Reply::failure(storeClosed());
             if (!sent.ok()) {
-                saveNow(context); // the outcomes of the group's sends before it
+                const qsizetype unsentFrom = sent.fault() == SyncFault::refused ? i : i + 1;
+                for (qsizetype j = unsentFrom; j < group.size(); ++j)
+                    unmark(group.at(j).id);
+                saveNow(context);
                 co_return Reply::failure(sent.error());
             }
-            takeAsSent(send.id, send.sig);
+            meta.boardSig.insert(send.id, send.sig);
+            meta.boardAt.remove(send.id);
+            unmark(send.id);
             uploaded.append(send.id);
         }
     }
@@ -484,15 +513,15 @@ QCoro::Task<SyncReply<SyncDone>> run(SyncBackend *backend, QPointer<ModelContext
         if (const auto failed = saveNow(context))
             co_return Reply::failure(*failed);
     }
+    const QSet<QString> sentNow(uploaded.cbegin(), uploaded.cend());
 
-    // Objects replaced elsewhere come down over unchanged local images. One over
-    // the picture bound is left out of its shot here, and the pass goes on.
+    // Objects to fetch, decided again against the latest listing. One over the
+    // picture bound is left out of its shot here, and the pass goes on.
     int unsaved = 0;
     for (auto it = remote.cbegin(); it != remote.cend(); ++it) {
-        if (!shots.contains(it.key()) || unsent.contains(it.key()))
+        if (!shots.contains(it.key()) || unsent.contains(it.key()) || sentNow.contains(it.key()))
             continue;
-        const auto seen = meta.boardAt.constFind(it.key());
-        if (seen != meta.boardAt.cend() && *seen == it.value())
+        if (judge(it.key()) != PictureExchange::Action::fetch)
             continue;
         // Remembered as the object's time, marked when it was no picture at all.
         const QString unreadableMark = QStringLiteral("?");
@@ -543,10 +572,12 @@ QCoro::Task<SyncReply<SyncDone>> run(SyncBackend *backend, QPointer<ModelContext
         if (!shot || shot->storyboard() != before)
             continue;
         shot->setStoryboard(bytes.value());
-        meta.boardSig.insert(it.key(), signature(bytes.value()));
+        const QString sig = signature(bytes.value());
+        held.insert(it.key(), Held{sig, bytes.value().size()});
+        meta.boardSig.insert(it.key(), sig);
         meta.boardAt.insert(it.key(), it.value());
         meta.boardLeftOut.remove(it.key());
-        exchanged(it.key());
+        unmark(it.key());
         if (++unsaved == picturesPerSave) {
             context->save();
             unsaved = 0;
@@ -563,17 +594,13 @@ QCoro::Task<SyncReply<SyncDone>> run(SyncBackend *backend, QPointer<ModelContext
         exchanged(id);
     }
 
-    // Objects removed elsewhere that this device had exchanged before. An image sent
-    // in this pass is never taken back because a listing does not show it yet, and
-    // one changed here since its last exchange is kept for the next pass to send.
-    // A listing may leave objects out, so the object itself is asked for first.
-    const QSet<QString> sentNow(uploaded.cbegin(), uploaded.cend());
+    // Pictures whose objects were removed elsewhere. One sent in this pass is
+    // never taken back because a listing does not show it yet. A listing may
+    // leave objects out, so the object itself is asked for first; and one
+    // changed here meanwhile is kept for the next pass to send.
     QStringList gone;
     for (auto it = shots.cbegin(); it != shots.cend(); ++it) {
-        if (!it.value() || remote.contains(it.key()) || !meta.boardAt.contains(it.key()) || sentNow.contains(it.key()))
-            continue;
-        const auto image = imageOf(it.key());
-        if (image && signature(*image) == meta.boardSig.value(it.key()))
+        if (it.value() && !sentNow.contains(it.key()) && judge(it.key()) == PictureExchange::Action::takeOff)
             gone.append(it.key());
     }
     for (const QString &id : std::as_const(gone)) {
@@ -582,10 +609,8 @@ QCoro::Task<SyncReply<SyncDone>> run(SyncBackend *backend, QPointer<ModelContext
             co_return Reply::failure(asked.error());
         if (asked.ok() || asked.fault() == SyncFault::tooLarge)
             continue; // still there: only the listing missed it
-        QPointer<Shot> shot = shots.value(id);
-        const auto image = shot ? shot->storyboard() : std::nullopt;
-        // Changed here while the request ran: the next pass sends it.
-        if (!image || signature(*image) != meta.boardSig.value(id))
+        const auto image = imageOf(id);
+        if (!image || signature(*image) != namedOf(id))
             continue;
         takeOff(id);
     }
