@@ -45,15 +45,20 @@ QByteArray png(int n) { return picture(n); }
 // A device's backend that lets something happen at chosen points of a pass:
 // right after it first read the rows (before it writes any), just before it
 // first lists the storyboard folder (after it read and wrote the rows), before
-// each write of a row, and before each upload or download of a picture.
+// each listing, before each write of a row, before and after each upload and
+// before each download of a picture. An upload that `uploadLeaves` turns down
+// never reaches the server, as when the device dies before it leaves.
 class Hooked : public SyncBackend {
 public:
     using Hook = std::function<QCoro::Task<>()>;
     struct Hooks {
         Hook afterFirstRead;
         Hook beforeFirstListing;
+        std::function<void()> beforeEachListing;
         std::function<void(const QString &key)> beforeEachWrite;
         std::function<void(const QString &path)> beforeEachUpload;
+        std::function<bool(const QString &path)> uploadLeaves;
+        std::function<void(const QString &path)> afterEachUpload;
         std::function<void(const QString &path)> beforeEachDownload;
     };
     Hooked(std::unique_ptr<SyncBackend> inner, Hooks hooks) : m_inner(std::move(inner)), m_hooks(std::move(hooks)) {}
@@ -78,15 +83,15 @@ public:
     {
         if (auto hook = std::exchange(m_hooks.beforeFirstListing, nullptr))
             co_await hook();
+        if (offset == 0 && m_hooks.beforeEachListing)
+            m_hooks.beforeEachListing();
         co_return co_await m_inner->listObjects(bucket, folder, limit, offset);
     }
     QCoro::Task<SyncReply<SyncDone>> uploadObject(const QString &bucket, const QString &path, const QByteArray &bytes,
                                                   const QString &contentType, const QString &cacheControl,
                                                   bool upsert) override
     {
-        if (m_hooks.beforeEachUpload)
-            m_hooks.beforeEachUpload(path);
-        return m_inner->uploadObject(bucket, path, bytes, contentType, cacheControl, upsert);
+        return upload(bucket, path, bytes, contentType, cacheControl, upsert);
     }
     QCoro::Task<SyncReply<QByteArray>> downloadObject(const QString &bucket, const QString &path) override
     {
@@ -100,6 +105,20 @@ public:
     }
 
 private:
+    // The arguments are copies: the upload outlives its caller's references.
+    QCoro::Task<SyncReply<SyncDone>> upload(QString bucket, QString path, QByteArray bytes, QString contentType,
+                                            QString cacheControl, bool upsert)
+    {
+        if (m_hooks.beforeEachUpload)
+            m_hooks.beforeEachUpload(path);
+        if (m_hooks.uploadLeaves && !m_hooks.uploadLeaves(path))
+            co_return SyncReply<SyncDone>::failure(QStringLiteral("The device is gone."));
+        auto sent = co_await m_inner->uploadObject(bucket, path, bytes, contentType, cacheControl, upsert);
+        if (m_hooks.afterEachUpload)
+            m_hooks.afterEachUpload(path);
+        co_return sent;
+    }
+
     std::unique_ptr<SyncBackend> m_inner;
     Hooks m_hooks;
 };
@@ -1018,6 +1037,244 @@ private slots:
         QCOMPARE(server->object(bucket, path), png(3));
         QCOMPARE(shotTitled(*a.device, title)->storyboard(), std::optional(png(3)));
         QCOMPARE(shotTitled(*b.device, title)->storyboard(), std::optional(png(3)));
+    }
+
+    // B replaces a picture; before A fetches it, the user picks a newer one on
+    // A, whose send never arrives: refused, or A killed before it leaves; or
+    // it arrives and A is killed before the answer is kept, or its answer is
+    // lost. Or B removes the old picture after A's refused send. A's picture
+    // stands on A, on B and on the server.
+    void newerPictureStandsAfterItsSendFailed_data()
+    {
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<bool>("removedElsewhere"); // B removes the old picture instead of replacing it
+        QTest::newRow("refused") << "refused" << false;
+        QTest::newRow("killed before it leaves") << "killed before" << false;
+        QTest::newRow("killed after it arrived") << "killed after" << false;
+        QTest::newRow("answer lost") << "answer lost" << false;
+        QTest::newRow("refused, then removed elsewhere") << "refused" << true;
+    }
+    void newerPictureStandsAfterItsSendFailed()
+    {
+        QFETCH(QString, failure);
+        QFETCH(bool, removedElsewhere);
+        Device a = makeDevice(), b = makeDevice();
+        addShoot(*a.device, QStringLiteral("Launch"), 1);
+        const QString title = QStringLiteral("Launch shot 0");
+        shotTitled(*a.device, title)->setStoryboard(png(1));
+        QVERIFY(a.device->sync());
+        QVERIFY(b.device->sync());
+        const QString id = shotTitled(*a.device, title)->syncIDText();
+        const QString path = uid + u'/' + id;
+        auto changeOnB = [&] {
+            b.device->use();
+            shotTitled(*b.device, title)->setStoryboard(removedElsewhere ? std::nullopt : std::optional(png(2)));
+            QVERIFY(b.device->sync());
+        };
+        if (!removedElsewhere)
+            changeOnB();
+
+        a.device->use();
+        shotTitled(*a.device, title)->setStoryboard(png(3));
+        QVERIFY(a.device->context()->save());
+        QTemporaryDir killed;
+        QVERIFY(killed.isValid());
+        const bool kill = failure.startsWith(QLatin1String("killed"));
+        if (kill) {
+            a.device->context()->setAutosaveDelay(3600 * 1000);
+            Hooked::Hooks hooks;
+            if (failure == QLatin1String("killed before")) {
+                hooks.uploadLeaves = [&](const QString &) {
+                    a.device->killSnapshot(killed.path());
+                    return false;
+                };
+            } else {
+                hooks.afterEachUpload = [&](const QString &) { a.device->killSnapshot(killed.path()); };
+            }
+            a.device->setClient(std::make_unique<Hooked>(std::make_unique<BackendSyncAdapter>(a.client.get()), hooks));
+            a.device->sync();
+            QVERIFY(a.device->restartFrom(killed.path()));
+            a.device->setClient(std::make_unique<BackendSyncAdapter>(a.client.get()));
+        } else {
+            // The network stack sends a request again on a dropped connection: each try is dropped.
+            const bool refused = failure == QLatin1String("refused");
+            server->failNext(refused ? BackendStandIn::Fault::http500 : BackendStandIn::Fault::dropAfterApply,
+                             refused ? 1 : 10, id);
+            QVERIFY(!a.device->sync());
+            server->clearFaults();
+        }
+        if (removedElsewhere)
+            changeOnB();
+
+        QVERIFY2(a.device->sync(), qPrintable(a.device->pass().failure()));
+        QVERIFY(b.device->sync());
+        QVERIFY(a.device->sync());
+        QCOMPARE(server->object(bucket, path), png(3));
+        QCOMPARE(shotTitled(*a.device, title)->storyboard(), std::optional(png(3)));
+        QCOMPARE(shotTitled(*b.device, title)->storyboard(), std::optional(png(3)));
+    }
+
+    // A's new picture arrives, but A does not learn its object's time: the
+    // listing after the send fails, A is killed before it, or the answer is
+    // lost (or A killed) before its outcome is kept. Then the picture is
+    // removed, on B or on A. No device keeps it, and the server has none.
+    void removalAfterASendOfUnknownTimeReachesEveryDevice_data()
+    {
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<bool>("removedHere");
+        QTest::newRow("listing failed, removed elsewhere") << "listing failed" << false;
+        QTest::newRow("killed before the listing, removed elsewhere") << "killed before listing" << false;
+        QTest::newRow("answer lost, removed here") << "answer lost" << true;
+        QTest::newRow("killed after the send, removed here") << "killed after" << true;
+        QTest::newRow("killed after the send, removed elsewhere") << "killed after" << false;
+    }
+    void removalAfterASendOfUnknownTimeReachesEveryDevice()
+    {
+        QFETCH(QString, failure);
+        QFETCH(bool, removedHere);
+        Device a = makeDevice(), b = makeDevice();
+        addShoot(*a.device, QStringLiteral("Launch"), 1);
+        const QString title = QStringLiteral("Launch shot 0");
+        shotTitled(*a.device, title)->setStoryboard(png(1));
+        QVERIFY(a.device->sync());
+        QVERIFY(b.device->sync());
+        const QString id = shotTitled(*a.device, title)->syncIDText();
+
+        a.device->use();
+        shotTitled(*a.device, title)->setStoryboard(png(3));
+        QVERIFY(a.device->context()->save());
+        QTemporaryDir killed;
+        QVERIFY(killed.isValid());
+        Hooked::Hooks hooks;
+        int listings = 0;
+        if (failure == QLatin1String("listing failed")) {
+            hooks.afterEachUpload = [this](const QString &) {
+                server->failNext(BackendStandIn::Fault::http500, 1, QStringLiteral("/storage/v1/object/list/"));
+            };
+        } else if (failure == QLatin1String("killed before listing")) {
+            hooks.beforeEachListing = [&] {
+                if (++listings == 2)
+                    a.device->killSnapshot(killed.path());
+            };
+        } else if (failure == QLatin1String("killed after")) {
+            hooks.afterEachUpload = [&](const QString &) { a.device->killSnapshot(killed.path()); };
+        } else {
+            server->failNext(BackendStandIn::Fault::dropAfterApply, 10, id);
+        }
+        const bool kill = failure.startsWith(QLatin1String("killed"));
+        if (kill)
+            a.device->context()->setAutosaveDelay(3600 * 1000);
+        a.device->setClient(std::make_unique<Hooked>(std::make_unique<BackendSyncAdapter>(a.client.get()), hooks));
+        a.device->sync();
+        server->clearFaults();
+        a.device->setClient(std::make_unique<BackendSyncAdapter>(a.client.get()));
+        if (kill)
+            QVERIFY(a.device->restartFrom(killed.path()));
+        QCOMPARE(server->object(bucket, uid + u'/' + id), png(3));
+
+        SyncDevice &remover = removedHere ? *a.device : *b.device;
+        if (!removedHere) {
+            QVERIFY(b.device->sync());
+            QCOMPARE(shotTitled(*b.device, title)->storyboard(), std::optional(png(3)));
+        }
+        remover.use();
+        shotTitled(remover, title)->setStoryboard(std::nullopt);
+        QVERIFY(remover.sync());
+
+        QVERIFY2(a.device->sync(), qPrintable(a.device->pass().failure()));
+        QVERIFY(b.device->sync());
+        QVERIFY(a.device->sync());
+        QVERIFY(server->objectPaths(bucket).isEmpty());
+        QVERIFY(!shotTitled(*a.device, title)->storyboard());
+        QVERIFY(!shotTitled(*b.device, title)->storyboard());
+    }
+
+    // A device new to the account takes the shots of many pictures from B
+    // but none of the pictures yet; then the user picks a new picture for
+    // every shot there. Its sends are cut by eight kills at random, before a
+    // request leaves or after it arrived, with B syncing in between. Every
+    // shot ends with the new picture on both devices and the server.
+    void firstSyncCutByKillsEndsWithTheNewestPictures_data()
+    {
+        QTest::addColumn<quint32>("seed");
+        QTest::newRow("seed 1") << 1u;
+        QTest::newRow("seed 2") << 2u;
+        QTest::newRow("seed 3") << 3u;
+    }
+    void firstSyncCutByKillsEndsWithTheNewestPictures()
+    {
+        QFETCH(quint32, seed);
+        const int count = 240;
+        Device a = makeDevice(), b = makeDevice();
+        addShoot(*b.device, QStringLiteral("Launch"), count);
+        b.device->use();
+        QHash<QString, int> numberOf; // title -> n
+        for (int i = 0; i < count; ++i) {
+            const QString title = QStringLiteral("Launch shot %1").arg(i);
+            numberOf.insert(title, i);
+        }
+        for (Shot *shot : b.device->context()->fetch<Shot>())
+            shot->setStoryboard(png(numberOf.value(shot->title())));
+        QVERIFY(b.device->sync());
+
+        // A takes the shots; its listing fails before any picture comes.
+        server->failNext(BackendStandIn::Fault::http500, 1, QStringLiteral("/storage/v1/object/list/"));
+        QVERIFY(!a.device->sync());
+        QCOMPARE(a.device->context()->fetch<Shot>().size(), qsizetype(count));
+        a.device->use();
+        for (Shot *shot : a.device->context()->fetch<Shot>())
+            shot->setStoryboard(png(count + numberOf.value(shot->title())));
+        QVERIFY(a.device->context()->save());
+
+        QRandomGenerator random(seed);
+        for (int kill = 0; kill < 8; ++kill) {
+            QTemporaryDir killed;
+            QVERIFY(killed.isValid());
+            const int at = random.bounded(1, 40);
+            const bool afterArrival = random.bounded(2);
+            int uploads = 0;
+            bool dead = false;
+            Hooked::Hooks hooks;
+            hooks.uploadLeaves = [&](const QString &) {
+                if (dead)
+                    return false;
+                if (++uploads == at && !afterArrival) {
+                    a.device->killSnapshot(killed.path());
+                    dead = true;
+                    return false;
+                }
+                return true;
+            };
+            hooks.afterEachUpload = [&](const QString &) {
+                if (!dead && uploads == at && afterArrival) {
+                    a.device->killSnapshot(killed.path());
+                    dead = true;
+                }
+            };
+            a.device->use();
+            a.device->context()->setAutosaveDelay(3600 * 1000);
+            a.device->setClient(std::make_unique<Hooked>(std::make_unique<BackendSyncAdapter>(a.client.get()), hooks));
+            a.device->sync();
+            if (!dead)
+                break; // the pass ended before the chosen upload
+            QVERIFY(a.device->restartFrom(killed.path()));
+            a.device->setClient(std::make_unique<BackendSyncAdapter>(a.client.get()));
+            QVERIFY2(b.device->sync(), qPrintable(b.device->pass().failure()));
+        }
+        QVERIFY2(a.device->sync(), qPrintable(a.device->pass().failure()));
+        QVERIFY(b.device->sync());
+        QVERIFY(a.device->sync());
+
+        QStringList wrong;
+        for (SyncDevice *d : {a.device.get(), b.device.get()}) {
+            for (Shot *shot : d->context()->fetch<Shot>()) {
+                const QByteArray newest = png(count + numberOf.value(shot->title()));
+                if (shot->storyboard() != std::optional(newest) ||
+                    server->object(bucket, uid + u'/' + shot->syncIDText()) != newest)
+                    wrong << shot->title();
+            }
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(QString::number(wrong.size()) + u' ' + wrong.mid(0, 5).join(u',')));
     }
 
     // Pass 1 sends a new picture and fails before it lists the folder again.

@@ -86,7 +86,6 @@ Action decide(const Facts &facts)
     Facts before = facts;
     before.sent.reset();
     before.seen.reset();
-    before.holdsLookedFor.reset();
     const Action then = decide(before);
     return then == Action::nothing ? Action::unmark : then;
 }
