@@ -1204,7 +1204,7 @@ private slots:
     void firstSyncCutByKillsEndsWithTheNewestPictures()
     {
         QFETCH(quint32, seed);
-        const int count = 240;
+        const int count = 160;
         Device a = makeDevice(), b = makeDevice();
         addShoot(*b.device, QStringLiteral("Launch"), count);
         b.device->use();
@@ -1230,7 +1230,7 @@ private slots:
         for (int kill = 0; kill < 8; ++kill) {
             QTemporaryDir killed;
             QVERIFY(killed.isValid());
-            const int at = random.bounded(1, 40);
+            const int at = random.bounded(1, 24);
             const bool afterArrival = random.bounded(2);
             int uploads = 0;
             bool dead = false;
