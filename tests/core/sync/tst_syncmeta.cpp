@@ -19,6 +19,8 @@ private slots:
     void metaReading_data();
     void metaReading();
     void boardsLiveBesideTheRecords();
+    void marksOfAnEarlierFormKeepWhatTheySaw_data();
+    void marksOfAnEarlierFormKeepWhatTheySaw();
 
     void cacheRoundTripAndFolderCreation();
     void cacheReading_data();
@@ -122,6 +124,7 @@ void TestSyncMeta::boardsLiveBesideTheRecords()
     meta.boardAt = {{"a", "2026-12-12T10:00:00.000Z"}, {"b", ""}};
     meta.boardLeftOut = {{"c", "?2026-12-12T10:00:01.000Z"}};
     meta.boardSent = {{"a", "sig/a2"}};
+    meta.boardSeen = {{"a", "2026-12-12T10:00:02.000Z"}};
     for (const char *id : {"a", "b", "c"})
         meta.keepBoard(profile.context(), QLatin1String(id));
     meta.storeDocuments();
@@ -140,6 +143,7 @@ void TestSyncMeta::boardsLiveBesideTheRecords()
     meta.boardSig.remove(QStringLiteral("b"));
     meta.boardAt.remove(QStringLiteral("b"));
     meta.boardSent.remove(QStringLiteral("a"));
+    meta.boardSeen.remove(QStringLiteral("a"));
     meta.keepBoard(profile.context(), QStringLiteral("b"));
     meta.keepBoard(profile.context(), QStringLiteral("a"));
     QVERIFY(profile.reopen());
@@ -152,6 +156,53 @@ void TestSyncMeta::boardsLiveBesideTheRecords()
     documents.boardAt.clear();
     documents.boardLeftOut.clear();
     QCOMPARE(SyncMeta::load(profile.context()), documents);
+}
+
+// Marks written before a mark kept the object it saw on its own held that
+// object's time in "at" (none when no object was listed). They read as marks
+// that saw that object, the rest of each entry as it was, and are kept so.
+void TestSyncMeta::marksOfAnEarlierFormKeepWhatTheySaw_data()
+{
+    QTest::addColumn<bool>("inThePreference"); // the form before the ledger
+    QTest::newRow("in the ledger") << false;
+    QTest::newRow("in the preference") << true;
+}
+void TestSyncMeta::marksOfAnEarlierFormKeepWhatTheySaw()
+{
+    QFETCH(bool, inThePreference);
+    TempProfile profile;
+    QVERIFY2(profile.isOpen(), qPrintable(profile.error()));
+    const QString user = QStringLiteral("0f1e2d3c-aaaa-bbbb-cccc-000000000001");
+    const QString t0 = QStringLiteral("2026-12-12T10:00:00.000Z"), t1 = QStringLiteral("2026-12-12T11:00:00.000Z");
+    SyncMeta earlier;
+    earlier.user = user;
+    earlier.boardSig = {{"seen", "sig/1"}, {"settled", "sig/4"}};
+    earlier.boardAt = {{"seen", t0}, {"settled", t1}};
+    earlier.boardSent = {{"seen", "sig/2"}, {"none listed", "sig/3"}};
+    if (inThePreference) {
+        earlier.store();
+    } else {
+        SyncMeta documents = earlier;
+        documents.storeDocuments();
+        const QString scope = QStringLiteral("storyboards/") + user;
+        profile.context()->setLedgerEntry(scope, QString(QLatin1String("")), QByteArray("1"));
+        profile.context()->setLedgerEntry(
+            scope, QStringLiteral("seen"),
+            QByteArray(R"({"sig":"sig/1","at":"2026-12-12T10:00:00.000Z","sent":"sig/2"})"));
+        profile.context()->setLedgerEntry(scope, QStringLiteral("none listed"), QByteArray(R"({"sent":"sig/3"})"));
+        profile.context()->setLedgerEntry(scope, QStringLiteral("settled"),
+                                          QByteArray(R"({"sig":"sig/4","at":"2026-12-12T11:00:00.000Z"})"));
+        QVERIFY(profile.context()->save());
+    }
+    SyncMeta expected = earlier;
+    expected.boardSeen = {{"seen", t0}};
+
+    const SyncMeta read = SyncMeta::load(profile.context());
+    QCOMPARE(read, expected);
+    read.storeDocuments();
+    QVERIFY(profile.context()->save());
+    QVERIFY(profile.reopen());
+    QCOMPARE(SyncMeta::load(profile.context()), expected);
 }
 
 void TestSyncMeta::writeCacheFile(const QByteArray &bytes)
