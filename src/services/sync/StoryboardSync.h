@@ -81,7 +81,9 @@ struct Hooks {
 
 // One exchange. Fails with the first storage request that fails; what was done
 // before stays done, and the bookkeeping of every exchange already made has been
-// handed to Hooks::exchanged.
+// handed to Hooks::exchanged. What each shot's picture does is decided by
+// PictureExchange; an object that may hold a picture this device sent, with no
+// answer kept, is read to tell.
 //
 // A picture is taken off a shot because its object is gone only after that
 // object itself was asked for and the server said it is not there: a listing
