@@ -277,7 +277,21 @@ QCoro::Task<SyncReply<SyncDone>> run(SyncBackend *backend, QPointer<ModelContext
     };
     QHash<QString, std::optional<Held>> held;
     held.reserve(shots.size());
+    QElapsedTimer slice;
+    slice.start();
+    // Thousands of pictures are read in slices, the event loop running between.
+    auto yieldNow = [&slice]() -> bool {
+        if (slice.elapsed() < sliceMs)
+            return false;
+        slice.restart();
+        return true;
+    };
     for (auto it = shots.cbegin(); it != shots.cend(); ++it) {
+        if (yieldNow()) {
+            co_await QCoro::sleepFor(std::chrono::milliseconds(0));
+            if (!context)
+                co_return Reply::failure(storeClosed());
+        }
         const auto image = imageOf(it.key());
         held.insert(it.key(), image ? std::optional<Held>(Held{signature(*image), image->size()}) : std::nullopt);
     }
@@ -368,6 +382,11 @@ QCoro::Task<SyncReply<SyncDone>> run(SyncBackend *backend, QPointer<ModelContext
         const QString id = it.key();
         if (!it.value())
             continue;
+        if (yieldNow()) {
+            co_await QCoro::sleepFor(std::chrono::milliseconds(0));
+            if (!context)
+                co_return Reply::failure(storeClosed());
+        }
         PictureExchange::Action action = judge(id);
         if (action == PictureExchange::Action::look) {
             if (const auto failed = co_await lookAt(id))
