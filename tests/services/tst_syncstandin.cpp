@@ -1114,24 +1114,43 @@ private slots:
         QCOMPARE(shotTitled(*b.device, title)->storyboard(), std::optional(png(3)));
     }
 
-    // A's new picture arrives, but A does not learn its object's time: the
-    // listing after the send fails, A is killed before it, or the answer is
-    // lost (or A killed) before its outcome is kept. Then the picture is
-    // removed, on B or on A. No device keeps it, and the server has none.
-    void removalAfterASendOfUnknownTimeReachesEveryDevice_data()
+    // A's new picture (3) over one both devices hold (1): its send ends one
+    // way or another, B then does nothing, replaces the picture (2) or
+    // removes it, and A keeps its picture, removes it or picks another (4).
+    // After the next passes both devices and the server hold the picture
+    // that stands (0 for none).
+    void eachWayASendEndsThroughTwoDevices_data()
     {
-        QTest::addColumn<QString>("failure");
-        QTest::addColumn<bool>("removedHere");
-        QTest::newRow("listing failed, removed elsewhere") << "listing failed" << false;
-        QTest::newRow("killed before the listing, removed elsewhere") << "killed before listing" << false;
-        QTest::newRow("answer lost, removed here") << "answer lost" << true;
-        QTest::newRow("killed after the send, removed here") << "killed after" << true;
-        QTest::newRow("killed after the send, removed elsewhere") << "killed after" << false;
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<QString>("onB");
+        QTest::addColumn<QString>("thenOnA");
+        QTest::addColumn<int>("stands");
+        const auto row = [](const char *end, const char *onB, const char *thenOnA, int stands) {
+            QTest::addRow("%s; B %s; A %s", end, onB, thenOnA) << end << onB << thenOnA << stands;
+        };
+        row("refused", "does nothing", "removes", 0);
+        row("killed before it leaves", "does nothing", "keeps", 3);
+        row("killed before it leaves", "does nothing", "removes", 0);
+        row("killed before it leaves", "replaces", "keeps", 2);
+        row("killed before it leaves", "replaces", "removes", 2);
+        row("killed before it leaves", "removes", "keeps", 0);
+        row("killed after it arrived", "does nothing", "removes", 0);
+        row("killed after it arrived", "removes", "keeps", 0);
+        row("killed after it arrived", "replaces", "picks another", 4);
+        row("answer lost", "does nothing", "removes", 0);
+        row("answer lost", "replaces", "keeps", 2);
+        row("listing failed", "does nothing", "keeps", 3);
+        row("listing failed", "does nothing", "removes", 0);
+        row("listing failed", "replaces", "keeps", 2);
+        row("listing failed", "removes", "keeps", 0);
+        row("killed before the listing", "removes", "keeps", 0);
     }
-    void removalAfterASendOfUnknownTimeReachesEveryDevice()
+    void eachWayASendEndsThroughTwoDevices()
     {
-        QFETCH(QString, failure);
-        QFETCH(bool, removedHere);
+        QFETCH(QString, end);
+        QFETCH(QString, onB);
+        QFETCH(QString, thenOnA);
+        QFETCH(int, stands);
         Device a = makeDevice(), b = makeDevice();
         addShoot(*a.device, QStringLiteral("Launch"), 1);
         const QString title = QStringLiteral("Launch shot 0");
@@ -1147,21 +1166,29 @@ private slots:
         QVERIFY(killed.isValid());
         Hooked::Hooks hooks;
         int listings = 0;
-        if (failure == QLatin1String("listing failed")) {
+        if (end == QLatin1String("refused")) {
+            server->failNext(BackendStandIn::Fault::http500, 1, id);
+        } else if (end == QLatin1String("killed before it leaves")) {
+            hooks.uploadLeaves = [&](const QString &) {
+                a.device->killSnapshot(killed.path());
+                return false;
+            };
+        } else if (end == QLatin1String("killed after it arrived")) {
+            hooks.afterEachUpload = [&](const QString &) { a.device->killSnapshot(killed.path()); };
+        } else if (end == QLatin1String("answer lost")) {
+            // The network stack sends a request again on a dropped connection: each try is dropped.
+            server->failNext(BackendStandIn::Fault::dropAfterApply, 10, id);
+        } else if (end == QLatin1String("listing failed")) {
             hooks.afterEachUpload = [this](const QString &) {
                 server->failNext(BackendStandIn::Fault::http500, 1, QStringLiteral("/storage/v1/object/list/"));
             };
-        } else if (failure == QLatin1String("killed before listing")) {
+        } else {
             hooks.beforeEachListing = [&] {
                 if (++listings == 2)
                     a.device->killSnapshot(killed.path());
             };
-        } else if (failure == QLatin1String("killed after")) {
-            hooks.afterEachUpload = [&](const QString &) { a.device->killSnapshot(killed.path()); };
-        } else {
-            server->failNext(BackendStandIn::Fault::dropAfterApply, 10, id);
         }
-        const bool kill = failure.startsWith(QLatin1String("killed"));
+        const bool kill = end.startsWith(QLatin1String("killed"));
         if (kill)
             a.device->context()->setAutosaveDelay(3600 * 1000);
         a.device->setClient(std::make_unique<Hooked>(std::make_unique<BackendSyncAdapter>(a.client.get()), hooks));
@@ -1170,23 +1197,29 @@ private slots:
         a.device->setClient(std::make_unique<BackendSyncAdapter>(a.client.get()));
         if (kill)
             QVERIFY(a.device->restartFrom(killed.path()));
-        QCOMPARE(server->object(bucket, uid + u'/' + id), png(3));
 
-        SyncDevice &remover = removedHere ? *a.device : *b.device;
-        if (!removedHere) {
+        QVERIFY(b.device->sync());
+        if (onB != QLatin1String("does nothing")) {
+            b.device->use();
+            shotTitled(*b.device, title)
+                ->setStoryboard(onB == QLatin1String("replaces") ? std::optional(png(2)) : std::nullopt);
             QVERIFY(b.device->sync());
-            QCOMPARE(shotTitled(*b.device, title)->storyboard(), std::optional(png(3)));
         }
-        remover.use();
-        shotTitled(remover, title)->setStoryboard(std::nullopt);
-        QVERIFY(remover.sync());
+        a.device->use();
+        if (thenOnA == QLatin1String("removes"))
+            shotTitled(*a.device, title)->setStoryboard(std::nullopt);
+        else if (thenOnA == QLatin1String("picks another"))
+            shotTitled(*a.device, title)->setStoryboard(png(4));
 
         QVERIFY2(a.device->sync(), qPrintable(a.device->pass().failure()));
         QVERIFY(b.device->sync());
         QVERIFY(a.device->sync());
-        QVERIFY(server->objectPaths(bucket).isEmpty());
-        QVERIFY(!shotTitled(*a.device, title)->storyboard());
-        QVERIFY(!shotTitled(*b.device, title)->storyboard());
+        const std::optional<QByteArray> expected = stands ? std::optional(png(stands)) : std::nullopt;
+        QCOMPARE(shotTitled(*a.device, title)->storyboard(), expected);
+        QCOMPARE(shotTitled(*b.device, title)->storyboard(), expected);
+        QCOMPARE(server->objectPaths(bucket).size(), stands ? 1 : 0);
+        if (expected)
+            QCOMPARE(server->object(bucket, uid + u'/' + id), *expected);
     }
 
     // A device new to the account takes the shots of many pictures from B
