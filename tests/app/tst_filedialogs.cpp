@@ -27,14 +27,141 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstring>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 Q_IMPORT_QML_PLUGIN(LomvuPlugin)
+
+// A memory card whose reader stalls. While it stalls, every look at a path
+// on it waits until it answers again: the panel's own looks (the drive wait
+// of ReviewFilePicker) and every stat, access check and listing of the
+// process, whoever makes it (Qt's file classes included), as a card's driver
+// keeps them. A look made on the window's thread is noted and let through
+// at once, so that a test fails on it rather than hang.
+namespace BlockingDrive {
+struct State {
+    std::mutex mutex;
+    std::condition_variable answered;
+    std::atomic<bool> stalled = false;
+    char root[4096] = {};
+    size_t rootLength = 0;
+    std::thread::id window;
+    std::atomic<int> waiting = 0;
+    std::atomic<bool> windowLooked = false;
+};
+State &state()
+{
+    static State shared;
+    return shared;
+}
+
+// `path` waits as a look at the card does.
+void look(const char *path)
+{
+    State &s = state();
+    if (!s.stalled.load() || !path || std::strncmp(path, s.root, s.rootLength) != 0 ||
+        (path[s.rootLength] != '\0' && path[s.rootLength] != '/'))
+        return;
+    if (std::this_thread::get_id() == s.window) {
+        s.windowLooked = true;
+        return;
+    }
+    std::unique_lock lock(s.mutex);
+    ++s.waiting;
+    // Bounded, so that a look left waiting cannot keep the test alive.
+    s.answered.wait_for(lock, std::chrono::seconds(120), [&s] { return !s.stalled.load(); });
+    --s.waiting;
+}
+
+// The card at `root` stops answering; the calling thread is the window's.
+void stall(const QString &root)
+{
+    State &s = state();
+    const QByteArray path = QFile::encodeName(root);
+    std::memcpy(s.root, path.constData(), std::min<size_t>(path.size(), sizeof s.root - 1));
+    s.rootLength = std::strlen(s.root);
+    s.window = std::this_thread::get_id();
+    s.windowLooked = false;
+    ReviewFilePicker::setDriveWait([](const QString &looked) { look(QFile::encodeName(looked).constData()); });
+    s.stalled = true;
+}
+
+// The card answers again.
+void answer()
+{
+    State &s = state();
+    {
+        const std::lock_guard lock(s.mutex);
+        s.stalled = false;
+    }
+    s.answered.notify_all();
+    ReviewFilePicker::setDriveWait({});
+}
+
+template <class F> F next(const char *name) { return reinterpret_cast<F>(::dlsym(RTLD_NEXT, name)); }
+} // namespace BlockingDrive
+
+// The system's looks at a path, each first waiting as the card would. They
+// stand in for the C library's under their names for the whole process.
+extern "C" {
+int blockingStatx(int dirfd, const char *path, int flags, unsigned mask, void *buf) __asm__("statx");
+int blockingStat(const char *path, void *buf) __asm__("stat");
+int blockingStat64(const char *path, void *buf) __asm__("stat64");
+int blockingLstat(const char *path, void *buf) __asm__("lstat");
+int blockingLstat64(const char *path, void *buf) __asm__("lstat64");
+int blockingAccess(const char *path, int mode) __asm__("access");
+void *blockingOpendir(const char *path) __asm__("opendir");
+
+int blockingStatx(int dirfd, const char *path, int flags, unsigned mask, void *buf)
+{
+    static const auto real = BlockingDrive::next<int (*)(int, const char *, int, unsigned, void *)>("statx");
+    BlockingDrive::look(path);
+    return real(dirfd, path, flags, mask, buf);
+}
+int blockingStat(const char *path, void *buf)
+{
+    static const auto real = BlockingDrive::next<int (*)(const char *, void *)>("stat");
+    BlockingDrive::look(path);
+    return real(path, buf);
+}
+int blockingStat64(const char *path, void *buf)
+{
+    static const auto real = BlockingDrive::next<int (*)(const char *, void *)>("stat64");
+    BlockingDrive::look(path);
+    return real(path, buf);
+}
+int blockingLstat(const char *path, void *buf)
+{
+    static const auto real = BlockingDrive::next<int (*)(const char *, void *)>("lstat");
+    BlockingDrive::look(path);
+    return real(path, buf);
+}
+int blockingLstat64(const char *path, void *buf)
+{
+    static const auto real = BlockingDrive::next<int (*)(const char *, void *)>("lstat64");
+    BlockingDrive::look(path);
+    return real(path, buf);
+}
+int blockingAccess(const char *path, int mode)
+{
+    static const auto real = BlockingDrive::next<int (*)(const char *, int)>("access");
+    BlockingDrive::look(path);
+    return real(path, mode);
+}
+void *blockingOpendir(const char *path)
+{
+    static const auto real = BlockingDrive::next<void *(*)(const char *)>("opendir");
+    BlockingDrive::look(path);
+    return real(path);
+}
+}
 
 namespace {
 // Its Documents holds a few plans, one with a long name, and a folder.
@@ -749,9 +876,9 @@ private slots:
     // path on it waits until the test lets it), a folder of it opened or a
     // path on it typed: the window keeps answering, and the panel says the
     // drive is not answering, in the user's language, while the look waits.
-    // A card that stops once its folder was listed, while its files are
-    // looked at: nothing is offered until they answer, then only the files
-    // that can be opened.
+    // A card that stops once its folder was opened, while its files are
+    // looked at: nothing is offered and the drive is said to be not
+    // answering until they answer, then only the files that can be opened.
     void stalledFolderIsShownAsSuch_data()
     {
         QTest::addColumn<QString>("language");
@@ -766,7 +893,7 @@ private slots:
         QTest::newRow("folder opened, pt") << "pt" << false << false << pt;
         QTest::newRow("path typed, en") << "en" << true << false << en;
         QTest::newRow("path typed, pt") << "pt" << true << false << pt;
-        QTest::newRow("files listed, en") << "en" << false << true << QString();
+        QTest::newRow("files listed, en") << "en" << false << true << en;
     }
     void stalledFolderIsShownAsSuch()
     {
@@ -831,20 +958,17 @@ private slots:
                 gate->stalls = name == QLatin1String("DCIM");
                 QVERIFY(j.click(row));
             }
-            if (!rowsStall)
-                shown = j.waitFor(QStringLiteral("reviewFileEmpty"));
+            shown = j.waitFor(QStringLiteral("reviewFileEmpty"));
         }
         QTRY_VERIFY(gate->waiting.load());
         if (rowsStall) {
-            // Listed, and not one file offered, nor the folder said to be empty.
+            // Not one file offered, nor the folder said to be empty.
             QCOMPARE(j.find(QStringLiteral("reviewFileFolder"))->property("text").toString(),
                      QStringLiteral("~/CARD/DCIM"));
             QCOMPARE(list->property("count").toInt(), 0);
-            QVERIFY(!j.find(QStringLiteral("reviewFileEmpty")));
-        } else {
-            QVERIFY(shown);
-            QTRY_COMPARE_WITH_TIMEOUT(shown->property("text").toString(), why, 10000);
         }
+        QVERIFY(shown);
+        QTRY_COMPARE_WITH_TIMEOUT(shown->property("text").toString(), why, 10000);
         QVERIFY(gate->waiting.load());
         // Keys still reach the window while the look waits.
         QVERIFY(j.click(QStringLiteral("reviewFileName")));
@@ -859,6 +983,126 @@ private slots:
             QVERIFY(j.settle());
             QCOMPARE(list->property("count").toInt(), 1);
         }
+        j.key(Qt::Key_Escape);
+        QTRY_VERIFY(!j.find(QStringLiteral("reviewFileList")));
+    }
+
+    // A card whose reader stalls while the user browses it, opened from its
+    // place, from a folder row (clicked, or with the keyboard) or with "Up
+    // one folder": the window's thread never looks at the card, and the
+    // window goes on answering keys. The panel says the folder is being
+    // read, after a moment that the drive is not answering, and shows the
+    // folder's rows once the card answers.
+    void stalledCardNeverHoldsTheWindow_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QString>("opened");
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<QString>("reading");
+        QTest::addColumn<QString>("why");
+        const QString en = QStringLiteral("This drive isn't answering: the card or its reader may have stalled. Take "
+                                          "the card out and put it in again, or try another reader.");
+        const QString pt = QStringLiteral("Esta unidade não responde: o cartão ou o leitor podem ter bloqueado. "
+                                          "Retira o cartão e volta a pô-lo, ou experimenta outro leitor.");
+        const QString readingEn = QStringLiteral("Reading this folder…");
+        const QString readingPt = QStringLiteral("A ler esta pasta…");
+        QTest::newRow("the card's place, en") << "en"
+                                              << "place"
+                                              << "CARD"
+                                              << "DCIM" << readingEn << en;
+        QTest::newRow("a folder row, pt") << "pt"
+                                          << "row"
+                                          << "CARD/DCIM"
+                                          << "MVI_0001.MP4" << readingPt << pt;
+        QTest::newRow("a folder row by the keyboard, en") << "en"
+                                                          << "keys"
+                                                          << "CARD/DCIM"
+                                                          << "MVI_0001.MP4" << readingEn << en;
+        QTest::newRow("up one folder, pt") << "pt"
+                                           << "up"
+                                           << "CARD"
+                                           << "DCIM" << readingPt << pt;
+    }
+    void stalledCardNeverHoldsTheWindow()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, way);
+        QFETCH(QString, opened);
+        QFETCH(QString, row);
+        QFETCH(QString, reading);
+        QFETCH(QString, why);
+        PlanFolders folders;
+        const QString media = QDir::homePath() + QStringLiteral("/media");
+        const QString card = media + QStringLiteral("/CARD");
+        QVERIFY(QDir().mkpath(card + QStringLiteral("/DCIM/100CANON")));
+        {
+            QFile clip(card + QStringLiteral("/DCIM/MVI_0001.MP4"));
+            QVERIFY(clip.open(QIODevice::WriteOnly));
+        }
+        ReviewFilePicker::setVolumeSource(
+            [card] {
+                return QList<MountedVolume>{{card, QStringLiteral("CARD"), "exfat", true}};
+            },
+            {media});
+        const auto restore = qScopeGuard([] {
+            BlockingDrive::answer();
+            ReviewFilePicker::setVolumeSource({});
+        });
+
+        Journey j;
+        Preferences::instance().setAppLanguage(language);
+        QVERIFY(j.start({390, 844}));
+        QVERIFY(j.openTab(language == QLatin1String("pt") ? QStringLiteral("Rever") : QStringLiteral("Review")));
+        QVERIFY(j.click(QStringLiteral("filesButton")));
+        QQuickItem *list = j.waitFor(QStringLiteral("reviewFileList"));
+        QVERIFY(list);
+        QTRY_VERIFY(place(j, QStringLiteral("CARD")));
+        // Up to the folder the card is opened from, while it still answers.
+        if (way != QLatin1String("place")) {
+            QVERIFY(j.click(place(j, QStringLiteral("CARD"))));
+            QTRY_VERIFY(j.findText(QStringLiteral("DCIM"), list));
+        }
+        if (way == QLatin1String("up")) {
+            QVERIFY(j.click(j.findText(QStringLiteral("DCIM"), list)));
+            QTRY_VERIFY(j.findText(QStringLiteral("MVI_0001.MP4"), list));
+        }
+        QVERIFY(j.settle());
+
+        BlockingDrive::stall(card);
+        if (way == QLatin1String("place")) {
+            QVERIFY(j.click(place(j, QStringLiteral("CARD"))));
+        } else if (way == QLatin1String("row")) {
+            QVERIFY(j.click(j.findText(QStringLiteral("DCIM"), list)));
+        } else if (way == QLatin1String("keys")) {
+            QVERIFY(j.tabToName(QStringLiteral("reviewFileRow")));
+            for (int i = 0; i < 5 && !j.focused()->property("fileIsDir").toBool(); ++i)
+                j.key(Qt::Key_Down);
+            QCOMPARE(j.focused()->property("fileName").toString(), QStringLiteral("DCIM"));
+            j.key(Qt::Key_Return);
+        } else {
+            QVERIFY(j.click(QStringLiteral("reviewFileUpButton")));
+        }
+        QVERIFY2(!BlockingDrive::state().windowLooked, "the window's thread looked at the card");
+        QCOMPARE(listedFolder(list), QUrl::fromLocalFile(QDir::homePath() + QStringLiteral("/media/") + opened));
+        QQuickItem *said = j.waitFor(QStringLiteral("reviewFileEmpty"));
+        QVERIFY(said);
+        QCOMPARE(said->property("text").toString(), reading);
+        QTRY_VERIFY(BlockingDrive::state().waiting > 0);
+        QTRY_COMPARE_WITH_TIMEOUT(said->property("text").toString(), why, 10000);
+        QCOMPARE(list->property("count").toInt(), 0);
+
+        // Keys still reach the window while the card is silent.
+        QVERIFY(j.click(QStringLiteral("reviewFileName")));
+        j.type(QStringLiteral("clip"));
+        QTRY_COMPARE(j.find(QStringLiteral("reviewFileName"))->property("text").toString(), QStringLiteral("clip"));
+        QVERIFY(BlockingDrive::state().waiting > 0);
+        QVERIFY2(!BlockingDrive::state().windowLooked, "the window's thread looked at the card");
+
+        // The card answers: the folder's rows come.
+        BlockingDrive::answer();
+        QTRY_VERIFY(j.findText(row, list));
+        QTRY_VERIFY(!j.find(QStringLiteral("reviewFileEmpty")));
         j.key(Qt::Key_Escape);
         QTRY_VERIFY(!j.find(QStringLiteral("reviewFileList")));
     }
