@@ -1045,12 +1045,11 @@ private slots:
                 return QList<MountedVolume>{{card, QStringLiteral("CARD"), "exfat", true}};
             },
             {media});
-        const auto restore = qScopeGuard([] {
-            BlockingDrive::answer();
-            ReviewFilePicker::setVolumeSource({});
-        });
+        const auto restore = qScopeGuard([] { ReviewFilePicker::setVolumeSource({}); });
 
         Journey j;
+        // The card answers before the window goes, whatever happened.
+        const auto answer = qScopeGuard([] { BlockingDrive::answer(); });
         Preferences::instance().setAppLanguage(language);
         QVERIFY(j.start({390, 844}));
         QVERIFY(j.openTab(language == QLatin1String("pt") ? QStringLiteral("Rever") : QStringLiteral("Review")));
