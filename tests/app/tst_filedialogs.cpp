@@ -3,6 +3,7 @@
 // width change, before a file is replaced and where they start, and the
 // Review tab's file panel, which fits the window, speaks the user's language
 // and starts empty each time.
+#include "BlockingDrive.h"
 #include "FilePickers.h"
 #include "InSight.h"
 #include "Journey.h"
@@ -27,141 +28,14 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
-#include <cstring>
-#include <dlfcn.h>
 #include <fcntl.h>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <sys/stat.h>
-#include <thread>
 #include <unistd.h>
 
 Q_IMPORT_QML_PLUGIN(LomvuPlugin)
-
-// A memory card whose reader stalls. While it stalls, every look at a path
-// on it waits until it answers again: the panel's own looks (the drive wait
-// of ReviewFilePicker) and every stat, access check and listing of the
-// process, whoever makes it (Qt's file classes included), as a card's driver
-// keeps them. A look made on the window's thread is noted and let through
-// at once, so that a test fails on it rather than hang.
-namespace BlockingDrive {
-struct State {
-    std::mutex mutex;
-    std::condition_variable answered;
-    std::atomic<bool> stalled = false;
-    char root[4096] = {};
-    size_t rootLength = 0;
-    std::thread::id window;
-    std::atomic<int> waiting = 0;
-    std::atomic<bool> windowLooked = false;
-};
-State &state()
-{
-    static State shared;
-    return shared;
-}
-
-// `path` waits as a look at the card does.
-void look(const char *path)
-{
-    State &s = state();
-    if (!s.stalled.load() || !path || std::strncmp(path, s.root, s.rootLength) != 0 ||
-        (path[s.rootLength] != '\0' && path[s.rootLength] != '/'))
-        return;
-    if (std::this_thread::get_id() == s.window) {
-        s.windowLooked = true;
-        return;
-    }
-    std::unique_lock lock(s.mutex);
-    ++s.waiting;
-    // Bounded, so that a look left waiting cannot keep the test alive.
-    s.answered.wait_for(lock, std::chrono::seconds(120), [&s] { return !s.stalled.load(); });
-    --s.waiting;
-}
-
-// The card at `root` stops answering; the calling thread is the window's.
-void stall(const QString &root)
-{
-    State &s = state();
-    const QByteArray path = QFile::encodeName(root);
-    std::memcpy(s.root, path.constData(), std::min<size_t>(path.size(), sizeof s.root - 1));
-    s.rootLength = std::strlen(s.root);
-    s.window = std::this_thread::get_id();
-    s.windowLooked = false;
-    ReviewFilePicker::setDriveWait([](const QString &looked) { look(QFile::encodeName(looked).constData()); });
-    s.stalled = true;
-}
-
-// The card answers again.
-void answer()
-{
-    State &s = state();
-    {
-        const std::lock_guard lock(s.mutex);
-        s.stalled = false;
-    }
-    s.answered.notify_all();
-    ReviewFilePicker::setDriveWait({});
-}
-
-template <class F> F next(const char *name) { return reinterpret_cast<F>(::dlsym(RTLD_NEXT, name)); }
-} // namespace BlockingDrive
-
-// The system's looks at a path, each first waiting as the card would. They
-// stand in for the C library's under their names for the whole process.
-extern "C" {
-int blockingStatx(int dirfd, const char *path, int flags, unsigned mask, void *buf) __asm__("statx");
-int blockingStat(const char *path, void *buf) __asm__("stat");
-int blockingStat64(const char *path, void *buf) __asm__("stat64");
-int blockingLstat(const char *path, void *buf) __asm__("lstat");
-int blockingLstat64(const char *path, void *buf) __asm__("lstat64");
-int blockingAccess(const char *path, int mode) __asm__("access");
-void *blockingOpendir(const char *path) __asm__("opendir");
-
-int blockingStatx(int dirfd, const char *path, int flags, unsigned mask, void *buf)
-{
-    static const auto real = BlockingDrive::next<int (*)(int, const char *, int, unsigned, void *)>("statx");
-    BlockingDrive::look(path);
-    return real(dirfd, path, flags, mask, buf);
-}
-int blockingStat(const char *path, void *buf)
-{
-    static const auto real = BlockingDrive::next<int (*)(const char *, void *)>("stat");
-    BlockingDrive::look(path);
-    return real(path, buf);
-}
-int blockingStat64(const char *path, void *buf)
-{
-    static const auto real = BlockingDrive::next<int (*)(const char *, void *)>("stat64");
-    BlockingDrive::look(path);
-    return real(path, buf);
-}
-int blockingLstat(const char *path, void *buf)
-{
-    static const auto real = BlockingDrive::next<int (*)(const char *, void *)>("lstat");
-    BlockingDrive::look(path);
-    return real(path, buf);
-}
-int blockingLstat64(const char *path, void *buf)
-{
-    static const auto real = BlockingDrive::next<int (*)(const char *, void *)>("lstat64");
-    BlockingDrive::look(path);
-    return real(path, buf);
-}
-int blockingAccess(const char *path, int mode)
-{
-    static const auto real = BlockingDrive::next<int (*)(const char *, int)>("access");
-    BlockingDrive::look(path);
-    return real(path, mode);
-}
-void *blockingOpendir(const char *path)
-{
-    static const auto real = BlockingDrive::next<void *(*)(const char *)>("opendir");
-    BlockingDrive::look(path);
-    return real(path);
-}
-}
 
 namespace {
 // Its Documents holds a few plans, one with a long name, and a folder.
@@ -1082,12 +956,12 @@ private slots:
         } else {
             QVERIFY(j.click(QStringLiteral("reviewFileUpButton")));
         }
-        QVERIFY2(!BlockingDrive::state().windowLooked, "the window's thread looked at the card");
+        QVERIFY2(!BlockingDrive::windowLooked(), "the window's thread looked at the card");
         QCOMPARE(listedFolder(list), QUrl::fromLocalFile(QDir::homePath() + QStringLiteral("/media/") + opened));
         QQuickItem *said = j.waitFor(QStringLiteral("reviewFileEmpty"));
         QVERIFY(said);
         QCOMPARE(said->property("text").toString(), reading);
-        QTRY_VERIFY(BlockingDrive::state().waiting > 0);
+        QTRY_VERIFY(BlockingDrive::waiting() > 0);
         QTRY_COMPARE_WITH_TIMEOUT(said->property("text").toString(), why, 10000);
         QCOMPARE(list->property("count").toInt(), 0);
 
@@ -1095,8 +969,8 @@ private slots:
         QVERIFY(j.click(QStringLiteral("reviewFileName")));
         j.type(QStringLiteral("clip"));
         QTRY_COMPARE(j.find(QStringLiteral("reviewFileName"))->property("text").toString(), QStringLiteral("clip"));
-        QVERIFY(BlockingDrive::state().waiting > 0);
-        QVERIFY2(!BlockingDrive::state().windowLooked, "the window's thread looked at the card");
+        QVERIFY(BlockingDrive::waiting() > 0);
+        QVERIFY2(!BlockingDrive::windowLooked(), "the window's thread looked at the card");
 
         // The card answers: the folder's rows come.
         BlockingDrive::answer();
