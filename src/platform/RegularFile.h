@@ -40,11 +40,15 @@ inline Problem check(const QString &path, qint64 *size = nullptr)
 inline bool isRegular(const QString &path) { return check(path) == Problem::none; }
 
 // Whether a listing may offer the path: a folder, or a file check() accepts.
-inline bool isListable(const QString &path)
+// `seen` gets what the look found (type, size, time), so a listing shows
+// the same look it judged.
+inline bool isListable(const QString &path, struct stat *seen = nullptr)
 {
     struct stat st {};
     if (::stat(QFile::encodeName(path).constData(), &st) != 0)
         return false;
+    if (seen)
+        *seen = st;
     return S_ISDIR(st.st_mode) || S_ISREG(st.st_mode);
 }
 

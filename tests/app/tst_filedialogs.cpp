@@ -3,6 +3,7 @@
 // width change, before a file is replaced and where they start, and the
 // Review tab's file panel, which fits the window, speaks the user's language
 // and starts empty each time.
+#include "BlockingDrive.h"
 #include "FilePickers.h"
 #include "InSight.h"
 #include "Journey.h"
@@ -749,9 +750,9 @@ private slots:
     // path on it waits until the test lets it), a folder of it opened or a
     // path on it typed: the window keeps answering, and the panel says the
     // drive is not answering, in the user's language, while the look waits.
-    // A card that stops once its folder was listed, while its files are
-    // looked at: nothing is offered until they answer, then only the files
-    // that can be opened.
+    // A card that stops once its folder was opened, while its files are
+    // looked at: nothing is offered and the drive is said to be not
+    // answering until they answer, then only the files that can be opened.
     void stalledFolderIsShownAsSuch_data()
     {
         QTest::addColumn<QString>("language");
@@ -766,7 +767,7 @@ private slots:
         QTest::newRow("folder opened, pt") << "pt" << false << false << pt;
         QTest::newRow("path typed, en") << "en" << true << false << en;
         QTest::newRow("path typed, pt") << "pt" << true << false << pt;
-        QTest::newRow("files listed, en") << "en" << false << true << QString();
+        QTest::newRow("files listed, en") << "en" << false << true << en;
     }
     void stalledFolderIsShownAsSuch()
     {
@@ -831,20 +832,17 @@ private slots:
                 gate->stalls = name == QLatin1String("DCIM");
                 QVERIFY(j.click(row));
             }
-            if (!rowsStall)
-                shown = j.waitFor(QStringLiteral("reviewFileEmpty"));
+            shown = j.waitFor(QStringLiteral("reviewFileEmpty"));
         }
         QTRY_VERIFY(gate->waiting.load());
         if (rowsStall) {
-            // Listed, and not one file offered, nor the folder said to be empty.
+            // Not one file offered, nor the folder said to be empty.
             QCOMPARE(j.find(QStringLiteral("reviewFileFolder"))->property("text").toString(),
                      QStringLiteral("~/CARD/DCIM"));
             QCOMPARE(list->property("count").toInt(), 0);
-            QVERIFY(!j.find(QStringLiteral("reviewFileEmpty")));
-        } else {
-            QVERIFY(shown);
-            QTRY_COMPARE_WITH_TIMEOUT(shown->property("text").toString(), why, 10000);
         }
+        QVERIFY(shown);
+        QTRY_COMPARE_WITH_TIMEOUT(shown->property("text").toString(), why, 10000);
         QVERIFY(gate->waiting.load());
         // Keys still reach the window while the look waits.
         QVERIFY(j.click(QStringLiteral("reviewFileName")));
@@ -859,6 +857,125 @@ private slots:
             QVERIFY(j.settle());
             QCOMPARE(list->property("count").toInt(), 1);
         }
+        j.key(Qt::Key_Escape);
+        QTRY_VERIFY(!j.find(QStringLiteral("reviewFileList")));
+    }
+
+    // A card whose reader stalls while the user browses it, opened from its
+    // place, from a folder row (clicked, or with the keyboard) or with "Up
+    // one folder": the window's thread never looks at the card, and the
+    // window goes on answering keys. The panel says the folder is being
+    // read, after a moment that the drive is not answering, and shows the
+    // folder's rows once the card answers.
+    void stalledCardNeverHoldsTheWindow_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QString>("opened");
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<QString>("reading");
+        QTest::addColumn<QString>("why");
+        const QString en = QStringLiteral("This drive isn't answering: the card or its reader may have stalled. Take "
+                                          "the card out and put it in again, or try another reader.");
+        const QString pt = QStringLiteral("Esta unidade não responde: o cartão ou o leitor podem ter bloqueado. "
+                                          "Retira o cartão e volta a pô-lo, ou experimenta outro leitor.");
+        const QString readingEn = QStringLiteral("Reading this folder…");
+        const QString readingPt = QStringLiteral("A ler esta pasta…");
+        QTest::newRow("the card's place, en") << "en"
+                                              << "place"
+                                              << "CARD"
+                                              << "DCIM" << readingEn << en;
+        QTest::newRow("a folder row, pt") << "pt"
+                                          << "row"
+                                          << "CARD/DCIM"
+                                          << "MVI_0001.MP4" << readingPt << pt;
+        QTest::newRow("a folder row by the keyboard, en") << "en"
+                                                          << "keys"
+                                                          << "CARD/DCIM"
+                                                          << "MVI_0001.MP4" << readingEn << en;
+        QTest::newRow("up one folder, pt") << "pt"
+                                           << "up"
+                                           << "CARD"
+                                           << "DCIM" << readingPt << pt;
+    }
+    void stalledCardNeverHoldsTheWindow()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, way);
+        QFETCH(QString, opened);
+        QFETCH(QString, row);
+        QFETCH(QString, reading);
+        QFETCH(QString, why);
+        PlanFolders folders;
+        const QString media = QDir::homePath() + QStringLiteral("/media");
+        const QString card = media + QStringLiteral("/CARD");
+        QVERIFY(QDir().mkpath(card + QStringLiteral("/DCIM/100CANON")));
+        {
+            QFile clip(card + QStringLiteral("/DCIM/MVI_0001.MP4"));
+            QVERIFY(clip.open(QIODevice::WriteOnly));
+        }
+        ReviewFilePicker::setVolumeSource(
+            [card] {
+                return QList<MountedVolume>{{card, QStringLiteral("CARD"), "exfat", true}};
+            },
+            {media});
+        const auto restore = qScopeGuard([] { ReviewFilePicker::setVolumeSource({}); });
+
+        Journey j;
+        // The card answers before the window goes, whatever happened.
+        const auto answer = qScopeGuard([] { BlockingDrive::answer(); });
+        Preferences::instance().setAppLanguage(language);
+        QVERIFY(j.start({390, 844}));
+        QVERIFY(j.openTab(language == QLatin1String("pt") ? QStringLiteral("Rever") : QStringLiteral("Review")));
+        QVERIFY(j.click(QStringLiteral("filesButton")));
+        QQuickItem *list = j.waitFor(QStringLiteral("reviewFileList"));
+        QVERIFY(list);
+        QTRY_VERIFY(place(j, QStringLiteral("CARD")));
+        // Up to the folder the card is opened from, while it still answers.
+        if (way != QLatin1String("place")) {
+            QVERIFY(j.click(place(j, QStringLiteral("CARD"))));
+            QTRY_VERIFY(j.findText(QStringLiteral("DCIM"), list));
+        }
+        if (way == QLatin1String("up")) {
+            QVERIFY(j.click(j.findText(QStringLiteral("DCIM"), list)));
+            QTRY_VERIFY(j.findText(QStringLiteral("MVI_0001.MP4"), list));
+        }
+        QVERIFY(j.settle());
+
+        BlockingDrive::stall(card);
+        if (way == QLatin1String("place")) {
+            QVERIFY(j.click(place(j, QStringLiteral("CARD"))));
+        } else if (way == QLatin1String("row")) {
+            QVERIFY(j.click(j.findText(QStringLiteral("DCIM"), list)));
+        } else if (way == QLatin1String("keys")) {
+            QVERIFY(j.tabToName(QStringLiteral("reviewFileRow")));
+            for (int i = 0; i < 5 && !j.focused()->property("fileIsDir").toBool(); ++i)
+                j.key(Qt::Key_Down);
+            QCOMPARE(j.focused()->property("fileName").toString(), QStringLiteral("DCIM"));
+            j.key(Qt::Key_Return);
+        } else {
+            QVERIFY(j.click(QStringLiteral("reviewFileUpButton")));
+        }
+        QVERIFY2(!BlockingDrive::windowLooked(), "the window's thread looked at the card");
+        QCOMPARE(listedFolder(list), QUrl::fromLocalFile(QDir::homePath() + QStringLiteral("/media/") + opened));
+        QQuickItem *said = j.waitFor(QStringLiteral("reviewFileEmpty"));
+        QVERIFY(said);
+        QCOMPARE(said->property("text").toString(), reading);
+        QTRY_VERIFY(BlockingDrive::waiting() > 0);
+        QTRY_COMPARE_WITH_TIMEOUT(said->property("text").toString(), why, 10000);
+        QCOMPARE(list->property("count").toInt(), 0);
+
+        // Keys still reach the window while the card is silent.
+        QVERIFY(j.click(QStringLiteral("reviewFileName")));
+        j.type(QStringLiteral("clip"));
+        QTRY_COMPARE(j.find(QStringLiteral("reviewFileName"))->property("text").toString(), QStringLiteral("clip"));
+        QVERIFY(BlockingDrive::waiting() > 0);
+        QVERIFY2(!BlockingDrive::windowLooked(), "the window's thread looked at the card");
+
+        // The card answers: the folder's rows come.
+        BlockingDrive::answer();
+        QTRY_VERIFY(j.findText(row, list));
+        QTRY_VERIFY(!j.find(QStringLiteral("reviewFileEmpty")));
         j.key(Qt::Key_Escape);
         QTRY_VERIFY(!j.find(QStringLiteral("reviewFileList")));
     }

@@ -1,10 +1,11 @@
 // Closing the window ends the process, even while a review's reader waits on
 // a file that never answers (a pipe no one writes to, a drive that stopped
 // answering), while the file panel still asks a drive that never answers
-// for its name, or while a large picture is being made into a storyboard:
-// none keeps the process alive. The test runs itself as a second process
+// for its name or lists a folder on it, or while a large picture is being
+// made into a storyboard: none keeps the process alive. The test runs itself as a second process
 // that builds the window as the application does, and ends as the
 // application's main does.
+#include "BlockingDrive.h"
 #include "Journey.h"
 #include "QuitSignals.h"
 #include "ReviewFilePicker.h"
@@ -14,6 +15,7 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImageReader>
@@ -39,6 +41,7 @@ namespace {
 const char childSwitch[] = "--close-while-reading";
 const char askingSwitch[] = "--close-while-asking";
 const char pickingSwitch[] = "--close-while-picking";
+const char listingSwitch[] = "--close-while-listing";
 
 // The second process: the window on the Review tab, a read on the review's
 // threads that waits on `pipe` for good, and the window closed as a person
@@ -102,6 +105,39 @@ int closeWhileAsking(int argc, char **argv, const QString &folder)
     }
     return status;
 }
+// The second process: the Files panel opening a card whose reader has
+// stalled for good (each look at it waits), and the window closed.
+int closeWhileListing(int argc, char **argv, const QString &folder)
+{
+    QApplication app(argc, argv);
+    ProcessEnd end;
+    const QString card = folder + QStringLiteral("/CARD");
+    if (!QDir().mkpath(card + QStringLiteral("/DCIM")))
+        return 2;
+    ReviewFilePicker::setVolumeSource(
+        [card] {
+            return QList<MountedVolume>{{card, QStringLiteral("CARD"), "vfat", true}};
+        },
+        {folder});
+    int status = 3;
+    {
+        Journey j;
+        if (!j.start({390, 844}) || !j.openTab(QStringLiteral("Review")) || !j.click(QStringLiteral("filesButton")))
+            return 2;
+        QQuickItem *place = nullptr;
+        if (!QTest::qWaitFor([&] { return (place = j.findText(QStringLiteral("CARD"))) != nullptr; }, 30000))
+            return 2;
+        BlockingDrive::stall(card);
+        if (!j.click(place))
+            return 2;
+        if (QTest::qWaitFor([] { return BlockingDrive::waiting() > 0; }, 30000))
+            std::puts("listing");
+        std::fflush(stdout);
+        QTimer::singleShot(0, j.window(), [&j] { j.window()->close(); });
+        status = end.finish(app.exec());
+    }
+    return status;
+}
 // The second process: a shot editor making `picture` the shot's storyboard,
 // and the window closed while it does.
 int closeWhilePicking(int argc, char **argv, const QString &picture)
@@ -136,6 +172,7 @@ private slots:
         QTest::newRow("a review reading") << QString::fromLatin1(childSwitch) << QByteArray("reading");
         QTest::newRow("a drive asked") << QString::fromLatin1(askingSwitch) << QByteArray("asking");
         QTest::newRow("a pick decoding") << QString::fromLatin1(pickingSwitch) << QByteArray("picking");
+        QTest::newRow("a folder listed") << QString::fromLatin1(listingSwitch) << QByteArray("listing");
     }
     void closingTheWindowEndsTheProcess()
     {
@@ -207,6 +244,10 @@ int main(int argc, char **argv)
     if (argc == 3 && qstrcmp(argv[1], pickingSwitch) == 0) {
         int childArgc = 1;
         return closeWhilePicking(childArgc, argv, QFile::decodeName(argv[2]));
+    }
+    if (argc == 3 && qstrcmp(argv[1], listingSwitch) == 0) {
+        int childArgc = 1;
+        return closeWhileListing(childArgc, argv, QFile::decodeName(argv[2]));
     }
     if (argc == 3 && qstrcmp(argv[1], askingSwitch) == 0) {
         int childArgc = 1;

@@ -34,8 +34,5 @@ PlanHome::~PlanHome()
 QUrl listedFolder(QQuickItem *list)
 {
     QObject *model = list ? list->property("model").value<QObject *>() : nullptr;
-    // The Review panel lists through a filter over the folder's listing.
-    if (QObject *listing = model ? model->property("source").value<QObject *>() : nullptr)
-        model = listing;
     return model ? model->property("folder").toUrl() : QUrl();
 }

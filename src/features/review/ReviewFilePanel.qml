@@ -1,4 +1,3 @@
-import Qt.labs.folderlistmodel
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -30,14 +29,15 @@ Dialog {
     readonly property bool compact: parent ? !Theme.isRegular(parent.width) : false
     readonly property int inset: compact ? Theme.margin : 24
 
-    // Each opening starts with nothing chosen and no name typed.
-    // The folder is looked at off the window's thread, as its listing is.
-    onFolderChanged: if (picker) picker.lookAtFolder(folder)
-
+    // Each opening starts with nothing chosen and no name typed, and lists
+    // its folder afresh.
     function openFor(fromLibrary) {
         library = fromLibrary
-        folder = picker.startFolder(fromLibrary)
-        picker.lookAtFolder(folder)
+        const start = picker.startFolder(fromLibrary)
+        if (start.toString() === folder.toString())
+            rows.reload()
+        else
+            folder = start
         chosen = []
         picker.listPlaces(fromLibrary)
         nameField.text = ""
@@ -159,13 +159,13 @@ Dialog {
             spacing: 4
             ToolButton {
                 objectName: "reviewFileUpButton"
-                enabled: folders.parentFolder.toString() !== ""
+                enabled: rows.parentFolder.toString() !== ""
                 icon.source: Symbols.source("chevron.up")
                 icon.color: Theme.accent
                 Accessible.name: Lang.t("Up one folder", "Subir uma pasta")
                 ToolTip.text: Accessible.name
                 ToolTip.visible: hovered
-                onClicked: panel.folder = folders.parentFolder
+                onClicked: panel.folder = rows.parentFolder
             }
             Label {
                 objectName: "reviewFileFolder"
@@ -190,40 +190,24 @@ Dialog {
         objectName: "reviewFileList"
         Accessible.name: panel.title
 
-        // Pipes and devices, and links to them, are left out: opening one waits for good.
-        model: OrdinaryFiles {
-            id: openable
-            onCheckingChanged: folders.showFirstRow()
-            source: FolderListModel {
-                id: folders
-                folder: panel.folder
-                nameFilters: panel.picker ? panel.picker.patterns : []
-                caseSensitive: false
-                showDirsFirst: true
-                sortCaseSensitive: false
-                // Another folder starts at its first row, as the keyboard's: the
-                // index the list had (the row that opened it) means nothing here,
-                // and may lie past its end, where no row is marked and Down does
-                // nothing. A folder that only changed on disk keeps its row. Its
-                // rows are there once each was looked at.
-                property string listed
-                property bool fresh: false
-                onStatusChanged: {
-                    if (status !== FolderListModel.Ready || folder.toString() === listed)
-                        return
-                    listed = folder.toString()
-                    fresh = true
-                    showFirstRow()
-                }
-                function showFirstRow() {
-                    if (!fresh || openable.checking)
-                        return
-                    fresh = false
-                    list.currentIndex = list.count > 0 ? 0 : -1
-                    list.positionViewAtBeginning()
-                }
+        // Read off the window's thread: pipes and devices, and links to
+        // them, are left out (opening one waits for good).
+        model: FolderListing {
+            id: rows
+            folder: panel.folder
+            nameFilters: panel.picker ? panel.picker.patterns : []
+            // Another folder starts at its first row, as the keyboard's: the
+            // index the list had (the row that opened it) means nothing here,
+            // and may lie past its end, where no row is marked and Down does
+            // nothing. The same folder read again keeps its row.
+            onListed: fresh => {
+                if (!fresh)
+                    return
+                list.currentIndex = list.count > 0 ? 0 : -1
+                list.positionViewAtBeginning()
             }
         }
+        recordAt: index => rows.get(index, "filePath")
 
         delegate: ListRow {
             id: row
@@ -317,12 +301,12 @@ Dialog {
             objectName: "reviewFileEmpty"
             anchors.centerIn: parent
             width: parent.width - 2 * panel.inset
-            // A folder that does not answer is never listed, nor one whose
-            // rows are still being looked at said to be empty.
-            visible: list.count === 0 && ((folders.status === FolderListModel.Ready && !openable.checking)
-                                          || problem !== "")
-            readonly property string problem: panel.picker ? panel.picker.folderProblem : ""
-            text: problem || Lang.t("No clips or photos in this folder.", "Não há clips nem fotografias nesta pasta.")
+            // A folder being read says so, and is never said to be empty
+            // before its rows are in; one whose drive does not answer says that.
+            visible: list.count === 0 && panel.folder.toString() !== ""
+            text: rows.problem || (rows.reading ? Lang.t("Reading this folder…", "A ler esta pasta…")
+                                                : Lang.t("No clips or photos in this folder.",
+                                                         "Não há clips nem fotografias nesta pasta."))
             font: Theme.subheadline
             color: Theme.secondaryLabel
             wrapMode: Text.WordWrap

@@ -6,11 +6,13 @@
 #include "core/review/MediaAnalyzer.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QMimeDatabase>
 #include <QPromise>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QStorageInfo>
 #include <QVariantMap>
@@ -20,6 +22,7 @@
 #include <mutex>
 #include <optional>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <system_error>
 #include <thread>
 #include <unistd.h>
@@ -38,10 +41,10 @@ struct VolumeSource {
     std::function<void(const QString &path)> driveWait;
 };
 
-const L notAnswering("This drive isn't answering: the card or its reader may have stalled. Take the card "
-                     "out and put it in again, or try another reader.",
-                     "Esta unidade não responde: o cartão ou o leitor podem ter bloqueado. Retira o cartão e "
-                     "volta a pô-lo, ou experimenta outro leitor.");
+const L notAnsweringText("This drive isn't answering: the card or its reader may have stalled. Take the card "
+                         "out and put it in again, or try another reader.",
+                         "Esta unidade não responde: o cartão ou o leitor podem ter bloqueado. Retira o cartão e "
+                         "volta a pô-lo, ou experimenta outro leitor.");
 
 VolumeSource &volumeSource()
 {
@@ -109,6 +112,8 @@ template <class T> QFuture<T> askOnce(const QString &path, std::function<T()> wo
     const std::lock_guard lock(shared->mutex);
     if (const auto at = shared->asked.constFind(path); at != shared->asked.cend() && !at->isFinished())
         return *at;
+    // Only what is still being asked is kept (a folder's rows are no small answer).
+    shared->asked.removeIf([](const auto &asked) { return asked.value().isFinished(); });
     QFuture<T> answer = detached<T>(std::move(work));
     shared->asked.insert(path, answer);
     return answer;
@@ -202,51 +207,71 @@ ReviewFilePicker::ReviewFilePicker(QObject *parent) : QObject(parent)
         m_boundPassed = true;
         showPlaces();
     });
-    m_folderBound.setSingleShot(true);
-    connect(&m_folderBound, &QTimer::timeout, this, [this] { setFolderProblem(notAnswering.text()); });
     m_typedBound.setSingleShot(true);
 }
 
-void ReviewFilePicker::setFolderProblem(const QString &problem)
+QString ReviewFilePicker::notAnswering() { return notAnsweringText.text(); }
+
+namespace {
+// Whether a file name matches one of the panel's name patterns, in any case.
+QRegularExpression namePatterns(const QStringList &patterns)
 {
-    if (problem == m_folderProblem)
-        return;
-    m_folderProblem = problem;
-    emit folderProblemChanged();
+    QStringList alternatives;
+    for (const QString &pattern : patterns)
+        alternatives << QRegularExpression::wildcardToRegularExpression(pattern);
+    return QRegularExpression(alternatives.isEmpty() ? QStringLiteral(".*") : alternatives.join(u'|'),
+                              QRegularExpression::CaseInsensitiveOption);
 }
 
-void ReviewFilePicker::lookAtFolder(const QUrl &folder)
+// Folders first, then by name without regard to case (and by case between
+// names that differ only in it, so that the order is the same everywhere).
+bool listedBefore(const FolderEntry &a, const FolderEntry &b)
 {
-    const int look = ++m_folderLook;
-    setFolderProblem({});
-    const QString path = folder.toLocalFile();
-    auto *watcher = new QFutureWatcher<QString>(this);
-    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, look] {
-        watcher->deleteLater();
-        if (look != m_folderLook || watcher->future().resultCount() == 0)
-            return;
-        m_folderBound.stop();
-        setFolderProblem(watcher->future().result());
-    });
-    m_folderBound.start(answerBoundMs);
-    watcher->setFuture(askOnce<QString>(path, [wait = volumeSource().driveWait, path] {
-        if (wait)
-            wait(path);
-        return folderProblemOf(path);
-    }));
+    if (a.isDir != b.isDir)
+        return a.isDir;
+    const int byName = a.name.compare(b.name, Qt::CaseInsensitive);
+    return byName != 0 ? byName < 0 : a.name < b.name;
 }
 
-QFuture<QList<bool>> ReviewFilePicker::listable(const QStringList &paths)
+FolderRead readNow(const QString &path, const QStringList &patterns, const std::function<void(const QString &)> &wait)
 {
-    return detached<QList<bool>>([wait = volumeSource().driveWait, paths] {
-        QList<bool> out;
-        out.reserve(paths.size());
-        for (const QString &path : paths) {
-            if (wait)
-                wait(path);
-            out.append(RegularFile::isListable(path));
-        }
+    if (wait)
+        wait(path);
+    FolderRead out;
+    out.problem = ReviewFilePicker::folderProblemOf(path);
+    if (!out.problem.isEmpty())
         return out;
+    const QRegularExpression matches = namePatterns(patterns);
+    QDirIterator entries(path, QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+    while (entries.hasNext()) {
+        const QString entry = entries.next();
+        const QString name = entries.fileName();
+        if (name.startsWith(u'.'))
+            continue;
+        if (wait)
+            wait(entry);
+        // One look judges the entry and gives its row: the one rule of what may be opened.
+        struct stat seen {};
+        if (!RegularFile::isListable(entry, &seen))
+            continue;
+        const bool isDir = S_ISDIR(seen.st_mode);
+        if (!isDir && !matches.match(name).hasMatch())
+            continue;
+        out.entries.append(
+            {name, entry, isDir ? 0 : qint64(seen.st_size),
+             QDateTime::fromMSecsSinceEpoch(qint64(seen.st_mtim.tv_sec) * 1000 + seen.st_mtim.tv_nsec / 1000000),
+             isDir});
+    }
+    std::sort(out.entries.begin(), out.entries.end(), listedBefore);
+    return out;
+}
+} // namespace
+
+QFuture<FolderRead> ReviewFilePicker::readFolder(const QString &path, const QStringList &patterns)
+{
+    // A folder that stalls is read once however often it is opened meanwhile.
+    return askOnce<FolderRead>(path + u'\n' + patterns.join(u'\n'), [wait = volumeSource().driveWait, path, patterns] {
+        return readNow(path, patterns, wait);
     });
 }
 
@@ -370,7 +395,7 @@ void ReviewFilePicker::showPlaces()
                         {QStringLiteral("symbol"),
                          drive.answered ? QStringLiteral("sdcard") : QStringLiteral("exclamationmark.triangle")},
                         {QStringLiteral("folder"), QUrl::fromLocalFile(drive.volume.rootPath)},
-                        {QStringLiteral("problem"), drive.answered ? QString() : notAnswering.text()}});
+                        {QStringLiteral("problem"), drive.answered ? QString() : notAnsweringText.text()}});
     }
     if (out == m_places)
         return;
@@ -444,7 +469,7 @@ void ReviewFilePicker::lookAtTyped(const QString &typed, const QUrl &folder)
         answer(found.folder, found.problem ? found.problem->text() : QString());
     });
     m_typedBound.disconnect(this);
-    connect(&m_typedBound, &QTimer::timeout, this, [answer] { answer({}, notAnswering.text()); });
+    connect(&m_typedBound, &QTimer::timeout, this, [answer] { answer({}, notAnsweringText.text()); });
     m_typedBound.start(answerBoundMs);
     watcher->setFuture(askOnce<Found>(path, [wait = volumeSource().driveWait, path]() -> Found {
         if (path.isEmpty())

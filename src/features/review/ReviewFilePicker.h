@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QFutureWatcher>
 #include <QObject>
 #include <QStringList>
@@ -16,6 +17,23 @@ struct MountedVolume {
     QString label; // the volume's own name; empty when it has none
     QByteArray fileSystemType;
     bool ready = true;
+};
+
+// One row of a folder as the file panel lists it.
+struct FolderEntry {
+    QString name;
+    QString path;
+    qint64 size = 0;
+    QDateTime modified;
+    bool isDir = false;
+    bool operator==(const FolderEntry &) const = default;
+};
+
+// What reading a folder found: its rows in the panel's order, or why it
+// cannot be listed.
+struct FolderRead {
+    QList<FolderEntry> entries;
+    QString problem;
 };
 
 // The two ways footage is picked for a review, both in the window's own file
@@ -34,9 +52,6 @@ class ReviewFilePicker : public QObject {
     // labels. A drive that has not answered within `answerBoundMs` is listed
     // with why it cannot be opened in `problem`; empty for every other place.
     Q_PROPERTY(QVariantList places READ placeList NOTIFY placesChanged)
-    // Why the folder last looked at (lookAtFolder) cannot be listed; empty
-    // when it can, and until it answers.
-    Q_PROPERTY(QString folderProblem READ folderProblem NOTIFY folderProblemChanged)
 
 public:
     explicit ReviewFilePicker(QObject *parent = nullptr);
@@ -56,6 +71,8 @@ public:
     QVariantList placeList() const { return m_places; }
     // How long a drive may take to answer before it is shown as not answering.
     static constexpr int answerBoundMs = 2000;
+    // What the panel says of a drive that has not answered within `answerBoundMs`.
+    static QString notAnswering();
 
     // The folders the system mounts removable drives in, for this user:
     // udisks' /media/<user> and /run/media/<user>, then /media and /mnt.
@@ -74,23 +91,20 @@ public:
     static void setVolumeSource(std::function<QList<MountedVolume>()> mounted, const QStringList &mediaFolders = {},
                                 VolumeProbe probe = {});
 
-    // Looks at a folder the panel shows, off the window's thread as a drive
-    // is asked (a card that stops answering while it is browsed keeps whoever
-    // looks waiting): a folder that has not answered within `answerBoundMs`
-    // is said to be not answering, until it does.
-    Q_INVOKABLE void lookAtFolder(const QUrl &folder);
-    QString folderProblem() const { return m_folderProblem; }
+    // Reads a folder the panel shows (FolderListing) on a thread of its own,
+    // as a drive is asked: a card that stops answering while it is browsed
+    // keeps whoever looks waiting. Its folders, then its files whose names
+    // match `patterns` (any case), each by name without regard to case;
+    // hidden entries are left out, and so is anything a listing may not
+    // offer (RegularFile::isListable). A folder that cannot be listed gives
+    // why, and no rows.
+    static QFuture<FolderRead> readFolder(const QString &path, const QStringList &patterns);
     // Why a folder's files cannot be listed, or empty when they can: the
     // look itself, which waits as long as the drive does.
     static QString folderProblemOf(const QString &path);
     // Makes every look at a path first wait as the drive holding it would
     // (tests); an empty function waits for nothing.
     static void setDriveWait(std::function<void(const QString &path)> wait);
-    // Which of `paths` a listing may offer (RegularFile::isListable), in
-    // their order, looked at off the window's thread as a folder is: a card
-    // that stops answering between its listing and this look keeps whoever
-    // looks waiting.
-    static QFuture<QList<bool>> listable(const QStringList &paths);
     // Looks at a typed name or path off the window's thread, as at a folder:
     // typedLooked() follows with the folder it names when it is one, else
     // why it cannot be reviewed (missing, not an ordinary file, not
@@ -105,7 +119,6 @@ public:
 
 signals:
     void placesChanged();
-    void folderProblemChanged();
     // What lookAtTyped() found for `typed` in `lookedIn`.
     void typedLooked(const QString &typed, const QUrl &lookedIn, const QUrl &typedFolder, const QString &problem);
 
@@ -125,10 +138,6 @@ private:
     bool m_boundPassed = false;
     int m_generation = 0; // answers to an earlier listing are dropped
     QTimer m_bound;
-    void setFolderProblem(const QString &problem);
-    QString m_folderProblem;
-    int m_folderLook = 0; // answers about an earlier folder are dropped
-    QTimer m_folderBound;
     int m_typedLook = 0; // an answer after the bound, or to an earlier look, is dropped
     QTimer m_typedBound;
 };
