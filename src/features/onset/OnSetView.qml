@@ -197,7 +197,8 @@ Dialog {
             RowList {
                 id: list
                 objectName: "onSetScroll"
-                Accessible.name: page.title
+                // The page is named by the shoot; its list is the mode's.
+                Accessible.name: Lang.t("On Set", "Em rodagem")
                 anchors.fill: parent
                 topMargin: Theme.margin
                 bottomMargin: Theme.margin
@@ -366,7 +367,7 @@ Dialog {
                                             size: 20
                                             color: Theme.darkLabel
                                         }
-                                        Label {
+                                        ButtonLabel {
                                             id: phaseLabel
                                             objectName: "phaseTitle"
                                             width: tile.width - 4
@@ -378,7 +379,7 @@ Dialog {
                                             color: Theme.darkLabel
                                             elide: Text.ElideRight
                                         }
-                                        Label {
+                                        ButtonLabel {
                                             objectName: "phaseRemaining"
                                             anchors.horizontalCenter: parent.horizontalCenter
                                             text: tile.remaining
