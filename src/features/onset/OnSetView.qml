@@ -422,7 +422,7 @@ Dialog {
                                         size: 18
                                         color: Theme.darkLabel
                                     }
-                                    Label {
+                                    ButtonLabel {
                                         Layout.fillWidth: true
                                         text: settingsToggle.Accessible.name
                                         font: Theme.headline
@@ -476,7 +476,7 @@ Dialog {
                                 visible: logic.showSettings
                                 Accessible.name: Lang.t("Open full calculator", "Abrir calculadora completa")
                                 onClicked: stack.Navigation.push(calculatorPage)
-                                contentItem: Label {
+                                contentItem: ButtonLabel {
                                     text: fullCalculator.Accessible.name
                                     font: Theme.subheadline
                                     color: Theme.teal
