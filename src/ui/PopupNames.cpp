@@ -21,9 +21,12 @@ void PopupNames::follow(QQuickWindow *window)
 
 void PopupNames::findOverlay()
 {
-    if (m_overlay || !m_window)
+    // A window being destroyed has no content item left while it takes the
+    // content apart.
+    QQuickItem *content = m_window ? m_window->contentItem() : nullptr;
+    if (m_overlay || !content)
         return;
-    for (QQuickItem *child : m_window->contentItem()->childItems()) {
+    for (QQuickItem *child : content->childItems()) {
         if (child->inherits("QQuickOverlay")) {
             m_overlay = child;
             // A popup's item joins the overlay as the popup opens.
@@ -37,7 +40,7 @@ void PopupNames::findOverlay()
 void PopupNames::nameShown()
 {
     // A window going away takes its popups apart: nothing of it is told.
-    if (!m_overlay || !m_window || !m_window->isVisible())
+    if (!m_overlay || !m_window || !m_window->contentItem() || !m_window->isVisible())
         return;
     const QList<QQuickItem *> items = m_overlay->childItems();
     for (QQuickItem *item : items) {
