@@ -8,6 +8,7 @@ set(LOMVU_QML_FILES
     ui/SymbolIcon.qml
     ui/KitSection.qml
     ui/KitRowSeparator.qml
+    ui/ButtonLabel.qml
     ui/FileDialogPanel.qml
     ui/RowList.qml
     ui/ListRow.qml

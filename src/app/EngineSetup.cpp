@@ -4,6 +4,7 @@
 #include "FocusInView.h"
 #include "FocusReturn.h"
 #include "IconProvider.h"
+#include "PopupNames.h"
 #include "ProgressBarAccessible.h"
 #include "WindowKeys.h"
 
@@ -45,5 +46,6 @@ void EngineSetup::prepare(QQmlEngine &engine)
             FocusInView::follow(window);
             WindowKeys::follow(window);
             FocusReturn::follow(window);
+            PopupNames::follow(window);
         });
 }

@@ -182,7 +182,8 @@ DialogsImpl.FileDialogImpl {
         id: fileDialogListView
         objectName: "fileDialogListView"
         stopFollowsSight: false
-        Accessible.name: control.title
+        // Named by the folder it shows: the dialog is named by its title.
+        Accessible.name: FilePickers.folderName(control.currentFolder)
         // The keyboard's row stays on its file when the folder changes on disk.
         recordAt: index => folderModel.get(index, "fileUrl")
 

@@ -81,6 +81,12 @@ QString FilePickers::sizeText(qint64 size)
     return NumberFormat::fixed(value, 1) + u' ' + QLatin1String(units[unit]);
 }
 
+QString FilePickers::folderName(const QUrl &folder)
+{
+    const QString name = QDir(folder.toLocalFile()).dirName();
+    return name.isEmpty() || name == QLatin1String(".") ? QStringLiteral("/") : name;
+}
+
 QString FilePickers::fileDetails(qint64 size, const QDateTime &modified, bool isFolder)
 {
     const QString when =

@@ -50,6 +50,10 @@ public:
     // name typed into its field as a bare path, without the "file" scheme.
     Q_INVOKABLE static QUrl chosenFile(const QUrl &url);
 
+    // A folder's own name, as its path button shows it ("/" for the root):
+    // what a list of its files is heard as.
+    Q_INVOKABLE static QString folderName(const QUrl &folder);
+
     // A file row's second line: size (files only) and time of the last change.
     Q_INVOKABLE static QString fileDetails(qint64 size, const QDateTime &modified, bool isFolder);
     // A size as file managers give it: bytes, then kB, MB, GB in steps of 1000.

@@ -246,27 +246,72 @@ ReviewCheck check(CheckID id, CheckStatus status)
     return {id, status, L::both(raw + " value"), L::both(raw + " what"), L::both(raw + " why"), std::nullopt};
 }
 
-// The text of a tab or a row that the tab or row already says (its name, or
-// its description), so a screen reader moving through it would hear it
-// twice; "" otherwise.
+// The page an element is on, if any.
+QAccessibleInterface *pageOf(QAccessibleInterface *iface)
+{
+    for (QAccessibleInterface *up = iface->parent(); up && up->isValid(); up = up->parent())
+        if (up->object() && up->object()->inherits("QQuickPage"))
+            return up;
+    return nullptr;
+}
+
+// The text of a control or a row that the control or row already says (its
+// name, or its description), or the whole name of the list it sits in, so a
+// screen reader moving through it would hear it twice; "" otherwise. A page's
+// own title is its header's to show.
 QString heardTwice(QAccessibleInterface *iface)
 {
-    if (iface->role() != QAccessible::StaticText)
+    if (iface->role() != QAccessible::StaticText && iface->role() != QAccessible::Heading)
         return {};
     const QString text = iface->text(QAccessible::Name).trimmed();
     if (text.isEmpty())
         return {};
     for (QAccessibleInterface *up = iface->parent(); up && up->isValid(); up = up->parent()) {
+        if (up->role() == QAccessible::List) {
+            if (up->text(QAccessible::Name).trimmed() == text)
+                return text;
+            continue;
+        }
         if (!operable(up->role()))
             continue;
-        const bool page = up->object() && up->object()->inherits("QQuickPage");
-        if ((up->role() != QAccessible::PageTab || page) && up->role() != QAccessible::ListItem)
+        if (up->object() && up->object()->inherits("QQuickPage"))
             return {};
         if (up->text(QAccessible::Name).contains(text) || up->text(QAccessible::Description).contains(text))
             return text;
         return {};
     }
     return {};
+}
+
+// Elements a screen reader announces by a name of their own, though no one
+// presses them: what drops down over a screen, and how far something has got.
+bool namedShown(QAccessible::Role role)
+{
+    switch (role) {
+    case QAccessible::Dialog:
+    case QAccessible::PopupMenu:
+    case QAccessible::List:
+    case QAccessible::ProgressBar:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString shownName(QAccessible::Role role)
+{
+    switch (role) {
+    case QAccessible::Dialog:
+        return QStringLiteral("sheet");
+    case QAccessible::PopupMenu:
+        return QStringLiteral("popup");
+    case QAccessible::List:
+        return QStringLiteral("list");
+    case QAccessible::ProgressBar:
+        return QStringLiteral("progress bar");
+    default:
+        return QStringLiteral("role %1").arg(int(role));
+    }
 }
 
 // Every named fault in the window's tree, one line each; `reached` names an
@@ -285,15 +330,20 @@ QStringList faults(QQuickWindow *window, const QString &screen, const QString &r
         seen = seen || (iface->object() && iface->object()->objectName() == reached && !state.invisible);
         if (state.invisible)
             return;
-        if (iface->role() == QAccessible::Dialog && iface->text(QAccessible::Name).trimmed().isEmpty()) {
-            out << QStringLiteral("%1: sheet without a name at %2").arg(screen, where(iface->object()));
-            return;
-        }
         // A list takes the keyboard, and a screen reader lands on it, once
         // the wheel takes its row away.
-        if (iface->role() == QAccessible::List && iface->text(QAccessible::Name).trimmed().isEmpty()) {
-            out << QStringLiteral("%1: list without a name at %2").arg(screen, where(iface->object()));
+        if (namedShown(iface->role()) && iface->text(QAccessible::Name).trimmed().isEmpty()) {
+            out << QStringLiteral("%1: %2 without a name at %3")
+                       .arg(screen, shownName(iface->role()), where(iface->object()));
             return;
+        }
+        // Entering a list from its page, the list says something new.
+        if (iface->role() == QAccessible::List) {
+            QAccessibleInterface *page = pageOf(iface);
+            const QString name = iface->text(QAccessible::Name).trimmed();
+            if (page && page->text(QAccessible::Name).trimmed() == name)
+                out << QStringLiteral("%1: \"%2\" heard twice, as the page and its list, at %3")
+                           .arg(screen, name, where(iface->object()));
         }
         if (const QString twice = heardTwice(iface); !twice.isEmpty()) {
             out << QStringLiteral("%1: \"%2\" heard twice at %3").arg(screen, twice, where(iface->object()));
@@ -1187,6 +1237,7 @@ private slots:
         j.type(QStringLiteral("Rig"));
         QVERIFY(j.click(j.waitFor(QStringLiteral("customKindCombo"))));
         QVERIFY(j.settle());
+        look(QStringLiteral("add gear type"), QStringLiteral("customKindCombo"));
         int kinds = 0;
         walk(QAccessible::queryAccessibleInterface(j.window()), [&](QAccessibleInterface *iface) {
             if (iface->role() != QAccessible::MenuItem || !iface->object())
@@ -1303,6 +1354,11 @@ private slots:
         QVERIFY(j.click(QmlTestEnv::findPrefixed(QmlTestEnv::rootOf(j.window()), QStringLiteral("lessonRow_"))));
         QVERIFY(j.waitFor(QStringLiteral("lessonView")));
         look(QStringLiteral("lesson"), QStringLiteral("readingButton"));
+        // Its quiz, the answers still open.
+        QVERIFY(j.click(j.find(QStringLiteral("segment1"), j.find(QStringLiteral("sectionPicker")))));
+        QVERIFY(j.waitFor(QStringLiteral("option0")));
+        QVERIFY(j.settle());
+        look(QStringLiteral("quiz"), QStringLiteral("option0"));
         if (!size.isEmpty() && size.width() < 700)
             QVERIFY(j.click(QStringLiteral("backButton")));
         QQuickItem *libraryRow = j.waitFor(QStringLiteral("techniqueLibraryRow"));

@@ -220,6 +220,7 @@ Page {
                             from: 0
                             to: 1
                             value: hero.lesson.completion || 0
+                            Accessible.name: Lang.t("Lesson progress", "Progresso da lição")
                             Material.accent: Theme.accent
                         }
                         Rectangle {

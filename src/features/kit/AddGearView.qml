@@ -47,7 +47,8 @@ KitSheet {
         // made for an old search would only be thrown away.
         cacheBuffer: 0
         model: logic.model
-        Accessible.name: sheet.heading
+        // The sheet is named by its heading; its list is the catalogue.
+        Accessible.name: Lang.t("Catalogue", "Catálogo")
 
         header: Item {
             width: ListView.view.width
@@ -97,6 +98,8 @@ KitSheet {
                                 text: logic.menuText(modelData)
                                 // Heard as written: the doubling is for the style alone.
                                 Accessible.name: modelData
+                                // Heard only while the list shows it.
+                                RowInView.tracked: true
                                 Material.foreground: kindCombo.currentIndex === index ? kindCombo.Material.accent : kindCombo.Material.foreground
                                 highlighted: kindCombo.highlightedIndex === index
                                 hoverEnabled: kindCombo.hoverEnabled

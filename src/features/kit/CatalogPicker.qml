@@ -64,7 +64,8 @@ KitSheet {
             visible: !logic.needsSearch
             model: logic.models
             recordAt: i => logic.models[i] ? logic.models[i].id : null
-            Accessible.name: picker.heading
+            // The sheet is named by its heading; its list, by what it lists.
+            Accessible.name: Lang.t("Models", "Modelos")
             // A new search starts at its first row, at the top.
             Connections {
                 target: logic

@@ -15,7 +15,7 @@ Button {
     bottomInset: 0
     topPadding: 10
     bottomPadding: 10
-    contentItem: Label {
+    contentItem: ButtonLabel {
         text: button.text
         textFormat: Text.PlainText
         font: button.font

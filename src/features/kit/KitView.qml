@@ -62,7 +62,8 @@ Page {
         anchors.fill: parent
         bottomMargin: Theme.margin
         model: logic.model
-        Accessible.name: "Kit"
+        // The page is "Kit"; its list is the gear.
+        Accessible.name: Lang.t("Gear", "Material")
         // A width change (the window between phone and desktop widths) keeps
         // the rows the list showed, and the suggestion shown at the top: they
         // wrap anew at another width as the gear rows do.

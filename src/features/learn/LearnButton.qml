@@ -26,7 +26,7 @@ Button {
                 size: 18
                 color: label.color
             }
-            Label {
+            ButtonLabel {
                 id: label
                 Layout.fillWidth: true
                 text: button.text

@@ -107,9 +107,12 @@ Page {
                     Layout.bottomMargin: Theme.margin + 4
                     spacing: 8
                     Label {
+                        id: completeText
                         objectName: "completeText"
                         Layout.fillWidth: true
                         text: logic.completeText
+                        // Heard as the bar's name, with the bar.
+                        Accessible.ignored: true
                         font: Theme.headline
                         color: Theme.label
                         wrapMode: Text.WordWrap
@@ -120,6 +123,7 @@ Page {
                         from: 0
                         to: logic.progressTotal
                         value: logic.progressValue
+                        Accessible.name: completeText.text
                     }
                 }
             }

@@ -54,11 +54,9 @@ Rectangle {
                             size: 16
                             color: Theme.label
                         }
-                        Label {
+                        ButtonLabel {
                             Layout.fillWidth: true
                             text: segment.modelData.text
-                            // The segment's name already.
-                            Accessible.ignored: true
                             font.pixelSize: Theme.subheadline.pixelSize
                             font.weight: segment.selected ? Font.DemiBold : Font.Normal
                             color: Theme.label

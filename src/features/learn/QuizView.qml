@@ -87,7 +87,7 @@ ColumnLayout {
             }
             contentItem: RowLayout {
                 spacing: 8
-                Label {
+                ButtonLabel {
                     Layout.fillWidth: true
                     text: option.modelData.text
                     font: Theme.body

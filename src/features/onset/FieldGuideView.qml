@@ -79,7 +79,8 @@ Page {
         model: logic.cards
         // The keyboard's row stays on its card as the search changes.
         recordAt: index => list.model[index].id
-        Accessible.name: page.title
+        // The page is "Field Guide"; its list, the guide's topics.
+        Accessible.name: Lang.t("Topics", "Temas")
 
         section.property: "areaTitle"
         section.delegate: Label {

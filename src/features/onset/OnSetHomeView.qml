@@ -128,7 +128,8 @@ Page {
     RowList {
         id: list
         objectName: "onSetHomeList"
-        Accessible.name: page.title
+        // The page is "On Set"; its list, the shoots to start it for.
+        Accessible.name: Lang.t("Shoots", "Filmagens")
         anchors.fill: parent
         topMargin: Theme.margin
         bottomMargin: Theme.margin

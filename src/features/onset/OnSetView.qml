@@ -197,7 +197,8 @@ Dialog {
             RowList {
                 id: list
                 objectName: "onSetScroll"
-                Accessible.name: page.title
+                // The page is named by the shoot; its list is the mode's.
+                Accessible.name: Lang.t("On Set", "Em rodagem")
                 anchors.fill: parent
                 topMargin: Theme.margin
                 bottomMargin: Theme.margin
@@ -366,7 +367,7 @@ Dialog {
                                             size: 20
                                             color: Theme.darkLabel
                                         }
-                                        Label {
+                                        ButtonLabel {
                                             id: phaseLabel
                                             objectName: "phaseTitle"
                                             width: tile.width - 4
@@ -378,7 +379,7 @@ Dialog {
                                             color: Theme.darkLabel
                                             elide: Text.ElideRight
                                         }
-                                        Label {
+                                        ButtonLabel {
                                             objectName: "phaseRemaining"
                                             anchors.horizontalCenter: parent.horizontalCenter
                                             text: tile.remaining
@@ -421,7 +422,7 @@ Dialog {
                                         size: 18
                                         color: Theme.darkLabel
                                     }
-                                    Label {
+                                    ButtonLabel {
                                         Layout.fillWidth: true
                                         text: settingsToggle.Accessible.name
                                         font: Theme.headline
@@ -475,7 +476,7 @@ Dialog {
                                 visible: logic.showSettings
                                 Accessible.name: Lang.t("Open full calculator", "Abrir calculadora completa")
                                 onClicked: stack.Navigation.push(calculatorPage)
-                                contentItem: Label {
+                                contentItem: ButtonLabel {
                                     text: fullCalculator.Accessible.name
                                     font: Theme.subheadline
                                     color: Theme.teal

@@ -40,14 +40,14 @@ ColumnLayout {
             ColumnLayout {
                 Layout.fillWidth: true
                 spacing: 2
-                Label {
+                ButtonLabel {
                     Layout.fillWidth: true
                     text: row.check.title || ""
                     font: Theme.headline
                     color: Theme.label
                     wrapMode: Text.WordWrap
                 }
-                Label {
+                ButtonLabel {
                     objectName: "checkValue"
                     Layout.fillWidth: true
                     text: row.check.value || ""

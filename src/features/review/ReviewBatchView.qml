@@ -56,7 +56,9 @@ Page {
         model: logic.records
         // The keyboard's row stays on its photo when one is deleted.
         recordAt: index => logic.records[index]
-        Accessible.name: page.title
+        // The page counts the photos; its list sums them up, then lists them
+        // under their own heading.
+        Accessible.name: Lang.t("Batch summary", "Resumo do lote")
 
         // The column the page's cards fill, centred.
         readonly property real columnWidth: Math.min(width - 2 * Theme.margin, 640)

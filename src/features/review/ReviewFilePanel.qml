@@ -188,7 +188,8 @@ Dialog {
     contentItem: RowList {
         id: list
         objectName: "reviewFileList"
-        Accessible.name: panel.title
+        // Named by the folder it shows: the panel is named by its title.
+        Accessible.name: FilePickers.folderName(panel.folder)
 
         // Read off the window's thread: pipes and devices, and links to
         // them, are left out (opening one waits for good).

@@ -117,7 +117,7 @@ Page {
                                     border.width: segment.selected ? 1 : 0
                                     border.color: Theme.separator
                                 }
-                                contentItem: Label {
+                                contentItem: ButtonLabel {
                                     id: segmentLabel
                                     text: segment.modelData.title
                                     font: Theme.subheadline
@@ -195,7 +195,7 @@ Page {
                         Layout.preferredWidth: 22
                         Layout.preferredHeight: 22
                     }
-                    Label {
+                    ButtonLabel {
                         text: createButton.text
                         font: Theme.headline
                         color: createButton.enabled ? Theme.background : Theme.secondaryLabel

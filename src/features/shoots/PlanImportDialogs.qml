@@ -120,7 +120,7 @@ Item {
                 font.capitalization: Font.MixedCase
                 flat: true
                 onClicked: transfer.replace()
-                contentItem: Label {
+                contentItem: ButtonLabel {
                     text: parent.text
                     font: parent.font
                     color: Theme.fail

@@ -198,7 +198,8 @@ Page {
     RowList {
         id: flick
         objectName: "detailList"
-        Accessible.name: page.title
+        // Named by the chosen tab: the page is named by the shoot.
+        Accessible.name: (logic.tabs.find(t => t.key === page.tab) || { title: "" }).title
         anchors.fill: parent
         reuseItems: true
         // Rows made ahead. A screenful of rows made within one frame takes

@@ -78,7 +78,8 @@ Page {
         // is reused for the next one.
         cacheBuffer: 0
         model: logic.model
-        Accessible.name: Lang.t("Shoots", "Filmagens")
+        // The page is "Shoots"; its list, the user's own.
+        Accessible.name: Lang.t("Your shoots", "As tuas filmagens")
         // A width change (the window between phone and desktop widths) keeps
         // the rows the list showed.
         ListPlace.kept: true

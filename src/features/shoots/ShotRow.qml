@@ -211,7 +211,7 @@ RowLayout {
                         size: 12
                         color: Theme.accent
                     }
-                    Label {
+                    ButtonLabel {
                         Layout.fillWidth: true
                         text: logic.techniqueName
                         font.family: Theme.caption.family

@@ -220,7 +220,7 @@ Page {
                                 checkable: true
                                 checked: selected
                                 text: modelData.label
-                                contentItem: Label {
+                                contentItem: ButtonLabel {
                                     text: modelData.label
                                     font: TechniqueStyle.footnote
                                     color: Theme.label

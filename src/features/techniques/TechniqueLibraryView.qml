@@ -117,7 +117,8 @@ Page {
         stopAt: i => !logic.rows.isHeader(i)
         // The cards take the arrows themselves: rows of the list are not cards.
         keyNavigationEnabled: false
-        Accessible.name: logic.title
+        // The page is "Techniques"; its cards are the library.
+        Accessible.name: Lang.t("Technique library", "Biblioteca de técnicas")
 
         header: ColumnLayout {
             width: page.innerWidth

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QQuickItem>
+
+class QQuickWindow;
+
+// A combo box's drop-down is heard by the box's own name (its label): a
+// screen reader landing in the open list says what is being chosen. Qt Quick
+// leaves the popup unnamed. The popup is named whenever it is shown, so a box
+// renamed meanwhile is heard by its new name.
+class PopupNames : public QObject {
+    Q_OBJECT
+
+public:
+    // Follows `window` for as long as it lives; a second call does nothing.
+    static void follow(QQuickWindow *window);
+
+private slots:
+    void findOverlay();
+    void nameShown();
+
+private:
+    explicit PopupNames(QQuickWindow *window);
+
+    QPointer<QQuickWindow> m_window;
+    QPointer<QQuickItem> m_overlay;
+};
