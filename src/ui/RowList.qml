@@ -64,6 +64,18 @@ ListView {
         return true
     }
 
+    // The view keeps its place when what lies above its first row grows (a
+    // header whose texts wrap once laid out, or that fills in later), which
+    // would leave a list that opened at its top with the top out of sight:
+    // a view that was at its beginning stays there.
+    property real originSeen: 0
+    onOriginYChanged: {
+        const wasAtTop = contentY <= originSeen - topMargin + 0.5
+        originSeen = originY
+        if (wasAtTop && !moving && orientation === ListView.Vertical)
+            contentY = originY - topMargin
+    }
+
     // Tab goes by the order of the view's content, and the view adds its
     // rows there as it builds them, after its header and footer: the header
     // is kept first and the footer last.
