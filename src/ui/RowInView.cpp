@@ -109,15 +109,17 @@ void RowInView::applyKeyStop()
     if (!key)
         return;
     // A control holding the keyboard never changes how it takes it: Tab
-    // from it still finds the next stop. Any row takes the keyboard on a
-    // click, and keeps it for its keys.
+    // from it still finds the next stop. A row takes the keyboard on a
+    // click, and keeps it for its keys, unless its list says otherwise.
     const bool stop = m_keyStop || holdsFocus();
+    const QVariant clickFocus = m_view->property("clickFocus");
+    const bool clicks = !clickFocus.isValid() || clickFocus.toBool();
     if (key->metaObject()->indexOfProperty("focusPolicy") < 0) {
         if (key->activeFocusOnTab() != stop)
             key->setActiveFocusOnTab(stop);
         return;
     }
-    const int policy = stop ? Qt::StrongFocus : Qt::ClickFocus;
+    const int policy = stop ? (clicks ? Qt::StrongFocus : Qt::TabFocus) : (clicks ? Qt::ClickFocus : Qt::NoFocus);
     if (key->property("focusPolicy").toInt() != policy)
         key->setProperty("focusPolicy", policy);
 }

@@ -27,6 +27,9 @@ ListView {
     // away (RowInView); false where the current row means more than the
     // keyboard's place (a file dialog's, the file chosen).
     property bool stopFollowsSight: true
+    // Whether a click on a row gives it the keyboard; false where the
+    // keyboard stays in a field while rows are ticked (RowInView).
+    property bool clickFocus: true
     function isStop(index) {
         return index >= 0 && index < count && (!stopAt || stopAt(index))
     }

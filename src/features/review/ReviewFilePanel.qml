@@ -189,6 +189,9 @@ Dialog {
         id: list
         objectName: "reviewFileList"
         Accessible.name: panel.title
+        // Ticking with the mouse leaves the keyboard where it was (the name
+        // field, where Enter takes the files); Tab still stops on the rows.
+        clickFocus: false
 
         // Pipes and devices, and links to them, are left out: opening one waits for good.
         model: OrdinaryFiles {
@@ -238,9 +241,6 @@ Dialog {
             objectName: "reviewFileRow" + index
             implicitHeight: Math.max(48, implicitContentHeight + topPadding + bottomPadding)
             highlighted: ListView.isCurrentItem && list.activeFocus
-            // Ticking with the mouse leaves the keyboard where it was (the
-            // name field, where Enter takes the files); Tab still stops here.
-            focusPolicy: ListView.isCurrentItem || activeFocus ? Qt.TabFocus : Qt.NoFocus
             leftPadding: panel.inset
             rightPadding: panel.inset
             topPadding: 8
