@@ -19,29 +19,17 @@ ItemDelegate {
     signal menuRequested()
     signal deleteRequested()
 
-    // The list or grid showing the row, and whether the row is its current one.
+    // The list or grid showing the row.
     readonly property Item view: ListView.view ? ListView.view : GridView.view
-    readonly property bool current: ListView.view ? ListView.isCurrentItem : GridView.isCurrentItem
 
+    // Only the list's stop row is a Tab stop, and a clicked row keeps the
+    // keyboard, as its list's current row (RowInView).
     RowInView.tracked: true
 
     // A list's row spans the list; a grid's tile fills its cell but for
     // the gap between tiles.
     width: ListView.view ? ListView.view.width : GridView.view ? GridView.view.cellWidth - GridView.view.spacing : implicitWidth
     height: GridView.view ? GridView.view.cellHeight - GridView.view.spacing : implicitHeight
-    // A clicked row keeps the keyboard focus; only the current row is a Tab
-    // stop, so Tab leaves the list.
-    focusPolicy: row.current || activeFocus ? Qt.StrongFocus : Qt.ClickFocus
-    onActiveFocusChanged: {
-        const view = row.view
-        if (!activeFocus || !view)
-            return
-        // The row's own place in the view: a delegate with required
-        // properties has no index unless it asks for one.
-        const at = view.indexAt(row.x + row.width / 2, row.y + row.height / 2)
-        if (at >= 0)
-            view.currentIndex = at
-    }
     leftPadding: Theme.margin
     rightPadding: Theme.margin
     topPadding: 10

@@ -25,6 +25,8 @@ RowInView::RowInView(QObject *parent) : QObject(parent), m_row(qobject_cast<QQui
     connect(m_row, &QQuickItem::visibleChanged, this, &RowInView::visibilityChanged);
     attachView();
     attachWindow(m_row->window());
+    // The row's controls are all made by the time the view shows it.
+    QMetaObject::invokeMethod(this, &RowInView::applyKeyStop, Qt::QueuedConnection);
 }
 
 RowInView *RowInView::qmlAttachedProperties(QObject *object) { return new RowInView(object); }
@@ -79,6 +81,91 @@ void RowInView::followCurrent()
     m_keyStop = stop;
     refresh();
     emit keyStopChanged();
+}
+
+QQuickItem *RowInView::keyItem()
+{
+    if (m_keyItem && (m_keyItem == m_row || m_row->isAncestorOf(m_keyItem)))
+        return m_keyItem;
+    // Through the focus scopes of the row (a FocusScope, a Loader) to the
+    // item that holds their focus.
+    for (QQuickItem *item = m_row; item; item = item->scopedFocusItem()) {
+        const bool control = item->metaObject()->indexOfProperty("focusPolicy") >= 0;
+        if (!control && !item->isFocusScope() && item == m_row)
+            return nullptr;
+        if (control || !item->isFocusScope()) {
+            m_keyItem = item;
+            return item;
+        }
+    }
+    return nullptr;
+}
+
+void RowInView::applyKeyStop()
+{
+    if (!m_stopView || !m_tracked || tornDown())
+        return;
+    QQuickItem *key = keyItem();
+    if (!key)
+        return;
+    // A control holding the keyboard never changes how it takes it: Tab
+    // from it still finds the next stop. A row takes the keyboard on a
+    // click, and keeps it for its keys, unless its list says otherwise.
+    const bool stop = m_keyStop || holdsFocus();
+    const QVariant clickFocus = m_view->property("clickFocus");
+    const bool clicks = !clickFocus.isValid() || clickFocus.toBool();
+    if (key->metaObject()->indexOfProperty("focusPolicy") < 0) {
+        if (key->activeFocusOnTab() != stop)
+            key->setActiveFocusOnTab(stop);
+        return;
+    }
+    const int policy = stop ? (clicks ? Qt::StrongFocus : Qt::TabFocus) : (clicks ? Qt::ClickFocus : Qt::NoFocus);
+    if (key->property("focusPolicy").toInt() != policy)
+        key->setProperty("focusPolicy", policy);
+}
+
+int RowInView::indexOfRow() const
+{
+    if (!m_view || m_view->metaObject()->indexOfMethod("itemAtIndex(int)") < 0)
+        return -1;
+    auto isRow = [&](int index) {
+        QQuickItem *item = nullptr;
+        QMetaObject::invokeMethod(m_view, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, item), Q_ARG(int, index));
+        return item == m_row;
+    };
+    // Where it stands first; rows of no height of their own share a place.
+    const qreal height = std::max(m_row->height(), m_extent);
+    int at = -1;
+    QMetaObject::invokeMethod(m_view, "indexAt", Q_RETURN_ARG(int, at), Q_ARG(qreal, m_row->x() + m_row->width() / 2),
+                              Q_ARG(qreal, m_row->y() + height / 2));
+    if (at >= 0 && isRow(at))
+        return at;
+    const int count = m_view->property("count").toInt();
+    for (int index = 0; index < count; ++index)
+        if (isRow(index))
+            return index;
+    return -1;
+}
+
+void RowInView::focusMoved()
+{
+    refresh();
+    if (tornDown())
+        return;
+    const bool held = holdsFocus();
+    if (held == std::exchange(m_heldFocus, held))
+        return;
+    // The row the keyboard came to is the list's stop, unless it cannot
+    // hold it (a heading).
+    if (held && m_stopView && !m_pooled && !m_keyStop) {
+        const int index = indexOfRow();
+        QVariant isStop = index >= 0;
+        if (index >= 0 && m_view->metaObject()->indexOfMethod("isStop(QVariant)") >= 0)
+            QMetaObject::invokeMethod(m_view, "isStop", Q_RETURN_ARG(QVariant, isStop), Q_ARG(QVariant, index));
+        if (isStop.toBool())
+            m_view->setProperty("currentIndex", index);
+    }
+    applyKeyStop();
 }
 
 void RowInView::moveStopIntoSight()
@@ -158,7 +245,7 @@ void RowInView::attachWindow(QQuickWindow *window)
     m_windowType = m_window ? &typeid(*m_window) : nullptr;
     // The focus may sit on any control inside the row, not only on the row.
     if (m_window)
-        m_focusConnection = connect(m_window, &QQuickWindow::activeFocusItemChanged, this, &RowInView::refresh);
+        m_focusConnection = connect(m_window, &QQuickWindow::activeFocusItemChanged, this, &RowInView::focusMoved);
     if (tornDown())
         return;
     WindowKeys::follow(m_window);
@@ -288,6 +375,8 @@ void RowInView::refresh()
         m_keyStopCheckQueued = true;
         QMetaObject::invokeMethod(this, &RowInView::checkKeyStop, Qt::QueuedConnection);
     }
+    // The view may have shown another model row in it (a loader's other piece).
+    applyKeyStop();
 }
 
 void RowInView::viewCameToRest()

@@ -33,6 +33,13 @@ class WindowKeys;
 // of this. A list whose stop stays where it is (a file dialog's, whose current
 // row is the file chosen) sets `stopFollowsSight` to false.
 //
+// The block also makes the row a Tab stop only while it holds the stop (or
+// the keyboard), and the row the keyboard comes to (a click, say) its
+// list's current row. It does so to the control that takes the row's keys:
+// the row itself when it is a control, else the control its focus scope
+// hands the focus to (`focus: true`), so a delegate of its own writes
+// neither.
+//
 // A row pooled with the stop moves it even when the view has reused it for
 // another model row before the check: the list checks first whether that
 // row is on screen again.
@@ -107,8 +114,17 @@ private slots:
     void visibilityChanged();
     void listVisibilityChanged();
     void followCurrent();
+    void focusMoved();
+    // Makes the row's key control a Tab stop only while the row holds the
+    // list's stop or the keyboard.
+    void applyKeyStop();
     void viewPooled() { setPooled(true); }
-    void viewReused() { setPooled(false); }
+    void viewReused()
+    {
+        // The row may show another piece for its new model row.
+        m_keyItem = nullptr;
+        setPooled(false);
+    }
 
 private:
     friend class WindowKeys;
@@ -131,6 +147,12 @@ private:
     // is being destroyed: nothing is done then.
     bool tornDown() const;
     void giveFocusToView();
+    // The item taking the row's keys: the row when it is a control, else
+    // the item its focus scopes hand the focus to; null when none does (a
+    // heading).
+    QQuickItem *keyItem();
+    // The row's index in its view, -1 when the view shows it for no index.
+    int indexOfRow() const;
     void checkKeyStop();
     bool keyStopAway() const;
     // The index of the view's row lying wholly inside its visible area nearest
@@ -177,4 +199,9 @@ private:
     // The row went to the view's pool holding the stop: the list is told
     // even if the row shows another model row by then.
     bool m_keyStopLeft = false;
+    // The item taking the row's keys, found before the user moved the focus
+    // inside the row (its scope then remembers the control last focused).
+    QPointer<QQuickItem> m_keyItem;
+    // Whether the row held the keyboard at the last focus change.
+    bool m_heldFocus = false;
 };

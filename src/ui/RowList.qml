@@ -27,6 +27,9 @@ ListView {
     // away (RowInView); false where the current row means more than the
     // keyboard's place (a file dialog's, the file chosen).
     property bool stopFollowsSight: true
+    // Whether a click on a row gives it the keyboard; false where the
+    // keyboard stays in a field while rows are ticked (RowInView).
+    property bool clickFocus: true
     function isStop(index) {
         return index >= 0 && index < count && (!stopAt || stopAt(index))
     }
@@ -62,6 +65,18 @@ ListView {
             return false
         currentItem.forceActiveFocus(Qt.TabFocusReason)
         return true
+    }
+
+    // The view keeps its place when what lies above its first row grows (a
+    // header whose texts wrap once laid out, or that fills in later), which
+    // would leave a list that opened at its top with the top out of sight:
+    // a view that was at its beginning stays there.
+    property real originSeen: 0
+    onOriginYChanged: {
+        const wasAtTop = contentY <= originSeen - topMargin + 0.5
+        originSeen = originY
+        if (wasAtTop && !moving && orientation === ListView.Vertical)
+            contentY = originY - topMargin
     }
 
     // Tab goes by the order of the view's content, and the view adds its

@@ -637,6 +637,50 @@ private slots:
         QTRY_VERIFY(shoot->orderedShots().first()->done());
     }
 
+    void chosenMediumStaysChosen_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("medium");
+        QTest::addColumn<bool>("keys");
+        QTest::newRow("video, clicked, desktop") << QSize(1280, 800) << QStringLiteral("video") << false;
+        QTest::newRow("photo, Space, phone") << QSize(390, 844) << QStringLiteral("photo") << true;
+    }
+    // The medium already chosen, chosen again with a click or Space, stays
+    // chosen on screen and for a screen reader, and the plan takes it.
+    void chosenMediumStaysChosen()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QString, medium);
+        QFETCH(bool, keys);
+        Journey j;
+        QVERIFY(j.start(size));
+        QVERIFY(j.openTab(QStringLiteral("Shoots")));
+        QVERIFY(j.click(QStringLiteral("planShootButton")));
+        const QString name = QStringLiteral("mediumButton_") + medium;
+        QQuickItem *button = j.waitFor(name);
+        QVERIFY(button);
+        QVERIFY(j.settle());
+        if (keys)
+            QVERIFY(j.tabToName(name));
+        for (int i = 0; i < 2; ++i) {
+            if (keys)
+                j.key(Qt::Key_Space);
+            else
+                QVERIFY(j.click(button));
+            QVERIFY(j.settle());
+            QVERIFY(button->property("checked").toBool());
+            QVERIFY(QAccessible::queryAccessibleInterface(button)->state().checked);
+        }
+        const QString other = medium == QLatin1String("video") ? QStringLiteral("photo") : QStringLiteral("video");
+        QVERIFY(!j.find(QStringLiteral("mediumButton_") + other)->property("checked").toBool());
+
+        QVERIFY(j.click(QStringLiteral("titleField")));
+        j.type(QStringLiteral("Pier"));
+        QVERIFY(j.click(QStringLiteral("createButton")));
+        QTRY_COMPARE(j.context()->fetchCount<Shoot>(), 1);
+        QCOMPARE(j.context()->fetch<Shoot>().first()->mediumRaw(), medium);
+    }
+
     // A drill's tick rows say whether each line is ticked, and follow a tick
     // made with the mouse or through the accessibility interface.
     void drillTicksAreTold()

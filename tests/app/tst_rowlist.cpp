@@ -85,14 +85,38 @@ const QByteArray handMadeQml = R"(
                     width: ListView.view ? ListView.view.width : 0
                     height: 48
                     RowInView.tracked: true
-                    onActiveFocusChanged: if (activeFocus) list.currentIndex = index
                     Button {
                         anchors.fill: parent
                         text: entry.name
                         focus: true
-                        focusPolicy: entry.ListView.isCurrentItem || activeFocus ? Qt.StrongFocus : Qt.ClickFocus
                     }
                 }
+            }
+            Button { objectName: "after"; text: "After" }
+        }
+    })";
+
+// A list of rows made by hand as a screen makes them: the delegate (%1)
+// carries RowInView.tracked and nothing more of the list's.
+const char *ownRowsQml = R"(
+    import QtQuick
+    import QtQuick.Controls
+    import Lomvu
+    ApplicationWindow {
+        id: window
+        visible: true
+        property alias list: list
+        Column {
+            Button { objectName: "before"; text: "Before" }
+            RowList {
+                id: list
+                objectName: "list"
+                width: 390
+                height: 400
+                model: Array.from({ length: 40 }, (_, i) => "r" + i)
+                header: Button { objectName: "headerButton"; text: "Header" }
+                footer: Button { objectName: "footerButton"; text: "Footer" }
+                delegate: %1
             }
             Button { objectName: "after"; text: "After" }
         }
@@ -310,6 +334,58 @@ private slots:
                 shown << row->objectName();
         shown.sort();
         QCOMPARE(shown, (QStringList{QStringLiteral("row_r0"), QStringLiteral("row_r1"), QStringLiteral("row_r2")}));
+    }
+
+    void ownRowsAreOneStop_data()
+    {
+        QTest::addColumn<QString>("delegate");
+        QTest::newRow("a control inside a focus scope") << QStringLiteral(R"(FocusScope {
+                    id: entry
+                    required property string modelData
+                    objectName: "row_" + modelData
+                    width: ListView.view ? ListView.view.width : 0
+                    height: 48
+                    RowInView.tracked: true
+                    Button {
+                        anchors.fill: parent
+                        text: entry.modelData
+                        focus: true
+                    }
+                })");
+        QTest::newRow("a swipe row") << QStringLiteral(R"(SwipeDelegate {
+                    required property string modelData
+                    objectName: "row_" + modelData
+                    width: ListView.view ? ListView.view.width : 0
+                    text: modelData
+                    RowInView.tracked: true
+                })");
+    }
+
+    // Rows made by hand are one Tab stop between the list's header and
+    // footer, and a row the mouse gives the keyboard to becomes that stop.
+    void ownRowsAreOneStop()
+    {
+        QFETCH(QString, delegate);
+        QQuickWindow *window = m_env->load(QString::fromUtf8(ownRowsQml).arg(delegate).toUtf8(), {390, 600});
+        QVERIFY(window);
+        auto *view = window->property("list").value<QQuickItem *>();
+        QVERIFY(QmlTestEnv::waitStill(window));
+        auto focusName = [&] {
+            QQuickItem *focus = window->activeFocusItem();
+            QQuickItem *row = rowAt(focus);
+            return row ? row->objectName() : focus ? focus->objectName() : QString();
+        };
+        QQuickItem *third = QmlTestEnv::find(window, QStringLiteral("row_r3"));
+        QVERIFY(QmlTestEnv::click(third));
+        QTRY_COMPARE(focusName(), QStringLiteral("row_r3"));
+        QCOMPARE(view->property("currentIndex").toInt(), 3);
+        const QList<std::pair<Qt::Key, const char *>> steps{
+            {Qt::Key_Backtab, "headerButton"}, {Qt::Key_Backtab, "before"},   {Qt::Key_Tab, "headerButton"},
+            {Qt::Key_Tab, "row_r3"},           {Qt::Key_Tab, "footerButton"}, {Qt::Key_Tab, "after"}};
+        for (const auto &[key, name] : steps) {
+            QmlTestEnv::key(window, key);
+            QTRY_COMPARE(focusName(), QLatin1String(name));
+        }
     }
 
     void rowsLeftAloneAsTheyGo_data()

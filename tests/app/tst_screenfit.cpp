@@ -1,7 +1,9 @@
 // What the user sees fits and can be reached: pickers show their whole value,
 // titles are not cut short, nothing covers a control, in the real Main.qml
 // at phone and desktop widths, in both languages, driven by mouse and keys.
+#include "InSight.h"
 #include "Journey.h"
+#include "MediaFiles.h"
 #include "Preferences.h"
 #include "QmlTestEnv.h"
 #include "ReviewRecord.h"
@@ -27,11 +29,6 @@ class TestScreenFit : public QObject {
     static QString shootsTab(const QString &language)
     {
         return language == QLatin1String("pt") ? QStringLiteral("Filmagens") : QStringLiteral("Shoots");
-    }
-
-    static QRectF sceneRect(const QQuickItem *item)
-    {
-        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
     }
 
     // The closed combo box shows its whole text.
@@ -489,6 +486,58 @@ private slots:
             QVERIFY2(qAbs(title.top() - symbol.bottom() - 8) < 1, name);
             QVERIFY2(symbol.top() - sceneRect(tile).top() < 16, name);
         }
+    }
+
+    void batchOpensAtItsTop_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("language");
+        QTest::newRow("desktop en") << QSize(1280, 800) << QStringLiteral("en");
+        QTest::newRow("phone pt") << QSize(390, 844) << QStringLiteral("pt");
+    }
+
+    // Five photos reviewed together, two of them too dark: their summary
+    // opens at its top, the headline under the bar and the fixes starting
+    // in sight, whatever the fixes' texts add to the top of the list.
+    void batchOpensAtItsTop()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QString, language);
+        const bool pt = language == QLatin1String("pt");
+        Journey j;
+        Preferences::instance().setAppLanguage(language);
+        QVERIFY(j.start(size));
+        const QStringList photos{"dark 1.jpg", "dark 2.jpg", "grid 1.jpg", "grid 2.jpg", "grid 3.jpg"};
+        for (const QString &name : photos)
+            QVERIFY(MediaFiles::ffmpeg(
+                j.folder() + u'/' + name,
+                {"-f", "lavfi", "-i", name.startsWith(u'd') ? "color=c=0x101010:size=640x480" : "testsrc2=size=640x480",
+                 "-frames:v", "1"}));
+        QVERIFY(j.openTab(pt ? QStringLiteral("Rever") : QStringLiteral("Review")));
+        QVERIFY(j.click(QStringLiteral("photosButton")));
+        QVERIFY(QmlTestEnv::showInReviewPanel(j.window(), j.folder(), photos));
+        QQuickItem *open = j.waitFor(QStringLiteral("reviewFileOpen"));
+        QVERIFY(open);
+        QCOMPARE(open->property("text").toString(), pt ? QStringLiteral("Abrir 5") : QStringLiteral("Open 5"));
+        QVERIFY(j.click(open));
+
+        QQuickItem *batch = j.waitFor(QStringLiteral("reviewBatchView"), nullptr, 120000);
+        QVERIFY(batch);
+        QQuickItem *list = j.find(QStringLiteral("batchList"), batch);
+        QVERIFY(list);
+        QTRY_VERIFY(j.find(QStringLiteral("commonFix0"), batch));
+        QVERIFY(j.settle());
+        QQuickItem *headline = j.find(QStringLiteral("batchHeadline"), batch);
+        QVERIFY(
+            headline->property("text").toString().startsWith(pt ? QStringLiteral("2 de 5") : QStringLiteral("2 of 5")));
+        QVERIFY2(wholeInView(headline, list), qPrintable(QStringLiteral("headline at %1, list from %2")
+                                                             .arg(sceneRect(headline).top())
+                                                             .arg(shownPart(list).top())));
+        QQuickItem *fixes = j.find(QStringLiteral("fixFirstSection"), batch);
+        QVERIFY(fixes);
+        const QRectF shown = shownPart(list);
+        QVERIFY(sceneRect(fixes).top() >= shown.top() && sceneRect(fixes).top() < shown.bottom() - 40);
+        QVERIFY(list->property("atYBeginning").toBool());
     }
 
     // A folder's path typed into the review's file picker and taken with

@@ -9,6 +9,7 @@
 #include "Journey.h"
 #include "OversizedShoot.h"
 #include "Preferences.h"
+#include "QmlTestEnv.h"
 #include "Shoot.h"
 #include "Shot.h"
 #include "TextBounds.h"
@@ -167,8 +168,12 @@ private slots:
         QVERIFY(textOf(j.find(QStringLiteral("detailTitle"), detail)).size() <= line);
         QVERIFY(textOf(j.find(QStringLiteral("placeLine"), detail)).size() <= 2 * line);
         QVERIFY(textOf(j.find(QStringLiteral("goalLine"), detail)).size() <= paragraph + 20);
-        QQuickItem *shot = j.waitFor(QStringLiteral("shotDelegate"), detail);
-        QVERIFY(shot);
+        // The page opens at its top: the wheel brings the shot below the long header.
+        QQuickItem *shot = nullptr;
+        for (int i = 0; i < 40 && !(shot = j.find(QStringLiteral("shotDelegate"), detail)); ++i) {
+            j.wheel(j.find(QStringLiteral("detailList"), detail), 1);
+            j.settle();
+        }
         QVERIFY(textOf(j.find(QStringLiteral("shotTitle"), shot)).size() <= line);
         QVERIFY(textOf(j.find(QStringLiteral("shotNotes"), shot)).size() <= TextBounds::notesLength + 1);
         QVERIFY(textOf(j.find(QStringLiteral("lensChip"), shot)).size() <= line);
@@ -346,12 +351,16 @@ private slots:
         // The shot's row, below the shoot's long header, is as tall as its notes.
         // The wheel brings its top into view, and a click on what shows opens it.
         auto openEditor = [&]() -> QQuickItem * {
-            QQuickItem *row = j.waitFor(QStringLiteral("shotDelegate"), detail);
+            QQuickItem *row = nullptr;
+            if (!QTest::qWaitFor([&] {
+                    return (row = QmlTestEnv::findAll(detail, QStringLiteral("shotDelegate")).value(0)) != nullptr;
+                }))
+                return nullptr;
             for (int i = 0; i < 40 && row && row->mapToItem(detailList, QPointF()).y() > detailList->height() - 60;
                  ++i) {
                 j.wheel(detailList, 1);
                 j.settle();
-                row = j.find(QStringLiteral("shotDelegate"), detail);
+                row = QmlTestEnv::findAll(detail, QStringLiteral("shotDelegate")).value(0);
             }
             if (!row || !j.click(row, shownMiddle(detailList, row)))
                 return nullptr;

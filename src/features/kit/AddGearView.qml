@@ -196,9 +196,6 @@ KitSheet {
                 topPadding: 10
                 bottomPadding: 10
                 focus: true
-                // Only the current result is a Tab stop, so Tab leaves the list.
-                focusPolicy: entry.ListView.isCurrentItem || activeFocus ? Qt.StrongFocus : Qt.ClickFocus
-                onActiveFocusChanged: if (activeFocus) list.currentIndex = entry.index
                 Accessible.name: entry.title
                 Accessible.onPressAction: clicked()
                 background: Rectangle {

@@ -217,10 +217,6 @@ Page {
                     objectName: "gearRow_" + entry.section
                     width: parent.width
                     focus: true
-                    // A clicked row keeps the keyboard focus, for the Delete key;
-                    // only the current row is a Tab stop, so Tab leaves the list.
-                    focusPolicy: entry.ListView.isCurrentItem || activeFocus ? Qt.StrongFocus : Qt.ClickFocus
-                    onActiveFocusChanged: if (activeFocus) list.currentIndex = entry.index
                     leftPadding: Theme.margin
                     rightPadding: Theme.margin
                     topPadding: 10

@@ -79,8 +79,6 @@ Page {
         readonly property Item entry: parent
         readonly property QtObject shoot: entry ? entry.row.shoot : null
         focus: true
-        focusPolicy: entry && entry.keyStop || activeFocus ? Qt.StrongFocus : Qt.ClickFocus
-        onActiveFocusChanged: if (activeFocus && entry) list.currentIndex = entry.index
         Accessible.onPressAction: clicked()
         onClicked: page.startOnSet(shoot)
     }
@@ -144,7 +142,6 @@ Page {
             RowInView.tracked: true
             required property var modelData
             required property int index
-            readonly property bool keyStop: ListView.isCurrentItem && page.isShoot(index)
             x: (ListView.view.width - width) / 2
             width: ListView.view.rowWidth
             property var row: modelData

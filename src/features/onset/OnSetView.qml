@@ -570,7 +570,6 @@ Dialog {
                     width: list.columnWidth
                     x: list.columnX
                     height: loader.item ? loader.item.implicitHeight : 0
-                    onActiveFocusChanged: if (activeFocus && record) list.currentIndex = index
                     // The row lays itself out (its layouts and positioners)
                     // before the list places it: its height is known from the
                     // start, so the rows below it never move once placed and
@@ -634,7 +633,6 @@ Dialog {
                             rightPadding: 0
                             topPadding: 16 + 6
                             focus: true
-                            focusPolicy: entry.keyStop || activeFocus ? Qt.StrongFocus : Qt.ClickFocus
                         }
                     }
                 }

@@ -190,6 +190,9 @@ Dialog {
         objectName: "reviewFileList"
         // Named by the folder it shows: the panel is named by its title.
         Accessible.name: FilePickers.folderName(panel.folder)
+        // Ticking with the mouse leaves the keyboard where it was (the name
+        // field, where Enter takes the files); Tab still stops on the rows.
+        clickFocus: false
 
         // Read off the window's thread: pipes and devices, and links to
         // them, are left out (opening one waits for good).
@@ -223,9 +226,6 @@ Dialog {
             objectName: "reviewFileRow" + index
             implicitHeight: Math.max(48, implicitContentHeight + topPadding + bottomPadding)
             highlighted: ListView.isCurrentItem && list.activeFocus
-            // Ticking with the mouse leaves the keyboard where it was (the
-            // name field, where Enter takes the files); Tab still stops here.
-            focusPolicy: ListView.isCurrentItem || activeFocus ? Qt.TabFocus : Qt.NoFocus
             leftPadding: panel.inset
             rightPadding: panel.inset
             topPadding: 8

@@ -174,9 +174,6 @@ Page {
             text: content.title
             Accessible.name: content.title
             Accessible.description: content.spoken
-            // One stop for the whole list: the current row.
-            focusPolicy: ListView.isCurrentItem || activeFocus ? Qt.StrongFocus : Qt.ClickFocus
-            onActiveFocusChanged: if (activeFocus) list.currentIndex = row.index
             Keys.onReturnPressed: clicked()
             Keys.onEnterPressed: clicked()
             Keys.onSpacePressed: clicked()

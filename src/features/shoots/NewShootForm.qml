@@ -123,6 +123,8 @@ Page {
                             Layout.fillWidth: true
                             Layout.preferredWidth: 1
                             checkable: true
+                            // One of them is always chosen: a click on the chosen one keeps it.
+                            autoExclusive: true
                             checked: logic.medium === modelData.medium
                             flat: !checked
                             highlighted: checked

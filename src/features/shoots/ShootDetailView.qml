@@ -375,9 +375,6 @@ Page {
             required property bool first
             required property int index
             property alias row: shotDelegate
-            // The list's one Tab stop: only its controls take Tab.
-            readonly property bool keyStop: ListView.isCurrentItem && !header && shot !== null
-            onActiveFocusChanged: if (activeFocus && !header && shot) flick.currentIndex = index
             width: flick.contentColumnWidth
             x: flick.contentColumnX
             height: header ? segmentLabel.y + segmentLabel.implicitHeight + 6 : shotDelegate.implicitHeight
@@ -408,7 +405,6 @@ Page {
                 // moment (not drawn): it is not a row for a screen reader.
                 visible: !entry.header && entry.shot !== null
                 focus: true
-                focusPolicy: activeFocus || entry.keyStop ? Qt.StrongFocus : Qt.ClickFocus
                 Keys.onReturnPressed: clicked()
                 Keys.onEnterPressed: clicked()
                 Keys.onSpacePressed: clicked()
@@ -586,12 +582,9 @@ Page {
             id: checklistLine
             // Heard by a screen reader only while on screen (or focused).
             RowInView.tracked: true
-            // The list's one Tab stop: only its control takes Tab.
-            readonly property bool keyStop: ListView.isCurrentItem
             required property QtObject checklistItem
             required property int index
             property alias row: checklistRow
-            onActiveFocusChanged: if (activeFocus) flick.currentIndex = index
             width: flick.contentColumnWidth
             x: flick.contentColumnX
             height: checklistRow.implicitHeight
@@ -606,7 +599,6 @@ Page {
                 large: false
                 separator: checklistLine.index > 0
                 focus: true
-                focusPolicy: activeFocus || checklistLine.keyStop ? Qt.StrongFocus : Qt.ClickFocus
             }
         }
     }
@@ -617,14 +609,11 @@ Page {
         FocusScope {
             id: deliverable
             RowInView.tracked: true
-            // The list's one Tab stop: only its control takes Tab.
-            readonly property bool keyStop: ListView.isCurrentItem
             required property string deliverableTitle
             required property string line
             required property bool delivered
             required property int index
             property alias row: deliveredSwitch
-            onActiveFocusChanged: if (activeFocus) flick.currentIndex = index
             width: flick.contentColumnWidth
             x: flick.contentColumnX
             height: deliverableRow.implicitHeight + 12
@@ -684,7 +673,6 @@ Page {
                     Accessible.onPressAction: { toggle(); toggled() }
                     checked: deliverable.delivered
                     focus: true
-                    focusPolicy: activeFocus || deliverable.keyStop ? Qt.StrongFocus : Qt.ClickFocus
                     onToggled: {
                         logic.setDelivered(deliverable.index, checked)
                         // The flag lives in the shoot; the switch follows it again.

@@ -119,9 +119,6 @@ Page {
                 id: shootDelegate
                 objectName: "shootRow"
                 focus: true
-                // One stop for the whole list: the current row.
-                focusPolicy: entry.ListView.isCurrentItem || activeFocus ? Qt.StrongFocus : Qt.ClickFocus
-                onActiveFocusChanged: if (activeFocus) list.currentIndex = entry.index
                 Accessible.onPressAction: clicked()
                 Accessible.name: entry.shoot ? ShownText.line(entry.shoot.title) : ""
                 Accessible.description: shootRow.spokenDetail

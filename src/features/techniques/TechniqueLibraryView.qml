@@ -318,8 +318,6 @@ Page {
                         onClicked: page.openTechnique(row.techniqueId)
                         // The list's stop row hands the keyboard to its card.
                         focus: true
-                        activeFocusOnTab: row.RowInView.keyStop || activeFocus
-                        onActiveFocusChanged: if (activeFocus) list.currentIndex = row.index
                         Keys.onLeftPressed: page.moveCursor(-1, 0)
                         Keys.onRightPressed: page.moveCursor(1, 0)
                         Keys.onUpPressed: page.moveCursor(0, -1)
