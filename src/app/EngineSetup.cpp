@@ -6,6 +6,7 @@
 #include "IconProvider.h"
 #include "ProgressBarAccessible.h"
 #include "WindowKeys.h"
+#include "WindowTeardown.h"
 
 #include <QIcon>
 #include <QQmlApplicationEngine>
@@ -37,13 +38,14 @@ void EngineSetup::prepare(QQmlEngine &engine)
     engine.addImageProvider(QStringLiteral("icon"), new IconProvider);
     FilePickers::useOwnLayout(engine);
     installProgressBarAccessibility();
-    // Every window the engine makes keeps its keyboard focus in sight, and
-    // Enter presses its focused button as Space does.
+    // Every window the engine makes keeps its keyboard focus in sight,
+    // Enter presses its focused button as Space does, and it goes quietly.
     if (auto *app = qobject_cast<QQmlApplicationEngine *>(&engine))
         QObject::connect(app, &QQmlApplicationEngine::objectCreated, app, [](QObject *object, const QUrl &) {
             auto *window = qobject_cast<QQuickWindow *>(object);
             FocusInView::follow(window);
             WindowKeys::follow(window);
             FocusReturn::follow(window);
+            WindowTeardown::follow(window);
         });
 }
