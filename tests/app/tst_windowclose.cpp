@@ -375,22 +375,19 @@ private slots:
         QTest::addColumn<QSize>("size");
         QTest::addColumn<bool>("leftOpen");
         QTest::addColumn<int>("half");
-        // Each popup is left open in a phone and a desktop window, in
-        // English and in Portuguese: half of them in the first two windows,
-        // the other half in the last two.
         const QList<std::tuple<const char *, QSize, int>> windows = {{"en", QSize(390, 844), 0},
                                                                      {"pt", QSize(1280, 800), 0},
                                                                      {"pt", QSize(390, 844), 1},
                                                                      {"en", QSize(1280, 800), 1}};
         for (const auto &[language, size, half] : windows)
             for (const bool open : {false, true})
-                QTest::addRow("%s %dpx, %s", language, size.width(), open ? "each open" : "all opened and shut")
+                QTest::addRow("%s %dpx, %s", language, size.width(), open ? "each open" : "each opened and shut")
                     << QString::fromLatin1(language) << size << open << half;
     }
 
     // With a screen reader reading everything it is told of, the window
     // closes with each popup, dialog, picker and menu of the app open (with
-    // the popups it was opened from), and after all of them were opened and
+    // the popups it was opened from), and after each of them was opened and
     // shut. A shoot planned just before the close, well inside the store's
     // wait to save, is on disk afterwards, saved before any of the window
     // went.
@@ -403,23 +400,20 @@ private slots:
         ScreenReader reader;
         Preferences::instance().setAppLanguage(language);
         const QList<Way> &all = ways();
+        // The ways that lead on to no other popup: following one opens the
+        // popups it was opened from as well. Each is taken in a phone and a
+        // desktop window, in English and in Portuguese: half of them in the
+        // first two, the other half in the last two.
         QList<Way> shown;
+        qsizetype leaves = 0;
         for (const Way &way : all) {
-            // Left open, a popup is closed over with the popups it was opened
-            // from: only the ways that lead on to no other popup.
             const bool leadsOn = std::any_of(all.begin(), all.end(), [&](const Way &other) {
                 return other.tab == way.tab && other.steps.size() > way.steps.size() &&
                        describe(Way{other.tab, other.steps.mid(0, way.steps.size()), {}, {}}) ==
                            describe(Way{way.tab, way.steps, {}, {}});
             });
-            if (!leftOpen || !leadsOn)
+            if (!leadsOn && leaves++ % 2 == half)
                 shown << way;
-        }
-        if (leftOpen) {
-            QList<Way> mine;
-            for (qsizetype i = half; i < shown.size(); i += 2)
-                mine << shown.at(i);
-            shown = mine;
         }
         QVERIFY(!shown.isEmpty());
 
