@@ -67,6 +67,4 @@ void end()
     q = {};
 }
 
-bool running() { return quiet().on; }
-
 } // namespace WindowTeardown

@@ -18,7 +18,5 @@ void begin();
 // Every window of the engine is gone: the bus hears again what a window
 // built afterwards in the same process says.
 void end();
-// Whether a teardown has begun and not ended.
-bool running();
 
 } // namespace WindowTeardown
