@@ -7,6 +7,7 @@
 #include "PopupNames.h"
 #include "ProgressBarAccessible.h"
 #include "WindowKeys.h"
+#include "WindowTeardown.h"
 
 #include <QIcon>
 #include <QQmlApplicationEngine>
@@ -38,8 +39,8 @@ void EngineSetup::prepare(QQmlEngine &engine)
     engine.addImageProvider(QStringLiteral("icon"), new IconProvider);
     FilePickers::useOwnLayout(engine);
     installProgressBarAccessibility();
-    // Every window the engine makes keeps its keyboard focus in sight, and
-    // Enter presses its focused button as Space does.
+    // Every window the engine makes keeps its keyboard focus in sight,
+    // Enter presses its focused button as Space does, and it goes quietly.
     if (auto *app = qobject_cast<QQmlApplicationEngine *>(&engine))
         QObject::connect(app, &QQmlApplicationEngine::objectCreated, app, [](QObject *object, const QUrl &) {
             auto *window = qobject_cast<QQuickWindow *>(object);
@@ -47,5 +48,6 @@ void EngineSetup::prepare(QQmlEngine &engine)
             WindowKeys::follow(window);
             FocusReturn::follow(window);
             PopupNames::follow(window);
+            WindowTeardown::follow(window);
         });
 }

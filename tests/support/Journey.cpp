@@ -4,6 +4,7 @@
 #include "LomvuApp.h"
 #include "Preferences.h"
 #include "QmlTestEnv.h"
+#include "WindowTeardown.h"
 
 #include <QCoreApplication>
 #include <QStandardPaths>
@@ -48,9 +49,14 @@ void Journey::stop()
     if (m_window)
         m_window->close();
     m_window = nullptr;
+    // As the end of the event loop does: a window whose close was refused
+    // goes all the same.
+    if (m_engine)
+        WindowTeardown::begin();
     m_engine.reset();
     // Deferred deletions of the old tree go before the store does.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    WindowTeardown::end();
     m_app.reset();
 }
 
