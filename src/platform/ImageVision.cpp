@@ -83,6 +83,14 @@ constexpr double straightEdge = 0.06;
 constexpr double straightCoverage = 0.75;
 // The long edges of a water line lie within this share of the width of it.
 constexpr double straightBand = 0.004;
+// A water line is in doubt while another line of long straight edges, one
+// of them at least this share of the width, covers this share of it farther
+// off, on an angle that differs from it by more than `agreeing` and no more
+// than this one (a rail running to a horizon a degree or two off it); any
+// roll is in doubt while a line across the picture disagrees with it so.
+constexpr double straightDoubt = 0.35;
+constexpr double doubtEdge = 0.35;
+constexpr double straightDoubtApart = 3 * CV_PI / 180;
 // Mean gradient (luma per pixel of the reduced plane) under which a picture
 // has no detail to follow.
 constexpr double minTexture = 0.004;
@@ -595,6 +603,17 @@ std::optional<double> levelFromSegments(const std::vector<cv::Vec4f> &segments, 
                 joined = true;
             }
     }
+    // Every line that covers part of the width, on a slant of its own and no
+    // pattern's, casts doubt on a roll it disagrees with (see `decide`).
+    // Counting those shorter than a roll needs keeps the doubt from coming
+    // and going with a line a few pixels longer at another size.
+    std::vector<Line> doubts = lines;
+    {
+        const std::vector<int> doubtHeights = patternHeights(doubts, band, w);
+        for (size_t i = doubts.size(); i-- > 0;)
+            if (doubtHeights[i] >= 3)
+                doubts.erase(doubts.begin() + std::ptrdiff_t(i));
+    }
     std::erase_if(lines, [](const Line &l) { return l.coverage < levelCoverage; });
     // How much the upright edges say: nothing below a fifth of the picture's
     // height in all, everything from two fifths on.
@@ -630,7 +649,8 @@ std::optional<double> levelFromSegments(const std::vector<cv::Vec4f> &segments, 
     };
     // The roll the best supported of `rolls` says, pulled by the upright
     // edges that agree with it, or nothing when they disagree.
-    auto decide = [&](const std::vector<Line> &rolls, auto support) -> std::optional<double> {
+    auto decide = [&](const std::vector<Line> &rolls, auto support, const std::vector<Line> &others,
+                      double farthestDoubt, bool fartherOnly) -> std::optional<double> {
         if (rolls.empty())
             return std::nullopt;
         // Ties go to the smaller angle, so that the answer does not depend on the edges' order.
@@ -645,7 +665,23 @@ std::optional<double> levelFromSegments(const std::vector<cv::Vec4f> &segments, 
         // a little their way; the upright edges, when they speak, pull it back by
         // their length.
         const double uprightWeight = uprightsSpeak * best.uprightLength;
-        return (best.angle * best.length + uprightMiddle * uprightWeight) / (best.length + uprightWeight);
+        const double roll = (best.angle * best.length + uprightMiddle * uprightWeight) / (best.length + uprightWeight);
+        // Another line across the picture a little off the roll's angle, even
+        // one taken for a road's or a rail's edge running into the distance,
+        // or one the upright edges contradict, leaves the roll in doubt, and a
+        // picture in doubt gives no horizon: a rail running to the horizon a
+        // degree off it, or a room's level window bars under verticals that
+        // lean as the camera looks down, read as a tilt of a level picture.
+        // Lines of a pattern (planks, slats) are no such line; a water line
+        // is doubted only by lines farther off than itself, not by the surf
+        // or the shore before it.
+        if (std::any_of(others.begin(), others.end(), [&](const Line &l) {
+                const double apart = std::abs(l.angle - roll);
+                return apart > agreeing && apart <= farthestDoubt &&
+                       (!fartherOnly || heightAt(l, w / 2.0) < heightAt(best, w / 2.0) - band);
+            }))
+            return std::nullopt;
+        return roll;
     };
     // A calm sea's or lake's water line runs straight across the picture,
     // while bands of cloud above it, lines of surf before it, or the crest
@@ -660,6 +696,17 @@ std::optional<double> levelFromSegments(const std::vector<cv::Vec4f> &segments, 
         std::vector<Edge> longEdges;
         const std::vector<Line> straight = straightLines(level, longEdges, straightBand * w, w);
         const std::vector<int> straightHeights = patternHeights(straight, straightBand * w, w);
+        std::vector<Line> straightDoubts = linesThrough(longEdges, straightBand * w, w, straightDoubt);
+        {
+            const std::vector<int> doubtHeights = patternHeights(straightDoubts, straightBand * w, w);
+            for (size_t i = straightDoubts.size(); i-- > 0;) {
+                double longest = 0;
+                for (const size_t e : straightDoubts[i].edges)
+                    longest = std::max(longest, longEdges[e].length);
+                if (doubtHeights[i] >= 3 || longest < doubtEdge * w)
+                    straightDoubts.erase(straightDoubts.begin() + std::ptrdiff_t(i));
+            }
+        }
         std::vector<Line> rolls;
         for (size_t i = 0; i < straight.size(); ++i) {
             Line l = withUprights(straight[i]);
@@ -676,7 +723,7 @@ std::optional<double> levelFromSegments(const std::vector<cv::Vec4f> &segments, 
             return sum + uprightsSpeak * l.uprightLength;
         };
         if (!rolls.empty())
-            return decide(rolls, pieces);
+            return decide(rolls, pieces, straightDoubts, straightDoubtApart, true);
     }
     std::vector<Line> rolls;
     // A line across the picture that is no pattern's, that upright edges do
@@ -698,7 +745,9 @@ std::optional<double> levelFromSegments(const std::vector<cv::Vec4f> &segments, 
             if (grid.coverage >= levelCoverage && uprightsSpeak * agreement(grid) > 0.5)
                 rolls.push_back(grid);
         }
-    return decide(rolls, [&](const Line &l) { return l.length + uprightsSpeak * l.uprightLength; });
+    return decide(
+        rolls, [&](const Line &l) { return l.length + uprightsSpeak * l.uprightLength; }, doubts, straightDoubtApart,
+        false);
 }
 
 } // namespace

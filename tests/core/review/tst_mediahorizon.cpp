@@ -602,6 +602,39 @@ void guardRail(QPainter &p)
     p.drawPolygon(QPolygonF{vanishing, towards(590).p2(), railBottom.p2()});
 }
 
+// A level plain whose far edge shows only on the left, the rest hidden by a
+// wooded hill, and a guard rail running from the near left across the whole
+// picture towards a vanishing point far off to the right: the rail's long
+// straight band rises a little over a degree across the picture, the only
+// long line in it, while the horizon it runs to is the short one.
+void railBeforeHiddenHorizon(QPainter &p)
+{
+    const double y = 430;
+    sky(p, y, QColor(110, 150, 200), QColor(212, 218, 224));
+    grassland(p, y);
+    QPainterPath wood;
+    wood.moveTo(720, y + 40);
+    Scatter s(59);
+    for (double x = 720; x <= canvasWidth + 800; x += 16)
+        wood.lineTo(x, y - 70 - 40 * std::min(1.0, (x - 720) / 300) - s(0, 18));
+    wood.lineTo(canvasWidth + 800, y + 40);
+    wood.closeSubpath();
+    p.fillPath(wood, QColor(50, 66, 52));
+    // Everything along the rail is a line towards a point 60 canvas widths
+    // away, a little above the rail's near end.
+    const double rise = std::tan(1.3 * M_PI / 180);
+    auto along = [&](double yAtLeft) { return QLineF(-800, yAtLeft, canvasWidth + 800, yAtLeft - rise * 3200); };
+    const QLineF railTop = along(640);
+    const QLineF railBottom = along(668);
+    for (double x = -760; x < canvasWidth + 800; x += 90) {
+        const double top = railTop.pointAt((x + 800) / 3200).y();
+        p.fillRect(QRectF(x, top, 9, 70), QColor(70, 70, 74));
+    }
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(205, 210, 215));
+    p.drawPolygon(QPolygonF{railTop.p1(), railTop.p2(), railBottom.p2(), railBottom.p1()});
+}
+
 using Draw = void (*)(QPainter &);
 
 // The scene turned counter-clockwise by `turn` degrees, enlarged so that no
@@ -733,6 +766,9 @@ void TestMediaHorizon::scenes()
     // A road running into the distance is no horizon, however straight its edges.
     const Scene roadScene{&road, {}};
     QTest::newRow("road into the distance, level") << roadScene << 0.0 << OptDouble();
+    // A long line across the picture on another angle than a shorter one
+    // leaves the horizon in doubt.
+    QTest::newRow("rail before a hidden horizon, level") << Scene{&railBeforeHiddenHorizon, {}} << 0.0 << OptDouble();
 }
 
 void TestMediaHorizon::photo_data() { scenes(); }
