@@ -635,6 +635,44 @@ void railBeforeHiddenHorizon(QPainter &p)
     p.drawPolygon(QPolygonF{railTop.p1(), railTop.p2(), railBottom.p2(), railBottom.p1()});
 }
 
+// A level room seen from above and to one side: the sill under a window of
+// glass blocks runs level across most of the width, while the upright edges
+// (a loudspeaker, the window's mullions, the legs of a low table) and the
+// boards of the table, seen in perspective, all lean two degrees one way.
+void roomFromAbove(QPainter &p)
+{
+    const double lean = std::tan(2 * M_PI / 180);
+    p.fillRect(QRectF(-800, -800, canvasWidth + 1600, 1400), QColor(215, 205, 190));
+    QLinearGradient floor(0, 560, 0, canvasHeight);
+    floor.setColorAt(0, QColor(170, 130, 85));
+    floor.setColorAt(1, QColor(150, 110, 70));
+    p.fillRect(QRectF(-800, 560, canvasWidth + 1600, 1200), floor);
+    // The window: blocks of glass above a level sill.
+    p.fillRect(QRectF(250, -100, 1250, 290), QColor(175, 185, 190));
+    p.fillRect(QRectF(240, 190, 1270, 14), QColor(120, 115, 110));
+    // An upright from its foot at (x, y0) up to y1, leaning as they all do.
+    auto upright = [&](double x, double y0, double y1, double width, QColor tone) {
+        p.setPen(QPen(tone, width));
+        p.drawLine(QLineF(x, y0, x - lean * (y0 - y1), y1));
+    };
+    for (double x = 330; x < 1500; x += 110)
+        upright(x, 190, -100, 6, QColor(235, 238, 240));
+    // The loudspeaker on the left.
+    for (double x = 60; x <= 200; x += 140)
+        upright(x, 600, 40, 8, QColor(90, 55, 30));
+    upright(130, 600, 40, 120, QColor(150, 100, 60));
+    // The low table: boards rising to the right, on legs.
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < 4; ++i) {
+        const double y = 420 + 28 * i;
+        const QPolygonF board{{380, y}, {1420, y - lean * 1040}, {1420, y + 20 - lean * 1040}, {380, y + 20}};
+        p.setBrush(QColor(100 + 15 * i, 70 + 10 * i, 40));
+        p.drawPolygon(board);
+    }
+    for (const double x : {400.0, 800.0, 1380.0})
+        upright(x, 720 - lean * (x - 380), 440 - lean * (x - 380), 16, QColor(70, 45, 25));
+}
+
 using Draw = void (*)(QPainter &);
 
 // The scene turned counter-clockwise by `turn` degrees, enlarged so that no
@@ -769,6 +807,7 @@ void TestMediaHorizon::scenes()
     // A long line across the picture on another angle than a shorter one
     // leaves the horizon in doubt.
     QTest::newRow("rail before a hidden horizon, level") << Scene{&railBeforeHiddenHorizon, {}} << 0.0 << OptDouble();
+    QTest::newRow("room from above, level") << Scene{&roomFromAbove, {}} << 0.0 << OptDouble();
 }
 
 void TestMediaHorizon::photo_data() { scenes(); }
