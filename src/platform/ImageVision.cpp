@@ -32,6 +32,10 @@ constexpr double minResponse = 0.08;
 // keep their angle to a few hundredths of a degree, the grain of a 4K frame is
 // averaged away, and the answer is the same for any size of the same picture.
 constexpr int horizonSide = 480;
+// A smaller copy the roll is read on again, and how far it may read
+// differently there before the roll is in doubt.
+constexpr int doubtSide = 400;
+constexpr double sameRoll = 0.5 * CV_PI / 180;
 // Edges shorter than the first share of the width are texture, not
 // structure; they count fully from the second share on.
 constexpr double minEdge = 0.03;
@@ -806,30 +810,51 @@ std::optional<QPointF> shift(const RegistrationPlane &from, const RegistrationPl
     return QPointF(s.x * to.scale, s.y * to.scale);
 }
 
+namespace {
+
+// The roll read from the picture reduced to `side` on its longer side.
+std::optional<double> rollAtSide(const cv::Mat &plane, int side)
+{
+    // The reduction averages every source pixel into the area it falls in,
+    // before any rounding to bytes, so that a 960 px frame and a 4000 px
+    // photo of the same scene come out as nearly the same picture.
+    const double k = double(side) / std::max(plane.cols, plane.rows);
+    cv::Mat reduced;
+    cv::resize(plane, reduced,
+               cv::Size(std::max(16, int(std::lround(plane.cols * k))), std::max(16, int(std::lround(plane.rows * k)))),
+               0, 0, k < 1 ? cv::INTER_AREA : cv::INTER_LINEAR);
+    cv::Mat bytes;
+    reduced.convertTo(bytes, CV_8U, 255.0);
+    // Grain left after the reduction would otherwise break long edges up.
+    cv::GaussianBlur(bytes, bytes, cv::Size(0, 0), 1.0);
+    std::vector<cv::Vec4f> found;
+    cv::createLineSegmentDetector(cv::LSD_REFINE_STD)->detect(bytes, found);
+    return levelFromSegments(found, bytes.cols, bytes.rows);
+}
+
+} // namespace
+
 std::optional<double> horizonAngle(std::span<const float> gray, int width, int height)
 {
     if (width < 16 || height < 16 || gray.size() != size_t(width) * height)
         return std::nullopt;
     // Every picture is looked at with the same longer side, whatever its size,
     // so that the same scene gives the same answer from a 960 px frame or a
-    // 4000 px photo: the lengths below are in pixels of that picture.
-    // The reduction averages every source pixel into the area it falls in,
-    // before any rounding to bytes, so that a 960 px frame and a 4000 px
-    // photo of the same scene come out as nearly the same 480 px picture.
-    const double k = double(horizonSide) / std::max(width, height);
-    cv::Mat reduced;
-    cv::resize(planeOf(gray, width, height), reduced,
-               cv::Size(std::max(16, int(std::lround(width * k))), std::max(16, int(std::lround(height * k)))), 0, 0,
-               k < 1 ? cv::INTER_AREA : cv::INTER_LINEAR);
-    cv::Mat bytes;
-    reduced.convertTo(bytes, CV_8U, 255.0);
-    // Grain left after the reduction would otherwise break long edges up.
-    cv::GaussianBlur(bytes, bytes, cv::Size(0, 0), 1.0);
-    const int w = bytes.cols;
-    const int h = bytes.rows;
-    std::vector<cv::Vec4f> found;
-    cv::createLineSegmentDetector(cv::LSD_REFINE_STD)->detect(bytes, found);
-    return levelFromSegments(found, w, h);
+    // 4000 px photo: the lengths in `levelFromSegments` are in pixels of that
+    // picture.
+    const cv::Mat plane = planeOf(gray, width, height);
+    const std::optional<double> roll = rollAtSide(plane, horizonSide);
+    if (!roll)
+        return std::nullopt;
+    // A smaller copy of the picture that reads another roll leaves it in
+    // doubt: a line that the grain, the reduction or a few pixels more or
+    // less of an edge made or broke reads differently there, and a level
+    // picture must not be called tilted on such a line. A smaller copy that
+    // finds nothing has only lost detail, which is no contradiction.
+    const std::optional<double> again = rollAtSide(plane, doubtSide);
+    if (again && std::abs(*again - *roll) > sameRoll)
+        return std::nullopt;
+    return roll;
 }
 
 bool faceDetectorReady() { return !(*detectors().borrow()).empty(); }
