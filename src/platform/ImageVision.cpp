@@ -32,6 +32,10 @@ constexpr double minResponse = 0.08;
 // keep their angle to a few hundredths of a degree, the grain of a 4K frame is
 // averaged away, and the answer is the same for any size of the same picture.
 constexpr int horizonSide = 480;
+// A smaller copy the roll is read on again, and how far it may read
+// differently there before the roll is in doubt.
+constexpr int doubtSide = 400;
+constexpr double sameRoll = 0.5 * CV_PI / 180;
 // Edges shorter than the first share of the width are texture, not
 // structure; they count fully from the second share on.
 constexpr double minEdge = 0.03;
@@ -83,6 +87,14 @@ constexpr double straightEdge = 0.06;
 constexpr double straightCoverage = 0.75;
 // The long edges of a water line lie within this share of the width of it.
 constexpr double straightBand = 0.004;
+// A water line is in doubt while another line of long straight edges, one
+// of them at least this share of the width, covers this share of it farther
+// off, on an angle that differs from it by more than `agreeing` and no more
+// than this one (a rail running to a horizon a degree or two off it); any
+// roll is in doubt while a line across the picture disagrees with it so.
+constexpr double straightDoubt = 0.35;
+constexpr double doubtEdge = 0.35;
+constexpr double straightDoubtApart = 3 * CV_PI / 180;
 // Mean gradient (luma per pixel of the reduced plane) under which a picture
 // has no detail to follow.
 constexpr double minTexture = 0.004;
@@ -595,6 +607,17 @@ std::optional<double> levelFromSegments(const std::vector<cv::Vec4f> &segments, 
                 joined = true;
             }
     }
+    // Every line that covers part of the width, on a slant of its own and no
+    // pattern's, casts doubt on a roll it disagrees with (see `decide`).
+    // Counting those shorter than a roll needs keeps the doubt from coming
+    // and going with a line a few pixels longer at another size.
+    std::vector<Line> doubts = lines;
+    {
+        const std::vector<int> doubtHeights = patternHeights(doubts, band, w);
+        for (size_t i = doubts.size(); i-- > 0;)
+            if (doubtHeights[i] >= 3)
+                doubts.erase(doubts.begin() + std::ptrdiff_t(i));
+    }
     std::erase_if(lines, [](const Line &l) { return l.coverage < levelCoverage; });
     // How much the upright edges say: nothing below a fifth of the picture's
     // height in all, everything from two fifths on.
@@ -630,7 +653,8 @@ std::optional<double> levelFromSegments(const std::vector<cv::Vec4f> &segments, 
     };
     // The roll the best supported of `rolls` says, pulled by the upright
     // edges that agree with it, or nothing when they disagree.
-    auto decide = [&](const std::vector<Line> &rolls, auto support) -> std::optional<double> {
+    auto decide = [&](const std::vector<Line> &rolls, auto support, const std::vector<Line> &others,
+                      double farthestDoubt, bool fartherOnly) -> std::optional<double> {
         if (rolls.empty())
             return std::nullopt;
         // Ties go to the smaller angle, so that the answer does not depend on the edges' order.
@@ -645,7 +669,23 @@ std::optional<double> levelFromSegments(const std::vector<cv::Vec4f> &segments, 
         // a little their way; the upright edges, when they speak, pull it back by
         // their length.
         const double uprightWeight = uprightsSpeak * best.uprightLength;
-        return (best.angle * best.length + uprightMiddle * uprightWeight) / (best.length + uprightWeight);
+        const double roll = (best.angle * best.length + uprightMiddle * uprightWeight) / (best.length + uprightWeight);
+        // Another line across the picture a little off the roll's angle, even
+        // one taken for a road's or a rail's edge running into the distance,
+        // or one the upright edges contradict, leaves the roll in doubt, and a
+        // picture in doubt gives no horizon: a rail running to the horizon a
+        // degree off it, or a room's level window bars under verticals that
+        // lean as the camera looks down, read as a tilt of a level picture.
+        // Lines of a pattern (planks, slats) are no such line; a water line
+        // is doubted only by lines farther off than itself, not by the surf
+        // or the shore before it.
+        if (std::any_of(others.begin(), others.end(), [&](const Line &l) {
+                const double apart = std::abs(l.angle - roll);
+                return apart > agreeing && apart <= farthestDoubt &&
+                       (!fartherOnly || heightAt(l, w / 2.0) < heightAt(best, w / 2.0) - band);
+            }))
+            return std::nullopt;
+        return roll;
     };
     // A calm sea's or lake's water line runs straight across the picture,
     // while bands of cloud above it, lines of surf before it, or the crest
@@ -660,6 +700,17 @@ std::optional<double> levelFromSegments(const std::vector<cv::Vec4f> &segments, 
         std::vector<Edge> longEdges;
         const std::vector<Line> straight = straightLines(level, longEdges, straightBand * w, w);
         const std::vector<int> straightHeights = patternHeights(straight, straightBand * w, w);
+        std::vector<Line> straightDoubts = linesThrough(longEdges, straightBand * w, w, straightDoubt);
+        {
+            const std::vector<int> doubtHeights = patternHeights(straightDoubts, straightBand * w, w);
+            for (size_t i = straightDoubts.size(); i-- > 0;) {
+                double longest = 0;
+                for (const size_t e : straightDoubts[i].edges)
+                    longest = std::max(longest, longEdges[e].length);
+                if (doubtHeights[i] >= 3 || longest < doubtEdge * w)
+                    straightDoubts.erase(straightDoubts.begin() + std::ptrdiff_t(i));
+            }
+        }
         std::vector<Line> rolls;
         for (size_t i = 0; i < straight.size(); ++i) {
             Line l = withUprights(straight[i]);
@@ -676,7 +727,7 @@ std::optional<double> levelFromSegments(const std::vector<cv::Vec4f> &segments, 
             return sum + uprightsSpeak * l.uprightLength;
         };
         if (!rolls.empty())
-            return decide(rolls, pieces);
+            return decide(rolls, pieces, straightDoubts, straightDoubtApart, true);
     }
     std::vector<Line> rolls;
     // A line across the picture that is no pattern's, that upright edges do
@@ -698,7 +749,9 @@ std::optional<double> levelFromSegments(const std::vector<cv::Vec4f> &segments, 
             if (grid.coverage >= levelCoverage && uprightsSpeak * agreement(grid) > 0.5)
                 rolls.push_back(grid);
         }
-    return decide(rolls, [&](const Line &l) { return l.length + uprightsSpeak * l.uprightLength; });
+    return decide(
+        rolls, [&](const Line &l) { return l.length + uprightsSpeak * l.uprightLength; }, doubts, straightDoubtApart,
+        false);
 }
 
 } // namespace
@@ -757,30 +810,51 @@ std::optional<QPointF> shift(const RegistrationPlane &from, const RegistrationPl
     return QPointF(s.x * to.scale, s.y * to.scale);
 }
 
+namespace {
+
+// The roll read from the picture reduced to `side` on its longer side.
+std::optional<double> rollAtSide(const cv::Mat &plane, int side)
+{
+    // The reduction averages every source pixel into the area it falls in,
+    // before any rounding to bytes, so that a 960 px frame and a 4000 px
+    // photo of the same scene come out as nearly the same picture.
+    const double k = double(side) / std::max(plane.cols, plane.rows);
+    cv::Mat reduced;
+    cv::resize(plane, reduced,
+               cv::Size(std::max(16, int(std::lround(plane.cols * k))), std::max(16, int(std::lround(plane.rows * k)))),
+               0, 0, k < 1 ? cv::INTER_AREA : cv::INTER_LINEAR);
+    cv::Mat bytes;
+    reduced.convertTo(bytes, CV_8U, 255.0);
+    // Grain left after the reduction would otherwise break long edges up.
+    cv::GaussianBlur(bytes, bytes, cv::Size(0, 0), 1.0);
+    std::vector<cv::Vec4f> found;
+    cv::createLineSegmentDetector(cv::LSD_REFINE_STD)->detect(bytes, found);
+    return levelFromSegments(found, bytes.cols, bytes.rows);
+}
+
+} // namespace
+
 std::optional<double> horizonAngle(std::span<const float> gray, int width, int height)
 {
     if (width < 16 || height < 16 || gray.size() != size_t(width) * height)
         return std::nullopt;
     // Every picture is looked at with the same longer side, whatever its size,
     // so that the same scene gives the same answer from a 960 px frame or a
-    // 4000 px photo: the lengths below are in pixels of that picture.
-    // The reduction averages every source pixel into the area it falls in,
-    // before any rounding to bytes, so that a 960 px frame and a 4000 px
-    // photo of the same scene come out as nearly the same 480 px picture.
-    const double k = double(horizonSide) / std::max(width, height);
-    cv::Mat reduced;
-    cv::resize(planeOf(gray, width, height), reduced,
-               cv::Size(std::max(16, int(std::lround(width * k))), std::max(16, int(std::lround(height * k)))), 0, 0,
-               k < 1 ? cv::INTER_AREA : cv::INTER_LINEAR);
-    cv::Mat bytes;
-    reduced.convertTo(bytes, CV_8U, 255.0);
-    // Grain left after the reduction would otherwise break long edges up.
-    cv::GaussianBlur(bytes, bytes, cv::Size(0, 0), 1.0);
-    const int w = bytes.cols;
-    const int h = bytes.rows;
-    std::vector<cv::Vec4f> found;
-    cv::createLineSegmentDetector(cv::LSD_REFINE_STD)->detect(bytes, found);
-    return levelFromSegments(found, w, h);
+    // 4000 px photo: the lengths in `levelFromSegments` are in pixels of that
+    // picture.
+    const cv::Mat plane = planeOf(gray, width, height);
+    const std::optional<double> roll = rollAtSide(plane, horizonSide);
+    if (!roll)
+        return std::nullopt;
+    // A smaller copy of the picture that reads another roll leaves it in
+    // doubt: a line that the grain, the reduction or a few pixels more or
+    // less of an edge made or broke reads differently there, and a level
+    // picture must not be called tilted on such a line. A smaller copy that
+    // finds nothing has only lost detail, which is no contradiction.
+    const std::optional<double> again = rollAtSide(plane, doubtSide);
+    if (again && std::abs(*again - *roll) > sameRoll)
+        return std::nullopt;
+    return roll;
 }
 
 bool faceDetectorReady() { return !(*detectors().borrow()).empty(); }

@@ -602,6 +602,77 @@ void guardRail(QPainter &p)
     p.drawPolygon(QPolygonF{vanishing, towards(590).p2(), railBottom.p2()});
 }
 
+// A level plain whose far edge shows only on the left, the rest hidden by a
+// wooded hill, and a guard rail running from the near left across the whole
+// picture towards a vanishing point far off to the right: the rail's long
+// straight band rises a little over a degree across the picture, the only
+// long line in it, while the horizon it runs to is the short one.
+void railBeforeHiddenHorizon(QPainter &p)
+{
+    const double y = 430;
+    sky(p, y, QColor(110, 150, 200), QColor(212, 218, 224));
+    grassland(p, y);
+    QPainterPath wood;
+    wood.moveTo(720, y + 40);
+    Scatter s(59);
+    for (double x = 720; x <= canvasWidth + 800; x += 16)
+        wood.lineTo(x, y - 70 - 40 * std::min(1.0, (x - 720) / 300) - s(0, 18));
+    wood.lineTo(canvasWidth + 800, y + 40);
+    wood.closeSubpath();
+    p.fillPath(wood, QColor(50, 66, 52));
+    // Everything along the rail is a line towards a point 60 canvas widths
+    // away, a little above the rail's near end.
+    const double rise = std::tan(1.3 * M_PI / 180);
+    auto along = [&](double yAtLeft) { return QLineF(-800, yAtLeft, canvasWidth + 800, yAtLeft - rise * 3200); };
+    const QLineF railTop = along(640);
+    const QLineF railBottom = along(668);
+    for (double x = -760; x < canvasWidth + 800; x += 90) {
+        const double top = railTop.pointAt((x + 800) / 3200).y();
+        p.fillRect(QRectF(x, top, 9, 70), QColor(70, 70, 74));
+    }
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(205, 210, 215));
+    p.drawPolygon(QPolygonF{railTop.p1(), railTop.p2(), railBottom.p2(), railBottom.p1()});
+}
+
+// A level room seen from above and to one side: the sill under a window of
+// glass blocks runs level across most of the width, while the upright edges
+// (a loudspeaker, the window's mullions, the legs of a low table) and the
+// boards of the table, seen in perspective, all lean two degrees one way.
+void roomFromAbove(QPainter &p)
+{
+    const double lean = std::tan(2 * M_PI / 180);
+    p.fillRect(QRectF(-800, -800, canvasWidth + 1600, 1400), QColor(215, 205, 190));
+    QLinearGradient floor(0, 560, 0, canvasHeight);
+    floor.setColorAt(0, QColor(170, 130, 85));
+    floor.setColorAt(1, QColor(150, 110, 70));
+    p.fillRect(QRectF(-800, 560, canvasWidth + 1600, 1200), floor);
+    // The window: blocks of glass above a level sill.
+    p.fillRect(QRectF(250, -100, 1250, 290), QColor(175, 185, 190));
+    p.fillRect(QRectF(240, 190, 1270, 14), QColor(120, 115, 110));
+    // An upright from its foot at (x, y0) up to y1, leaning as they all do.
+    auto upright = [&](double x, double y0, double y1, double width, QColor tone) {
+        p.setPen(QPen(tone, width));
+        p.drawLine(QLineF(x, y0, x - lean * (y0 - y1), y1));
+    };
+    for (double x = 330; x < 1500; x += 110)
+        upright(x, 190, -100, 6, QColor(235, 238, 240));
+    // The loudspeaker on the left.
+    for (double x = 60; x <= 200; x += 140)
+        upright(x, 600, 40, 8, QColor(90, 55, 30));
+    upright(130, 600, 40, 120, QColor(150, 100, 60));
+    // The low table: boards rising to the right, on legs.
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < 4; ++i) {
+        const double y = 420 + 28 * i;
+        const QPolygonF board{{380, y}, {1420, y - lean * 1040}, {1420, y + 20 - lean * 1040}, {380, y + 20}};
+        p.setBrush(QColor(100 + 15 * i, 70 + 10 * i, 40));
+        p.drawPolygon(board);
+    }
+    for (const double x : {400.0, 800.0, 1380.0})
+        upright(x, 720 - lean * (x - 380), 440 - lean * (x - 380), 16, QColor(70, 45, 25));
+}
+
 using Draw = void (*)(QPainter &);
 
 // The scene turned counter-clockwise by `turn` degrees, enlarged so that no
@@ -733,6 +804,10 @@ void TestMediaHorizon::scenes()
     // A road running into the distance is no horizon, however straight its edges.
     const Scene roadScene{&road, {}};
     QTest::newRow("road into the distance, level") << roadScene << 0.0 << OptDouble();
+    // A long line across the picture on another angle than a shorter one
+    // leaves the horizon in doubt.
+    QTest::newRow("rail before a hidden horizon, level") << Scene{&railBeforeHiddenHorizon, {}} << 0.0 << OptDouble();
+    QTest::newRow("room from above, level") << Scene{&roomFromAbove, {}} << 0.0 << OptDouble();
 }
 
 void TestMediaHorizon::photo_data() { scenes(); }
