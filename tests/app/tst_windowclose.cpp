@@ -68,10 +68,12 @@ ReviewCheck check(CheckID id, CheckStatus status)
 
 // A control clicked on the way to a popup: the index-th showing control of
 // that objectName in the topmost popup shown, else in the window's screens.
+// With a text, the control is an empty field, clicked and then typed into.
 struct Step {
     QString name;
     int index = 0;
     Qt::MouseButton button = Qt::LeftButton;
+    QString text;
 };
 
 // The way to one popup, dialog, picker or menu of the app: a root tab, then
@@ -87,7 +89,11 @@ QString describe(const Way &way)
 {
     QStringList parts{QStringLiteral("tab %1").arg(way.tab)};
     for (const Step &s : way.steps)
-        parts << QStringLiteral("%1#%2%3").arg(s.name).arg(s.index).arg(s.button == Qt::RightButton ? "(right)" : "");
+        parts << QStringLiteral("%1#%2%3%4")
+                     .arg(s.name)
+                     .arg(s.index)
+                     .arg(s.button == Qt::RightButton ? "(right)" : "")
+                     .arg(s.text.isEmpty() ? QString() : QStringLiteral("=\"%1\"").arg(s.text));
     return parts.join(QStringLiteral(" > ")) + QStringLiteral(" => ") + way.popup;
 }
 
@@ -150,6 +156,14 @@ QQuickItem *rowOf(QQuickItem *item)
 
 bool isControl(QQuickItem *item) { return item->inherits("QQuickAbstractButton") || item->inherits("QQuickComboBox"); }
 
+// An empty field a person can type into: some controls only show once it
+// holds text.
+bool isEmptyField(QQuickItem *item)
+{
+    return item->inherits("QQuickTextInput") && item->property("text").toString().isEmpty() &&
+           !item->property("readOnly").toBool();
+}
+
 // The showing items of that name under the scope, in tree order.
 QList<QQuickItem *> named(QQuickItem *scope, const QString &name)
 {
@@ -161,7 +175,8 @@ QList<QQuickItem *> named(QQuickItem *scope, const QString &name)
 }
 
 // What a person can try on a screen or in a popup: each named control, and
-// the first row of each list, clicked and right-clicked. The root tabs are
+// the first row of each list, clicked and right-clicked, and each empty
+// field typed into. The root tabs are
 // the walk's own way between screens; nothing that deletes is pressed, so
 // every way found stays open to the next window.
 QList<Step> tries(QQuickItem *scope)
@@ -178,6 +193,11 @@ QList<Step> tries(QQuickItem *scope)
         const bool tabs = name.startsWith(QLatin1String("sidebarTab")) || name.startsWith(QLatin1String("tabButton"));
         if (tabs)
             return;
+        if (!name.isEmpty() && isEmptyField(item)) {
+            const int index = seen.value(name);
+            seen[name] = index + 1;
+            out << Step{name, index, Qt::LeftButton, QStringLiteral("a")};
+        }
         if (!name.isEmpty() && isControl(item) && !name.contains(deletes)) {
             const int index = seen.value(name);
             seen[name] = index + 1;
@@ -185,11 +205,11 @@ QList<Step> tries(QQuickItem *scope)
             // only, and by both buttons.
             QQuickItem *list = rowOf(item);
             if (!list) {
-                out << Step{name, index, Qt::LeftButton};
+                out << Step{name, index, Qt::LeftButton, {}};
             } else if (const std::pair<QQuickItem *, QString> kind{list, name.section(u'_', 0, 0)};
                        !lists.contains(kind)) {
                 lists.insert(kind);
-                out << Step{name, index, Qt::LeftButton} << Step{name, index, Qt::RightButton};
+                out << Step{name, index, Qt::LeftButton, {}} << Step{name, index, Qt::RightButton, {}};
             }
             if (item->inherits("QQuickComboBox"))
                 return;
@@ -220,7 +240,13 @@ QString whereNow(QQuickWindow *window)
 bool press(Journey &j, const Step &step)
 {
     QQuickItem *item = named(scopeOf(j.window()), step.name).value(step.index);
-    return item && QmlTestEnv::click(item, {-1, -1}, step.button) && j.settle();
+    if (!item || !QmlTestEnv::click(item, {-1, -1}, step.button) || !j.settle())
+        return false;
+    if (!step.text.isEmpty()) {
+        j.type(step.text);
+        return item->property("text").toString() == step.text && j.settle();
+    }
+    return true;
 }
 
 // From wherever the window stands: popups closed, the tab's first screen,
@@ -283,6 +309,17 @@ QList<Way> walkThePopups(Journey &j, int tabs)
                 known.insert(next.popup);
                 found << next;
                 if (next.steps.size() < 4)
+                    places << next;
+                continue;
+            }
+            // Text in a field showed controls not there before: the place
+            // with the text typed is walked in turn.
+            if (!step.text.isEmpty()) {
+                const QStringList before = there.split(u',');
+                const QStringList after = whereNow(j.window()).split(u',');
+                const bool more = std::any_of(after.begin(), after.end(),
+                                              [&](const QString &name) { return !before.contains(name); });
+                if (more && next.steps.size() < 4)
                     places << next;
                 continue;
             }
@@ -360,13 +397,19 @@ private slots:
         QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
         QVERIFY(QAccessible::isActive());
         QStringList kinds;
+        bool typedPicker = false;
         for (const Way &way : ways()) {
             kinds << way.kind;
+            // A picker that only shows once a field holds text is reached too.
+            typedPicker = typedPicker || (way.kind == QLatin1String("QQuickComboBox") &&
+                                          std::any_of(way.steps.begin(), way.steps.end(),
+                                                      [](const Step &s) { return !s.text.isEmpty(); }));
             if (qEnvironmentVariableIsSet("LOMVU_WALK_DUMP"))
                 qDebug().noquote() << describe(way) << way.kind;
         }
         for (const char *kind : {"QQuickMenu", "QQuickDialog", "QQuickComboBox", "QQuickFileDialogImpl"})
             QVERIFY2(kinds.contains(QLatin1String(kind)), kind);
+        QVERIFY(typedPicker);
     }
 
     void windowClosesQuietly_data()
