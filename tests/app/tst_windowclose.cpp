@@ -6,6 +6,7 @@
 #include "Preferences.h"
 #include "QmlTestEnv.h"
 #include "ReviewRecord.h"
+#include "ScreenReader.h"
 #include "Shoot.h"
 #include "Shot.h"
 #include "store/ModelContainer.h"
@@ -29,36 +30,8 @@ Q_IMPORT_QML_PLUGIN(LomvuPlugin)
 
 namespace {
 
-// A screen reader reads every object it is told of: its name, role and
-// state, and the role of each of its ancestors up to the window.
-int &eventsRead()
-{
-    static int read = 0;
-    return read;
-}
-void readEvent(QAccessibleEvent *event)
-{
-    QAccessibleInterface *iface = event->accessibleInterface();
-    if (!iface || !iface->isValid())
-        return;
-    eventsRead() += iface->text(QAccessible::Name).isNull() ? 0 : 1;
-    (void)iface->role();
-    (void)iface->state();
-    for (QAccessibleInterface *up = iface->parent(); up && up->isValid(); up = up->parent())
-        (void)up->role();
-}
-
-// The update handler in place for as long as it lives.
-class ScreenReader {
-public:
-    ScreenReader() : m_previous(QAccessible::installUpdateHandler(readEvent)) {}
-    ~ScreenReader() { QAccessible::installUpdateHandler(m_previous); }
-    ScreenReader(const ScreenReader &) = delete;
-    ScreenReader &operator=(const ScreenReader &) = delete;
-
-private:
-    QAccessible::UpdateHandler m_previous;
-};
+using ScreenReaderEvents::eventsRead;
+using ScreenReaderEvents::readEvent;
 
 ReviewCheck check(CheckID id, CheckStatus status)
 {

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QAccessible>
+
+// A screen reader as the tests have one: it reads every object it is told of
+// (its name, role and state, and the role of each ancestor up to the window),
+// which is what turns an announcement of a half-destroyed item into a crash.
+namespace ScreenReaderEvents {
+inline int &eventsRead()
+{
+    static int read = 0;
+    return read;
+}
+inline void readEvent(QAccessibleEvent *event)
+{
+    QAccessibleInterface *iface = event->accessibleInterface();
+    if (!iface || !iface->isValid())
+        return;
+    eventsRead() += iface->text(QAccessible::Name).isNull() ? 0 : 1;
+    (void)iface->role();
+    (void)iface->state();
+    for (QAccessibleInterface *up = iface->parent(); up && up->isValid(); up = up->parent())
+        (void)up->role();
+}
+} // namespace ScreenReaderEvents
+
+// The reader's update handler, in place for as long as it lives.
+class ScreenReader {
+public:
+    ScreenReader() : m_previous(QAccessible::installUpdateHandler(ScreenReaderEvents::readEvent)) {}
+    ~ScreenReader() { QAccessible::installUpdateHandler(m_previous); }
+    ScreenReader(const ScreenReader &) = delete;
+    ScreenReader &operator=(const ScreenReader &) = delete;
+
+private:
+    QAccessible::UpdateHandler m_previous;
+};
