@@ -134,12 +134,12 @@ QCoro::Task<SyncReply<QByteArray>> BackendSyncAdapter::downloadObject(const QStr
 
 QCoro::Task<SyncReply<SyncDone>> BackendSyncAdapter::removeObjects(const QString &bucket, const QStringList &paths)
 {
+    if (!m_client)
+        co_return SyncReply<SyncDone>::failure(gone());
     for (const QString &path : paths) {
         if (const auto refused = refusal(folderOf(path)))
             co_return SyncReply<SyncDone>::failure(*refused);
     }
-    if (paths.isEmpty() && !currentUserID())
-        co_return SyncReply<SyncDone>::failure(gone());
     try {
         co_await m_client->removeObjects(bucket, paths);
         co_return SyncReply<SyncDone>(SyncDone{});
