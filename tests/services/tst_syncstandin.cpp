@@ -761,6 +761,173 @@ private slots:
         QCOMPARE(a.device->images(), b.device->images());
     }
 
+    // B takes the pictures of A's two shots (replaced on A, removed on A, or
+    // new to B on its first sync) and sends two of its own; at one stage of
+    // that pass the user picks a new picture on B for one of A's shots not
+    // yet taken. The pick is never overwritten: it stays on B and, after the
+    // next passes, stands on both devices and the server.
+    void pickDuringAPassStands_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("stage");
+        for (const char *kind : {"fetches", "takes off", "first sync"})
+            for (const char *stage :
+                 {"before the sends", "between two sends", "during the listing", "between two fetches"})
+                QTest::addRow("%s, %s", kind, stage) << QString::fromLatin1(kind) << QString::fromLatin1(stage);
+    }
+    void pickDuringAPassStands()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, stage);
+        const bool firstSync = kind == QLatin1String("first sync");
+        const QStringList theirs{QStringLiteral("Launch shot 0"), QStringLiteral("Launch shot 1")};
+        Device a = makeDevice();
+        addShoot(*a.device, QStringLiteral("Launch"), 2);
+        for (int i = 0; i < 2; ++i)
+            shotTitled(*a.device, theirs[i])->setStoryboard(png(1 + i));
+        QVERIFY(a.device->sync());
+        Device b = makeDevice();
+        if (!firstSync) {
+            QVERIFY(b.device->sync());
+            a.device->use();
+            for (int i = 0; i < 2; ++i)
+                shotTitled(*a.device, theirs[i])
+                    ->setStoryboard(kind == QLatin1String("fetches") ? std::optional(png(11 + i)) : std::nullopt);
+            QVERIFY(a.device->sync());
+        }
+        b.device->use();
+        addShoot(*b.device, QStringLiteral("Mine"), 2);
+        for (int i = 0; i < 2; ++i)
+            shotTitled(*b.device, QStringLiteral("Mine shot %1").arg(i))->setStoryboard(png(21 + i));
+
+        const QByteArray pick = png(30);
+        QString picked;
+        // Picks on one of A's shots, not the one whose object is being asked for.
+        auto pickOn = [&](const QString &asked) {
+            for (const QString &title : theirs) {
+                Shot *shot = shotTitled(*b.device, title);
+                if (!picked.isEmpty() || !shot || asked.endsWith(shot->syncIDText()))
+                    continue;
+                shot->setStoryboard(pick);
+                picked = title;
+            }
+        };
+        Hooked::Hooks hooks;
+        int uploads = 0, listings = 0;
+        if (stage == QLatin1String("before the sends"))
+            hooks.beforeEachUpload = [&](const QString &) { pickOn({}); };
+        else if (stage == QLatin1String("between two sends"))
+            hooks.afterEachUpload = [&](const QString &) {
+                if (++uploads == 1)
+                    pickOn({});
+            };
+        else if (stage == QLatin1String("during the listing"))
+            hooks.beforeEachListing = [&] {
+                if (++listings == 2) // the one that follows the sends
+                    pickOn({});
+            };
+        else
+            hooks.beforeEachDownload = [&](const QString &path) { pickOn(path); };
+        b.device->setClient(std::make_unique<Hooked>(std::make_unique<BackendSyncAdapter>(b.client.get()), hooks));
+        QVERIFY2(b.device->sync(), qPrintable(b.device->pass().failure()));
+        QVERIFY(!picked.isEmpty());
+        QCOMPARE(shotTitled(*b.device, picked)->storyboard(), std::optional(pick));
+
+        b.device->setClient(std::make_unique<BackendSyncAdapter>(b.client.get()));
+        QVERIFY(b.device->sync());
+        QVERIFY(a.device->sync());
+        QVERIFY(b.device->sync());
+        const QString id = shotTitled(*b.device, picked)->syncIDText();
+        QCOMPARE(shotTitled(*a.device, picked)->storyboard(), std::optional(pick));
+        QCOMPARE(shotTitled(*b.device, picked)->storyboard(), std::optional(pick));
+        QCOMPARE(server->object(bucket, uid + u'/' + id), pick);
+        QCOMPARE(a.device->images(), b.device->images());
+        QCOMPARE(server->objectPaths(bucket).size(), kind == QLatin1String("takes off") ? 3 : 4);
+    }
+
+    // A mark the last version left: A picked a new picture (3) over the one
+    // both devices had (1) after B had replaced that object (2), unfetched
+    // by A, and the send never left. After the update A's picture stands on
+    // both devices and the server, as it does with a mark of this version.
+    void markOfTheLastVersionKeepsTheNewerPicture_data()
+    {
+        QTest::addColumn<bool>("inTheLedger"); // else in the preference, as before the ledger
+        QTest::newRow("in the ledger") << true;
+        QTest::newRow("in the preference") << false;
+    }
+    void markOfTheLastVersionKeepsTheNewerPicture()
+    {
+        QFETCH(bool, inTheLedger);
+        Device a = makeDevice(), b = makeDevice();
+        addShoot(*a.device, QStringLiteral("Launch"), 1);
+        const QString title = QStringLiteral("Launch shot 0");
+        shotTitled(*a.device, title)->setStoryboard(png(1));
+        QVERIFY(a.device->sync());
+        QVERIFY(b.device->sync());
+        const QString id = shotTitled(*a.device, title)->syncIDText();
+        b.device->use();
+        shotTitled(*b.device, title)->setStoryboard(png(2));
+        QVERIFY(b.device->sync());
+
+        a.device->use();
+        shotTitled(*a.device, title)->setStoryboard(png(3));
+        // Marked as the last version marked: the last exchange's entries stay as they are.
+        SyncMeta earlier = a.device->meta();
+        QVERIFY(earlier.boardAt.contains(id));
+        earlier.boardSent.insert(id, StoryboardSync::signature(png(3)));
+        const QString scope = QStringLiteral("storyboards/") + uid;
+        a.device->context()->clearLedger(scope);
+        if (inTheLedger) {
+            earlier.storeDocuments();
+            a.device->context()->setLedgerEntry(scope, QString(QLatin1String("")), QByteArray("1"));
+            const QJsonObject entry{{"sig", earlier.boardSig.value(id)},
+                                    {"at", earlier.boardAt.value(id)},
+                                    {"sent", earlier.boardSent.value(id)}};
+            a.device->context()->setLedgerEntry(scope, id, QJsonDocument(entry).toJson(QJsonDocument::Compact));
+        } else {
+            earlier.store();
+        }
+        QVERIFY(a.device->context()->save());
+
+        QVERIFY2(a.device->sync(), qPrintable(a.device->pass().failure()));
+        QVERIFY(b.device->sync());
+        QVERIFY(a.device->sync());
+        QCOMPARE(shotTitled(*a.device, title)->storyboard(), std::optional(png(3)));
+        QCOMPARE(shotTitled(*b.device, title)->storyboard(), std::optional(png(3)));
+        QCOMPARE(server->object(bucket, uid + u'/' + id), png(3));
+    }
+
+    // Another user signs in on the device while its pass sends a picture: the
+    // pass ends without a word more to the server, and every picture of the
+    // first user stays on the shots and in the folder.
+    void passOfOneUserEndsWhenAnotherSignsIn()
+    {
+        Device a = makeDevice();
+        addShoot(*a.device, QStringLiteral("Launch"), 3);
+        for (int i = 0; i < 3; ++i)
+            shotTitled(*a.device, QStringLiteral("Launch shot %1").arg(i))->setStoryboard(png(1 + i));
+        QVERIFY(a.device->sync());
+        shotTitled(*a.device, QStringLiteral("Launch shot 0"))->setStoryboard(png(4));
+        const QString other = QStringLiteral("bea@example.com");
+        server->addUser(other);
+        Hooked::Hooks hooks;
+        hooks.afterEachUpload = [&](const QString &) {
+            QVERIFY(run(a.client->signOut()).ok());
+            QVERIFY(run(a.client->sendEmailLink(other, callback)).ok());
+            QVERIFY(run(a.client->exchangeCallback(server->emailLink(other), callback)).ok());
+        };
+        a.device->setClient(std::make_unique<Hooked>(std::make_unique<BackendSyncAdapter>(a.client.get()), hooks));
+        QVERIFY(!a.device->sync());
+
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(shotTitled(*a.device, QStringLiteral("Launch shot %1").arg(i))->storyboard(),
+                     std::optional(png(i ? 1 + i : 4)));
+        QCOMPARE(server->objectPaths(bucket).size(), 3);
+        QCOMPARE(
+            server->object(bucket, uid + u'/' + shotTitled(*a.device, QStringLiteral("Launch shot 0"))->syncIDText()),
+            png(4));
+    }
+
     // The shots' pictures still go with a shoot deleted on either device.
     void deletedShootTakesItsPictures()
     {

@@ -109,20 +109,21 @@ QString ledgerScope(const QString &user) { return QStringLiteral("storyboards/")
 const QString movedMark = QString(QLatin1String(""));
 const QByteArray ledgerForm("2");
 
-// Marks of the first form kept the time of the object they saw in "at", and
-// none when none was listed; "at" itself is then the last exchange's or an
-// earlier mark's. Read as the later form, they keep what they meant.
-QStringList seenFromAt(SyncMeta &meta)
+// A mark of the first form kept no trace of the object the listing showed
+// when it was made: "at" stayed the last exchange's time (and went when
+// nothing was listed). So it cannot tell another device's object that stood
+// there unfetched from one written after the send. The mark goes: the
+// picture then counts as changed here against the last exchange, and a
+// change made on this device is sent over whatever stands there.
+QStringList dropEarlierMarks(SyncMeta &meta)
 {
     QStringList changed;
     for (auto it = meta.boardSent.cbegin(); it != meta.boardSent.cend(); ++it) {
-        if (meta.boardSeen.contains(it.key()))
-            continue;
-        const auto at = meta.boardAt.constFind(it.key());
-        if (at != meta.boardAt.cend())
-            meta.boardSeen.insert(it.key(), *at);
-        changed.append(it.key());
+        if (!meta.boardSeen.contains(it.key()))
+            changed.append(it.key());
     }
+    for (const QString &id : std::as_const(changed))
+        meta.boardSent.remove(id);
     return changed;
 }
 
@@ -147,7 +148,7 @@ SyncMeta SyncMeta::load(ModelContext *context)
     const QString scope = ledgerScope(*meta.user);
     const QHash<QString, QByteArray> entries = context->ledger(scope);
     if (!entries.contains(movedMark)) {
-        seenFromAt(meta);
+        dropEarlierMarks(meta);
         QSet<QString> ids;
         for (const BoardField &field : boardFields)
             for (auto it = (meta.*field.map).cbegin(); it != (meta.*field.map).cend(); ++it)
@@ -170,7 +171,7 @@ SyncMeta SyncMeta::load(ModelContext *context)
         }
     }
     if (entries.value(movedMark) != ledgerForm) {
-        for (const QString &id : seenFromAt(meta))
+        for (const QString &id : dropEarlierMarks(meta))
             meta.keepBoard(context, id);
         context->setLedgerEntry(scope, movedMark, ledgerForm);
     }

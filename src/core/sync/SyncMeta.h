@@ -48,8 +48,8 @@ struct SyncMeta {
     // store's ledger (one entry a shot, under "storyboards/<user>"). Storyboard
     // maps found in the preference (an older version kept them there) move
     // into the ledger the first time it is read for that user. Marks written
-    // before boardSeen existed kept the object's time in boardAt (and none
-    // when no object was listed); they are read with that as boardSeen.
+    // before boardSeen existed do not say which object they were made over;
+    // they are dropped, so that the picture they name is sent again.
     static SyncMeta load(ModelContext *context);
     // The preference with the storyboard maps left empty: they live in the ledger.
     void storeDocuments() const;

@@ -13,7 +13,19 @@ QString userChanged()
              "A conta com sessão iniciada mudou durante a sincronização.")
         .text();
 }
+// A storage path's first segment: the folder of the user whose object it is.
+QString folderOf(const QString &path) { return path.section(QLatin1Char('/'), 0, 0); }
 } // namespace
+
+std::optional<QString> BackendSyncAdapter::refusal(const QString &folder) const
+{
+    const auto user = currentUserID();
+    if (!m_client || !user)
+        return gone();
+    if (folder.toLower() != *user)
+        return userChanged();
+    return std::nullopt;
+}
 
 std::optional<QString> BackendSyncAdapter::currentUserID() const
 {
@@ -61,10 +73,13 @@ QCoro::Task<SyncReply<std::optional<QString>>> BackendSyncAdapter::writeRow(cons
 QCoro::Task<SyncReply<QList<StoredObject>>>
 BackendSyncAdapter::listObjects(const QString &bucket, const QString &folder, int limit, int offset)
 {
-    if (!m_client)
-        co_return SyncReply<QList<StoredObject>>::failure(gone());
+    if (const auto refused = refusal(folder))
+        co_return SyncReply<QList<StoredObject>>::failure(*refused);
     try {
         const QList<StorageObject> objects = co_await m_client->listObjects(bucket, folder, limit, offset);
+        // Another user's session may have answered it: that is no listing of this folder.
+        if (const auto refused = refusal(folder))
+            co_return SyncReply<QList<StoredObject>>::failure(*refused);
         QList<StoredObject> out;
         out.reserve(objects.size());
         for (const StorageObject &o : objects)
@@ -80,8 +95,8 @@ QCoro::Task<SyncReply<SyncDone>> BackendSyncAdapter::uploadObject(const QString 
                                                                   const QString &cacheControl, bool upsert)
 {
     Q_UNUSED(cacheControl); // the client always sends the storage service's "max-age=3600"
-    if (!m_client)
-        co_return SyncReply<SyncDone>::failure(gone());
+    if (const auto refused = refusal(folderOf(path)))
+        co_return SyncReply<SyncDone>::failure(*refused, SyncFault::refused);
     try {
         co_await m_client->uploadObject(bucket, path, bytes, contentType, upsert);
         co_return SyncReply<SyncDone>(SyncDone{});
@@ -97,12 +112,17 @@ QCoro::Task<SyncReply<SyncDone>> BackendSyncAdapter::uploadObject(const QString 
 
 QCoro::Task<SyncReply<QByteArray>> BackendSyncAdapter::downloadObject(const QString &bucket, const QString &path)
 {
-    if (!m_client)
-        co_return SyncReply<QByteArray>::failure(gone());
+    if (const auto refused = refusal(folderOf(path)))
+        co_return SyncReply<QByteArray>::failure(*refused);
     try {
         const QByteArray bytes = co_await m_client->downloadObject(bucket, path, StoryboardBound::maxBytes);
+        if (const auto refused = refusal(folderOf(path)))
+            co_return SyncReply<QByteArray>::failure(*refused);
         co_return SyncReply<QByteArray>(bytes);
     } catch (const BackendError &e) {
+        // An answer to another user's session says nothing of this object.
+        if (const auto refused = refusal(folderOf(path)))
+            co_return SyncReply<QByteArray>::failure(*refused);
         SyncFault fault = SyncFault::other;
         if (e.kind() == BackendError::badResponse && e.code() == QLatin1String("tooLarge"))
             fault = SyncFault::tooLarge;
@@ -116,6 +136,10 @@ QCoro::Task<SyncReply<SyncDone>> BackendSyncAdapter::removeObjects(const QString
 {
     if (!m_client)
         co_return SyncReply<SyncDone>::failure(gone());
+    for (const QString &path : paths) {
+        if (const auto refused = refusal(folderOf(path)))
+            co_return SyncReply<SyncDone>::failure(*refused);
+    }
     try {
         co_await m_client->removeObjects(bucket, paths);
         co_return SyncReply<SyncDone>(SyncDone{});

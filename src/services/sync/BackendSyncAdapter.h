@@ -7,6 +7,9 @@
 
 // The sync pass's view of the backend client: each request's BackendError
 // becomes a failed reply carrying its description in the application language.
+// Like the rows, the storage requests belong to the user whose folder they
+// name: once another user is signed in they are refused, sent or not, so that a
+// pass begun for one user never takes the other's empty folder for its own.
 class BackendSyncAdapter : public SyncBackend {
 public:
     explicit BackendSyncAdapter(BackendClient *client) : m_client(client) {}
@@ -28,5 +31,9 @@ public:
     QCoro::Task<SyncReply<SyncDone>> removeObjects(const QString &bucket, const QStringList &paths) override;
 
 private:
+    // Why a request on `folder` may not go (or its answer not count): no one
+    // signed in, or someone other than the folder's user.
+    std::optional<QString> refusal(const QString &folder) const;
+
     QPointer<BackendClient> m_client;
 };

@@ -270,7 +270,8 @@ QCoro::Task<SyncReply<SyncDone>> run(SyncBackend *backend, QPointer<ModelContext
     QMap<QString, QString> remote = listed.value().at;
     QHash<QString, qint64> sizes = listed.value().sizes;
 
-    // What each shot held when the pass began: its picture's signature and length.
+    // What each shot holds as the pass decides: its picture's signature and length,
+    // read when the pass begins and kept with each picture the pass puts on it.
     struct Held {
         QString sig;
         qint64 size = 0;
@@ -319,10 +320,15 @@ QCoro::Task<SyncReply<SyncDone>> run(SyncBackend *backend, QPointer<ModelContext
         return facts;
     };
     auto judge = [&](const QString &id) { return PictureExchange::decide(factsOf(id)); };
-    // The picture the ledger names, which the shot still holds when it is unchanged.
-    auto namedOf = [&](const QString &id) {
-        const PictureExchange::Facts facts = factsOf(id);
-        return facts.sent ? facts.sent : facts.sig;
+    // Whether the shot still holds what the pass decided from. The user picks
+    // and removes pictures while the pass runs: a shot changed since is left
+    // as it is, and the next pass sends that change.
+    auto stillHeld = [&](const QString &id) {
+        const std::optional<QByteArray> now = imageOf(id);
+        const std::optional<Held> &then = held.value(id);
+        if (!now || !then)
+            return !now && !then;
+        return now->size() == then->size && signature(*now) == then->sig;
     };
     auto forget = [&](const QString &id) {
         meta.boardAt.remove(id);
@@ -560,7 +566,6 @@ QCoro::Task<SyncReply<SyncDone>> run(SyncBackend *backend, QPointer<ModelContext
             leaveOut(LeftOut::tooLargeThere);
             continue;
         }
-        const auto before = imageOf(it.key());
         auto bytes = co_await backend->downloadObject(bucket, pathOf(uid, it.key()));
         if (!bytes.ok() && bytes.fault() == SyncFault::tooLarge) {
             leaveOut(LeftOut::tooLargeThere);
@@ -587,8 +592,7 @@ QCoro::Task<SyncReply<SyncDone>> run(SyncBackend *backend, QPointer<ModelContext
             continue;
         }
         QPointer<Shot> shot = shots.value(it.key());
-        // Deleted or given a new image while the download ran: the next pass sends that one up.
-        if (!shot || shot->storyboard() != before)
+        if (!shot || !stillHeld(it.key()))
             continue;
         shot->setStoryboard(bytes.value());
         const QString sig = signature(bytes.value());
@@ -628,8 +632,7 @@ QCoro::Task<SyncReply<SyncDone>> run(SyncBackend *backend, QPointer<ModelContext
             co_return Reply::failure(asked.error());
         if (asked.ok() || asked.fault() == SyncFault::tooLarge)
             continue; // still there: only the listing missed it
-        const auto image = imageOf(id);
-        if (!image || signature(*image) != namedOf(id))
+        if (!stillHeld(id))
             continue;
         takeOff(id);
     }

@@ -19,8 +19,8 @@ private slots:
     void metaReading_data();
     void metaReading();
     void boardsLiveBesideTheRecords();
-    void marksOfAnEarlierFormKeepWhatTheySaw_data();
-    void marksOfAnEarlierFormKeepWhatTheySaw();
+    void marksOfAnEarlierFormGoTheRestStays_data();
+    void marksOfAnEarlierFormGoTheRestStays();
 
     void cacheRoundTripAndFolderCreation();
     void cacheReading_data();
@@ -158,16 +158,17 @@ void TestSyncMeta::boardsLiveBesideTheRecords()
     QCOMPARE(SyncMeta::load(profile.context()), documents);
 }
 
-// Marks written before a mark kept the object it saw on its own held that
-// object's time in "at" (none when no object was listed). They read as marks
-// that saw that object, the rest of each entry as it was, and are kept so.
-void TestSyncMeta::marksOfAnEarlierFormKeepWhatTheySaw_data()
+// Marks written before a mark kept the object it saw on its own left "at" as
+// the last exchange's (and removed it when no object was listed): they cannot
+// say what stood there. They read as no mark, the rest of each entry as it
+// was, and are kept so.
+void TestSyncMeta::marksOfAnEarlierFormGoTheRestStays_data()
 {
     QTest::addColumn<bool>("inThePreference"); // the form before the ledger
     QTest::newRow("in the ledger") << false;
     QTest::newRow("in the preference") << true;
 }
-void TestSyncMeta::marksOfAnEarlierFormKeepWhatTheySaw()
+void TestSyncMeta::marksOfAnEarlierFormGoTheRestStays()
 {
     QFETCH(bool, inThePreference);
     TempProfile profile;
@@ -176,9 +177,9 @@ void TestSyncMeta::marksOfAnEarlierFormKeepWhatTheySaw()
     const QString t0 = QStringLiteral("2026-12-12T10:00:00.000Z"), t1 = QStringLiteral("2026-12-12T11:00:00.000Z");
     SyncMeta earlier;
     earlier.user = user;
-    earlier.boardSig = {{"seen", "sig/1"}, {"settled", "sig/4"}};
-    earlier.boardAt = {{"seen", t0}, {"settled", t1}};
-    earlier.boardSent = {{"seen", "sig/2"}, {"none listed", "sig/3"}};
+    earlier.boardSig = {{"marked", "sig/1"}, {"settled", "sig/4"}};
+    earlier.boardAt = {{"marked", t0}, {"settled", t1}};
+    earlier.boardSent = {{"marked", "sig/2"}, {"none listed", "sig/3"}};
     if (inThePreference) {
         earlier.store();
     } else {
@@ -187,7 +188,7 @@ void TestSyncMeta::marksOfAnEarlierFormKeepWhatTheySaw()
         const QString scope = QStringLiteral("storyboards/") + user;
         profile.context()->setLedgerEntry(scope, QString(QLatin1String("")), QByteArray("1"));
         profile.context()->setLedgerEntry(
-            scope, QStringLiteral("seen"),
+            scope, QStringLiteral("marked"),
             QByteArray(R"({"sig":"sig/1","at":"2026-12-12T10:00:00.000Z","sent":"sig/2"})"));
         profile.context()->setLedgerEntry(scope, QStringLiteral("none listed"), QByteArray(R"({"sent":"sig/3"})"));
         profile.context()->setLedgerEntry(scope, QStringLiteral("settled"),
@@ -195,7 +196,7 @@ void TestSyncMeta::marksOfAnEarlierFormKeepWhatTheySaw()
         QVERIFY(profile.context()->save());
     }
     SyncMeta expected = earlier;
-    expected.boardSeen = {{"seen", t0}};
+    expected.boardSent.clear();
 
     const SyncMeta read = SyncMeta::load(profile.context());
     QCOMPARE(read, expected);
