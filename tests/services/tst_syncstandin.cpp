@@ -43,7 +43,7 @@ QByteArray picture(int n, const char *format = "PNG")
 QByteArray png(int n) { return picture(n); }
 
 // A device's backend that lets something happen at chosen points of a pass:
-// right after it first read the rows (before it writes any), just before it
+// just before and right after it first read the rows (before it writes any), just before it
 // first lists the storyboard folder (after it read and wrote the rows), before
 // each listing, before each write of a row, before and after each upload and
 // before each download of a picture. An upload that `uploadLeaves` turns down
@@ -52,6 +52,7 @@ class Hooked : public SyncBackend {
 public:
     using Hook = std::function<QCoro::Task<>()>;
     struct Hooks {
+        Hook beforeFirstRead;
         Hook afterFirstRead;
         Hook beforeFirstListing;
         std::function<void()> beforeEachListing;
@@ -65,6 +66,8 @@ public:
     std::optional<QString> currentUserID() const override { return m_inner->currentUserID(); }
     QCoro::Task<SyncReply<QList<SyncRow>>> readRows() override
     {
+        if (auto hook = std::exchange(m_hooks.beforeFirstRead, nullptr))
+            co_await hook();
         auto rows = co_await m_inner->readRows();
         if (auto hook = std::exchange(m_hooks.afterFirstRead, nullptr))
             co_await hook();
@@ -219,7 +222,7 @@ class TestSyncStandIn : public QObject {
     std::unique_ptr<BackendStandIn> server;
     QString uid;
 
-    Device makeDevice()
+    Device makeDevice(const QString &email = QStringLiteral("ana@example.com"))
     {
         Device d;
         d.sessions = std::make_unique<MemorySessionStore>();
@@ -228,8 +231,8 @@ class TestSyncStandIn : public QObject {
         // A stalled server is cut off quickly here; the application keeps the client's default.
         d.client->setTransferTimeout(250);
         run(d.client->restore());
-        run(d.client->sendEmailLink(QStringLiteral("ana@example.com"), callback));
-        run(d.client->exchangeCallback(server->emailLink(QStringLiteral("ana@example.com")), callback));
+        run(d.client->sendEmailLink(email, callback));
+        run(d.client->exchangeCallback(server->emailLink(email), callback));
         d.device = std::make_unique<SyncDevice>(std::make_unique<BackendSyncAdapter>(d.client.get()));
         return d;
     }
@@ -926,6 +929,35 @@ private slots:
         QCOMPARE(
             server->object(bucket, uid + u'/' + shotTitled(*a.device, QStringLiteral("Launch shot 0"))->syncIDText()),
             png(4));
+    }
+
+    // Another account signed in before the pass read the rows: its documents
+    // are not this pass's, and nothing of them is applied here.
+    void rowsOfAnotherUserAreNotApplied()
+    {
+        Device a = makeDevice();
+        a.device->context()->insert(
+            new GearItem(QStringLiteral("Rode NTG5"), GearKind::shotgunMic, QString(), std::nullopt, false));
+        QVERIFY(a.device->sync());
+        const QString other = QStringLiteral("bea@example.com");
+        server->addUser(other);
+        Device b = makeDevice(other);
+        b.device->context()->insert(
+            new GearItem(QStringLiteral("Zoom F3"), GearKind::recorder32bit, QString(), std::nullopt, false));
+        QVERIFY(b.device->sync());
+
+        Hooked::Hooks hooks;
+        bool switched = false;
+        hooks.beforeFirstRead = [&]() -> QCoro::Task<> {
+            co_await a.client->signOut();
+            co_await a.client->sendEmailLink(other, callback);
+            switched = co_await a.client->exchangeCallback(server->emailLink(other), callback);
+        };
+        a.device->setClient(std::make_unique<Hooked>(std::make_unique<BackendSyncAdapter>(a.client.get()), hooks));
+        QVERIFY(!a.device->sync());
+        QVERIFY(switched);
+        QVERIFY(gearNamed(*a.device, QStringLiteral("Rode NTG5")));
+        QVERIFY(!gearNamed(*a.device, QStringLiteral("Zoom F3")));
     }
 
     // The shots' pictures still go with a shoot deleted on either device.

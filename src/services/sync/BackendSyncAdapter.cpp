@@ -3,16 +3,12 @@
 #include "BackendErrorText.h"
 #include "StoryboardBound.h"
 #include "SyncLimits.h"
+#include "SyncPass.h"
 
 namespace {
 QString describe(const BackendError &e) { return BackendErrorText::of(e).text(); }
 QString gone() { return L("You are not signed in.", "Não tens sessão iniciada.").text(); }
-QString userChanged()
-{
-    return L("The signed-in user changed during the sync.",
-             "A conta com sessão iniciada mudou durante a sincronização.")
-        .text();
-}
+QString userChanged() { return SyncPass::userChanged(); }
 // A storage path's first segment: the folder of the user whose object it is.
 QString folderOf(const QString &path) { return path.section(QLatin1Char('/'), 0, 0); }
 } // namespace

@@ -50,6 +50,13 @@ bool movesForward(const QString &read, const QString &written)
     return !before.isValid() || !after.isValid() || after >= before;
 }
 
+// Whether what the backend just answered was answered for `uid`'s session.
+bool readFor(const SyncBackend *backend, const QString &uid)
+{
+    const auto user = backend->currentUserID();
+    return user && user->toLower() == uid;
+}
+
 } // namespace
 
 QString SyncPass::stampsStandStill()
@@ -58,6 +65,13 @@ QString SyncPass::stampsStandStill()
              "The backend needs its latest migrations.",
              "O servidor não deu uma hora nova a uma alteração, por isso as alterações de outro dispositivo podiam "
              "ser substituídas. O backend precisa das migrações mais recentes.")
+        .text();
+}
+
+QString SyncPass::userChanged()
+{
+    return L("The signed-in user changed during the sync.",
+             "A conta com sessão iniciada mudou durante a sincronização.")
         .text();
 }
 
@@ -153,10 +167,14 @@ QCoro::Task<SyncReply<SyncDone>> SyncPass::pass(SyncBackend *backend, QPointer<M
             co_return Reply::failure(storeClosed);
     }
 
-    // Nothing is applied or written unless the rows were read whole.
+    // Nothing is applied or written unless the rows were read whole, and
+    // for this pass's user: rows read after another account signed in are
+    // that account's, and applying them here would take this user's records.
     auto read = co_await backend->readRows();
     if (!read.ok())
         co_return Reply::failure(read.error());
+    if (!readFor(backend, uid))
+        co_return Reply::failure(userChanged());
     // Documents beyond a plan's limits are no real account's: nothing of them is taken.
     if (const auto refusal = SyncLimits::check(read.value()))
         co_return Reply::failure(*refusal);
@@ -222,6 +240,8 @@ QCoro::Task<SyncReply<SyncDone>> SyncPass::pass(SyncBackend *backend, QPointer<M
             auto again = co_await backend->readRows();
             if (!again.ok())
                 co_return Reply::failure(again.error());
+            if (!readFor(backend, uid))
+                co_return Reply::failure(userChanged());
             if (const auto refusal = SyncLimits::check(again.value()))
                 co_return Reply::failure(*refusal);
             if (!self || !context)

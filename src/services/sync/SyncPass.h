@@ -60,6 +60,8 @@ public:
     // What a pass says when a write came back with the very stamp it was
     // filtered on (a backend whose trigger stamps whole seconds, or none).
     static QString stampsStandStill();
+    // What a pass says when another account signed in while it ran.
+    static QString userChanged();
 
 signals:
     void stateChanged();
