@@ -190,8 +190,11 @@ private slots:
             QVERIFY(tree.root);
             tree.take(tree.root);
             tree.watching = true;
+            const auto told = [&] {
+                return describe(way) + QStringLiteral(": ") + tree.heard.mid(0, 8).join(QStringLiteral(", "));
+            };
             QVERIFY(j.click(row));
-            QTRY_VERIFY_WITH_TIMEOUT(!tree.root, 15000);
+            QTRY_VERIFY2_WITH_TIMEOUT(!tree.root, qPrintable(told()), 15000);
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             tree.newRoot = rootView(j.window());
             QVERIFY(tree.newRoot);
@@ -203,8 +206,7 @@ private slots:
                                       qPrintable(describe(way)), 15000);
             QVERIFY(j.settle());
             tree.watching = false;
-            QVERIFY2(tree.heard.isEmpty(), qPrintable(describe(way) + QStringLiteral(": ") +
-                                                      tree.heard.mid(0, 8).join(QStringLiteral(", "))));
+            QVERIFY2(tree.heard.isEmpty(), qPrintable(told()));
             QCOMPARE(storedLanguage(j), next);
             language = next;
         }
