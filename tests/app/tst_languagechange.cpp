@@ -157,9 +157,10 @@ private slots:
             QAccessible::installUpdateHandler(previous);
             oldTree() = {};
         });
-        Preferences::instance().setAppLanguage(first);
         Journey j;
+        Preferences::instance().setAppLanguage(first);
         QVERIFY(j.start(size));
+        QCOMPARE(storedLanguage(j), first);
         fillForTheWalk(j.context());
 
         QString language = first;

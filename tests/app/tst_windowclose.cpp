@@ -82,7 +82,6 @@ private slots:
         QFETCH(bool, leftOpen);
         QFETCH(int, half);
         ScreenReader reader;
-        Preferences::instance().setAppLanguage(language);
         const QList<Way> &all = ways();
         // The ways that lead on to no other popup, each taken in a phone and
         // a desktop window, in English and in Portuguese: half of them in the
@@ -96,7 +95,9 @@ private slots:
         eventsRead() = 0;
         int windows = 0;
         for (qsizetype first = 0; first < shown.size(); first = leftOpen ? first + 1 : shown.size()) {
+            // After the profile's own start in English.
             Journey j;
+            Preferences::instance().setAppLanguage(language);
             QVERIFY(j.start(size));
             fillForTheWalk(j.context());
             const qsizetype last = leftOpen ? first + 1 : shown.size();
