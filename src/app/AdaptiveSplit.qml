@@ -142,13 +142,6 @@ Item {
         anchors.fill: parent
         orientation: Qt.Horizontal
         visible: split.regular
-        // Going, the split view hides what holds its stacks and only then
-        // deletes them, and each would tell a screen reader it is shown
-        // while half gone. Hidden first, they go without a word.
-        Component.onDestruction: {
-            side.visible = false
-            detail.visible = false
-        }
 
         StackView {
             id: side

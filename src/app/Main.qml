@@ -17,6 +17,8 @@ ApplicationWindow {
     // changed it has returned.
     Repeater {
         model: [TreeLanguage.key]
+        // The old tree says nothing more as it goes; the new one is heard.
+        onItemRemoved: (index, item) => TreeTeardown.retire(item)
         delegate: RootView {
             width: window.contentItem.width
             height: window.contentItem.height

@@ -1,28 +1,14 @@
 #include "WindowTeardown.h"
 
+#include "TreeTeardown.h"
 #include "store/ModelContext.h"
 
-#include <QAccessible>
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QQuickWindow>
+#include <utility>
 
 namespace {
-
-// The accessibility bus has one update handler per process; while the window
-// is taken apart it is this one, which passes nothing on.
-struct Quiet {
-    bool on = false;
-    QAccessible::UpdateHandler previous = nullptr;
-};
-
-Quiet &quiet()
-{
-    static Quiet state;
-    return state;
-}
-
-void dropEvent(QAccessibleEvent *) {}
-
+bool closing = false;
 } // namespace
 
 namespace WindowTeardown {
@@ -47,24 +33,22 @@ void follow(QQuickWindow *window)
 
 void begin()
 {
-    Quiet &q = quiet();
-    if (q.on)
+    if (std::exchange(closing, true))
         return;
-    q.on = true;
-    // Before any item goes: an edit made just before the close is kept even if
-    // taking the window apart were to fail.
+    // Saved even when no window is left to take apart.
     if (ModelContext *context = ModelContext::main(); context && context->hasChanges())
         context->save();
-    q.previous = QAccessible::installUpdateHandler(dropEvent);
+    // Every window goes the way a tree rebuilt in one does.
+    for (QWindow *window : QGuiApplication::topLevelWindows())
+        if (auto *quick = qobject_cast<QQuickWindow *>(window))
+            TreeTeardown::retireTree(quick);
 }
 
 void end()
 {
-    Quiet &q = quiet();
-    if (!q.on)
+    if (!std::exchange(closing, false))
         return;
-    QAccessible::installUpdateHandler(q.previous);
-    q = {};
+    TreeTeardown::releaseAll();
 }
 
 } // namespace WindowTeardown

@@ -18,18 +18,14 @@
 
 namespace {
 
-// A page is hidden before it goes. Deleted while shown inside a hidden
-// item (a split's stacks are hidden as the split goes), it would tell a
-// screen reader it is shown from its own destructor, half gone already.
-void hideAndDelete(QQuickItem *page, bool now)
+// A page popped is hidden before it goes: deleted while shown, it would tell
+// a screen reader it is shown from its own destructor, half gone already.
+void hideAndDelete(QQuickItem *page)
 {
     if (!page)
         return;
     page->setVisible(false);
-    if (now)
-        delete page;
-    else
-        page->deleteLater();
+    page->deleteLater();
 }
 
 } // namespace
@@ -38,11 +34,12 @@ NavigationHost::NavigationHost(QObject *parent) : QObject(parent) {}
 
 NavigationHost::~NavigationHost()
 {
-    // The pages are ours whatever item shows them.
+    // The pages are ours whatever item shows them. The host goes with its
+    // tree, whose teardown the bus hears nothing of.
     for (const QPointer<QQuickItem> &page : std::as_const(m_pages))
-        hideAndDelete(page, true);
+        delete page.data();
     for (const QPointer<QQuickItem> &page : std::as_const(m_retired))
-        hideAndDelete(page, true);
+        delete page.data();
 }
 
 void NavigationHost::setRegular(bool regular)
@@ -226,7 +223,7 @@ void NavigationHost::purge()
 {
     const QList<QPointer<QQuickItem>> retired = std::exchange(m_retired, {});
     for (const QPointer<QQuickItem> &page : retired)
-        hideAndDelete(page, false);
+        hideAndDelete(page);
 }
 
 void NavigationHost::watch(QObject *record)

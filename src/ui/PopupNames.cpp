@@ -1,4 +1,5 @@
 #include "PopupNames.h"
+#include "TreeTeardown.h"
 
 #include <QQmlContext>
 #include <QQmlProperty>
@@ -44,7 +45,8 @@ void PopupNames::nameShown()
         return;
     const QList<QQuickItem *> items = m_overlay->childItems();
     for (QQuickItem *item : items) {
-        if (!item->inherits("QQuickPopupItem"))
+        // Nor of a tree going while the window stays.
+        if (!item->inherits("QQuickPopupItem") || TreeTeardown::isGoing(item))
             continue;
         // It joins the overlay a moment before it shows.
         connect(item, &QQuickItem::visibleChanged, this, &PopupNames::nameShown, Qt::UniqueConnection);

@@ -5,7 +5,7 @@
 #include "PlanOpenRequests.h"
 #include "Preferences.h"
 #include "Shoot.h"
-#include "store/ModelContainer.h"
+#include "TempProfile.h"
 #include "store/ModelContext.h"
 
 #include <QApplication>
@@ -46,19 +46,6 @@ class TestSaveBeforeClose : public QObject {
     {
         QQuickItem *item = j.waitFor(QString::fromLatin1(name));
         return item ? item->property("text").toString() : QStringLiteral("<%1 missing>").arg(QLatin1String(name));
-    }
-
-    // The shoots a fresh start of the store finds on disk.
-    static QStringList storedShoots(const QString &path)
-    {
-        QString error;
-        auto container = ModelContainer::open(path, &error);
-        if (!container)
-            return {error};
-        QStringList titles;
-        for (Shoot *s : container->mainContext()->fetch<Shoot>())
-            titles << s->title();
-        return titles;
     }
 
 private slots:
@@ -131,7 +118,7 @@ private slots:
         QVERIFY(window->close());
         j.stop();
         full.release();
-        QCOMPARE(storedShoots(j.storePath()), QStringList());
+        QCOMPARE(storedShootTitles(j.storePath()), QStringList());
         QCOMPARE(QDir(files).entryList(QDir::Files), filesBefore);
     }
 
@@ -217,13 +204,13 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(!window->isVisible(), 30000);
             QVERIFY(!j.context()->hasChanges());
             j.stop();
-            QCOMPARE(storedShoots(j.storePath()), QStringList{title});
+            QCOMPARE(storedShootTitles(j.storePath()), QStringList{title});
         } else if (answer == QLatin1String("quit")) {
             QVERIFY(j.click(QStringLiteral("unsavedCloseQuit")));
             QTRY_VERIFY(!window->isVisible());
             j.stop(); // the last save fails too: the shoot is gone, as chosen
             full.release();
-            QCOMPARE(storedShoots(j.storePath()), QStringList());
+            QCOMPARE(storedShootTitles(j.storePath()), QStringList());
         } else {
             j.key(Qt::Key_Escape);
             QTRY_VERIFY(!question->property("visible").toBool());
@@ -239,7 +226,7 @@ private slots:
             // ...and the next close goes through.
             QVERIFY(window->close());
             j.stop();
-            QCOMPARE(storedShoots(j.storePath()), QStringList{title});
+            QCOMPARE(storedShootTitles(j.storePath()), QStringList{title});
         }
     }
 };

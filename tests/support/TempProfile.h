@@ -34,3 +34,7 @@ private:
     std::unique_ptr<ModelContainer> m_container;
     QString m_error;
 };
+
+// The titles of the shoots a fresh start of the store at `storePath` finds on
+// disk (the error, when it does not open).
+QStringList storedShootTitles(const QString &storePath);
