@@ -10,19 +10,24 @@ import Lomvu
 // beside it in its group (the options under one parent) and choose it, as in
 // a platform's radio group.
 //
+// A control rather than a button: a button keeps a checked state of its own
+// and tells it to the screen reader over `chosen`.
+//
 // The look is a segment of a segmented picker; a screen that draws its
 // options otherwise (tiles) sets `background` and `contentItem` and draws
 // them from `chosen`.
-AbstractButton {
+Control {
     id: option
 
     property bool chosen: false
+    property string text
     // Optional: the symbol drawn before the text.
     property string symbol: ""
+    readonly property bool down: tap.pressed
     readonly property bool choiceOption: true
+    signal clicked()
 
-    // Never checkable: a checked state of its own could part from `chosen`.
-    checkable: false
+    focusPolicy: Qt.StrongFocus
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
                             implicitContentWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
@@ -33,15 +38,33 @@ AbstractButton {
     Accessible.name: text
     Accessible.checkable: true
     Accessible.checked: option.chosen
+    Accessible.focusable: true
     Accessible.onPressAction: option.clicked()
     Accessible.onToggleAction: option.clicked()
+
+    TapHandler {
+        id: tap
+        onTapped: {
+            if (option.focusPolicy & Qt.ClickFocus)
+                option.forceActiveFocus(Qt.MouseFocusReason)
+            option.clicked()
+        }
+    }
+    Keys.onSpacePressed: event => { if (!event.isAutoRepeat) option.clicked() }
+    Keys.onReturnPressed: event => { if (!event.isAutoRepeat) option.clicked() }
+    Keys.onEnterPressed: event => { if (!event.isAutoRepeat) option.clicked() }
 
     // The next option of the group in `step`'s direction that can take the
     // keyboard, or null at the group's end.
     function neighbour(step) {
         if (!parent)
             return null
-        const options = parent.children.filter(o => o.choiceOption === true && o.visible && o.enabled)
+        const options = []
+        for (let i = 0; i < parent.children.length; ++i) {
+            const o = parent.children[i]
+            if (o.choiceOption === true && o.visible && o.enabled)
+                options.push(o)
+        }
         const at = options.indexOf(option)
         if (at < 0)
             return null
@@ -54,8 +77,10 @@ AbstractButton {
             event.accepted = false
             return
         }
-        next.forceActiveFocus(Qt.TabFocusReason)
+        // Chosen first: the choice may move the keyboard (a list shows
+        // other rows), and the keyboard stays on the option.
         next.clicked()
+        next.forceActiveFocus(Qt.TabFocusReason)
     }
     Keys.onLeftPressed: event => go(-1, event)
     Keys.onRightPressed: event => go(1, event)

@@ -6,12 +6,14 @@
 #include "InSight.h"
 #include "Journey.h"
 #include "LongLists.h"
+#include "MediaFiles.h"
 #include "Preferences.h"
 #include "QmlTestEnv.h"
 #include "ReviewRecord.h"
 #include "ScreenReader.h"
 #include "Shoot.h"
 #include "Shot.h"
+#include "TechniqueAssets.h"
 #include "store/ModelContext.h"
 
 #include <QAbstractItemModel>
@@ -22,6 +24,8 @@
 #include <QImage>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QtGui/private/qguiapplication_p.h>
 #include <QtGui/qpa/qplatformaccessibility.h>
@@ -784,6 +788,16 @@ private slots:
         QFETCH(bool, keys);
         QFETCH(QSize, size);
         ScreenReader reader;
+        // A technique offers its directions only where their clips differ.
+        QTemporaryDir clips;
+        if (group == QLatin1String("direction")) {
+            for (const char *clip : {"orbit", "arc-left"})
+                QVERIFY(MediaFiles::ffmpeg(
+                    clips.filePath(QLatin1String(clip) + QStringLiteral(".mp4")),
+                    {"-f", "lavfi", "-i", "testsrc=size=64x36:rate=10:duration=1", "-pix_fmt", "yuv420p"}));
+            TechniqueAssets::setSearchFolders({clips.path()}, {clips.path()});
+        }
+        const auto defaults = qScopeGuard([] { TechniqueAssets::setSearchFolders({}, {}); });
         Journey j;
         QVERIFY(j.start(size));
         QQuickItem *within = openChoice(j, group);
@@ -796,8 +810,8 @@ private slots:
                 QVERIFY2(j.tabToName(pick), qPrintable(pick));
                 j.key(Qt::Key_Space);
             } else {
-                QVERIFY(j.reveal(option));
-                QVERIFY(j.click(option));
+                QVERIFY2(j.reveal(option), qPrintable(pick));
+                QVERIFY2(j.click(option), qPrintable(pick));
             }
             QVERIFY(j.settle());
             QString heard;
@@ -825,7 +839,7 @@ private slots:
         QVERIFY(within);
         QVERIFY(j.tabToName(QStringLiteral("tab_shots")));
         for (const auto &[key, landed] : QList<std::pair<Qt::Key, const char *>>{{Qt::Key_Right, "tab_gear"},
-                                                                                 {Qt::Key_Right, "tab_client"},
+                                                                                 {Qt::Key_Right, "tab_lightSound"},
                                                                                  {Qt::Key_Left, "tab_gear"},
                                                                                  {Qt::Key_Left, "tab_shots"},
                                                                                  {Qt::Key_Left, "tab_shots"}}) {
