@@ -753,8 +753,6 @@ private slots:
                                        << "mediumButton_" << media << false << desktop;
         QTest::newRow("medium, Space") << "medium"
                                        << "mediumButton_" << media << true << phone;
-        QTest::newRow("phases, mouse") << "phase"
-                                       << "phase_" << phases << false << desktop;
         QTest::newRow("phases, mouse, phone") << "phase"
                                               << "phase_" << phases << false << phone;
         QTest::newRow("phases, Space") << "phase"

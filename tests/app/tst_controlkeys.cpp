@@ -189,16 +189,20 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("open");
         QTest::addColumn<QString>("place");
+        QTest::addColumn<int>("down"); // places passed with the arrow first
         const QSize desktop(1280, 800);
         const QSize phone(390, 844);
-        QTest::newRow("Port") << desktop << QStringLiteral("Port") << false << QStringLiteral("Porto");
-        QTest::newRow("Port, its list open") << phone << QStringLiteral("Port") << true << QStringLiteral("Porto");
+        QTest::newRow("Port") << desktop << QStringLiteral("Port") << false << QStringLiteral("Porto") << 0;
+        QTest::newRow("Port, from Peso da Régua")
+            << desktop << QStringLiteral("Port") << false << QStringLiteral("Porto") << 11;
+        QTest::newRow("Port, from Peso da Régua, its list open")
+            << phone << QStringLiteral("Port") << true << QStringLiteral("Porto") << 11;
         QTest::newRow("ponta, in lower case")
-            << phone << QStringLiteral("ponta") << false << QStringLiteral("Ponta Delgada");
-        QTest::newRow("set, the accent left out")
-            << desktop << QStringLiteral("setu") << true << QStringLiteral("Setúbal");
+            << phone << QStringLiteral("ponta") << false << QStringLiteral("Ponta Delgada") << 0;
+        QTest::newRow("setu, the accent left out")
+            << desktop << QStringLiteral("setu") << true << QStringLiteral("Setúbal") << 0;
         QTest::newRow("Peso da, a space inside")
-            << desktop << QStringLiteral("Peso da") << false << QStringLiteral("Peso da Régua (Douro)");
+            << desktop << QStringLiteral("Peso da") << false << QStringLiteral("Peso da Régua (Douro)") << 0;
     }
     // Typing in the new-shoot Location picker, closed or with its list open,
     // goes to the first place that starts with what was typed so far; Return
@@ -209,6 +213,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(bool, open);
         QFETCH(QString, place);
+        QFETCH(int, down);
         Journey j;
         QVERIFY(j.start(size));
         QVERIFY(j.openTab(QStringLiteral("Shoots")));
@@ -218,6 +223,8 @@ private slots:
         QVERIFY(tabToName(j, QStringLiteral("placeCombo"), 30));
         QQuickItem *combo = focused(j);
         QObject *list = combo->property("popup").value<QObject *>();
+        for (int i = 0; i < down; ++i)
+            j.key(Qt::Key_Down);
         if (open) {
             j.key(Qt::Key_Space);
             QTRY_VERIFY(list->property("opened").toBool());
