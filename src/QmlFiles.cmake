@@ -13,13 +13,14 @@ set(LOMVU_QML_FILES
     ui/RowList.qml
     ui/ListRow.qml
     ui/RowGrid.qml
+    ui/ChoiceOption.qml
+    ui/ChoiceGroup.qml
     app/SaveFailureBanner.qml
     app/RootTabBar.qml
     features/home/HomeView.qml
     features/home/AppSettingsView.qml
     features/account/AccountView.qml
     features/learn/LearnHomeView.qml
-    features/learn/LearnSegments.qml
     features/learn/LearnLinkRow.qml
     features/learn/CompletionRing.qml
     features/learn/YourCameraBox.qml

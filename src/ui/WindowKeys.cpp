@@ -3,9 +3,11 @@
 #include "RowInView.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QStyleHints>
 
 WindowKeys::WindowKeys(QQuickWindow *window) : QObject(window), m_window(window)
 {
@@ -33,7 +35,85 @@ bool WindowKeys::eventFilter(QObject *watched, QEvent *event)
         m_kept.append(key->key());
         return true;
     }
-    return pressedButton(key);
+    return typedAhead(key) || pressedButton(key);
+}
+
+namespace {
+
+// A text as type-ahead compares it: case folded, accents dropped.
+QString folded(const QString &text)
+{
+    QString out;
+    for (const QChar c : text.normalized(QString::NormalizationForm_D))
+        if (c.category() != QChar::Mark_NonSpacing)
+            out += c;
+    return out.toCaseFolded();
+}
+
+// The combo box holding the keyboard, itself or through its open list.
+QQuickItem *pickerOf(QQuickItem *focus)
+{
+    for (QQuickItem *item = focus; item; item = item->parentItem()) {
+        if (item->inherits("QQuickComboBox"))
+            return item->property("editable").toBool() ? nullptr : item;
+        if (item->inherits("QQuickPopupItem")) {
+            QObject *popup = item->parent();
+            QObject *owner = popup ? popup->parent() : nullptr;
+            return owner && owner->inherits("QQuickComboBox") ? qobject_cast<QQuickItem *>(owner) : nullptr;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+bool WindowKeys::typedAhead(QKeyEvent *key)
+{
+    if ((key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) != Qt::NoModifier)
+        return false;
+    const QString text = key->text();
+    if (text.isEmpty() || !text.at(0).isPrint())
+        return false;
+    QQuickItem *combo = pickerOf(m_window->activeFocusItem());
+    if (!combo)
+        return false;
+    const bool goesOn = combo == m_typedInto && m_sinceTyped.isValid() &&
+                        m_sinceTyped.elapsed() < QGuiApplication::styleHints()->keyboardInputInterval();
+    // Space opens a picker, unless it is part of a name being typed.
+    if (text.at(0).isSpace() && !goesOn)
+        return false;
+    m_typed = goesOn ? m_typed + text : text;
+    m_typedInto = combo;
+    m_sinceTyped.start();
+
+    const QString wanted = folded(m_typed);
+    const int count = combo->property("count").toInt();
+    int found = -1;
+    for (int i = 0; i < count && found < 0; ++i) {
+        QString entry;
+        QMetaObject::invokeMethod(combo, "textAt", Q_RETURN_ARG(QString, entry), Q_ARG(int, i));
+        if (folded(entry).startsWith(wanted))
+            found = i;
+    }
+    if (found < 0)
+        return true;
+    QObject *popup = combo->property("popup").value<QObject *>();
+    if (popup && popup->property("visible").toBool()) {
+        // The open list's highlight moves only a step at a time.
+        for (int steps = 0; steps < count; ++steps) {
+            const int at = combo->property("highlightedIndex").toInt();
+            if (at == found)
+                break;
+            QMetaObject::invokeMethod(combo, at < found ? "incrementCurrentIndex" : "decrementCurrentIndex");
+        }
+        return true;
+    }
+    if (combo->property("currentIndex").toInt() != found) {
+        // As a pick from the list: the screen hears of it through `activated`.
+        combo->setProperty("currentIndex", found);
+        QMetaObject::invokeMethod(combo, "activated", Q_ARG(int, found));
+    }
+    return true;
 }
 
 bool WindowKeys::keptFromRow(QKeyEvent *key)

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QString>
 
 class QKeyEvent;
 class QQuickItem;
@@ -24,6 +26,10 @@ class QQuickWindow;
 //     does, wherever no control of its own takes the key first (a list's row
 //     opening on Enter, a field, a dialog's accept). Enter is sent as a Space
 //     press and release, so a button that reacts to both behaves the same.
+//  3. Typing in a picker (a combo box, closed or open) goes to its first
+//     entry that starts with what was typed so far, in any case and with or
+//     without accents; a pause as long as the platform's for type-ahead
+//     starts the text anew.
 class WindowKeys : public QObject {
 public:
     // Follows `window` for as long as it lives; a second call does nothing.
@@ -37,8 +43,13 @@ private:
     bool keptFromRow(QKeyEvent *key);
     bool pressedButton(QKeyEvent *key);
     bool tabIntoRows(QQuickItem *focus, bool forward);
+    bool typedAhead(QKeyEvent *key);
 
     QPointer<QQuickWindow> m_window;
     // Keys whose press was kept from a row: their release is kept too.
     QList<int> m_kept;
+    // What was typed into a picker, and when last.
+    QPointer<QQuickItem> m_typedInto;
+    QString m_typed;
+    QElapsedTimer m_sinceTyped;
 };

@@ -6,21 +6,26 @@
 #include "InSight.h"
 #include "Journey.h"
 #include "LongLists.h"
+#include "MediaFiles.h"
 #include "Preferences.h"
 #include "QmlTestEnv.h"
 #include "ReviewRecord.h"
 #include "ScreenReader.h"
 #include "Shoot.h"
 #include "Shot.h"
+#include "TechniqueAssets.h"
 #include "store/ModelContext.h"
 
 #include <QAbstractItemModel>
 #include <QAccessible>
 #include <QApplication>
 #include <QDir>
+#include <QHash>
 #include <QImage>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QtGui/private/qguiapplication_p.h>
 #include <QtGui/qpa/qplatformaccessibility.h>
@@ -294,6 +299,8 @@ QStringList faults(QQuickWindow *window, const QString &screen, const QString &r
 {
     QStringList out;
     bool seen = false;
+    // The texts on each page that say the page's own title.
+    QHash<QAccessibleInterface *, int> titlesShown;
     walk(QAccessible::queryAccessibleInterface(window), [&](QAccessibleInterface *iface) {
         const QAccessible::State state = iface->state();
         if (qEnvironmentVariableIsSet("LOMVU_A11Y_DUMP"))
@@ -317,6 +324,13 @@ QStringList faults(QQuickWindow *window, const QString &screen, const QString &r
             if (page && page->text(QAccessible::Name).trimmed() == name)
                 out << QStringLiteral("%1: \"%2\" heard twice, as the page and its list, at %3")
                            .arg(screen, name, where(iface->object()));
+        }
+        if (iface->role() == QAccessible::StaticText || iface->role() == QAccessible::Heading) {
+            QAccessibleInterface *page = pageOf(iface);
+            const QString text = iface->text(QAccessible::Name).trimmed();
+            if (page && !text.isEmpty() && page->text(QAccessible::Name).trimmed() == text && ++titlesShown[page] == 2)
+                out << QStringLiteral("%1: the page's title \"%2\" heard twice at %3")
+                           .arg(screen, text, where(iface->object()));
         }
         if (const QString twice = heardTwice(iface); !twice.isEmpty()) {
             out << QStringLiteral("%1: \"%2\" heard twice at %3").arg(screen, twice, where(iface->object()));
@@ -592,7 +606,7 @@ private slots:
         QVERIFY(act(QStringLiteral("typeTile_wedding"), press));
         QTRY_VERIFY(QAccessible::queryAccessibleInterface(j.find(QStringLiteral("typeTile_wedding")))->state().checked);
         QVERIFY(act(QStringLiteral("mediumButton_photo"), press));
-        QTRY_VERIFY(j.find(QStringLiteral("mediumButton_photo"))->property("checked").toBool());
+        QTRY_VERIFY(j.find(QStringLiteral("mediumButton_photo"))->property("chosen").toBool());
         QQuickItem *indoor = j.waitFor(QStringLiteral("indoorSwitch"));
         const bool wasIndoor = indoor->property("checked").toBool();
         QVERIFY(act(QStringLiteral("indoorSwitch"), toggle));
@@ -641,17 +655,199 @@ private slots:
             else
                 QVERIFY(j.click(button));
             QVERIFY(j.settle());
-            QVERIFY(button->property("checked").toBool());
+            QVERIFY(button->property("chosen").toBool());
             QVERIFY(QAccessible::queryAccessibleInterface(button)->state().checked);
         }
         const QString other = medium == QLatin1String("video") ? QStringLiteral("photo") : QStringLiteral("video");
-        QVERIFY(!j.find(QStringLiteral("mediumButton_") + other)->property("checked").toBool());
+        QVERIFY(!j.find(QStringLiteral("mediumButton_") + other)->property("chosen").toBool());
 
         QVERIFY(j.click(QStringLiteral("titleField")));
         j.type(QStringLiteral("Pier"));
         QVERIFY(j.click(QStringLiteral("createButton")));
         QTRY_COMPARE(j.context()->fetchCount<Shoot>(), 1);
         QCOMPARE(j.context()->fetch<Shoot>().first()->mediumRaw(), medium);
+    }
+
+    // Opens the screen holding a one-of-several group; returns what holds it.
+    static QQuickItem *openChoice(Journey &j, const QString &group)
+    {
+        if (group == QLatin1String("medium")) {
+            if (!j.openTab(QStringLiteral("Shoots")) || !j.click(QStringLiteral("planShootButton")))
+                return nullptr;
+            return j.waitFor(QStringLiteral("mediumButton_video")) && j.settle() ? QmlTestEnv::rootOf(j.window())
+                                                                                 : nullptr;
+        }
+        if (group == QLatin1String("section")) {
+            if (!j.openTab(QStringLiteral("Learn")) ||
+                !j.click(QmlTestEnv::findPrefixed(QmlTestEnv::rootOf(j.window()), QStringLiteral("lessonRow_"))))
+                return nullptr;
+            return j.waitFor(QStringLiteral("lessonView"));
+        }
+        if (group == QLatin1String("direction")) {
+            if (!j.openTab(QStringLiteral("Learn")))
+                return nullptr;
+            QQuickItem *row = j.waitFor(QStringLiteral("techniqueLibraryRow"));
+            if (!row || !j.reveal(row) || !j.click(row) || !j.click(j.waitFor(QStringLiteral("techniqueSearch"))))
+                return nullptr;
+            j.type(QStringLiteral("Orbit"));
+            if (!j.click(j.waitFor(QStringLiteral("card_orbit"))))
+                return nullptr;
+            return j.waitFor(QStringLiteral("techniqueDetailView"));
+        }
+        QQuickItem *detail = j.planShoot(QStringLiteral("Harbour"));
+        if (!detail || group == QLatin1String("tab"))
+            return detail;
+        if (group == QLatin1String("language")) {
+            if (!j.click(QStringLiteral("shootMenuButton")) || !j.click(j.waitFor(QStringLiteral("shareClientItem"))))
+                return nullptr;
+            QQuickItem *choice = j.waitFor(QStringLiteral("languageChoice"));
+            return choice && j.settle() ? choice : nullptr;
+        }
+        if (!j.click(j.waitFor(QStringLiteral("onSetButton"))))
+            return nullptr;
+        QQuickItem *stack = j.waitFor(QStringLiteral("onSetStack"));
+        return stack && j.settle() ? stack->parentItem() : nullptr;
+    }
+
+    // Every option of a group (named with `prefix`, under `within`): which
+    // one a screen reader hears as chosen, and any that is drawn otherwise
+    // than heard, or cannot be heard as chosen at all.
+    static QStringList choiceHeard(QQuickItem *within, const QString &prefix, QString *heard)
+    {
+        QStringList faults;
+        heard->clear();
+        const QList<QQuickItem *> options = allPrefixed(within, prefix);
+        if (options.size() - int(options.contains(within)) < 2)
+            faults << QStringLiteral("fewer than two options found");
+        for (QQuickItem *option : options) {
+            if (option == within)
+                continue;
+            const QAccessible::State state = QAccessible::queryAccessibleInterface(option)->state();
+            if (!state.checkable)
+                faults << option->objectName() + QStringLiteral(" cannot be heard as chosen");
+            if (state.checked)
+                *heard += (heard->isEmpty() ? QString() : QStringLiteral(", ")) + option->objectName();
+            if (bool(state.checked) != option->property("chosen").toBool())
+                faults << option->objectName() + QStringLiteral(" is drawn otherwise than heard");
+        }
+        return faults;
+    }
+
+    void oneChoiceIsOneChoice_data()
+    {
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QString>("prefix");
+        QTest::addColumn<QStringList>("picks"); // in order; the last one twice
+        QTest::addColumn<bool>("keys");
+        QTest::addColumn<QSize>("size");
+        const QSize desktop(1280, 800);
+        const QSize phone(390, 844);
+        const QStringList media{QStringLiteral("mediumButton_video"), QStringLiteral("mediumButton_photo")};
+        const QStringList phases{QStringLiteral("phase_arrival"), QStringLiteral("phase_prep"),
+                                 QStringLiteral("phase_rolling"), QStringLiteral("phase_setup")};
+        const QStringList languages{QStringLiteral("languageEnglish"), QStringLiteral("languagePortuguese")};
+        const QStringList directions{QStringLiteral("direction_orbit"), QStringLiteral("direction_arc-left")};
+        const QStringList tabs{QStringLiteral("tab_shots"), QStringLiteral("tab_gear")};
+        const QStringList sections{QStringLiteral("segment0"), QStringLiteral("segment2")};
+        QTest::newRow("medium, mouse") << "medium"
+                                       << "mediumButton_" << media << false << desktop;
+        QTest::newRow("medium, Space") << "medium"
+                                       << "mediumButton_" << media << true << phone;
+        QTest::newRow("phases, mouse, phone") << "phase"
+                                              << "phase_" << phases << false << phone;
+        QTest::newRow("phases, Space") << "phase"
+                                       << "phase_" << phases << true << desktop;
+        QTest::newRow("share language, mouse") << "language"
+                                               << "language" << languages << false << phone;
+        QTest::newRow("share language, Space") << "language"
+                                               << "language" << languages << true << desktop;
+        QTest::newRow("direction, mouse") << "direction"
+                                          << "direction_" << directions << false << desktop;
+        QTest::newRow("direction, Space") << "direction"
+                                          << "direction_" << directions << true << phone;
+        QTest::newRow("shoot tabs, mouse") << "tab"
+                                           << "tab_" << tabs << false << phone;
+        QTest::newRow("shoot tabs, Space") << "tab"
+                                           << "tab_" << tabs << true << desktop;
+        QTest::newRow("lesson sections, mouse") << "section"
+                                                << "segment" << sections << false << desktop;
+        QTest::newRow("lesson sections, Space") << "section"
+                                                << "segment" << sections << true << phone;
+    }
+
+    // Every one-of-several group, its options picked one after another and
+    // the last picked again, by mouse or Space: after each pick the option
+    // picked is the one chosen, drawn and heard alike, and no other is.
+    void oneChoiceIsOneChoice()
+    {
+        QFETCH(QString, group);
+        QFETCH(QString, prefix);
+        QFETCH(QStringList, picks);
+        QFETCH(bool, keys);
+        QFETCH(QSize, size);
+        ScreenReader reader;
+        // A technique offers its directions only where their clips differ.
+        QTemporaryDir clips;
+        if (group == QLatin1String("direction")) {
+            for (const char *clip : {"orbit", "arc-left"})
+                QVERIFY(MediaFiles::ffmpeg(
+                    clips.filePath(QLatin1String(clip) + QStringLiteral(".mp4")),
+                    {"-f", "lavfi", "-i", "testsrc=size=64x36:rate=10:duration=1", "-pix_fmt", "yuv420p"}));
+            TechniqueAssets::setSearchFolders({clips.path()}, {clips.path()});
+        }
+        const auto defaults = qScopeGuard([] { TechniqueAssets::setSearchFolders({}, {}); });
+        Journey j;
+        QVERIFY(j.start(size));
+        QQuickItem *within = openChoice(j, group);
+        QVERIFY(within);
+        picks << picks.last();
+        for (const QString &pick : std::as_const(picks)) {
+            QQuickItem *option = j.waitFor(pick, within);
+            QVERIFY2(option, qPrintable(pick));
+            if (keys) {
+                QVERIFY2(j.tabToName(pick), qPrintable(pick));
+                j.key(Qt::Key_Space);
+            } else {
+                QVERIFY2(j.reveal(option), qPrintable(pick));
+                QVERIFY2(j.click(option), qPrintable(pick));
+            }
+            QVERIFY(j.settle());
+            QString heard;
+            const QStringList faults = choiceHeard(within, prefix, &heard);
+            QVERIFY2(faults.isEmpty(), qPrintable(pick + QStringLiteral(": ") + faults.join(QStringLiteral("; "))));
+            QCOMPARE(heard, pick);
+        }
+    }
+
+    void arrowsMoveTheChoice_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("desktop") << QSize(1280, 800);
+        QTest::newRow("phone") << QSize(390, 844);
+    }
+
+    // Within a group the arrows go to the option beside and choose it, and
+    // stop at the group's ends.
+    void arrowsMoveTheChoice()
+    {
+        QFETCH(QSize, size);
+        Journey j;
+        QVERIFY(j.start(size));
+        QQuickItem *within = openChoice(j, QStringLiteral("tab"));
+        QVERIFY(within);
+        QVERIFY(j.tabToName(QStringLiteral("tab_shots")));
+        for (const auto &[key, landed] : QList<std::pair<Qt::Key, const char *>>{{Qt::Key_Right, "tab_gear"},
+                                                                                 {Qt::Key_Right, "tab_lightSound"},
+                                                                                 {Qt::Key_Left, "tab_gear"},
+                                                                                 {Qt::Key_Left, "tab_shots"},
+                                                                                 {Qt::Key_Left, "tab_shots"}}) {
+            j.key(key);
+            QVERIFY(j.settle());
+            QCOMPARE(j.focused()->objectName(), QLatin1String(landed));
+            QString heard;
+            QVERIFY(choiceHeard(within, QStringLiteral("tab_"), &heard).isEmpty());
+            QCOMPARE(heard, QLatin1String(landed));
+        }
     }
 
     // A drill's tick rows say whether each line is ticked, and follow a tick
@@ -1376,6 +1572,11 @@ private slots:
         QVERIFY(j.waitFor(QStringLiteral("option0")));
         QVERIFY(j.settle());
         look(QStringLiteral("quiz"), QStringLiteral("option0"));
+        // Its drill, with the tick rows.
+        QVERIFY(j.click(j.find(QStringLiteral("segment2"), j.find(QStringLiteral("sectionPicker")))));
+        QVERIFY(j.waitFor(QStringLiteral("checkItem0")));
+        QVERIFY(j.settle());
+        look(QStringLiteral("drill"), QStringLiteral("checkItem0"));
         if (!size.isEmpty() && size.width() < 700)
             QVERIFY(j.click(QStringLiteral("backButton")));
         QQuickItem *libraryRow = j.waitFor(QStringLiteral("techniqueLibraryRow"));

@@ -4,11 +4,14 @@
 #include "FilePickers.h"
 #include "GearItem.h"
 #include "Journey.h"
+#include "KnownPlace.h"
 #include "PlanFile.h"
 #include "PlanOpenRequests.h"
 #include "Preferences.h"
 #include "Shoot.h"
+#include "ShootDetailLogic.h"
 #include "Shot.h"
+#include "SunCalculator.h"
 #include "store/ModelContext.h"
 
 #include <QAccessible>
@@ -178,6 +181,74 @@ private slots:
         j.key(Qt::Key_Return);
         QTRY_COMPARE(logic->property("includeOnSet").toBool(), !onSet);
         QCOMPARE(logic->property("includeGear").toBool(), !gear);
+    }
+
+    void pickerTypeAhead_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("open");
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<int>("down"); // places passed with the arrow first
+        const QSize desktop(1280, 800);
+        const QSize phone(390, 844);
+        QTest::newRow("Port") << desktop << QStringLiteral("Port") << false << QStringLiteral("Porto") << 0;
+        QTest::newRow("Port, from Peso da Régua")
+            << desktop << QStringLiteral("Port") << false << QStringLiteral("Porto") << 11;
+        QTest::newRow("Port, from Peso da Régua, its list open")
+            << phone << QStringLiteral("Port") << true << QStringLiteral("Porto") << 11;
+        QTest::newRow("ponta, in lower case")
+            << phone << QStringLiteral("ponta") << false << QStringLiteral("Ponta Delgada") << 0;
+        QTest::newRow("setu, the accent left out")
+            << desktop << QStringLiteral("setu") << true << QStringLiteral("Setúbal") << 0;
+        QTest::newRow("Peso da, a space inside")
+            << desktop << QStringLiteral("Peso da") << false << QStringLiteral("Peso da Régua (Douro)") << 0;
+    }
+    // Typing in the new-shoot Location picker, closed or with its list open,
+    // goes to the first place that starts with what was typed so far; Return
+    // takes it, and the shoot gets that place and its sun times.
+    void pickerTypeAhead()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QString, typed);
+        QFETCH(bool, open);
+        QFETCH(QString, place);
+        QFETCH(int, down);
+        Journey j;
+        QVERIFY(j.start(size));
+        QVERIFY(j.openTab(QStringLiteral("Shoots")));
+        QVERIFY(j.click(QStringLiteral("planShootButton")));
+        QVERIFY(j.click(j.waitFor(QStringLiteral("titleField"))));
+        j.type(QStringLiteral("Harbour"));
+        QVERIFY(tabToName(j, QStringLiteral("placeCombo"), 30));
+        QQuickItem *combo = focused(j);
+        QObject *list = combo->property("popup").value<QObject *>();
+        for (int i = 0; i < down; ++i)
+            j.key(Qt::Key_Down);
+        if (open) {
+            j.key(Qt::Key_Space);
+            QTRY_VERIFY(list->property("opened").toBool());
+        }
+        j.type(typed);
+        j.key(Qt::Key_Return);
+        QTRY_VERIFY(!list->property("visible").toBool());
+        QCOMPARE(combo->property("displayText").toString(), place);
+
+        QVERIFY(j.click(QStringLiteral("createButton")));
+        QTRY_COMPARE(int(j.context()->fetchCount<Shoot>()), 1);
+        Shoot *shoot = j.context()->fetch<Shoot>().first();
+        QCOMPARE(shoot->locationName(), place);
+        QQuickItem *detail = j.waitFor(QStringLiteral("shootDetailView"));
+        QVERIFY(detail);
+        const std::optional<KnownPlace> known = KnownPlace::named(place);
+        QVERIFY(known);
+        const QTimeZone zone = SunCalculator::zone(known->timeZone);
+        const auto sun = SunCalculator::times(known->latitude, known->longitude, shoot->date(), zone);
+        QVERIFY(sun);
+        QStringList shown;
+        for (const QVariant &item : j.waitFor(QStringLiteral("sunTimesRow"), detail)->property("items").toList())
+            shown << item.toMap().value(QStringLiteral("time")).toString();
+        QCOMPARE(shown, ShootDetailLogic::sunLine(*sun, zone));
     }
 
     void addCatalogueGear_data() { sizes(); }

@@ -146,7 +146,7 @@ private slots:
         QCOMPARE(QmlTestEnv::find(view, QStringLiteral("shareTitle"))->property("text").toString(), title);
         // The document starts in the application's language.
         const char *start = language == QLatin1String("pt") ? "languagePortuguese" : "languageEnglish";
-        QVERIFY(QmlTestEnv::find(view, QString::fromLatin1(start))->property("checked").toBool());
+        QVERIFY(QmlTestEnv::find(view, QString::fromLatin1(start))->property("chosen").toBool());
 
         QQuickItem *createButton = visible(view, "createPdfButton");
         QCOMPARE(createButton->property("text").toString(), create);

@@ -217,17 +217,17 @@ private slots:
         QCOMPARE(text(page, "checklistTitle"), QStringLiteral("Arrival"));
         QVERIFY(!QmlTestEnv::find(page, QStringLiteral("settingsCard"))->isVisible());
 
-        // The phase tiles live through every choice: the one tapped is checked, the one before is not.
+        // The phase tiles live through every choice: the one tapped is chosen, the one before is not.
         QList<QPointer<QQuickItem>> phaseTiles;
         for (const char *phase : {"prep", "arrival", "setup", "rolling", "wrap"})
             phaseTiles << QmlTestEnv::find(page, QStringLiteral("phase_") + QLatin1String(phase));
-        QVERIFY(phaseTiles.at(1)->property("checked").toBool());
+        QVERIFY(phaseTiles.at(1)->property("chosen").toBool());
 
         // Setup: the card shows what the video engine gives for the (starter) kit indoors.
         QVERIFY(QmlTestEnv::click(QmlTestEnv::find(page, QStringLiteral("phase_setup"))));
         QTRY_VERIFY(QmlTestEnv::find(page, QStringLiteral("settingsCard"))->isVisible());
-        QVERIFY(phaseTiles.at(2)->property("checked").toBool());
-        QVERIFY(!phaseTiles.at(1)->property("checked").toBool());
+        QVERIFY(phaseTiles.at(2)->property("chosen").toBool());
+        QVERIFY(!phaseTiles.at(1)->property("chosen").toBool());
         QCOMPARE(QmlTestEnv::find(page, QStringLiteral("phase_setup")), phaseTiles.at(2).data());
         const QList<GearItem *> kit = context()->fetch<GearItem>();
         const ExposureCalculator::Setup setup = ExposureCalculator::Setup::from(kit);
@@ -248,7 +248,7 @@ private slots:
         QVERIFY(QmlTestEnv::click(QmlTestEnv::find(page, QStringLiteral("phase_rolling"))));
         for (qsizetype i = 0; i < phaseTiles.size(); ++i) {
             QVERIFY(phaseTiles.at(i));
-            QCOMPARE(phaseTiles.at(i)->property("checked").toBool(), i == 3);
+            QCOMPARE(phaseTiles.at(i)->property("chosen").toBool(), i == 3);
         }
         QTRY_COMPARE(text(page, "nextTitle"), QStringLiteral("Main interview"));
         QCOMPARE(text(page, "checklistTitle"), QStringLiteral("Don't forget"));

@@ -102,6 +102,8 @@ Page {
                         objectName: "itemName"
                         Layout.fillWidth: true
                         text: page.title
+                        // The page's title, which its header says already.
+                        Accessible.ignored: true
                         textFormat: Text.PlainText
                         font.family: Theme.title2.family
                         font.pixelSize: Theme.title2.pixelSize

@@ -90,6 +90,8 @@ ColumnLayout {
                 Label {
                     Layout.fillWidth: true
                     text: item.modelData
+                    // The row is named by it already.
+                    Accessible.ignored: true
                     font: Theme.body
                     color: Theme.label
                     wrapMode: Text.WordWrap

@@ -75,7 +75,7 @@ Page {
                 Layout.fillWidth: true
                 spacing: 6
 
-                LearnSegments {
+                ChoiceGroup {
                     objectName: "modePicker"
                     Layout.fillWidth: true
                     Accessible.name: Lang.t("Mode", "Modo")

@@ -104,7 +104,7 @@ Page {
                 wrapMode: Text.WordWrap
             }
 
-            LearnSegments {
+            ChoiceGroup {
                 objectName: "sectionPicker"
                 Layout.fillWidth: true
                 segments: logic.sectionTitles.map(t => ({ text: t }))

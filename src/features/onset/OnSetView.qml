@@ -327,7 +327,7 @@ Dialog {
                             spacing: 8
                             Repeater {
                                 model: logic.phases
-                                delegate: AbstractButton {
+                                delegate: ChoiceOption {
                                     id: tile
                                     required property string key
                                     required property string title
@@ -342,14 +342,8 @@ Dialog {
                                     width: Math.max(84, phaseLabel.implicitWidth + 12)
                                     height: 76
                                     Accessible.name: spoken
-                                    Accessible.onPressAction: { toggle(); clicked() }
-                                    // Checked while chosen, so that a screen reader hears which is.
-                                    checkable: true
-                                    checked: tile.selected
-                                    onClicked: {
-                                        logic.phase = key
-                                        checked = Qt.binding(() => tile.selected)
-                                    }
+                                    chosen: tile.selected
+                                    onClicked: logic.phase = key
                                     background: Rectangle {
                                         radius: 12
                                         color: tile.selected ? Qt.rgba(Theme.teal.r, Theme.teal.g, Theme.teal.b, 0.25)

@@ -95,38 +95,17 @@ Page {
                         color: Theme.label
                         elide: Text.ElideRight
                     }
-                    RowLayout {
+                    ChoiceGroup {
                         objectName: "languageChoice"
-                        spacing: 2
-                        Repeater {
-                            model: [{ key: false, title: "English" }, { key: true, title: "Português" }]
-                            delegate: AbstractButton {
-                                id: segment
-                                required property var modelData
-                                readonly property bool selected: logic.portuguese === modelData.key
-                                objectName: modelData.key ? "languagePortuguese" : "languageEnglish"
-                                implicitWidth: segmentLabel.implicitWidth + 24
-                                implicitHeight: 32
-                                checkable: true
-                                checked: selected
-                                Accessible.name: languageLabel.text + ": " + modelData.title
-                                onClicked: logic.portuguese = modelData.key
-                                background: Rectangle {
-                                    radius: 8
-                                    color: segment.selected ? Theme.cardBackground : Qt.rgba(0.46, 0.46, 0.5, 0.12)
-                                    border.width: segment.selected ? 1 : 0
-                                    border.color: Theme.separator
-                                }
-                                contentItem: ButtonLabel {
-                                    id: segmentLabel
-                                    text: segment.modelData.title
-                                    font: Theme.subheadline
-                                    color: segment.selected ? Theme.label : Theme.secondaryLabel
-                                    horizontalAlignment: Text.AlignHCenter
-                                    verticalAlignment: Text.AlignVCenter
-                                }
-                            }
-                        }
+                        equalWidths: false
+                        implicitHeight: 36
+                        color: Qt.rgba(0.46, 0.46, 0.5, 0.12)
+                        segments: [
+                            { text: "English", name: "languageEnglish", spoken: languageLabel.text + ": English" },
+                            { text: "Português", name: "languagePortuguese", spoken: languageLabel.text + ": Português" }
+                        ]
+                        current: logic.portuguese ? 1 : 0
+                        onActivated: index => logic.portuguese = index === 1
                     }
                 }
                 Rectangle { Layout.fillWidth: true; Layout.leftMargin: Theme.margin; implicitHeight: 1; color: Theme.separator }

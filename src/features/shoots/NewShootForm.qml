@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Lomvu
 
@@ -107,34 +106,14 @@ Page {
             ShootSection {
                 header: Lang.t("Video or photo?", "Vídeo ou fotografia?")
 
-                RowLayout {
+                ChoiceGroup {
+                    objectName: "mediumPicker"
                     Layout.fillWidth: true
                     Layout.margins: Theme.spacing
-                    spacing: 4
-                    Accessible.role: Accessible.Grouping
                     Accessible.name: Lang.t("Medium", "Tipo")
-                    Repeater {
-                        model: logic.media
-                        delegate: Button {
-                            required property var modelData
-                            font.capitalization: Font.MixedCase
-                            objectName: "mediumButton_" + modelData.medium
-                            Accessible.onPressAction: if (!checked) { toggle(); toggled(); clicked() }
-                            Layout.fillWidth: true
-                            Layout.preferredWidth: 1
-                            checkable: true
-                            // One of them is always chosen: a click on the chosen one keeps it.
-                            autoExclusive: true
-                            checked: logic.medium === modelData.medium
-                            flat: !checked
-                            highlighted: checked
-                            // The style lightens a checked button's fill; white words need the full accent.
-                            Material.background: checked ? Theme.accent : "transparent"
-                            text: modelData.label
-                            icon.source: Symbols.source(modelData.symbol)
-                            onClicked: logic.medium = modelData.medium
-                        }
-                    }
+                    segments: logic.media.map(m => ({ text: m.label, symbol: m.symbol, name: "mediumButton_" + m.medium }))
+                    current: logic.media.findIndex(m => m.medium === logic.medium)
+                    onActivated: index => logic.medium = logic.media[index].medium
                 }
             }
 

@@ -321,23 +321,23 @@ Page {
                 }
                 Repeater {
                     model: logic.tabs
-                    delegate: AbstractButton {
+                    delegate: ChoiceOption {
                         id: segment
                         required property var modelData
-                        readonly property bool selected: page.tab === modelData.key
                         objectName: "tab_" + modelData.key
                         required property int index
+                        chosen: page.tab === modelData.key
                         width: tabPicker.segmentWidth(index)
                         height: tabPicker.segmentHeight
                         padding: 0
                         verticalPadding: 4
-                        Accessible.name: modelData.title
+                        text: modelData.title
                         onClicked: page.tab = modelData.key
                         background: Rectangle {
                             radius: 8
-                            color: segment.selected ? Theme.cardBackground : Qt.rgba(0.46, 0.46, 0.5, 0.12)
-                            border.width: segment.selected ? 1 : 0
-                            border.color: Theme.separator
+                            color: segment.chosen ? Theme.cardBackground : Qt.rgba(0.46, 0.46, 0.5, 0.12)
+                            border.width: segment.visualFocus ? 2 : segment.chosen ? 1 : 0
+                            border.color: segment.visualFocus ? Theme.accent : Theme.separator
                         }
                         contentItem: Label {
                             id: segmentLabel
@@ -350,7 +350,7 @@ Page {
                             // spilling over the next segment.
                             wrapMode: Text.Wrap
                             maximumLineCount: 2
-                            color: segment.selected ? Theme.label : Theme.secondaryLabel
+                            color: segment.chosen ? Theme.label : Theme.secondaryLabel
                             horizontalAlignment: Text.AlignHCenter
                             verticalAlignment: Text.AlignVCenter
                             leftPadding: 2

@@ -191,53 +191,18 @@ Page {
                 }
 
                 // A segmented picker of the directions.
-                Rectangle {
+                ChoiceGroup {
                     objectName: "directionPicker"
                     visible: logic.showsPicker
                     Layout.fillWidth: true
                     Layout.preferredHeight: 34
                     radius: 8
                     color: Theme.groupedBackground
-                    Accessible.role: Accessible.PageTabList
+                    font: TechniqueStyle.footnote
                     Accessible.name: Lang.t("Direction", "Direção")
-
-                    RowLayout {
-                        id: segmentRow
-                        anchors.fill: parent
-                        anchors.margins: 2
-                        spacing: 2
-
-                        Repeater {
-                            model: logic.variants
-                            delegate: AbstractButton {
-                                id: segment
-                                objectName: "direction_" + modelData.clip
-                                readonly property bool selected: logic.variantClip === modelData.clip
-                                // Equal segments, whatever the length of their words.
-                                Layout.preferredWidth: (segmentRow.width - segmentRow.spacing * (logic.variants.length - 1))
-                                                       / Math.max(1, logic.variants.length)
-                                Layout.fillHeight: true
-                                checkable: true
-                                checked: selected
-                                text: modelData.label
-                                contentItem: ButtonLabel {
-                                    text: modelData.label
-                                    font: TechniqueStyle.footnote
-                                    color: Theme.label
-                                    horizontalAlignment: Text.AlignHCenter
-                                    verticalAlignment: Text.AlignVCenter
-                                    elide: Text.ElideRight
-                                }
-                                background: Rectangle {
-                                    radius: 6
-                                    color: segment.selected ? Theme.cardBackground : TechniqueStyle.clear
-                                    border.width: segment.selected ? 1 : 0
-                                    border.color: Theme.separator
-                                }
-                                onClicked: logic.variantClip = modelData.clip
-                            }
-                        }
-                    }
+                    segments: logic.variants.map(v => ({ text: v.label, name: "direction_" + v.clip }))
+                    current: logic.variants.findIndex(v => v.clip === logic.variantClip)
+                    onActivated: index => logic.variantClip = logic.variants[index].clip
                 }
 
                 RowLayout {
