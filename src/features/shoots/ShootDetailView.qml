@@ -424,7 +424,6 @@ Page {
                     shot: entry.header ? null : entry.shot
                     large: false
                     tapToEdit: false
-                    tabStops: shotDelegate.focusPolicy === Qt.StrongFocus
                     titleHeard: false
                     onOpenMove: id => page.openMove(id)
                 }
