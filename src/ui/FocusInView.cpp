@@ -74,6 +74,8 @@ bool FocusInView::eventFilter(QObject *watched, QEvent *event)
     case Qt::Key_PageDown:
     case Qt::Key_Home:
     case Qt::Key_End:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
         // The window handles the key before the next turn of the loop.
         m_moveKey = true;
         QTimer::singleShot(0, this, [this] { m_moveKey = false; });

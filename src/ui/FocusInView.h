@@ -60,6 +60,7 @@ private:
     // The frames the control before had left: back on it within the turn, it
     // is still kept in view.
     int m_framesBefore = 0;
-    // A key that moves through a list is being handled in this turn.
+    // A key that moves the keyboard (Tab, an arrow) is being handled in
+    // this turn.
     bool m_moveKey = false;
 };
