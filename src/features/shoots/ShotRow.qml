@@ -186,7 +186,7 @@ RowLayout {
             AbstractButton {
                 id: chip
                 objectName: "techniqueChip"
-                        Accessible.onPressAction: clicked()
+                Accessible.onPressAction: clicked()
                 visible: logic.techniqueID !== ""
                 width: Math.min(implicitWidth, textColumn.width)
                 leftPadding: 6
