@@ -1,6 +1,7 @@
 #include "FocusInView.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QQuickWindow>
 #include <QTimer>
 #include <algorithm>
@@ -57,6 +58,56 @@ FocusInView::FocusInView(QQuickWindow *window) : QObject(window), m_window(windo
 {
     connect(window, &QQuickWindow::activeFocusItemChanged, this, &FocusInView::focusMoved);
     connect(window, &QQuickWindow::afterAnimating, this, &FocusInView::frame);
+    window->installEventFilter(this);
+}
+
+bool FocusInView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress || m_moveKey)
+        return QObject::eventFilter(watched, event);
+    switch (static_cast<QKeyEvent *>(event)->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        // The window handles the key before the next turn of the loop.
+        m_moveKey = true;
+        QTimer::singleShot(0, this, [this] { m_moveKey = false; });
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+bool FocusInView::takenByList(QQuickItem *item, int reason) const
+{
+    QQuickItem *from = m_last;
+    if (!from || m_moveKey || reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+        reason == Qt::MouseFocusReason || QGuiApplication::mouseButtons() != Qt::NoButton)
+        return false;
+    if (!from->isVisible() || !from->isEnabled() || !from->window())
+        return false;
+    for (QQuickItem *up = item->parentItem(); up; up = up->parentItem()) {
+        if (!up->inherits("QQuickItemView"))
+            continue;
+        auto *row = up->property("currentItem").value<QQuickItem *>();
+        if (!row || (row != item && !row->isAncestorOf(item)))
+            return false;
+        for (const char *end : {"headerItem", "footerItem"}) {
+            auto *part = up->property(end).value<QQuickItem *>();
+            if (part && (part == from || part->isAncestorOf(from)))
+                return true;
+        }
+        return false;
+    }
+    return false;
 }
 
 void FocusInView::follow(QQuickWindow *window)
@@ -76,6 +127,13 @@ void FocusInView::focusMoved()
     // scope's top would carry the view off. Shift+Tab from a row's button
     // to the row itself is no falling back: the row shows whole.
     const QVariant reason = item->property("focusReason");
+    if (takenByList(item, reason.isValid() ? reason.toInt() : Qt::OtherFocusReason)) {
+        // Back at once, before anything scrolls to the row; the control
+        // stays the last one shown, so its return moves nothing either.
+        QPointer<QQuickItem> back = m_last;
+        back->forceActiveFocus(Qt::OtherFocusReason);
+        return;
+    }
     const bool tabbed =
         reason.isValid() && (reason.toInt() == Qt::TabFocusReason || reason.toInt() == Qt::BacktabFocusReason);
     const bool fellBack = m_last && item->isAncestorOf(m_last) && !tabbed;

@@ -12,6 +12,12 @@ class QQuickWindow;
 // Flickable that holds it, innermost first, as far as needed and no further.
 // A control focused by a pointer press is where the pointer is: the view is
 // left alone, so a press that starts a flick does not move the page.
+//
+// A list gives the keyboard to its current row whenever it makes another row
+// current, also of itself when its rows change under it (a choice in its
+// header shows other rows). The user on a control of the list's header or
+// footer did not pick that row: the keyboard goes back to the control, and
+// nothing scrolls. Tab, the arrows and the pointer still take it to the rows.
 class FocusInView : public QObject {
     Q_OBJECT
 
@@ -25,10 +31,17 @@ public:
     // Reveals `item` in every Flickable that holds it, innermost first.
     static void revealInAll(QQuickItem *item, qreal margin = 8);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     explicit FocusInView(QQuickWindow *window);
     void focusMoved();
     void frame();
+    // Whether `item`, just given the keyboard, is a list's current row that
+    // the list handed it to away from the last control, on the list's
+    // header or footer, with no key or pointer of the user's moving it.
+    bool takenByList(QQuickItem *item, int reason) const;
 
     QPointer<QQuickWindow> m_window;
     // The control last brought into view: the window getting the focus
@@ -47,4 +60,7 @@ private:
     // The frames the control before had left: back on it within the turn, it
     // is still kept in view.
     int m_framesBefore = 0;
+    // A key that moves the keyboard (Tab, an arrow) is being handled in
+    // this turn.
+    bool m_moveKey = false;
 };

@@ -8,6 +8,7 @@
 #include <QtQml/qqml.h>
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 RowInView::RowInView(QObject *parent) : QObject(parent), m_row(qobject_cast<QQuickItem *>(parent))
@@ -25,8 +26,15 @@ RowInView::RowInView(QObject *parent) : QObject(parent), m_row(qobject_cast<QQui
     connect(m_row, &QQuickItem::visibleChanged, this, &RowInView::visibilityChanged);
     attachView();
     attachWindow(m_row->window());
-    // The row's controls are all made by the time the view shows it.
-    QMetaObject::invokeMethod(this, &RowInView::applyKeyStop, Qt::QueuedConnection);
+    // The row's controls are all made by the time the view shows it (the
+    // view places a row before the row has made its own pieces).
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_controlsState = -1;
+            applyKeyStop();
+        },
+        Qt::QueuedConnection);
 }
 
 RowInView *RowInView::qmlAttachedProperties(QObject *object) { return new RowInView(object); }
@@ -122,6 +130,53 @@ void RowInView::applyKeyStop()
     const int policy = stop ? (clicks ? Qt::StrongFocus : Qt::TabFocus) : (clicks ? Qt::ClickFocus : Qt::NoFocus);
     if (key->property("focusPolicy").toInt() != policy)
         key->setProperty("focusPolicy", policy);
+    applyToControls(key, stop, clicks);
+}
+
+void RowInView::applyToControls(QQuickItem *key, bool stop, bool clicks)
+{
+    // The walk runs when the terms change, not at every step of a scroll.
+    const int state = (stop ? 1 : 0) | (clicks ? 2 : 0);
+    if (state == m_controlsState)
+        return;
+    m_controlsState = state;
+    // Found once, with the policies they were written with, before any is
+    // changed here; a control made later (a loader's piece) joins then.
+    std::function<void(QQuickItem *)> collect = [&](QQuickItem *item) {
+        const auto children = item->childItems();
+        for (QQuickItem *child : children) {
+            // A list inside the row keeps its own rows.
+            auto *attached = qobject_cast<RowInView *>(qmlAttachedPropertiesObject<RowInView>(child, false));
+            if (attached && attached->m_tracked)
+                continue;
+            if (child != key && std::none_of(m_controls.begin(), m_controls.end(),
+                                             [&](const Control &control) { return control.item == child; })) {
+                const QVariant policy = child->property("focusPolicy");
+                if (policy.isValid() && policy.toInt() != Qt::NoFocus)
+                    m_controls.append({child, policy.toInt()});
+                else if (!policy.isValid() && child->activeFocusOnTab())
+                    m_controls.append({child, -1});
+            }
+            collect(child);
+        }
+    };
+    m_controls.removeIf([](const Control &control) { return !control.item; });
+    collect(m_row);
+    for (const Control &control : std::as_const(m_controls)) {
+        QQuickItem *item = control.item;
+        if (item == key)
+            continue;
+        if (control.policy < 0) {
+            if (item->activeFocusOnTab() != stop)
+                item->setActiveFocusOnTab(stop);
+            continue;
+        }
+        int policy = Qt::NoFocus;
+        if (stop)
+            policy = clicks ? control.policy : (control.policy & Qt::TabFocus ? Qt::TabFocus : Qt::NoFocus);
+        if (item->property("focusPolicy").toInt() != policy)
+            item->setProperty("focusPolicy", policy);
+    }
 }
 
 int RowInView::indexOfRow() const

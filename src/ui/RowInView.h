@@ -38,7 +38,11 @@ class WindowKeys;
 // list's current row. It does so to the control that takes the row's keys:
 // the row itself when it is a control, else the control its focus scope
 // hands the focus to (`focus: true`), so a delegate of its own writes
-// neither.
+// neither. Every other control inside the row that takes the keyboard (a
+// second button, a chip) is a Tab stop on the same terms, with its own
+// policy while the row holds the stop and none otherwise: a click on it in
+// another row acts without taking the keyboard. A control written to take
+// no focus is left so.
 //
 // A row pooled with the stop moves it even when the view has reused it for
 // another model row before the check: the list checks first whether that
@@ -123,6 +127,7 @@ private slots:
     {
         // The row may show another piece for its new model row.
         m_keyItem = nullptr;
+        m_controlsState = -1;
         setPooled(false);
     }
 
@@ -154,6 +159,8 @@ private:
     // The row's index in its view, -1 when the view shows it for no index.
     int indexOfRow() const;
     void checkKeyStop();
+    // Gives the row's other controls the stop's terms (see applyKeyStop).
+    void applyToControls(QQuickItem *key, bool stop, bool clicks);
     bool keyStopAway() const;
     // The index of the view's row lying wholly inside its visible area nearest
     // the area's centre, among those `accepts` (a function of the index, when
@@ -202,6 +209,16 @@ private:
     // The item taking the row's keys, found before the user moved the focus
     // inside the row (its scope then remembers the control last focused).
     QPointer<QQuickItem> m_keyItem;
+    // The row's other controls that take the keyboard, with the focus policy
+    // each was written with (-1: a plain item taking Tab).
+    struct Control {
+        QPointer<QQuickItem> item;
+        int policy;
+    };
+    QList<Control> m_controls;
+    // What was last given to them: -1 none yet, else the stop and whether a
+    // click gives the keyboard, as two bits.
+    int m_controlsState = -1;
     // Whether the row held the keyboard at the last focus change.
     bool m_heldFocus = false;
 };

@@ -183,6 +183,18 @@ ListView {
         function onModelAboutToBeReset() { list.restoring = true }
         function onModelReset() { Qt.callLater(list.findStop) }
     }
+    // How far below its origin the view shows, and back there (within its
+    // content): a view given another model starts again at its top, and a
+    // screen that swaps the rows under a choice in its header keeps the
+    // header where the user chose.
+    function place() {
+        return contentY - originY
+    }
+    function keepPlace(place) {
+        const first = originY - topMargin
+        const last = Math.max(first, originY + contentHeight + bottomMargin - height)
+        contentY = Math.max(first, Math.min(originY + place, last))
+    }
     function findStop() {
         const seen = stopSeen
         restoring = false

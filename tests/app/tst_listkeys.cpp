@@ -1244,6 +1244,74 @@ private slots:
                  qPrintable(nameAt(focused)));
     }
 
+    void phaseTileLeavesThePage_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("byKeys");
+        // The phases chosen in turn, from the one the cover opens on.
+        QTest::addColumn<QStringList>("phases");
+        const QList<std::pair<const char *, QStringList>> changes{
+            {"night before to rolling", {QStringLiteral("rolling")}},
+            {"arrival to rolling", {QStringLiteral("arrival"), QStringLiteral("rolling")}},
+            {"wrap to rolling", {QStringLiteral("wrap"), QStringLiteral("rolling")}},
+            {"rolling to setup", {QStringLiteral("rolling"), QStringLiteral("setup")}},
+        };
+        for (const QSize size : {QSize(1280, 800), QSize(390, 844)})
+            for (const bool byKeys : {false, true})
+                for (const auto &[name, phases] : changes)
+                    QTest::addRow("%d, %s, %s", size.width(), byKeys ? "keys" : "click", name)
+                        << size << byKeys << phases;
+    }
+
+    // On Set at its top, a phase tile chosen by a click or by Space leaves
+    // the page where it was and the keyboard on the tile: the new phase's
+    // rows do not pull the list down to them, and the tiles stay in sight.
+    void phaseTileLeavesThePage()
+    {
+        QFETCH(QSize, size);
+        QFETCH(bool, byKeys);
+        QFETCH(QStringList, phases);
+        Journey j;
+        QVERIFY(j.start(size));
+        // Tomorrow, nothing done: the cover opens on the night before.
+        Shoot *shoot = seedShoot(j.context(), QStringLiteral("Harbour at dawn"), 1, 12);
+        const ChecklistPhase onSet[] = {ChecklistPhase::prep, ChecklistPhase::arrival, ChecklistPhase::setup,
+                                        ChecklistPhase::rolling, ChecklistPhase::wrap};
+        for (ChecklistPhase phase : onSet)
+            for (int i = 0; i < 6; ++i)
+                shoot->addChecklistItem(new ChecklistItem(phase, QStringLiteral("Line %1").arg(i + 1), i));
+        QQuickItem *cover = openOnSet(j);
+        QVERIFY(cover);
+        QQuickItem *list = j.find(QStringLiteral("onSetScroll"), cover);
+        QVERIFY(list);
+        // How far the page is scrolled from its top (the blocks above the
+        // rows change with the phase, and the list's origin with them).
+        auto scrolled = [list] { return list->property("contentY").toReal() - list->property("originY").toReal(); };
+        const qreal top = -list->property("topMargin").toReal();
+        QCOMPARE(scrolled(), top);
+
+        for (const QString &phase : phases) {
+            QQuickItem *tile = j.find(QStringLiteral("phase_") + phase, cover);
+            QVERIFY(tile);
+            // A phone shows the first tiles: the others are a swipe away.
+            QVERIFY(byKeys ? j.tabToName(tile->objectName()) : j.reveal(tile));
+            QVERIFY(j.settle());
+            const qreal before = scrolled();
+            const QPointF shown = tile->mapToScene(QPointF());
+            if (byKeys)
+                j.key(Qt::Key_Space);
+            else
+                QVERIFY(j.click(tile));
+            QTRY_VERIFY(tile->property("selected").toBool());
+            QVERIFY(j.settle());
+            QVERIFY2(j.focused() == tile, qPrintable(nameAt(j.focused())));
+            QCOMPARE(scrolled(), before);
+            QCOMPARE(tile->mapToScene(QPointF()), shown);
+            QVERIFY(wholeInView(tile, list));
+            QVERIFY(wholeInView(j.find(QStringLiteral("phasePicker"), cover), list));
+        }
+    }
+
     void backtabLeavesTheReviewList_data()
     {
         QTest::addColumn<QSize>("size");

@@ -339,6 +339,8 @@ private slots:
     void ownRowsAreOneStop_data()
     {
         QTest::addColumn<QString>("delegate");
+        // The Tab stops of the stop row: its controls.
+        QTest::addColumn<int>("stops");
         QTest::newRow("a control inside a focus scope") << QStringLiteral(R"(FocusScope {
                     id: entry
                     required property string modelData
@@ -351,14 +353,51 @@ private slots:
                         text: entry.modelData
                         focus: true
                     }
-                })");
+                })") << 1;
         QTest::newRow("a swipe row") << QStringLiteral(R"(SwipeDelegate {
                     required property string modelData
                     objectName: "row_" + modelData
                     width: ListView.view ? ListView.view.width : 0
                     text: modelData
                     RowInView.tracked: true
-                })");
+                })") << 1;
+        // A second control, written as any control is: the row writes
+        // nothing of the stop for it either.
+        QTest::newRow("a focus scope with a second button") << QStringLiteral(R"(FocusScope {
+                    id: entry
+                    required property string modelData
+                    objectName: "row_" + modelData
+                    width: ListView.view ? ListView.view.width : 0
+                    height: 48
+                    RowInView.tracked: true
+                    Row {
+                        anchors.fill: parent
+                        Button {
+                            width: 300
+                            height: parent.height
+                            text: entry.modelData
+                            focus: true
+                        }
+                        Button {
+                            width: 90
+                            height: parent.height
+                            text: "More"
+                        }
+                    }
+                })") << 2;
+        QTest::newRow("a list row with a button inside") << QStringLiteral(R"(ListRow {
+                    id: row
+                    required property string modelData
+                    objectName: "row_" + modelData
+                    text: modelData
+                    contentItem: Row {
+                        Label {
+                            width: 300
+                            text: row.text
+                        }
+                        Button { text: "More" }
+                    }
+                })") << 2;
     }
 
     // Rows made by hand are one Tab stop between the list's header and
@@ -366,6 +405,7 @@ private slots:
     void ownRowsAreOneStop()
     {
         QFETCH(QString, delegate);
+        QFETCH(int, stops);
         QQuickWindow *window = m_env->load(QString::fromUtf8(ownRowsQml).arg(delegate).toUtf8(), {390, 600});
         QVERIFY(window);
         auto *view = window->property("list").value<QQuickItem *>();
@@ -379,12 +419,16 @@ private slots:
         QVERIFY(QmlTestEnv::click(third));
         QTRY_COMPARE(focusName(), QStringLiteral("row_r3"));
         QCOMPARE(view->property("currentIndex").toInt(), 3);
-        const QList<std::pair<Qt::Key, const char *>> steps{
-            {Qt::Key_Backtab, "headerButton"}, {Qt::Key_Backtab, "before"},   {Qt::Key_Tab, "headerButton"},
-            {Qt::Key_Tab, "row_r3"},           {Qt::Key_Tab, "footerButton"}, {Qt::Key_Tab, "after"}};
+        QList<std::pair<Qt::Key, const char *>> steps{
+            {Qt::Key_Backtab, "headerButton"}, {Qt::Key_Backtab, "before"}, {Qt::Key_Tab, "headerButton"}};
+        for (int i = 0; i < stops; ++i)
+            steps.append({Qt::Key_Tab, "row_r3"});
+        steps.append({{Qt::Key_Tab, "footerButton"}, {Qt::Key_Tab, "after"}});
         for (const auto &[key, name] : steps) {
+            const QQuickItem *was = window->activeFocusItem();
             QmlTestEnv::key(window, key);
-            QTRY_COMPARE(focusName(), QLatin1String(name));
+            QTRY_VERIFY(window->activeFocusItem() != was);
+            QCOMPARE(focusName(), QLatin1String(name));
         }
     }
 

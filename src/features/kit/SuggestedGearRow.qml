@@ -5,8 +5,7 @@ import Lomvu
 
 // One suggested purchase, a row of the suggestions' list: why it helps and,
 // opened, what it unlocks and example products; "I have this" adds it to
-// the kit. The row opens and closes as "More" does. Its two buttons are Tab
-// stops only on the list's stop row, so Tab passes the list in one stop.
+// the kit. The row opens and closes as "More" does.
 ListRow {
     id: row
 
@@ -127,7 +126,6 @@ ListRow {
                 text: row.expanded ? row.lessText : row.moreText
                 font: Theme.subheadline
                 leftPadding: 0
-                focusPolicy: row.focusPolicy === Qt.StrongFocus || activeFocus ? Qt.StrongFocus : Qt.NoFocus
                 // Named with its item: the list holds a dozen of these.
                 Accessible.name: text + ": " + row.name
                 onClicked: row.expanded = !row.expanded
@@ -138,7 +136,6 @@ ListRow {
                 text: row.haveThisText
                 font: Theme.subheadline
                 rightPadding: 0
-                focusPolicy: row.focusPolicy === Qt.StrongFocus || activeFocus ? Qt.StrongFocus : Qt.NoFocus
                 Accessible.name: text + ": " + row.name
                 onClicked: row.add()
             }

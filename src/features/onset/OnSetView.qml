@@ -558,8 +558,6 @@ Dialog {
                     required property QtObject checklistItem
                     required property int index
                     readonly property QtObject record: kind === "shot" ? shot : kind === "item" ? checklistItem : null
-                    // The list's one Tab stop: only its controls take Tab.
-                    readonly property bool keyStop: ListView.isCurrentItem && record !== null
                     readonly property Item piece: loader.item
                     width: list.columnWidth
                     x: list.columnX
@@ -592,7 +590,6 @@ Dialog {
                                 shot: entry.shot
                                 large: true
                                 dark: true
-                                tabStops: entry.keyStop || entry.activeFocus
                                 Component.onCompleted: doneToggle.focus = true
                                 onEdit: editor.openFor(entry.shot)
                                 onOpenMove: id => cover.openMove(id)

@@ -424,7 +424,6 @@ Page {
                     shot: entry.header ? null : entry.shot
                     large: false
                     tapToEdit: false
-                    tabStops: shotDelegate.focusPolicy === Qt.StrongFocus
                     titleHeard: false
                     onOpenMove: id => page.openMove(id)
                 }
@@ -558,6 +557,9 @@ Page {
     function showTab() {
         if (!shotEntry)
             shotEntry = flick.delegate
+        // Only what lies below the picker changes: the page stays where the
+        // tab was chosen.
+        const place = flick.model ? flick.place() : NaN
         // Rows kept for reuse belong to the model going away: taken up again
         // under the next one, they would keep showing their old rows. Turning
         // reuse off empties the pool.
@@ -571,6 +573,8 @@ Page {
                     : page.tab === "deliver" ? logic.deliverableRows : null
         flick.reuseItems = true
         flick.rowsAhead = false
+        if (!isNaN(place))
+            flick.keepPlace(place)
     }
     onTabChanged: showTab()
     Component.onCompleted: showTab()

@@ -18,9 +18,6 @@ RowLayout {
 
     // Whether a tap on the text asks for the editor (a swipe row asks on its own click).
     property bool tapToEdit: true
-    // Whether its buttons are Tab stops: in a list only the keyboard's row
-    // offers them, so Tab leaves the list instead of visiting every row.
-    property bool tabStops: true
     // False inside a row that is itself named by the shot's title.
     property bool titleHeard: true
 
@@ -58,7 +55,6 @@ RowLayout {
     ToolButton {
         id: toggle
         objectName: "shotDoneToggle"
-        focusPolicy: row.tabStops ? Qt.StrongFocus : Qt.NoFocus
         Accessible.onPressAction: clicked()
         Layout.alignment: Qt.AlignTop
         padding: 0
@@ -190,7 +186,6 @@ RowLayout {
             AbstractButton {
                 id: chip
                 objectName: "techniqueChip"
-                focusPolicy: row.tabStops ? Qt.StrongFocus : Qt.NoFocus
                 Accessible.onPressAction: clicked()
                 visible: logic.techniqueID !== ""
                 width: Math.min(implicitWidth, textColumn.width)
