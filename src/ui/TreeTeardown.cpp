@@ -22,7 +22,10 @@ public:
 
     void add(QObject *object)
     {
-        if (!object || objects.contains(object))
+        // Only the window's thread tells the bus anything; an object of
+        // another thread (a player's decoder, say) would tell of its end
+        // only later, by a queued call, and could not be followed here.
+        if (!object || objects.contains(object) || object->thread() != thread())
             return;
         objects.insert(object);
         connect(object, &QObject::destroyed, this, &Going::forget);
@@ -133,9 +136,10 @@ void TreeTeardown::retireTree(QObject *tree)
 
 void TreeTeardown::releaseAll()
 {
+    // The objects are not touched: one may be gone without having said so
+    // (its signals blocked as it went). Their connections go with them, and
+    // telling of their end then finds nothing to forget.
     Going &g = going();
-    for (const QObject *object : std::as_const(g.objects))
-        QObject::disconnect(object, nullptr, &g, nullptr);
     g.objects.clear();
     g.uninstall();
 }
