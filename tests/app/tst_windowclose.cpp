@@ -93,7 +93,10 @@ QString kindOf(QQuickItem *popupItem, bool picker)
     if (picker)
         return QStringLiteral("QQuickComboBox");
     const QObject *popup = popupItem->parent();
-    for (const char *kind : {"QQuickMenu", "QQuickFileDialogImpl", "QQuickDialog"})
+    // Every file dialog is the one panel, a dialog of its own kind here.
+    if (popup && popup->objectName() == QLatin1String("fileDialogPanel"))
+        return QStringLiteral("fileDialogPanel");
+    for (const char *kind : {"QQuickMenu", "QQuickDialog"})
         if (popup && popup->inherits(kind))
             return QString::fromLatin1(kind);
     return QStringLiteral("QQuickPopup");
@@ -380,7 +383,7 @@ private slots:
             if (qEnvironmentVariableIsSet("LOMVU_WALK_DUMP"))
                 qDebug().noquote() << describe(way) << way.kind;
         }
-        for (const char *kind : {"QQuickMenu", "QQuickDialog", "QQuickComboBox", "QQuickFileDialogImpl"})
+        for (const char *kind : {"QQuickMenu", "QQuickDialog", "QQuickComboBox", "fileDialogPanel"})
             QVERIFY2(kinds.contains(QLatin1String(kind)), kind);
         QVERIFY(typedPicker);
     }

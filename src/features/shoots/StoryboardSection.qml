@@ -130,13 +130,21 @@ ShootSection {
         }
     }
 
-    FileDialogPanel {
+    // Made on first use: a shot editor that picks no image carries no dialog.
+    Loader {
         id: fileDialog
-        title: Lang.t("Storyboard image", "Imagem de storyboard")
-        nameFilters: [Lang.t("Images", "Imagens") + " (*.png *.jpg *.jpeg *.heic *.heif *.webp *.gif *.tif *.tiff *.bmp)"]
-        onChosen: file => {
-            section.message = ""
-            pick.pick(file)
+        active: false
+        sourceComponent: FileDialogPanel {
+            title: Lang.t("Storyboard image", "Imagem de storyboard")
+            nameFilters: [Lang.t("Images", "Imagens") + " (*.png *.jpg *.jpeg *.heic *.heif *.webp *.gif *.tif *.tiff *.bmp)"]
+            onChosen: file => {
+                section.message = ""
+                pick.pick(file)
+            }
+        }
+        function openAt(folders, name) {
+            active = true
+            item.openAt(folders, name)
         }
     }
 }
