@@ -18,9 +18,9 @@ Dialog {
     // Saving names a file (the name field is shown); opening picks one.
     property bool saving: false
     property string acceptLabel: saving ? Lang.t("Save", "Guardar") : Lang.t("Open", "Abrir")
-    // Name filters as "Images (*.png *.jpg)"; names match in any case.
+    // Name filters as "Images (*.png *.jpg)": the first is the one listed,
+    // its names matched in any case.
     property var nameFilters: []
-    property int selectedNameFilter: 0
     // Added to a name saved that matches no pattern of the filter.
     property string defaultSuffix: ""
     readonly property alias currentFolder: rows.folder
@@ -105,7 +105,7 @@ Dialog {
 
     // Tab and Shift+Tab go round every control in the order shown: the up
     // button (and the path while typed), the list (at its current row), the
-    // name and the filter, then the buttons. The list's rows are no stops
+    // name, then the buttons. The list's rows are no stops
     // of their own (its current row is the file chosen), so each control
     // asks here: a control that takes Tab moves the focus on its own.
     function tabStops() {
@@ -118,7 +118,6 @@ Dialog {
         add(pathField)
         add(list.stopRow())
         add(nameField)
-        add(nameFiltersComboBox)
         add(cancelButton)
         add(acceptButton)
         return stops
@@ -277,7 +276,7 @@ Dialog {
 
         model: FolderListing {
             id: rows
-            nameFilters: FilePickers.patternsOf(control.nameFilters[control.selectedNameFilter] || "")
+            nameFilters: FilePickers.patternsOf(control.nameFilters[0] || "")
             // Another folder starts at its top with no row chosen: the index
             // the list had means nothing there.
             onListed: fresh => {
@@ -457,23 +456,23 @@ Dialog {
                 id: filterLabel
                 objectName: "fileFilterLabel"
                 text: Lang.t("Filter", "Filtro")
+                // Heard with the filter itself.
+                Accessible.ignored: true
                 font: control.compact ? Theme.caption : Theme.body
                 color: control.compact ? Theme.secondaryLabel : Theme.label
                 elide: Text.ElideRight
                 Layout.maximumWidth: control.compact ? -1 : 180
             }
-            ComboBox {
-                id: nameFiltersComboBox
-                objectName: "fileFilterCombo"
-                Keys.onTabPressed: event => control.tabFrom(event, true)
-                Keys.onBacktabPressed: event => control.tabFrom(event, false)
-                model: control.nameFilters
-                currentIndex: control.selectedNameFilter
-                onActivated: index => control.selectedNameFilter = index
-                flat: true
-                font: Theme.body
+            // Each dialog offers one kind of file: its filter is shown, not chosen.
+            Label {
+                objectName: "fileFilter"
                 Layout.fillWidth: true
-                Accessible.name: filterLabel.text
+                text: control.nameFilters[0] || ""
+                textFormat: Text.PlainText
+                font: Theme.body
+                color: Theme.label
+                elide: Text.ElideRight
+                Accessible.name: filterLabel.text + ": " + text
             }
         }
 
