@@ -1,6 +1,5 @@
 #include "EngineSetup.h"
 
-#include "FilePickers.h"
 #include "FocusInView.h"
 #include "FocusReturn.h"
 #include "IconProvider.h"
@@ -37,7 +36,6 @@ void EngineSetup::prepare(QQmlEngine &engine)
 {
     engine.addImportPath(QStringLiteral("qrc:/"));
     engine.addImageProvider(QStringLiteral("icon"), new IconProvider);
-    FilePickers::useOwnLayout(engine);
     installProgressBarAccessibility();
     // Every window the engine makes keeps its keyboard focus in sight,
     // Enter presses its focused button as Space does, and it goes quietly.

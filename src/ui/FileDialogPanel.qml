@@ -1,67 +1,125 @@
-import Qt.labs.folderlistmodel
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.impl
-import QtQuick.Controls.Material
-import QtQuick.Dialogs.quickimpl as DialogsImpl
 import QtQuick.Layouts
-import QtQuick.Templates as T
 import Lomvu
 
-// How every Qt Quick FileDialog of the application looks (FilePickers puts it
-// in place of Qt's own layout; what it does stays Qt's). In a compact window
-// it fills the window; each row gives the name and, on a line of its own,
-// size and time; the file-name field and the filter sit under their labels
-// with the whole width, so neither language squeezes them out.
-DialogsImpl.FileDialogImpl {
+// The window's own file dialog, for opening one file or saving one. It
+// lists through FolderListing, which reads every folder off the window's
+// thread (a card may stop answering at any moment), says "Reading this
+// folder…" meanwhile and, after a moment, that the drive is not answering;
+// a name or path typed is looked at off that thread too. In a compact
+// window it fills the window; each row gives the name and, on a line of its
+// own, size and time; the file-name field and the filter sit under their
+// labels with the whole width, so neither language squeezes them out.
+Dialog {
     id: control
     objectName: "fileDialogPanel"
 
-    readonly property bool compact: parent ? !Theme.isRegular(parent.width) : false
-    readonly property int inset: compact ? Theme.margin : 24
+    // Saving names a file (the name field is shown); opening picks one.
+    property bool saving: false
+    property string acceptLabel: saving ? Lang.t("Save", "Guardar") : Lang.t("Open", "Abrir")
+    // Name filters as "Images (*.png *.jpg)": the first is the one listed,
+    // its names matched in any case.
+    property var nameFilters: []
+    // Added to a name saved that matches no pattern of the filter.
+    property string defaultSuffix: ""
+    readonly property alias currentFolder: rows.folder
+    // The file chosen last, and whether a file of that name was there.
+    property url selectedFile
+    property bool replacing: false
+    // Why a name or path typed could not be looked at; empty otherwise.
+    property string problem: ""
+    signal chosen(url file)
 
-    width: parent ? (compact ? parent.width : Math.min(720, parent.width - 4 * Theme.margin)) : 600
-    height: parent ? (compact ? parent.height : Math.min(600, parent.height - 4 * Theme.margin)) : 480
-    leftPadding: 0
-    rightPadding: 0
-    topPadding: 8
-    bottomPadding: 8
-    spacing: 0
-
-    standardButtons: T.Dialog.Open | T.Dialog.Cancel
-    // The page behind steps back, as behind the application's own sheets.
-    dim: true
-    T.Overlay.modeless: Rectangle {
-        color: Qt.rgba(0, 0, 0, 0.2)
+    // Opens on the first of `folders` that is a folder (looked at off the
+    // window's thread), with `name` in the name field when saving.
+    function openAt(folders, name) {
+        rows.openFirst(folders)
+        nameField.text = name || ""
+        pathField.visible = false
+        problem = ""
+        replacing = false
+        open()
+    }
+    // Opens again on `file`'s folder and name (after a question about it).
+    function openOn(file) {
+        openAt([FilePickers.folderOf(file)], FilePickers.nameOf(file))
     }
 
-    DialogsImpl.FileDialogImpl.buttonBox: buttonBox
-    DialogsImpl.FileDialogImpl.nameFiltersComboBox: nameFiltersComboBox
-    DialogsImpl.FileDialogImpl.fileDialogListView: fileDialogListView
-    DialogsImpl.FileDialogImpl.breadcrumbBar: breadcrumbBar
-    DialogsImpl.FileDialogImpl.fileNameLabel: fileNameLabel
-    DialogsImpl.FileDialogImpl.fileNameTextField: fileNameTextField
+    // What is being looked at: "open" (a row or path to open), "name" (a
+    // name to save as), "save" (the name to save, with its suffix).
+    property string looking: ""
+    function look(what, url) {
+        if (url.toString() === "")
+            return
+        looking = what
+        problem = ""
+        rows.lookAt(url)
+    }
+    function choose(file, exists) {
+        looking = ""
+        selectedFile = file
+        replacing = exists
+        close()
+        chosen(file)
+    }
+    // The button, Return in a field, or a double click on a file.
+    function take() {
+        if (pathField.visible && pathField.text.trim() !== "")
+            look(saving ? "name" : "open", rows.typedUrl(pathField.text))
+        else if (saving)
+            look("name", rows.typedUrl(nameField.text))
+        else if (list.currentItem && list.currentItem.visible)
+            list.currentItem.activate()
+    }
+    Connections {
+        target: rows
+        function onLooked(url, exists, isDir, why) {
+            const what = control.looking
+            if (!control.opened || what === "")
+                return
+            control.looking = ""
+            if (why !== "") {
+                control.problem = why
+                return
+            }
+            // A folder named is opened, as in any file dialog.
+            if (isDir) {
+                rows.folder = url
+                pathField.visible = false
+                if (what === "name")
+                    nameField.text = ""
+                return
+            }
+            if (what === "open") {
+                control.choose(url, exists)
+                return
+            }
+            const saved = rows.savedUrl(url, control.defaultSuffix)
+            if (what === "name" && saved.toString() !== url.toString())
+                control.look("save", saved)
+            else
+                control.choose(saved, exists)
+        }
+    }
 
     // Tab and Shift+Tab go round every control in the order shown: the up
-    // button and the folders of the path, the list (at its current row), the
-    // name and the filter, then the buttons. Qt's own chain loses the rows
-    // and the buttons once the keyboard has left them. Each control asks
-    // here itself: a control that takes Tab moves the focus on its own.
+    // button (and the path while typed), the list (at its current row), the
+    // name, then the buttons. The list's rows are no stops
+    // of their own (its current row is the file chosen), so each control
+    // asks here: a control that takes Tab moves the focus on its own.
     function tabStops() {
         const stops = []
         const add = item => {
-            if (item && item.visible && item.enabled && item.focusPolicy !== undefined && item.focusPolicy !== Qt.NoFocus)
+            if (item && item.visible && item.enabled)
                 stops.push(item)
         }
-        add(breadcrumbBar.upButton)
-        const crumbs = breadcrumbBar.contentItem
-        for (let i = 0; crumbs && i < crumbs.count; ++i)
-            add(crumbs.itemAtIndex(i))
-        add(fileDialogListView.stopRow())
-        add(fileNameTextField)
-        add(nameFiltersComboBox)
-        for (let i = 0; i < buttonBox.count; ++i)
-            add(buttonBox.itemAt(i))
+        add(upButton)
+        add(pathField)
+        add(list.stopRow())
+        add(nameField)
+        add(cancelButton)
+        add(acceptButton)
         return stops
     }
     function tabFrom(event, forward) {
@@ -70,8 +128,8 @@ DialogsImpl.FileDialogImpl {
         for (let item = control.contentItem.Window.activeFocusItem; item && at < 0; item = item.parent) {
             at = stops.indexOf(item)
             // Any row of the list stands for the list.
-            if (at < 0 && item === fileDialogListView)
-                at = stops.findIndex(stop => stop.parent === fileDialogListView.contentItem)
+            if (at < 0 && item === list)
+                at = stops.findIndex(stop => stop.parent === list.contentItem)
         }
         if (at < 0 || stops.length === 0) {
             event.accepted = false
@@ -80,6 +138,50 @@ DialogsImpl.FileDialogImpl {
         const next = stops[(at + (forward ? 1 : stops.length - 1)) % stops.length]
         next.forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason)
         event.accepted = true
+    }
+
+    readonly property bool compact: parent ? !Theme.isRegular(parent.width) : false
+    readonly property int inset: compact ? Theme.margin : 24
+
+    modal: true
+    parent: Overlay.overlay
+    closePolicy: Popup.CloseOnEscape
+    width: parent ? (compact ? parent.width : Math.min(720, parent.width - 4 * Theme.margin)) : 600
+    height: parent ? (compact ? parent.height : Math.min(600, parent.height - 4 * Theme.margin)) : 480
+    x: parent ? (parent.width - width) / 2 : 0
+    y: parent ? (parent.height - height) / 2 : 0
+    leftPadding: 0
+    rightPadding: 0
+    topPadding: 8
+    bottomPadding: 8
+    spacing: 0
+    // The page behind steps back, as behind the application's own sheets.
+    dim: true
+    Overlay.modal: Rectangle {
+        color: Qt.rgba(0, 0, 0, 0.2)
+    }
+    // Opened without a folder, it starts where a saved file would go.
+    onAboutToShow: {
+        if (rows.folder.toString() === "")
+            rows.openFirst(FilePickers.saveFolders())
+    }
+    onOpened: {
+        if (saving)
+            nameField.forceActiveFocus()
+        else
+            list.forceActiveFocus()
+    }
+
+    // Ctrl+L: a path to go to or to open, typed whole.
+    Shortcut {
+        sequence: "Ctrl+L"
+        enabled: control.opened
+        onActivated: {
+            pathField.text = FilePickers.localPath(rows.folder)
+            pathField.visible = true
+            pathField.forceActiveFocus()
+            pathField.selectAll()
+        }
     }
 
     background: Rectangle {
@@ -105,69 +207,53 @@ DialogsImpl.FileDialogImpl {
             elide: Text.ElideRight
         }
 
-        DialogsImpl.FolderBreadcrumbBar {
-            id: breadcrumbBar
+        RowLayout {
             objectName: "fileDialogPath"
-            dialog: control
             Layout.fillWidth: true
             Layout.leftMargin: control.inset - 8
             Layout.rightMargin: control.inset
-            implicitHeight: 44
-            upButtonSpacing: 4
-            padding: 0
-
-            contentItem: ListView {
-                currentIndex: breadcrumbBar.currentIndex
-                model: breadcrumbBar.contentModel
-                orientation: ListView.Horizontal
-                snapMode: ListView.SnapToItem
-                highlightMoveDuration: 0
-                interactive: false
-                clip: true
-            }
-            buttonDelegate: Button {
-                id: crumb
-                required property int index
-                required property string folderName
-                Keys.onTabPressed: event => control.tabFrom(event, true)
-                Keys.onBacktabPressed: event => control.tabFrom(event, false)
-                text: folderName
-                flat: true
-                font.capitalization: Font.MixedCase
-                font.pixelSize: Theme.subheadline.pixelSize
-                leftPadding: 6
-                rightPadding: 6
-                Accessible.name: text
-                // Short folder names get a short button, not Material's 64 px.
-                Binding {
-                    target: crumb.background
-                    property: "implicitWidth"
-                    value: 24
-                }
-            }
-            separatorDelegate: SymbolIcon {
-                symbol: "chevron.right"
-                size: 12
-                color: Theme.secondaryLabel
-                y: (breadcrumbBar.height - height) / 2
-            }
-            upButton: ToolButton {
+            spacing: 4
+            ToolButton {
+                id: upButton
                 objectName: "fileDialogUpButton"
                 Keys.onTabPressed: event => control.tabFrom(event, true)
                 Keys.onBacktabPressed: event => control.tabFrom(event, false)
-                x: breadcrumbBar.leftPadding
-                y: breadcrumbBar.topPadding
-                width: height
+                enabled: rows.parentFolder.toString() !== ""
+                focusPolicy: Qt.TabFocus
                 icon.source: Symbols.source("chevron.up")
                 icon.color: Theme.accent
-                focusPolicy: Qt.TabFocus
                 Accessible.name: Lang.t("Up one folder", "Subir uma pasta")
+                ToolTip.text: Accessible.name
+                ToolTip.visible: hovered
+                onClicked: rows.folder = rows.parentFolder
             }
-            // Ctrl+L shows it with the folder's path (Qt fills it in).
-            textField: TextField {
+            Label {
+                objectName: "fileDialogFolder"
+                Layout.fillWidth: true
+                visible: !pathField.visible
+                text: FilePickers.folderPath(rows.folder)
+                textFormat: Text.PlainText
+                font: Theme.subheadline
+                color: Theme.secondaryLabel
+                elide: Text.ElideMiddle
+            }
+            TextField {
+                id: pathField
                 objectName: "fileDialogPathField"
+                Keys.onTabPressed: event => control.tabFrom(event, true)
+                Keys.onBacktabPressed: event => control.tabFrom(event, false)
+                Layout.fillWidth: true
+                visible: false
                 font: Theme.body
+                inputMethodHints: Qt.ImhNoPredictiveText
                 Accessible.name: Lang.t("Path", "Caminho")
+                onAccepted: control.take()
+                onTextChanged: control.problem = ""
+                // Escape puts the path away before it closes the dialog.
+                Keys.onEscapePressed: {
+                    visible = false
+                    list.forceActiveFocus()
+                }
             }
         }
 
@@ -179,13 +265,27 @@ DialogsImpl.FileDialogImpl {
     }
 
     contentItem: RowList {
-        id: fileDialogListView
+        id: list
         objectName: "fileDialogListView"
+        // The current row is the file chosen, not only the keyboard's place.
         stopFollowsSight: false
         // Named by the folder it shows: the dialog is named by its title.
-        Accessible.name: FilePickers.folderName(control.currentFolder)
-        // The keyboard's row stays on its file when the folder changes on disk.
-        recordAt: index => folderModel.get(index, "fileUrl")
+        Accessible.name: FilePickers.folderName(rows.folder)
+        // The keyboard's row stays on its file when the folder is read again.
+        recordAt: index => rows.get(index, "fileUrl")
+
+        model: FolderListing {
+            id: rows
+            nameFilters: FilePickers.patternsOf(control.nameFilters[0] || "")
+            // Another folder starts at its top with no row chosen: the index
+            // the list had means nothing there.
+            onListed: fresh => {
+                if (!fresh)
+                    return
+                list.currentIndex = -1
+                list.positionViewAtBeginning()
+            }
+        }
 
         // The row Tab enters at: the chosen one while in sight, else the
         // first row wholly in sight.
@@ -207,17 +307,13 @@ DialogsImpl.FileDialogImpl {
             if (event.accepted)
                 currentIndex = Math.max(0, Math.min(count - 1, item.index + step))
         }
-
-        model: FolderListModel {
-            id: folderModel
-            folder: control.currentFolder
-            nameFilters: control.selectedNameFilter.globs
-            // The dialog counts rows with the same order when it selects one.
-            showDirsFirst: PlatformTheme.themeHint(PlatformTheme.ShowDirectoriesFirst)
-            sortCaseSensitive: false
+        // A file chosen puts its name in the name field when saving.
+        onCurrentIndexChanged: {
+            if (control.saving && currentItem && !currentItem.fileIsDir)
+                nameField.text = currentItem.fileName
         }
 
-        delegate: DialogsImpl.FileDialogDelegate {
+        delegate: ListRow {
             id: row
             required property int index
             required property string fileName
@@ -229,29 +325,30 @@ DialogsImpl.FileDialogImpl {
             objectName: "fileDialogDelegate" + index
             Keys.onTabPressed: event => control.tabFrom(event, true)
             Keys.onBacktabPressed: event => control.tabFrom(event, false)
-            // A row of the one list, though Qt's own delegate: keys act on it
-            // only while it is in sight, and it is heard only while on
-            // screen. Its current row is the file chosen (the dialog puts its
-            // name in the field), so the list's stop is not moved with the
-            // wheel: Tab enters at the chosen row when in sight, else at the
-            // first row in sight (tabStops), and the arrows move on from the
-            // row the keyboard is on.
-            RowInView.tracked: true
-            Keys.onUpPressed: event => fileDialogListView.arrowFrom(row, -1, event)
-            Keys.onDownPressed: event => fileDialogListView.arrowFrom(row, 1, event)
-            width: ListView.view ? ListView.view.width : implicitWidth
             implicitHeight: Math.max(48, implicitContentHeight + topPadding + bottomPadding)
             highlighted: ListView.isCurrentItem
-            dialog: control
-            file: fileUrl
             leftPadding: control.inset
             rightPadding: control.inset
             topPadding: 8
             bottomPadding: 8
-            // Heard as one element: its name, then size and time.
-            Accessible.role: Accessible.ListItem
-            Accessible.name: fileName
-            Accessible.description: details.text
+            name: fileName
+            description: details.text
+            Keys.onUpPressed: event => list.arrowFrom(row, -1, event)
+            Keys.onDownPressed: event => list.arrowFrom(row, 1, event)
+            // Return opens a folder, or takes the file.
+            enterAction: activate
+
+            // A folder opens; a file is chosen (opened, or named to save as).
+            function activate() {
+                if (fileIsDir)
+                    rows.folder = fileUrl
+                else if (control.saving)
+                    control.look("name", fileUrl)
+                else
+                    control.look("open", fileUrl)
+            }
+            onClicked: list.currentIndex = index
+            onDoubleClicked: activate()
 
             contentItem: RowLayout {
                 spacing: 12
@@ -294,6 +391,22 @@ DialogsImpl.FileDialogImpl {
                 border.color: Theme.accent
             }
         }
+
+        Label {
+            objectName: "fileDialogEmpty"
+            anchors.centerIn: parent
+            width: parent.width - 2 * control.inset
+            // A folder being read says so, and is never said to be empty
+            // before its rows are in; one whose drive does not answer says that.
+            visible: list.count === 0
+            text: rows.problem || (rows.reading ? Lang.t("Reading this folder…", "A ler esta pasta…")
+                                                : Lang.t("No files of this type in this folder.",
+                                                         "Não há ficheiros deste tipo nesta pasta."))
+            font: Theme.subheadline
+            color: Theme.secondaryLabel
+            wrapMode: Text.WordWrap
+            horizontalAlignment: Text.AlignHCenter
+        }
     }
 
     footer: ColumnLayout {
@@ -318,7 +431,7 @@ DialogsImpl.FileDialogImpl {
             Label {
                 id: fileNameLabel
                 objectName: "fileNameLabel"
-                visible: false
+                visible: control.saving
                 text: Lang.t("File name", "Nome do ficheiro")
                 font: control.compact ? Theme.caption : Theme.body
                 color: control.compact ? Theme.secondaryLabel : Theme.label
@@ -326,56 +439,89 @@ DialogsImpl.FileDialogImpl {
                 Layout.maximumWidth: control.compact ? -1 : 180
             }
             TextField {
-                id: fileNameTextField
+                id: nameField
                 objectName: "fileNameTextField"
                 Keys.onTabPressed: event => control.tabFrom(event, true)
                 Keys.onBacktabPressed: event => control.tabFrom(event, false)
-                visible: false
-                text: control.fileName
+                visible: control.saving
                 font: Theme.body
+                inputMethodHints: Qt.ImhNoPredictiveText
                 Layout.fillWidth: true
                 Layout.bottomMargin: control.compact ? 8 : 0
                 Accessible.name: fileNameLabel.text
+                onAccepted: control.take()
+                onTextChanged: control.problem = ""
             }
             Label {
                 id: filterLabel
                 objectName: "fileFilterLabel"
                 text: Lang.t("Filter", "Filtro")
+                // Heard with the filter itself.
+                Accessible.ignored: true
                 font: control.compact ? Theme.caption : Theme.body
                 color: control.compact ? Theme.secondaryLabel : Theme.label
                 elide: Text.ElideRight
                 Layout.maximumWidth: control.compact ? -1 : 180
             }
-            ComboBox {
-                id: nameFiltersComboBox
-                objectName: "fileFilterCombo"
-                Keys.onTabPressed: event => control.tabFrom(event, true)
-                Keys.onBacktabPressed: event => control.tabFrom(event, false)
-                model: control.nameFilters
-                flat: true
-                font: Theme.body
+            // Each dialog offers one kind of file: its filter is shown, not chosen.
+            Label {
+                objectName: "fileFilter"
                 Layout.fillWidth: true
-                Accessible.name: filterLabel.text
+                text: control.nameFilters[0] || ""
+                textFormat: Text.PlainText
+                font: Theme.body
+                color: Theme.label
+                elide: Text.ElideRight
+                Accessible.name: filterLabel.text + ": " + text
             }
         }
 
-        DialogButtonBox {
-            id: buttonBox
+        Label {
+            objectName: "fileDialogProblem"
+            Layout.fillWidth: true
+            Layout.leftMargin: control.inset
+            Layout.rightMargin: control.inset
+            visible: control.problem !== ""
+            text: control.problem
+            textFormat: Text.PlainText
+            font: Theme.caption
+            color: Theme.fail
+            wrapMode: Text.WordWrap
+        }
+
+        RowLayout {
             objectName: "fileDialogButtons"
             Layout.fillWidth: true
             Layout.leftMargin: control.inset - 8
             Layout.rightMargin: control.inset - 8
-            standardButtons: control.standardButtons
-            alignment: Qt.AlignRight
             spacing: 8
-            padding: 0
-            background: null
-            delegate: Button {
+            Item { Layout.fillWidth: true }
+            Button {
+                id: cancelButton
+                objectName: "fileDialogCancel"
+                Keys.onTabPressed: event => control.tabFrom(event, true)
+                Keys.onBacktabPressed: event => control.tabFrom(event, false)
                 flat: true
                 // As every other button writes its text, not in the style's capitals.
                 font.capitalization: Font.MixedCase
+                text: Lang.t("Cancel", "Cancelar")
+                Accessible.name: text
+                onClicked: control.reject()
+            }
+            Button {
+                id: acceptButton
+                objectName: "fileDialogAccept"
                 Keys.onTabPressed: event => control.tabFrom(event, true)
                 Keys.onBacktabPressed: event => control.tabFrom(event, false)
+                flat: true
+                font.capitalization: Font.MixedCase
+                font.bold: true
+                enabled: control.looking === ""
+                         && (control.saving ? nameField.text.trim() !== ""
+                                            : pathField.visible || list.currentIndex >= 0)
+                text: control.acceptLabel
+                Accessible.name: text
+                onClicked: control.take()
             }
         }
     }

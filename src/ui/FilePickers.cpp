@@ -6,7 +6,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QQmlAbstractUrlInterceptor>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QRegularExpression>
@@ -33,32 +32,7 @@ QStringList &overridden()
     return modules;
 }
 
-// Qt Quick builds its file dialog from one QML file of its own (in a style's
-// folder when there is one). Loading ours in its place keeps Qt's logic (the
-// folder model, keys, the path field, the buttons' roles) with rows, fields and
-// buttons laid out to fit the window at any width and in either language.
-class OwnFileDialogLayout : public QQmlAbstractUrlInterceptor {
-public:
-    QUrl intercept(const QUrl &url, DataType type) override
-    {
-        static const QRegularExpression qtLayout(
-            QStringLiteral("/QtQuick/Dialogs/quickimpl/qml/(\\+[^/]+/)?FileDialog\\.qml$"));
-        if (type == QmlFile && qtLayout.match(url.path()).hasMatch())
-            return FilePickers::layoutUrl();
-        return url;
-    }
-};
 } // namespace
-
-void FilePickers::useOwnLayout(QQmlEngine &engine)
-{
-    // Holds no state: one serves every engine.
-    static OwnFileDialogLayout layout;
-    if (!engine.urlInterceptors().contains(&layout))
-        engine.addUrlInterceptor(&layout);
-}
-
-QUrl FilePickers::layoutUrl() { return QUrl(QStringLiteral("qrc:/Lomvu/ui/FileDialogPanel.qml")); }
 
 QUrl FilePickers::chosenFile(const QUrl &url)
 {
@@ -79,6 +53,32 @@ QString FilePickers::sizeText(qint64 size)
         ++unit;
     } while (value >= 999.95 && unit < 3);
     return NumberFormat::fixed(value, 1) + u' ' + QLatin1String(units[unit]);
+}
+
+QStringList FilePickers::patternsOf(const QString &nameFilter)
+{
+    static const QRegularExpression inBrackets(QStringLiteral("\\(([^()]*)\\)\\s*$"));
+    const QRegularExpressionMatch match = inBrackets.match(nameFilter);
+    return (match.hasMatch() ? match.captured(1) : nameFilter).split(u' ', Qt::SkipEmptyParts);
+}
+
+QUrl FilePickers::folderOf(const QUrl &file)
+{
+    const QString path = chosenFile(file).toLocalFile();
+    return path.isEmpty() ? QUrl() : QUrl::fromLocalFile(QDir::cleanPath(path + QLatin1String("/..")));
+}
+
+QString FilePickers::nameOf(const QUrl &file) { return chosenFile(file).fileName(); }
+
+QString FilePickers::folderPath(const QUrl &folder)
+{
+    const QString path = QDir::cleanPath(folder.toLocalFile());
+    const QString home = QDir::cleanPath(QDir::homePath());
+    if (path == home)
+        return QStringLiteral("~");
+    if (path.startsWith(home + u'/'))
+        return QStringLiteral("~") + path.mid(home.size());
+    return QDir::toNativeSeparators(path);
 }
 
 QString FilePickers::folderName(const QUrl &folder)
@@ -113,8 +113,9 @@ void FilePickers::rememberPlanFolder(const QUrl &file)
     const QUrl local = chosenFile(file);
     if (!local.isLocalFile())
         return;
-    const QString folder = QFileInfo(local.toLocalFile()).absolutePath();
-    if (QFileInfo(folder).isDir())
+    // By the path alone: whether it is still a folder is asked when a dialog opens there.
+    const QString folder = QDir::cleanPath(local.toLocalFile() + QLatin1String("/.."));
+    if (QDir::isAbsolutePath(folder))
         lastPlanFolder() = folder;
 }
 
@@ -122,13 +123,38 @@ void FilePickers::forgetPlanFolder() { lastPlanFolder().clear(); }
 
 QString FilePickers::picturesFolderPath() { return existingOrHome(QStandardPaths::PicturesLocation); }
 
+namespace {
+QVariantList folderUrls(const QStringList &paths)
+{
+    QVariantList out;
+    for (const QString &path : paths)
+        if (!path.isEmpty())
+            out.append(QUrl::fromLocalFile(path));
+    return out;
+}
+} // namespace
+
+QVariantList FilePickers::saveFolders()
+{
+    return folderUrls({QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), QDir::homePath()});
+}
+
+QVariantList FilePickers::planFolders()
+{
+    return folderUrls(
+        {lastPlanFolder(), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), QDir::homePath()});
+}
+
+QVariantList FilePickers::picturesFolders()
+{
+    return folderUrls({QStandardPaths::writableLocation(QStandardPaths::PicturesLocation), QDir::homePath()});
+}
+
 QStringList FilePickers::requiredModules()
 {
     if (!overridden().isEmpty())
         return overridden();
-    return {QStringLiteral("QtQuick.Dialogs"), QStringLiteral("QtQuick.Dialogs.quickimpl"),
-            QStringLiteral("Qt.labs.folderlistmodel"), QStringLiteral("QtQuick.Layouts"),
-            QStringLiteral("QtQuick.Templates")};
+    return {QStringLiteral("QtQuick.Controls"), QStringLiteral("QtQuick.Layouts")};
 }
 
 void FilePickers::setRequiredModules(const QStringList &modules) { overridden() = modules; }

@@ -5,8 +5,10 @@
 // and starts empty each time.
 #include "BlockingDrive.h"
 #include "FilePickers.h"
+#include "GuiStallMeter.h"
 #include "InSight.h"
 #include "Journey.h"
+#include "PDFMakerLoader.h"
 #include "PlanHome.h"
 #include "PlanTransfer.h"
 #include "Preferences.h"
@@ -129,6 +131,80 @@ bool inside(const QRectF &inner, const QRectF &outer)
 {
     return inner.left() >= outer.left() - 0.5 && inner.right() <= outer.right() + 0.5 &&
            inner.top() >= outer.top() - 0.5 && inner.bottom() <= outer.bottom() + 0.5;
+}
+
+// Opens one of the file dialogs as a person does, from its button: "import"
+// (the Shoots tab's import), "export" (a shoot's menu), "pdf" (the client
+// share sheet's "Save PDF As…", once its PDF is made) or "storyboard" (a
+// shot's "Add image"). Returns its list.
+QQuickItem *openDialog(Journey &j, const QString &dialog, bool pt, const std::function<void()> &beforeClick = {})
+{
+    const QString shoots = pt ? QStringLiteral("Filmagens") : QStringLiteral("Shoots");
+    QQuickItem *button = nullptr;
+    if (dialog == QLatin1String("import")) {
+        if (!j.openTab(shoots))
+            return nullptr;
+        button = j.waitFor(QStringLiteral("importPlanButton"));
+    } else if (dialog == QLatin1String("storyboard")) {
+        QQuickItem *editor = j.openFirstShot(QStringLiteral("Harbour"), shoots);
+        button = editor ? j.find(QStringLiteral("pickImageButton"), editor) : nullptr;
+        if (!j.reveal(button))
+            return nullptr;
+    } else {
+        if (!j.planShoot(QStringLiteral("Harbour"), shoots) || !j.click(QStringLiteral("shootMenuButton")))
+            return nullptr;
+        if (dialog == QLatin1String("export")) {
+            button = j.waitFor(QStringLiteral("exportPlanItem"));
+        } else {
+            // As the application does: the renderer module loads on the first PDF.
+            PDFMakerLoader::install();
+            if (!j.click(QStringLiteral("shareClientItem")) || !j.click(QStringLiteral("createPdfButton")))
+                return nullptr;
+            button = j.waitFor(QStringLiteral("savePdfButton"), nullptr, 60000);
+            if (!j.reveal(button))
+                return nullptr;
+        }
+    }
+    if (!button || !j.settle())
+        return nullptr;
+    if (beforeClick)
+        beforeClick();
+    if (!j.click(button))
+        return nullptr;
+    return j.waitFor(QStringLiteral("fileDialogListView"));
+}
+
+// The folder where a file dialog opens in a profile with no folder
+// remembered: Pictures for images, Documents for plans and PDFs.
+QString startFolderOf(const QString &dialog, const PlanHome &home)
+{
+    if (dialog == QLatin1String("storyboard"))
+        return QDir::homePath() + QStringLiteral("/Pictures");
+    return home.documents();
+}
+
+// The names a file dialog lists, in its order.
+QStringList listedNames(QQuickItem *list)
+{
+    QObject *model = list ? list->property("model").value<QObject *>() : nullptr;
+    QStringList out;
+    for (int i = 0; model && i < list->property("count").toInt(); ++i) {
+        QVariant name;
+        QMetaObject::invokeMethod(model, "get", Q_RETURN_ARG(QVariant, name), Q_ARG(int, i),
+                                  Q_ARG(QString, QStringLiteral("fileName")));
+        out << name.toString();
+    }
+    return out;
+}
+
+bool emptyFiles(const QString &folder, const QStringList &names)
+{
+    for (const QString &name : names) {
+        QFile file(folder + u'/' + name);
+        if (!file.open(QIODevice::WriteOnly))
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -1279,6 +1355,136 @@ private slots:
                      pt ? QStringLiteral("Abrir 2") : QStringLiteral("Open 2"));
         QVERIFY(j.click(QStringLiteral("reviewFileCancel")));
         QTRY_VERIFY(!j.find(QStringLiteral("reviewFileList")));
+    }
+    // A memory card that stops answering while a file dialog looks at it,
+    // opened from a folder row or as the folder a plan was last imported
+    // from: the window's thread never looks at the card, and the window goes
+    // on answering. The dialog says it is reading the folder, after a moment
+    // that the drive is not answering, and lists the folder once it answers.
+    void fileDialogsNeverWaitOnACard_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("remembered");
+        QTest::newRow("plan import, a folder, en") << "import"
+                                                   << "en" << false;
+        QTest::newRow("plan import, the remembered folder, pt") << "import"
+                                                                << "pt" << true;
+        QTest::newRow("plan export, a folder, pt") << "export"
+                                                   << "pt" << false;
+        QTest::newRow("plan export, the remembered folder, en") << "export"
+                                                                << "en" << true;
+        QTest::newRow("Save PDF As, a folder, en") << "pdf"
+                                                   << "en" << false;
+        QTest::newRow("Add image, a folder, pt") << "storyboard"
+                                                 << "pt" << false;
+    }
+    void fileDialogsNeverWaitOnACard()
+    {
+        QFETCH(QString, dialog);
+        QFETCH(QString, language);
+        QFETCH(bool, remembered);
+        const bool pt = language == QLatin1String("pt");
+        PlanHome home({}, {});
+        const QString card = startFolderOf(dialog, home) + QStringLiteral("/CARD");
+        QVERIFY(QDir().mkpath(card + QStringLiteral("/DCIM")));
+        QVERIFY(emptyFiles(card, {QStringLiteral("SHOOT.LOMVU.JSON")}));
+        if (remembered)
+            FilePickers::rememberPlanFolder(QUrl::fromLocalFile(card + QStringLiteral("/SHOOT.LOMVU.JSON")));
+
+        Journey j;
+        // The card answers before the window goes, whatever happened.
+        const auto answer = qScopeGuard([] { BlockingDrive::answer(); });
+        Preferences::instance().setAppLanguage(language);
+        QVERIFY(j.start({390, 844}));
+        GuiStallMeter meter;
+        QQuickItem *list = openDialog(j, dialog, pt, [&] {
+            if (remembered) {
+                BlockingDrive::stall(card);
+                meter.start();
+            }
+        });
+        QVERIFY(list);
+        if (!remembered) {
+            QQuickItem *row = nullptr;
+            QTRY_VERIFY((row = j.findText(QStringLiteral("CARD"), list)));
+            QVERIFY(j.settle());
+            BlockingDrive::stall(card);
+            meter.start();
+            QTest::mouseDClick(j.window(), Qt::LeftButton, {},
+                               row->mapToScene(QPointF(row->width() / 2, row->height() / 2)).toPoint());
+        }
+        QVERIFY2(!BlockingDrive::windowLooked(), "the window's thread looked at the card");
+        QCOMPARE(listedFolder(list), QUrl::fromLocalFile(card));
+        QQuickItem *said = j.waitFor(QStringLiteral("fileDialogEmpty"));
+        QVERIFY(said);
+        QCOMPARE(said->property("text").toString(),
+                 pt ? QStringLiteral("A ler esta pasta…") : QStringLiteral("Reading this folder…"));
+        QTRY_VERIFY(BlockingDrive::waiting() > 0);
+        QTRY_COMPARE_WITH_TIMEOUT(said->property("text").toString(),
+                                  pt ? QStringLiteral("Esta unidade não responde: o cartão ou o leitor podem ter "
+                                                      "bloqueado. Retira o cartão e volta a pô-lo, ou experimenta "
+                                                      "outro leitor.")
+                                     : QStringLiteral("This drive isn't answering: the card or its reader may have "
+                                                      "stalled. Take the card out and put it in again, or try "
+                                                      "another reader."),
+                                  10000);
+        QCOMPARE(list->property("count").toInt(), 0);
+
+        // Keys still reach the window while the card is silent.
+        j.key(Qt::Key_L, Qt::ControlModifier);
+        QQuickItem *path = j.waitFor(QStringLiteral("fileDialogPathField"));
+        QVERIFY(path);
+        j.type(QStringLiteral("x"));
+        QTRY_COMPARE(path->property("text").toString(), QStringLiteral("x"));
+        QVERIFY(BlockingDrive::waiting() > 0);
+        QVERIFY2(!BlockingDrive::windowLooked(), "the window's thread looked at the card");
+        const qint64 longest = meter.stop();
+        QVERIFY2(longest < 1500, qPrintable(QString::number(longest)));
+
+        // The card answers: the folder's rows come.
+        BlockingDrive::answer();
+        QTRY_VERIFY(j.findText(QStringLiteral("DCIM"), list));
+        QTRY_VERIFY(!j.find(QStringLiteral("fileDialogEmpty")));
+        QVERIFY(j.click(QStringLiteral("fileDialogCancel")));
+        QTRY_VERIFY(!j.find(QStringLiteral("fileDialogListView")));
+    }
+
+    // A camera's card names its files in capitals: every file dialog lists
+    // them by the same rule as their lower-case names.
+    void cameraFilesAreListed_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QStringList>("listed");
+        const QStringList plans{QStringLiteral("NOTES.JSON"), QStringLiteral("SHOOT.LOMVU.JSON")};
+        QTest::newRow("plan import") << "import" << plans;
+        QTest::newRow("plan export") << "export" << plans;
+        QTest::newRow("Save PDF As") << "pdf" << QStringList{QStringLiteral("CLIENT.PDF")};
+        QTest::newRow("Add image") << "storyboard"
+                                   << QStringList{QStringLiteral("IMG_0001.JPG"), QStringLiteral("IMG_0002.JPEG"),
+                                                  QStringLiteral("IMG_0003.PNG"), QStringLiteral("IMG_0004.HEIC")};
+    }
+    void cameraFilesAreListed()
+    {
+        QFETCH(QString, dialog);
+        QFETCH(QStringList, listed);
+        PlanHome home({}, {});
+        const QString folder = startFolderOf(dialog, home);
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(emptyFiles(folder,
+                           {QStringLiteral("IMG_0001.JPG"), QStringLiteral("IMG_0002.JPEG"),
+                            QStringLiteral("IMG_0003.PNG"), QStringLiteral("IMG_0004.HEIC"),
+                            QStringLiteral("MVI_0005.MP4"), QStringLiteral("SHOOT.LOMVU.JSON"),
+                            QStringLiteral("NOTES.JSON"), QStringLiteral("CLIENT.PDF"), QStringLiteral("README.TXT")}));
+        Journey j;
+        Preferences::instance().setAppLanguage(QStringLiteral("en"));
+        QVERIFY(j.start({1280, 800}));
+        QQuickItem *list = openDialog(j, dialog, false);
+        QVERIFY(list);
+        QTRY_COMPARE(listedFolder(list), QUrl::fromLocalFile(folder));
+        QTRY_COMPARE(listedNames(list), listed);
+        QVERIFY(j.click(QStringLiteral("fileDialogCancel")));
+        QTRY_VERIFY(!j.find(QStringLiteral("fileDialogListView")));
     }
 };
 

@@ -48,7 +48,7 @@ private slots:
             if (qEnvironmentVariableIsSet("LOMVU_WALK_DUMP"))
                 qDebug().noquote() << describe(way) << way.kind;
         }
-        for (const char *kind : {"QQuickMenu", "QQuickDialog", "QQuickComboBox", "QQuickFileDialogImpl"})
+        for (const char *kind : {"QQuickMenu", "QQuickDialog", "QQuickComboBox", "fileDialogPanel"})
             QVERIFY2(kinds.contains(QLatin1String(kind)), kind);
         QVERIFY(typedPicker);
     }

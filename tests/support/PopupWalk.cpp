@@ -64,7 +64,10 @@ QString kindOf(QQuickItem *popupItem, bool picker)
     if (picker)
         return QStringLiteral("QQuickComboBox");
     const QObject *popup = popupItem->parent();
-    for (const char *kind : {"QQuickMenu", "QQuickFileDialogImpl", "QQuickDialog"})
+    // Every file dialog is the one panel, a dialog of its own kind here.
+    if (popup && popup->objectName() == QLatin1String("fileDialogPanel"))
+        return QStringLiteral("fileDialogPanel");
+    for (const char *kind : {"QQuickMenu", "QQuickDialog"})
         if (popup && popup->inherits(kind))
             return QString::fromLatin1(kind);
     return QStringLiteral("QQuickPopup");

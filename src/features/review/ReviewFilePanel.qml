@@ -16,7 +16,8 @@ Dialog {
     property ReviewFilePicker picker: null
     // "Photos" (the pictures and videos folders) or "Files" (the home folder).
     property bool library: false
-    property url folder
+    // The folder shown, read off the window's thread by the list's model.
+    property alias folder: rows.folder
     // The files ticked so far, in the order they were ticked.
     property var chosen: []
     // The places offered, listed again at each opening (a card may have come
@@ -33,11 +34,8 @@ Dialog {
     // its folder afresh.
     function openFor(fromLibrary) {
         library = fromLibrary
-        const start = picker.startFolder(fromLibrary)
-        if (start.toString() === folder.toString())
-            rows.reload()
-        else
-            folder = start
+        // The first of its start folders that is one, looked at off the window's thread.
+        rows.openFirst(picker.startFolders(fromLibrary))
         chosen = []
         picker.listPlaces(fromLibrary)
         nameField.text = ""
@@ -198,7 +196,6 @@ Dialog {
         // them, are left out (opening one waits for good).
         model: FolderListing {
             id: rows
-            folder: panel.folder
             nameFilters: panel.picker ? panel.picker.patterns : []
             // Another folder starts at its first row, as the keyboard's: the
             // index the list had (the row that opened it) means nothing here,

@@ -1,5 +1,6 @@
 #include "ReviewFilePicker.h"
 
+#include "FilePickers.h"
 #include "L.h"
 #include "MediaModule.h"
 #include "RegularFile.h"
@@ -28,23 +29,11 @@
 #include <unistd.h>
 
 namespace {
-QString existingFolder(QStandardPaths::StandardLocation location)
-{
-    const QString folder = QStandardPaths::writableLocation(location);
-    return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QString();
-}
-
 struct VolumeSource {
     std::function<QList<MountedVolume>()> mounted;
     QStringList mediaFolders;
     ReviewFilePicker::VolumeProbe probe;
-    std::function<void(const QString &path)> driveWait;
 };
-
-const L notAnsweringText("This drive isn't answering: the card or its reader may have stalled. Take the card "
-                         "out and put it in again, or try another reader.",
-                         "Esta unidade não responde: o cartão ou o leitor podem ter bloqueado. Retira o cartão e "
-                         "volta a pô-lo, ou experimenta outro leitor.");
 
 VolumeSource &volumeSource()
 {
@@ -80,48 +69,9 @@ MountedVolume askSystem(const MountedVolume &listed)
     return out;
 }
 
-// `work` on a thread of its own that is never waited for: one that waits on
-// a drive for good holds up neither the other drives nor the end of the
-// process, which ends without it.
-template <class T> QFuture<T> detached(std::function<T()> work)
-{
-    auto promise = std::make_shared<QPromise<T>>();
-    promise->start();
-    QFuture<T> future = promise->future();
-    try {
-        std::thread([promise, work = std::move(work)] {
-            promise->addResult(work());
-            promise->finish();
-        }).detach();
-    } catch (const std::system_error &) {
-        promise->finish(); // no thread to be had: no answer
-    }
-    return future;
-}
-
-// What is being asked of drives, by path (a drive's mount folder, a path
-// looked at), so that one that stalls is asked once however often the panel
-// asks meanwhile. Never deleted: asking threads may outlive everything else.
-template <class T> QFuture<T> askOnce(const QString &path, std::function<T()> work)
-{
-    struct Asking {
-        std::mutex mutex;
-        QHash<QString, QFuture<T>> asked;
-    };
-    static Asking *const shared = new Asking;
-    const std::lock_guard lock(shared->mutex);
-    if (const auto at = shared->asked.constFind(path); at != shared->asked.cend() && !at->isFinished())
-        return *at;
-    // Only what is still being asked is kept (a folder's rows are no small answer).
-    shared->asked.removeIf([](const auto &asked) { return asked.value().isFinished(); });
-    QFuture<T> answer = detached<T>(std::move(work));
-    shared->asked.insert(path, answer);
-    return answer;
-}
-
 QFuture<MountedVolume> ask(const MountedVolume &drive, const ReviewFilePicker::VolumeProbe &probe)
 {
-    return askOnce<MountedVolume>(drive.rootPath, [probe, drive] { return probe(drive); });
+    return DriveLooks::askOnce<MountedVolume>(drive.rootPath, [probe, drive] { return probe(drive); });
 }
 
 QString userName()
@@ -197,7 +147,7 @@ void ReviewFilePicker::setVolumeSource(std::function<QList<MountedVolume>()> mou
 
 void ReviewFilePicker::setDriveWait(std::function<void(const QString &path)> wait)
 {
-    volumeSource().driveWait = std::move(wait);
+    DriveLooks::setWait(std::move(wait));
 }
 
 ReviewFilePicker::ReviewFilePicker(QObject *parent) : QObject(parent)
@@ -210,70 +160,7 @@ ReviewFilePicker::ReviewFilePicker(QObject *parent) : QObject(parent)
     m_typedBound.setSingleShot(true);
 }
 
-QString ReviewFilePicker::notAnswering() { return notAnsweringText.text(); }
-
-namespace {
-// Whether a file name matches one of the panel's name patterns, in any case.
-QRegularExpression namePatterns(const QStringList &patterns)
-{
-    QStringList alternatives;
-    for (const QString &pattern : patterns)
-        alternatives << QRegularExpression::wildcardToRegularExpression(pattern);
-    return QRegularExpression(alternatives.isEmpty() ? QStringLiteral(".*") : alternatives.join(u'|'),
-                              QRegularExpression::CaseInsensitiveOption);
-}
-
-// Folders first, then by name without regard to case (and by case between
-// names that differ only in it, so that the order is the same everywhere).
-bool listedBefore(const FolderEntry &a, const FolderEntry &b)
-{
-    if (a.isDir != b.isDir)
-        return a.isDir;
-    const int byName = a.name.compare(b.name, Qt::CaseInsensitive);
-    return byName != 0 ? byName < 0 : a.name < b.name;
-}
-
-FolderRead readNow(const QString &path, const QStringList &patterns, const std::function<void(const QString &)> &wait)
-{
-    if (wait)
-        wait(path);
-    FolderRead out;
-    out.problem = ReviewFilePicker::folderProblemOf(path);
-    if (!out.problem.isEmpty())
-        return out;
-    const QRegularExpression matches = namePatterns(patterns);
-    QDirIterator entries(path, QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
-    while (entries.hasNext()) {
-        const QString entry = entries.next();
-        const QString name = entries.fileName();
-        if (name.startsWith(u'.'))
-            continue;
-        if (wait)
-            wait(entry);
-        // One look judges the entry and gives its row: the one rule of what may be opened.
-        struct stat seen {};
-        if (!RegularFile::isListable(entry, &seen))
-            continue;
-        const bool isDir = S_ISDIR(seen.st_mode);
-        if (!isDir && !matches.match(name).hasMatch())
-            continue;
-        out.entries.append(
-            {name, entry, isDir ? 0 : qint64(seen.st_size),
-             QDateTime::fromMSecsSinceEpoch(qint64(seen.st_mtim.tv_sec) * 1000 + seen.st_mtim.tv_nsec / 1000000),
-             isDir});
-    }
-    std::sort(out.entries.begin(), out.entries.end(), listedBefore);
-    return out;
-}
-} // namespace
-
-QFuture<FolderRead> ReviewFilePicker::readFolder(const QString &path, const QStringList &patterns)
-{
-    // A folder that stalls is read once however often it is opened meanwhile.
-    return askOnce<FolderRead>(path + u'\n' + patterns.join(u'\n'), [wait = volumeSource().driveWait, path, patterns] {
-        return readNow(path, patterns, wait);
-    });
-}
+QString ReviewFilePicker::notAnswering() { return FolderListing::notAnswering(); }
 
 QStringList ReviewFilePicker::patterns()
 {
@@ -300,19 +187,21 @@ QStringList ReviewFilePicker::patterns()
 
 void ReviewFilePicker::prepare() { preloadMediaModule(); }
 
-QUrl ReviewFilePicker::startFolder(bool library) const
+QVariantList ReviewFilePicker::startFolders(bool library)
 {
-    const QString pictures = existingFolder(QStandardPaths::PicturesLocation);
-    return QUrl::fromLocalFile(library && !pictures.isEmpty() ? pictures : QDir::homePath());
+    QVariantList out;
+    if (const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+        library && !pictures.isEmpty())
+        out.append(QUrl::fromLocalFile(pictures));
+    out.append(QUrl::fromLocalFile(QDir::homePath()));
+    return out;
 }
 
 void ReviewFilePicker::listPlaces(bool library)
 {
     const int generation = ++m_generation;
     m_folders.clear();
-    auto add = [&](const char *key, const L &title, const char *symbol, const QString &folder) {
-        if (folder.isEmpty())
-            return;
+    auto add = [this](const char *key, const L &title, const char *symbol, const QString &folder) {
         m_folders.append(QVariantMap{{QStringLiteral("key"), QLatin1String(key)},
                                      {QStringLiteral("title"), title.text()},
                                      {QStringLiteral("symbol"), QLatin1String(symbol)},
@@ -321,11 +210,34 @@ void ReviewFilePicker::listPlaces(bool library)
     };
     if (!library)
         add("home", L("Home", "Pasta pessoal"), "house", QDir::homePath());
-    add("pictures", L("Pictures", "Imagens"), "photo", existingFolder(QStandardPaths::PicturesLocation));
-    add("videos", L("Videos", "Vídeos"), "video", existingFolder(QStandardPaths::MoviesLocation));
     m_drives.clear();
     m_boundPassed = false;
     showPlaces();
+
+    // Pictures and Videos join once their drive has said they exist.
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    const QString videos = QStandardPaths::writableLocation(QStandardPaths::MoviesLocation);
+    auto *folders = new QFutureWatcher<QList<bool>>(this);
+    connect(folders, &QFutureWatcherBase::finished, this, [this, folders, generation, add, pictures, videos] {
+        folders->deleteLater();
+        if (generation != m_generation || folders->future().resultCount() == 0)
+            return;
+        const QList<bool> exist = folders->future().result();
+        if (exist.value(0))
+            add("pictures", L("Pictures", "Imagens"), "photo", pictures);
+        if (exist.value(1))
+            add("videos", L("Videos", "Vídeos"), "video", videos);
+        showPlaces();
+    });
+    folders->setFuture(DriveLooks::detached<QList<bool>>([wait = DriveLooks::wait(), pictures, videos] {
+        QList<bool> out;
+        for (const QString &folder : {pictures, videos}) {
+            if (wait && !folder.isEmpty())
+                wait(folder);
+            out.append(!folder.isEmpty() && QFileInfo(folder).isDir());
+        }
+        return out;
+    }));
 
     const VolumeSource &source = volumeSource();
     std::function<QList<MountedVolume>()> mounted = source.mounted ? source.mounted : systemVolumes;
@@ -335,7 +247,7 @@ void ReviewFilePicker::listPlaces(bool library)
         if (generation == m_generation && watcher->future().resultCount() > 0)
             askDrives(watcher->future().result());
     });
-    watcher->setFuture(detached<QList<MountedVolume>>(
+    watcher->setFuture(DriveLooks::detached<QList<MountedVolume>>(
         [mounted, folders = mediaFolders()] { return removableDrives(mounted(), folders); }));
     m_bound.start(answerBoundMs);
 }
@@ -395,7 +307,7 @@ void ReviewFilePicker::showPlaces()
                         {QStringLiteral("symbol"),
                          drive.answered ? QStringLiteral("sdcard") : QStringLiteral("exclamationmark.triangle")},
                         {QStringLiteral("folder"), QUrl::fromLocalFile(drive.volume.rootPath)},
-                        {QStringLiteral("problem"), drive.answered ? QString() : notAnsweringText.text()}});
+                        {QStringLiteral("problem"), drive.answered ? QString() : notAnswering()}});
     }
     if (out == m_places)
         return;
@@ -403,46 +315,7 @@ void ReviewFilePicker::showPlaces()
     emit placesChanged();
 }
 
-QString ReviewFilePicker::folderName(const QUrl &folder)
-{
-    const QString path = QDir::cleanPath(folder.toLocalFile());
-    const QString home = QDir::cleanPath(QDir::homePath());
-    if (path == home)
-        return QStringLiteral("~");
-    if (path.startsWith(home + u'/'))
-        return QStringLiteral("~") + path.mid(home.size());
-    return QDir::toNativeSeparators(path);
-}
-
-namespace {
-// A typed name or path as a local path: "~" is the home folder, a bare name
-// lies in `folder`.
-QString typedPath(const QString &typed, const QUrl &folder)
-{
-    const QString name = typed.trimmed();
-    if (name.isEmpty())
-        return {};
-    if (name.startsWith(QLatin1String("file:")))
-        return QUrl(name).toLocalFile();
-    const QString expanded =
-        name == QLatin1String("~") || name.startsWith(QLatin1String("~/")) ? QDir::homePath() + name.mid(1) : name;
-    if (QDir::isAbsolutePath(expanded))
-        return QDir::cleanPath(expanded);
-    return QDir(folder.toLocalFile()).filePath(expanded);
-}
-} // namespace
-
-QString ReviewFilePicker::folderProblemOf(const QString &path)
-{
-    const QFileInfo info(path);
-    if (!info.isDir())
-        return L("This folder no longer exists.", "Esta pasta já não existe.").text();
-    if (!info.isReadable() || !info.isExecutable())
-        return L("This folder can't be read: you don't have permission to open it.",
-                 "Não é possível ler esta pasta: não tens permissão para a abrir.")
-            .text();
-    return {};
-}
+QString ReviewFilePicker::folderName(const QUrl &folder) { return FilePickers::folderPath(folder); }
 
 void ReviewFilePicker::lookAtTyped(const QString &typed, const QUrl &folder)
 {
@@ -451,7 +324,7 @@ void ReviewFilePicker::lookAtTyped(const QString &typed, const QUrl &folder)
         std::optional<L> problem;
     };
     const int look = ++m_typedLook;
-    const QString path = typedPath(typed, folder);
+    const QString path = FolderListing::typedPath(typed, folder);
     auto *watcher = new QFutureWatcher<Found>(this);
     const auto answer = [this, look, typed, folder](const QUrl &typedFolder, const QString &problem) {
         if (look != m_typedLook)
@@ -469,9 +342,9 @@ void ReviewFilePicker::lookAtTyped(const QString &typed, const QUrl &folder)
         answer(found.folder, found.problem ? found.problem->text() : QString());
     });
     m_typedBound.disconnect(this);
-    connect(&m_typedBound, &QTimer::timeout, this, [answer] { answer({}, notAnsweringText.text()); });
+    connect(&m_typedBound, &QTimer::timeout, this, [answer] { answer({}, notAnswering()); });
     m_typedBound.start(answerBoundMs);
-    watcher->setFuture(askOnce<Found>(path, [wait = volumeSource().driveWait, path]() -> Found {
+    watcher->setFuture(DriveLooks::askOnce<Found>(path, [wait = DriveLooks::wait(), path]() -> Found {
         if (path.isEmpty())
             return {};
         if (wait)
@@ -492,6 +365,6 @@ QStringList ReviewFilePicker::chosenPaths(const QVariantList &ticked, const QStr
     }
     if (!out.isEmpty())
         return out;
-    const QString path = typedPath(typed, folder);
+    const QString path = FolderListing::typedPath(typed, folder);
     return path.isEmpty() ? QStringList() : QStringList{path};
 }

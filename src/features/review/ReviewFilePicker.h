@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FolderListing.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QFutureWatcher>
@@ -17,23 +19,6 @@ struct MountedVolume {
     QString label; // the volume's own name; empty when it has none
     QByteArray fileSystemType;
     bool ready = true;
-};
-
-// One row of a folder as the file panel lists it.
-struct FolderEntry {
-    QString name;
-    QString path;
-    qint64 size = 0;
-    QDateTime modified;
-    bool isDir = false;
-    bool operator==(const FolderEntry &) const = default;
-};
-
-// What reading a folder found: its rows in the panel's order, or why it
-// cannot be listed.
-struct FolderRead {
-    QList<FolderEntry> entries;
-    QString problem;
 };
 
 // The two ways footage is picked for a review, both in the window's own file
@@ -61,8 +46,10 @@ public:
 
     // Starts loading the media readers while the user is still choosing.
     Q_INVOKABLE void prepare();
-    // Where the panel opens: Pictures for Photos (when it exists), else home.
-    Q_INVOKABLE QUrl startFolder(bool library) const;
+    // Where the panel opens: Pictures for Photos (when it exists), else
+    // home; the folders for FolderListing::openFirst, which looks off the
+    // window's thread.
+    Q_INVOKABLE static QVariantList startFolders(bool library);
     // Lists the places again (a card may have come or gone since the last
     // time): the folders at once, the drives as they answer. A drive is asked
     // off the window's thread, since a card reader that stalls, or a card
@@ -70,7 +57,7 @@ public:
     Q_INVOKABLE void listPlaces(bool library);
     QVariantList placeList() const { return m_places; }
     // How long a drive may take to answer before it is shown as not answering.
-    static constexpr int answerBoundMs = 2000;
+    static constexpr int answerBoundMs = FolderListing::answerBoundMs;
     // What the panel says of a drive that has not answered within `answerBoundMs`.
     static QString notAnswering();
 
@@ -91,17 +78,6 @@ public:
     static void setVolumeSource(std::function<QList<MountedVolume>()> mounted, const QStringList &mediaFolders = {},
                                 VolumeProbe probe = {});
 
-    // Reads a folder the panel shows (FolderListing) on a thread of its own,
-    // as a drive is asked: a card that stops answering while it is browsed
-    // keeps whoever looks waiting. Its folders, then its files whose names
-    // match `patterns` (any case), each by name without regard to case;
-    // hidden entries are left out, and so is anything a listing may not
-    // offer (RegularFile::isListable). A folder that cannot be listed gives
-    // why, and no rows.
-    static QFuture<FolderRead> readFolder(const QString &path, const QStringList &patterns);
-    // Why a folder's files cannot be listed, or empty when they can: the
-    // look itself, which waits as long as the drive does.
-    static QString folderProblemOf(const QString &path);
     // Makes every look at a path first wait as the drive holding it would
     // (tests); an empty function waits for nothing.
     static void setDriveWait(std::function<void(const QString &path)> wait);
@@ -132,7 +108,7 @@ private:
     void answered(int generation, const QString &root, const MountedVolume &answer);
     void showPlaces();
 
-    QVariantList m_folders; // the places that are folders of the user's own
+    QVariantList m_folders; // the places that are folders of the user's own, once asked
     QVariantList m_places;
     QList<Drive> m_drives;
     bool m_boundPassed = false;

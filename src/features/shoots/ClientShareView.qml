@@ -251,7 +251,9 @@ Page {
                             noSavePicker.open()
                             return
                         }
-                        page.showSaveDialog(logic.suggestedSaveUrl())
+                        saveDialog.active = true
+                        saveDialog.item.purpose = "pdf"
+                        saveDialog.item.openAt(FilePickers.saveFolders(), logic.fileName)
                     }
                 }
                 RowLayout {
@@ -343,8 +345,7 @@ Page {
     function showSaveDialog(file) {
         saveDialog.active = true
         saveDialog.item.purpose = "pdf"
-        saveDialog.item.selectedFile = file
-        saveDialog.item.open()
+        saveDialog.item.openOn(file)
     }
     property url chosenFile
     Loader {
@@ -355,7 +356,8 @@ Page {
             target: saveDialog.item
             function onChosen(file) {
                 page.chosenFile = file
-                if (logic.wouldReplace(file)) {
+                // The dialog looked whether the file is there, off the window's thread.
+                if (saveDialog.item.replacing) {
                     replaceQuestion.fileName = logic.saveFileName(file)
                     replaceQuestion.open()
                 } else {

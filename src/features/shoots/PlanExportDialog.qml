@@ -19,20 +19,22 @@ Item {
             noPicker.open()
             return
         }
-        showPicker(transfer.suggestedExportUrl(flow.shoot))
+        picker.active = true
+        picker.item.purpose = "export"
+        picker.item.openAt(FilePickers.planFolders(), transfer.suggestedFileName(flow.shoot))
     }
 
     function showPicker(file) {
         picker.active = true
         picker.item.purpose = "export"
-        picker.item.selectedFile = file
-        picker.item.open()
+        picker.item.openOn(file)
     }
 
     property url chosenFile
     function save(file) {
         flow.chosenFile = file
-        if (transfer.wouldReplace(file)) {
+        // The dialog looked whether the file is there, off the window's thread.
+        if (picker.item.replacing) {
             replaceQuestion.fileName = transfer.exportFileName(file)
             replaceQuestion.open()
             return

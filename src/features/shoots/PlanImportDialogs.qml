@@ -25,8 +25,7 @@ Item {
         picker.item.purpose = "import"
         // Where plans are kept, never the process's working folder (which
         // can be the application's own data).
-        picker.item.currentFolder = FilePickers.planFolder()
-        picker.item.open()
+        picker.item.openAt(FilePickers.planFolders(), "")
     }
 
     PlanTransfer {

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import QtQuick.Dialogs
 import Lomvu
 
 // The shot editor's storyboard: a preview, and adding, replacing or removing
@@ -82,7 +81,7 @@ ShootSection {
                 onClicked: {
                     section.message = FilePickers.unavailableReason()
                     if (section.message === "")
-                        fileDialog.open()
+                        fileDialog.openAt(FilePickers.picturesFolders(), "")
                 }
             }
             Button {
@@ -131,14 +130,21 @@ ShootSection {
         }
     }
 
-    FileDialog {
+    // Made on first use: a shot editor that picks no image carries no dialog.
+    Loader {
         id: fileDialog
-        title: Lang.t("Storyboard image", "Imagem de storyboard")
-        currentFolder: FilePickers.picturesFolder()
-        nameFilters: [Lang.t("Images", "Imagens") + " (*.png *.jpg *.jpeg *.heic *.heif *.webp *.gif *.tif *.tiff *.bmp)"]
-        onAccepted: {
-            section.message = ""
-            pick.pick(selectedFile)
+        active: false
+        sourceComponent: FileDialogPanel {
+            title: Lang.t("Storyboard image", "Imagem de storyboard")
+            nameFilters: [Lang.t("Images", "Imagens") + " (*.png *.jpg *.jpeg *.heic *.heif *.webp *.gif *.tif *.tiff *.bmp)"]
+            onChosen: file => {
+                section.message = ""
+                pick.pick(file)
+            }
+        }
+        function openAt(folders, name) {
+            active = true
+            item.openAt(folders, name)
         }
     }
 }

@@ -1,0 +1,115 @@
+#include "DriveLooks.h"
+
+#include "RegularFile.h"
+
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <algorithm>
+#include <sys/stat.h>
+
+namespace DriveLooks {
+namespace {
+std::function<void(const QString &)> &waitSlot()
+{
+    static std::function<void(const QString &)> slot;
+    return slot;
+}
+
+QRegularExpression namePatterns(const QStringList &patterns)
+{
+    QStringList alternatives;
+    for (const QString &pattern : patterns)
+        alternatives << QRegularExpression::wildcardToRegularExpression(pattern);
+    return QRegularExpression(alternatives.isEmpty() ? QStringLiteral(".*") : alternatives.join(u'|'),
+                              QRegularExpression::CaseInsensitiveOption);
+}
+
+// Folders first, then by name without regard to case (and by case between
+// names that differ only in it, so that the order is the same everywhere).
+bool listedBefore(const FolderEntry &a, const FolderEntry &b)
+{
+    if (a.isDir != b.isDir)
+        return a.isDir;
+    const int byName = a.name.compare(b.name, Qt::CaseInsensitive);
+    return byName != 0 ? byName < 0 : a.name < b.name;
+}
+
+FolderProblem problemOf(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.isDir())
+        return FolderProblem::missing;
+    if (!info.isReadable() || !info.isExecutable())
+        return FolderProblem::denied;
+    return FolderProblem::none;
+}
+
+FolderRead readNow(const QStringList &candidates, const QStringList &patterns,
+                   const std::function<void(const QString &)> &wait)
+{
+    FolderRead out;
+    // The first that is a folder; the last is read whatever it is, and says why not.
+    for (const QString &path : candidates) {
+        if (wait)
+            wait(path);
+        out.folder = path;
+        out.problem = problemOf(path);
+        if (out.problem != FolderProblem::missing)
+            break;
+    }
+    if (out.folder.isEmpty() || out.problem != FolderProblem::none)
+        return out;
+    const QRegularExpression matches = namePatterns(patterns);
+    QDirIterator entries(out.folder, QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+    while (entries.hasNext()) {
+        const QString entry = entries.next();
+        const QString name = entries.fileName();
+        if (name.startsWith(u'.'))
+            continue;
+        if (wait)
+            wait(entry);
+        // One look judges the entry and gives its row: the one rule of what may be opened.
+        struct stat seen {};
+        if (!RegularFile::isListable(entry, &seen))
+            continue;
+        const bool isDir = S_ISDIR(seen.st_mode);
+        if (!isDir && !matches.match(name).hasMatch())
+            continue;
+        out.entries.append(
+            {name, entry, isDir ? 0 : qint64(seen.st_size),
+             QDateTime::fromMSecsSinceEpoch(qint64(seen.st_mtim.tv_sec) * 1000 + seen.st_mtim.tv_nsec / 1000000),
+             isDir});
+    }
+    std::sort(out.entries.begin(), out.entries.end(), listedBefore);
+    return out;
+}
+} // namespace
+
+bool matchesPatterns(const QString &name, const QStringList &patterns)
+{
+    return namePatterns(patterns).match(name).hasMatch();
+}
+
+QFuture<FolderRead> readFolder(const QStringList &candidates, const QStringList &patterns)
+{
+    // A folder that stalls is read once however often it is opened meanwhile.
+    return askOnce<FolderRead>(candidates.join(u'\n') + u'\t' + patterns.join(u'\n'),
+                               [wait = wait(), candidates, patterns] { return readNow(candidates, patterns, wait); });
+}
+
+QFuture<PathLook> lookAt(const QString &path)
+{
+    return askOnce<PathLook>(QStringLiteral("look\t") + path, [wait = wait(), path] {
+        if (wait)
+            wait(path);
+        const QFileInfo info(path);
+        return PathLook{info.exists(), info.isDir()};
+    });
+}
+
+void setWait(std::function<void(const QString &path)> wait) { waitSlot() = std::move(wait); }
+
+std::function<void(const QString &path)> wait() { return waitSlot(); }
+
+} // namespace DriveLooks
