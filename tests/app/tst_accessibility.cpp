@@ -755,6 +755,8 @@ private slots:
                                        << "mediumButton_" << media << true << phone;
         QTest::newRow("phases, mouse, phone") << "phase"
                                               << "phase_" << phases << false << phone;
+        QTest::newRow("phases, mouse, desktop") << "phase"
+                                                << "phase_" << phases << false << desktop;
         QTest::newRow("phases, Space") << "phase"
                                        << "phase_" << phases << true << desktop;
         QTest::newRow("share language, mouse") << "language"
