@@ -176,10 +176,12 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("place");
         QTest::newRow("phone en") << QSize(390, 844) << "en" << QString() << "Lisboa";
-        QTest::newRow("phone pt, longest") << QSize(390, 844) << "pt" << "Peso"
+        QTest::newRow("phone pt, longest") << QSize(390, 844) << "pt"
+                                           << "Peso"
                                            << "Peso da Régua (Douro)";
         QTest::newRow("desktop pt") << QSize(1280, 800) << "pt" << QString() << "Lisboa";
-        QTest::newRow("desktop en, longest") << QSize(1280, 800) << "en" << "Peso"
+        QTest::newRow("desktop en, longest") << QSize(1280, 800) << "en"
+                                             << "Peso"
                                              << "Peso da Régua (Douro)";
     }
     void newShootPlacePickerShowsItsValue()
