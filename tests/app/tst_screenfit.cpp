@@ -166,6 +166,61 @@ private slots:
         }
     }
 
+    // The new-shoot form's Location picker shows its place whole inside the
+    // form: Lisboa when it opens, the longest place once picked, and both
+    // again after the window changes width.
+    void newShootPlacePickerShowsItsValue_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("place");
+        QTest::newRow("phone en") << QSize(390, 844) << "en" << QString() << "Lisboa";
+        QTest::newRow("phone pt, longest") << QSize(390, 844) << "pt"
+                                           << "Peso"
+                                           << "Peso da Régua (Douro)";
+        QTest::newRow("desktop pt") << QSize(1280, 800) << "pt" << QString() << "Lisboa";
+        QTest::newRow("desktop en, longest") << QSize(1280, 800) << "en"
+                                             << "Peso"
+                                             << "Peso da Régua (Douro)";
+    }
+    void newShootPlacePickerShowsItsValue()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QString, language);
+        QFETCH(QString, typed);
+        QFETCH(QString, place);
+        Journey j;
+        Preferences::instance().setAppLanguage(language);
+        QVERIFY(j.start(size));
+        QVERIFY(j.openTab(shootsTab(language)));
+        QVERIFY(j.click(QStringLiteral("planShootButton")));
+        QQuickItem *form = j.waitFor(QStringLiteral("newShootForm"));
+        QVERIFY(form);
+        QQuickItem *combo = j.waitFor(QStringLiteral("placeCombo"), form);
+        QVERIFY(combo && j.reveal(combo));
+        if (!typed.isEmpty()) {
+            QVERIFY(j.click(combo));
+            auto *list = combo->property("popup").value<QObject *>();
+            QTRY_VERIFY(list->property("opened").toBool());
+            j.type(typed);
+            j.key(Qt::Key_Return);
+            QTRY_VERIFY(!list->property("visible").toBool());
+        }
+        const QSize other = size.width() < 600 ? QSize(1280, 800) : QSize(390, 844);
+        for (const QSize &now : {size, other}) {
+            if (now != size)
+                resize(j, now);
+            QVERIFY(j.settle());
+            QVERIFY(j.reveal(combo));
+            const QString at = QStringLiteral("%1 px").arg(now.width());
+            QCOMPARE(combo->property("displayText").toString(), place);
+            QVERIFY2(showsWhole(combo), qPrintable(at));
+            const QRectF box = combo->mapRectToItem(form, QRectF(0, 0, combo->width(), combo->height()));
+            QVERIFY2(box.left() >= 0 && box.right() <= form->width() + 0.5, qPrintable(at));
+        }
+    }
+
     // Every segment of a shoot's page is as wide as its title at full size,
     // and its advice lines stand apart.
     void segmentsAndAdviceLinesFit_data()

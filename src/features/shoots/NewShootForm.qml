@@ -266,30 +266,13 @@ Page {
                         onClicked: datePopup.open()
                     }
                 }
-                RowLayout {
-                    Layout.fillWidth: true
-                    Layout.leftMargin: Theme.margin
-                    Layout.rightMargin: Theme.spacing
-                    Label {
-                        Layout.fillWidth: true
-                        text: Lang.t("Location", "Local")
-                        font: Theme.body
-                        color: Theme.label
-                    }
-                    ComboBox {
-                        objectName: "placeCombo"
-                        Accessible.name: Lang.t("Location", "Local")
-                        // As wide as the longest place where there is room; its list
-                        // is always wide enough to show every place whole.
-                        implicitContentWidthPolicy: ComboBox.WidestText
-                        Layout.preferredWidth: Math.min(implicitWidth, form.width * 0.6)
-                        popup.width: Math.max(width, implicitWidth)
-                        popup.leftMargin: Theme.spacing
-                        popup.rightMargin: Theme.spacing
-                        model: logic.places
-                        currentIndex: logic.places.indexOf(logic.place)
-                        onActivated: index => logic.place = logic.places[index]
-                    }
+                // Beside its title, or under it where the longest place does not fit.
+                ShotPicker {
+                    objectName: "place"
+                    label: Lang.t("Location", "Local")
+                    entries: logic.places.map(p => ({ value: p, text: p }))
+                    value: logic.place
+                    onPicked: v => logic.place = v
                 }
                 Switch {
                     objectName: "indoorSwitch"
