@@ -514,8 +514,10 @@ private slots:
         QPointer<QObject> exportDialog;
         QTRY_VERIFY((exportDialog = exporter->property("item").value<QObject *>()));
         QTRY_VERIFY(exportDialog->property("visible").toBool());
-        QVERIFY(
-            exportDialog->property("selectedFile").toUrl().toLocalFile().endsWith(QLatin1String("/picked.lomvu.json")));
+        // It offers the plan's own file name.
+        QQuickItem *name = QmlTestEnv::find(exportDialog, QStringLiteral("fileNameTextField"));
+        QVERIFY(name);
+        QCOMPARE(name->property("text").toString(), QStringLiteral("picked.lomvu.json"));
         QTest::keyClick(window, Qt::Key_Escape);
         QTRY_VERIFY(!exporter);
     }

@@ -68,7 +68,9 @@ Item {
         Connections {
             target: picker.item
             function onChosen(file) { flow.save(file) }
-            function onRejected() { flow.finish() }
+            // Once it has wholly closed (its closing transition too), by
+            // Escape, Cancel or a choice: a dialog still fading counts as open.
+            function onClosed() { flow.finish() }
         }
     }
 
