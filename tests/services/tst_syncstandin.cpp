@@ -258,6 +258,18 @@ class TestSyncStandIn : public QObject {
         d.context()->insert(shoot);
     }
 
+    // A shoot "Launch" of one shot, "Launch shot 0", whose first picture both
+    // devices have synced; the shot's sync id, or none when a pass failed.
+    QString pictureOnBoth(Device &a, Device &b)
+    {
+        addShoot(*a.device, QStringLiteral("Launch"), 1);
+        Shot *shot = shotTitled(*a.device, QStringLiteral("Launch shot 0"));
+        shot->setStoryboard(png(1));
+        if (!a.device->sync() || !b.device->sync())
+            return {};
+        return shot->syncIDText();
+    }
+
     static GearItem *gearNamed(SyncDevice &d, const QString &name)
     {
         for (GearItem *g : d.context()->fetch<GearItem>()) {
@@ -862,12 +874,9 @@ private slots:
     {
         QFETCH(bool, inTheLedger);
         Device a = makeDevice(), b = makeDevice();
-        addShoot(*a.device, QStringLiteral("Launch"), 1);
         const QString title = QStringLiteral("Launch shot 0");
-        shotTitled(*a.device, title)->setStoryboard(png(1));
-        QVERIFY(a.device->sync());
-        QVERIFY(b.device->sync());
-        const QString id = shotTitled(*a.device, title)->syncIDText();
+        const QString id = pictureOnBoth(a, b);
+        QVERIFY(!id.isEmpty());
         b.device->use();
         shotTitled(*b.device, title)->setStoryboard(png(2));
         QVERIFY(b.device->sync());
@@ -1154,12 +1163,9 @@ private slots:
         QFETCH(bool, kill);
         QFETCH(int, elsewhere);
         Device a = makeDevice(), b = makeDevice();
-        addShoot(*a.device, QStringLiteral("Launch"), 1);
         const QString title = QStringLiteral("Launch shot 0");
-        shotTitled(*a.device, title)->setStoryboard(png(1));
-        QVERIFY(a.device->sync());
-        QVERIFY(b.device->sync());
-        const QString id = shotTitled(*b.device, title)->syncIDText();
+        const QString id = pictureOnBoth(a, b);
+        QVERIFY(!id.isEmpty());
         const QString path = uid + u'/' + id;
 
         b.device->use();
@@ -1258,12 +1264,9 @@ private slots:
         QFETCH(QString, failure);
         QFETCH(bool, removedElsewhere);
         Device a = makeDevice(), b = makeDevice();
-        addShoot(*a.device, QStringLiteral("Launch"), 1);
         const QString title = QStringLiteral("Launch shot 0");
-        shotTitled(*a.device, title)->setStoryboard(png(1));
-        QVERIFY(a.device->sync());
-        QVERIFY(b.device->sync());
-        const QString id = shotTitled(*a.device, title)->syncIDText();
+        const QString id = pictureOnBoth(a, b);
+        QVERIFY(!id.isEmpty());
         const QString path = uid + u'/' + id;
         auto changeOnB = [&] {
             b.device->use();
@@ -1351,12 +1354,9 @@ private slots:
         QFETCH(QString, thenOnA);
         QFETCH(int, stands);
         Device a = makeDevice(), b = makeDevice();
-        addShoot(*a.device, QStringLiteral("Launch"), 1);
         const QString title = QStringLiteral("Launch shot 0");
-        shotTitled(*a.device, title)->setStoryboard(png(1));
-        QVERIFY(a.device->sync());
-        QVERIFY(b.device->sync());
-        const QString id = shotTitled(*a.device, title)->syncIDText();
+        const QString id = pictureOnBoth(a, b);
+        QVERIFY(!id.isEmpty());
 
         a.device->use();
         shotTitled(*a.device, title)->setStoryboard(png(3));
