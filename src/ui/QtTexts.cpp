@@ -44,17 +44,9 @@ const QHash<QString, QString> &table()
             {"Retry", "Tentar de novo"},
             {"Ignore", "Ignorar"},
         };
-        const std::pair<const char *, const char *> fileDialog[] = {
-            {"File name", "Nome do ficheiro"},
-            {"Filter", "Filtro"},
-        };
         QHash<QString, QString> out;
         for (const auto &[en, pt] : platform)
             out.insert(QStringLiteral("QPlatformTheme\n") + QString::fromUtf8(en), QString::fromUtf8(pt));
-        for (const auto &[en, pt] : fileDialog) {
-            out.insert(QStringLiteral("FileDialog\n") + QString::fromUtf8(en), QString::fromUtf8(pt));
-            out.insert(QStringLiteral("FolderDialog\n") + QString::fromUtf8(en), QString::fromUtf8(pt));
-        }
         return out;
     }();
     return texts;

@@ -4,11 +4,10 @@
 
 #include <QTranslator>
 
-// Qt's own texts (the file dialogs' labels and standard buttons) in the app's
-// language. Qt's catalogues for the language come first from the system's
-// translation folder; the texts the Qt Quick file dialog shows and those
-// catalogues leave out, or give only in Brazilian Portuguese, come from a
-// small table of our own on top.
+// Qt's own texts (the standard buttons) in the app's language. Qt's
+// catalogues for the language come first from the system's translation
+// folder; the texts those catalogues leave out, or give only in Brazilian
+// Portuguese, come from a small table of our own on top.
 class QtTexts : public QTranslator {
     Q_OBJECT
 
