@@ -12,7 +12,7 @@ packages=(
   qt6-image-formats-plugins qt6-translations-l10n libqt6sql6-sqlite libqt6svg6 libqt6opengl6-dev
   qml6-module-qtqml qml6-module-qtqml-workerscript qml6-module-qtquick
   qml6-module-qtquick-controls qml6-module-qtquick-templates qml6-module-qtquick-layouts
-  qml6-module-qtquick-window qml6-module-qtquick-dialogs qml6-module-qtquick-shapes
+  qml6-module-qtquick-window qml6-module-qtquick-shapes
   qml6-module-qtqml-models qml6-module-qt-labs-platform qml6-module-qtcore qml6-module-qttest qml6-module-qt5compat-graphicaleffects qml6-module-qtcharts
   qml6-module-qtmultimedia qml6-module-qtwebengine
   qt6-webengine-dev qml6-module-qt-labs-folderlistmodel

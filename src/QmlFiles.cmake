@@ -35,6 +35,7 @@ set(LOMVU_QML_FILES
     features/shoots/PlanFileDialog.qml
     features/shoots/PlanExportDialog.qml
     features/shoots/ReplaceFileQuestion.qml
+    features/shoots/FileSavingPopup.qml
     features/shoots/ShootAlert.qml
     features/shoots/ClientShareView.qml
     features/shoots/ClientShareSheet.qml

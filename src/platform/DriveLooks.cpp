@@ -5,7 +5,9 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <algorithm>
+#include <cerrno>
 #include <sys/stat.h>
 
 namespace DriveLooks {
@@ -14,6 +16,33 @@ std::function<void(const QString &)> &waitSlot()
 {
     static std::function<void(const QString &)> slot;
     return slot;
+}
+
+std::atomic<int> &underWay()
+{
+    static std::atomic<int> count = 0;
+    return count;
+}
+
+Written writeNow(const QString &path, const std::function<std::optional<QByteArray>()> &content,
+                 const std::atomic<bool> &drop, const std::function<void(const QString &)> &wait)
+{
+    if (wait)
+        wait(path);
+    const std::optional<QByteArray> bytes = content ? content() : std::nullopt;
+    if (!bytes)
+        return {false, false, EIO};
+    errno = 0;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(*bytes) != bytes->size())
+        return {false, false, errno};
+    // The last moment the file there can be left as it was: what was
+    // written beside it goes with `file`.
+    if (drop.load())
+        return {false, true, 0};
+    if (!file.commit())
+        return {false, false, errno};
+    return {true, false, 0};
 }
 
 QRegularExpression namePatterns(const QStringList &patterns)
@@ -107,6 +136,23 @@ QFuture<PathLook> lookAt(const QString &path)
         return PathLook{info.exists(), info.isDir()};
     });
 }
+
+QFuture<Written> writeWhole(const QString &path, std::function<std::optional<QByteArray>()> content,
+                            std::shared_ptr<const std::atomic<bool>> drop)
+{
+    ++underWay();
+    QFuture<Written> written =
+        detached<Written>([path, content = std::move(content), drop = std::move(drop), wait = wait()] {
+            const Written out = writeNow(path, content, *drop, wait);
+            --underWay();
+            return out;
+        });
+    if (written.isFinished() && written.resultCount() == 0)
+        --underWay(); // no thread to be had
+    return written;
+}
+
+int writesUnderWay() { return underWay().load(); }
 
 void setWait(std::function<void(const QString &path)> wait) { waitSlot() = std::move(wait); }
 

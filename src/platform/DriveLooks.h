@@ -8,9 +8,11 @@
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <system_error>
 #include <thread>
 
@@ -98,6 +100,26 @@ QFuture<FolderRead> readFolder(const QStringList &candidates, const QStringList 
 bool matchesPatterns(const QString &name, const QStringList &patterns);
 // Whether `path` exists and is a folder.
 QFuture<PathLook> lookAt(const QString &path);
+
+// What writing a file came to: written whole, or not at all (with the
+// system's error number when it gave one); `dropped` when it was stopped
+// before it was put in place.
+struct Written {
+    bool written = false;
+    bool dropped = false;
+    int error = 0;
+};
+
+// Writes what `content` gives (called on that thread, so that a source file
+// is read there too; nothing when it gives nothing) to `path`, whole or not
+// at all: beside the file, then renamed over it. It runs on a thread of its
+// own that is never waited for, as every look does, since the drive the
+// user chose may stop answering. Once `drop` is set, a write not yet put in
+// place ends without touching the file there.
+QFuture<Written> writeWhole(const QString &path, std::function<std::optional<QByteArray>()> content,
+                            std::shared_ptr<const std::atomic<bool>> drop);
+// How many writes have not ended (tests wait for a dropped one to end).
+int writesUnderWay();
 
 // Makes every look at a path first wait as the drive holding it would
 // (tests); an empty function waits for nothing.

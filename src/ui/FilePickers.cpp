@@ -1,35 +1,17 @@
 #include "FilePickers.h"
 
 #include "AppLanguage.h"
-#include "L.h"
 #include "NumberFormat.h"
 
 #include <QDir>
-#include <QFileInfo>
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QRegularExpression>
 #include <QStandardPaths>
 
 namespace {
-QString existingOrHome(QStandardPaths::StandardLocation location)
-{
-    const QString folder = QStandardPaths::writableLocation(location);
-    if (!folder.isEmpty() && QFileInfo(folder).isDir())
-        return folder;
-    return QDir::homePath();
-}
-
 QString &lastPlanFolder()
 {
     static QString folder;
     return folder;
-}
-
-QStringList &overridden()
-{
-    static QStringList modules;
-    return modules;
 }
 
 } // namespace
@@ -98,16 +80,6 @@ QString FilePickers::fileDetails(qint64 size, const QDateTime &modified, bool is
     return sizeText(size) + QStringLiteral(" · ") + when;
 }
 
-QString FilePickers::saveFolderPath() { return existingOrHome(QStandardPaths::DocumentsLocation); }
-
-QString FilePickers::planFolderPath()
-{
-    const QString last = lastPlanFolder();
-    if (!last.isEmpty() && QFileInfo(last).isDir())
-        return last;
-    return saveFolderPath();
-}
-
 void FilePickers::rememberPlanFolder(const QUrl &file)
 {
     const QUrl local = chosenFile(file);
@@ -120,8 +92,6 @@ void FilePickers::rememberPlanFolder(const QUrl &file)
 }
 
 void FilePickers::forgetPlanFolder() { lastPlanFolder().clear(); }
-
-QString FilePickers::picturesFolderPath() { return existingOrHome(QStandardPaths::PicturesLocation); }
 
 namespace {
 QVariantList folderUrls(const QStringList &paths)
@@ -148,43 +118,4 @@ QVariantList FilePickers::planFolders()
 QVariantList FilePickers::picturesFolders()
 {
     return folderUrls({QStandardPaths::writableLocation(QStandardPaths::PicturesLocation), QDir::homePath()});
-}
-
-QStringList FilePickers::requiredModules()
-{
-    if (!overridden().isEmpty())
-        return overridden();
-    return {QStringLiteral("QtQuick.Controls"), QStringLiteral("QtQuick.Layouts")};
-}
-
-void FilePickers::setRequiredModules(const QStringList &modules) { overridden() = modules; }
-
-QString FilePickers::missingModule(QQmlEngine *engine, const QStringList &modules)
-{
-    if (!engine)
-        return modules.value(0);
-    for (const QString &module : modules) {
-        QQmlComponent probe(engine);
-        probe.setData(QStringLiteral("import QtQml\nimport %1\nQtObject {}\n").arg(module).toUtf8(), QUrl());
-        if (probe.isError())
-            return module;
-    }
-    return {};
-}
-
-QString FilePickers::unavailableReason()
-{
-    if (!m_checked) {
-        m_missing = missingModule(m_engine, requiredModules());
-        m_checked = true;
-    }
-    if (m_missing.isEmpty())
-        return {};
-    return L(QStringLiteral("Files cannot be picked on this computer: the file dialog needs the Qt module \"%1\", "
-                            "which is not installed.")
-                 .arg(m_missing),
-             QStringLiteral("Não é possível escolher ficheiros neste computador: o diálogo de ficheiros precisa do "
-                            "módulo Qt \"%1\", que não está instalado.")
-                 .arg(m_missing))
-        .text();
 }

@@ -7,51 +7,33 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
-class QQmlEngine;
-class QJSEngine;
-
-// Whether the file dialogs can open. Without a platform dialog, Qt Quick
-// builds its own from QML modules that a machine may lack; opening it then
-// crashes, so screens ask first and show the reason instead.
+// Where the file panels open and what they show of a file, by paths alone:
+// nothing here asks a drive.
 class FilePickers : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
 
 public:
-    explicit FilePickers(QQmlEngine *engine, QObject *parent = nullptr) : QObject(parent), m_engine(engine) {}
-    static FilePickers *create(QQmlEngine *engine, QJSEngine *) { return new FilePickers(engine); }
+    using QObject::QObject;
 
-    // Empty when a file dialog can open; else the message to show, in the
-    // current language. Checked once per engine.
-    Q_INVOKABLE QString unavailableReason();
-
-    // Where a save dialog suggests its file: the documents folder when it
-    // exists (a new profile may have none), else the home folder. It looks
-    // at the drive: never on the window's thread (saveFolders() there).
-    static QString saveFolderPath();
-    // Where plan files are kept: the folder a plan was last imported from or
-    // exported to in this session, while it exists, else the save folder
-    // (looks at the drive, as saveFolderPath()).
-    static QString planFolderPath();
     // Remembers the folder of a chosen plan file (a local URL) for the next
     // dialog, by its path alone.
     Q_INVOKABLE static void rememberPlanFolder(const QUrl &file);
     // Forgets it (tests: each starts from a new session).
     static void forgetPlanFolder();
-    // Where an image picker opens: the pictures folder when it exists, else
-    // home (looks at the drive, as saveFolderPath()).
-    static QString picturesFolderPath();
 
-    // The same folders for a file panel, each followed by those that stand
-    // in for it when it is no folder (FolderListing::openFirst, which looks
-    // off the window's thread); these ask no drive.
+    // Where a file panel opens, each folder followed by those that stand in
+    // for it when it is no folder (FolderListing::openFirst, which looks off
+    // the window's thread): a save in the documents folder, else home (a new
+    // profile may have no documents folder); plans where a plan was last
+    // imported from or exported to in this session, else as a save; images
+    // in the pictures folder, else home.
     Q_INVOKABLE static QVariantList saveFolders();
     Q_INVOKABLE static QVariantList planFolders();
     Q_INVOKABLE static QVariantList picturesFolders();
 
-    // The file a dialog chose as a local file URL. Qt Quick's dialog gives a
-    // name typed into its field as a bare path, without the "file" scheme.
+    // A path given with or without the "file" scheme as a local file URL.
     Q_INVOKABLE static QUrl chosenFile(const QUrl &url);
 
     // The patterns of a name filter as file dialogs write it ("Images
@@ -73,16 +55,4 @@ public:
     Q_INVOKABLE static QString fileDetails(qint64 size, const QDateTime &modified, bool isFolder);
     // A size as file managers give it: bytes, then kB, MB, GB in steps of 1000.
     static QString sizeText(qint64 size);
-
-    // The QML modules the file panel is made of.
-    static QStringList requiredModules();
-    // Replaces the list (tests); an empty list restores it.
-    static void setRequiredModules(const QStringList &modules);
-    // The first of `modules` that `engine` cannot import, or empty.
-    static QString missingModule(QQmlEngine *engine, const QStringList &modules);
-
-private:
-    QQmlEngine *m_engine = nullptr;
-    bool m_checked = false;
-    QString m_missing;
 };

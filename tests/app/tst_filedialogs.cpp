@@ -4,6 +4,7 @@
 // Review tab's file panel, which fits the window, speaks the user's language
 // and starts empty each time.
 #include "BlockingDrive.h"
+#include "DriveLooks.h"
 #include "FilePickers.h"
 #include "GuiStallMeter.h"
 #include "InSight.h"
@@ -15,6 +16,7 @@
 #include "QmlTestEnv.h"
 #include "ReviewFilePicker.h"
 #include "ReviewRecord.h"
+#include "Shoot.h"
 #include "store/ModelContext.h"
 
 #include <QAccessible>
@@ -1448,6 +1450,119 @@ private slots:
         QTRY_VERIFY(!j.find(QStringLiteral("fileDialogEmpty")));
         QVERIFY(j.click(QStringLiteral("fileDialogCancel")));
         QTRY_VERIFY(!j.find(QStringLiteral("fileDialogListView")));
+    }
+
+    // Saving a plan or a PDF over a file on a card whose reader stalls: the
+    // file is written off the window's thread, which never looks at the card
+    // and goes on answering. The window says it is saving, then that the
+    // drive is not answering; stopping the wait says the file was not saved.
+    // The file on the card stays as it was, even once the card answers
+    // again (the dropped write then ends without touching it), and so does
+    // the shoot.
+    void savingNeverWaitsOnACard_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("alert");
+        QTest::newRow("plan export, en phone") << "export"
+                                               << "en" << QSize(390, 844) << "harbour.lomvu.json"
+                                               << "exportErrorAlert";
+        QTest::newRow("plan export, pt desktop") << "export"
+                                                 << "pt" << QSize(1280, 800) << "harbour.lomvu.json"
+                                                 << "exportErrorAlert";
+        QTest::newRow("Save PDF As, en desktop") << "pdf"
+                                                 << "en" << QSize(1280, 800) << "harbour-plan.pdf"
+                                                 << "pdfSaveAlert";
+        QTest::newRow("Save PDF As, pt phone") << "pdf"
+                                               << "pt" << QSize(390, 844) << "harbour-plan.pdf"
+                                               << "pdfSaveAlert";
+    }
+    void savingNeverWaitsOnACard()
+    {
+        QFETCH(QString, dialog);
+        QFETCH(QString, language);
+        QFETCH(QSize, size);
+        QFETCH(QString, name);
+        QFETCH(QString, alert);
+        const bool pt = language == QLatin1String("pt");
+        FilePickers::forgetPlanFolder();
+        PlanHome home({}, {});
+        const QString card = home.documents() + QStringLiteral("/CARD");
+        QVERIFY(QDir().mkpath(card));
+        const QString earlier = card + u'/' + name;
+        {
+            QFile old(earlier);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("the client's copy");
+        }
+
+        Journey j;
+        // The card answers before the window goes, whatever happened.
+        const auto answer = qScopeGuard([] { BlockingDrive::answer(); });
+        Preferences::instance().setAppLanguage(language);
+        QVERIFY(j.start(size));
+        QQuickItem *list = openDialog(j, dialog, pt);
+        QVERIFY(list);
+        // Into the card's folder while it answers, and Save over the file there.
+        QQuickItem *row = nullptr;
+        QTRY_VERIFY((row = j.findText(QStringLiteral("CARD"), list)));
+        QVERIFY(j.settle());
+        QTest::mouseDClick(j.window(), Qt::LeftButton, {},
+                           row->mapToScene(QPointF(row->width() / 2, row->height() / 2)).toPoint());
+        QTRY_VERIFY(j.findText(name, list));
+        QVERIFY(j.settle());
+        QVERIFY(j.click(QStringLiteral("fileDialogAccept")));
+        QVERIFY(j.waitFor(QStringLiteral("replaceFileTitle")));
+        QVERIFY(j.settle());
+
+        BlockingDrive::stall(card);
+        GuiStallMeter meter;
+        meter.start();
+        QVERIFY(j.click(QStringLiteral("replaceFileButton")));
+        QVERIFY2(!BlockingDrive::windowLooked(), "the window's thread looked at the card");
+        QQuickItem *title = j.waitFor(QStringLiteral("fileSavingTitle"));
+        QVERIFY(title);
+        QCOMPARE(title->property("text").toString(),
+                 (pt ? QStringLiteral("A guardar “%1”…") : QStringLiteral("Saving “%1”…")).arg(name));
+        QTRY_VERIFY(BlockingDrive::waiting() > 0);
+        QQuickItem *problem = j.find(QStringLiteral("fileSavingProblem"));
+        QVERIFY(problem);
+        QTRY_COMPARE_WITH_TIMEOUT(problem->property("text").toString(),
+                                  pt ? QStringLiteral("Esta unidade não responde: o cartão ou o leitor podem ter "
+                                                      "bloqueado. Retira o cartão e volta a pô-lo, ou experimenta "
+                                                      "outro leitor.")
+                                     : QStringLiteral("This drive isn't answering: the card or its reader may have "
+                                                      "stalled. Take the card out and put it in again, or try "
+                                                      "another reader."),
+                                  10000);
+        QVERIFY(QmlTestEnv::showing(problem));
+        QCOMPARE(contents(earlier), QByteArray("the client's copy"));
+        QVERIFY2(!BlockingDrive::windowLooked(), "the window's thread looked at the card");
+        const qint64 longest = meter.stop();
+        QVERIFY2(longest < 1500, qPrintable(QString::number(longest)));
+
+        // Stopping the wait says the file was not saved, and nothing was.
+        QVERIFY(j.click(QStringLiteral("fileSavingStop")));
+        QQuickItem *said = j.waitFor(alert);
+        QVERIFY(said);
+        QQuickItem *message = j.find(QStringLiteral("alertMessage"), said);
+        QVERIFY(message);
+        QCOMPARE(message->property("text").toString(),
+                 pt ? QStringLiteral("O ficheiro não foi guardado: a unidade não respondeu.")
+                    : QStringLiteral("The file wasn't saved: its drive didn't answer."));
+        QTRY_VERIFY(!j.find(QStringLiteral("fileSavingTitle")));
+
+        // The card answers: the write it was holding ends, and leaves the file there as it was.
+        BlockingDrive::answer();
+        QTRY_COMPARE(DriveLooks::writesUnderWay(), 0);
+        QCOMPARE(contents(earlier), QByteArray("the client's copy"));
+        QCOMPARE(QDir(card).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+        QCOMPARE(j.context()->fetchCount<Shoot>(), 1);
+        QCOMPARE(j.context()->fetch<Shoot>().first()->title(), QStringLiteral("Harbour"));
+        QVERIFY(j.click(QStringLiteral("alertOkButton")));
+        QTRY_VERIFY(!j.find(alert));
     }
 
     // A camera's card names its files in capitals: every file dialog lists

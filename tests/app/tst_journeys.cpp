@@ -1,7 +1,6 @@
 // The whole application operated as a person does: the real Main.qml on a
 // throwaway profile, driven only by mouse and key events on the window.
 #include "ChecklistItem.h"
-#include "FilePickers.h"
 #include "GearItem.h"
 #include "Journey.h"
 #include "LessonLibrary.h"
@@ -69,8 +68,6 @@ class TestJourneys : public QObject {
     }
 
 private slots:
-    void cleanup() { FilePickers::setRequiredModules({}); }
-
     // Every tool tile of Home opens its screen, whose back button returns Home.
     void homeTilesOpenTheirScreens_data()
     {
@@ -440,24 +437,6 @@ private slots:
         QVERIFY(stored->hasStoryboard());
         QVERIFY(StoryboardBound::fits(stored->storyboard().value_or(QByteArray())));
         QCOMPARE(QImage::fromData(stored->storyboard().value_or(QByteArray())).size(), size);
-    }
-
-    void missingFileDialogIsAMessage()
-    {
-        FilePickers::setRequiredModules({QStringLiteral("Lomvu.NoSuchDialogModule")});
-        Journey j;
-        QVERIFY(j.start());
-        QQuickItem *detail = j.planShoot(QStringLiteral("No dialog"));
-        QVERIFY(detail);
-        QQuickItem *title = j.find(QStringLiteral("shotTitle"), j.find(QStringLiteral("shotDelegate"), detail));
-        QVERIFY(j.click(title, {4, title->height() / 2}));
-        QQuickItem *editor = j.waitFor(QStringLiteral("shotEditorView"));
-        QQuickItem *pick = j.find(QStringLiteral("pickImageButton"), editor);
-        QVERIFY(j.reveal(pick));
-        QVERIFY(j.click(pick));
-        QQuickItem *message = j.waitFor(QStringLiteral("storyboardMessage"), editor);
-        QVERIFY(message);
-        QVERIFY(message->property("text").toString().contains(QLatin1String("Lomvu.NoSuchDialogModule")));
     }
 };
 

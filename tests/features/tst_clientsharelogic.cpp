@@ -444,16 +444,24 @@ private slots:
         QTemporaryDir target;
         ClientShareLogic logic;
         QSignalSpy saveFailed(&logic, &ClientShareLogic::saveFailedChanged);
-        QVERIFY(!logic.saveAs(target.filePath(QStringLiteral("x.pdf")))); // nothing made yet
+        QSignalSpy saved(&logic, &ClientShareLogic::saved);
+        logic.saveAs(target.filePath(QStringLiteral("x.pdf"))); // nothing made yet
         QVERIFY(logic.saveFailed());
+        QCOMPARE(logic.saveFailure(), QStringLiteral("The file couldn't be saved."));
         logic.clearSaveFailed();
+        QCOMPARE(logic.saveFailure(), QString());
         logic.setShoot(addShoot(QStringLiteral("Copy me")));
         logic.build();
         QTRY_VERIFY(!logic.file().isEmpty());
-        QVERIFY(logic.saveAs(QUrl::fromLocalFile(target.filePath(QStringLiteral("for-client")))));
+        logic.saveAs(QUrl::fromLocalFile(target.filePath(QStringLiteral("for-client"))));
+        QTRY_COMPARE(saved.count(), 1);
+        QCOMPARE(saved.first().first().toString(), target.filePath(QStringLiteral("for-client.pdf")));
+        QVERIFY(!logic.saving());
         QCOMPARE(contents(target.filePath(QStringLiteral("for-client.pdf"))), contents(logic.file()));
-        QVERIFY(!logic.saveAs(target.filePath(QStringLiteral("missing/x.pdf"))));
-        QVERIFY(logic.saveFailed());
+        logic.saveAs(target.filePath(QStringLiteral("missing/x.pdf")));
+        QTRY_VERIFY(logic.saveFailed());
+        QVERIFY(logic.saveFailure().startsWith(QLatin1String("The PDF couldn't be saved there: ")));
+        QCOMPARE(saved.count(), 1);
         QVERIFY(!logic.failed());
     }
 

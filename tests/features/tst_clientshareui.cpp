@@ -474,7 +474,7 @@ private slots:
         QCOMPARE(context()->fetchCount<Shoot>(), 1);
     }
 
-    // The system dialogs load on first use and open for import and export.
+    // The file dialogs load on first use and open for import and export.
     void filePickersOpen()
     {
         Shoot *shoot = addShoot(QStringLiteral("Picked"));

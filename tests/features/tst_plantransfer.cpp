@@ -4,6 +4,7 @@
 // files handed over from outside.
 #include "ChecklistItem.h"
 #include "FilePickers.h"
+#include "FolderListing.h"
 #include "PlanFile.h"
 #include "PlanOpenRequests.h"
 #include "PlanTransfer.h"
@@ -259,8 +260,9 @@ private slots:
         QSignalSpy exported(&transfer, &PlanTransfer::exported);
         const QString target = m_files.filePath(QStringLiteral("out/") + transfer.suggestedFileName(original));
         QDir().mkpath(QFileInfo(target).absolutePath());
-        QVERIFY(transfer.exportTo(original, QUrl::fromLocalFile(target)));
-        QCOMPARE(exported.count(), 1);
+        transfer.exportTo(original, QUrl::fromLocalFile(target));
+        QTRY_COMPARE(exported.count(), 1);
+        QVERIFY(!transfer.isSaving());
         QCOMPARE(exported.first().first().toString(), target);
         QCOMPARE(QFileInfo(target).fileName(), QStringLiteral("ana-rui.lomvu.json"));
         // Nothing but the finished file is left in the folder.
@@ -292,9 +294,9 @@ private slots:
 
         // A folder that does not exist: the failure is reported and nothing is written.
         QSignalSpy exported(&transfer, &PlanTransfer::exported);
-        QVERIFY(
-            !transfer.exportTo(shoot, QUrl::fromLocalFile(m_files.filePath(QStringLiteral("missing/x.lomvu.json")))));
-        QCOMPARE(transfer.exportError(), QStringLiteral("The file couldn't be saved."));
+        transfer.exportTo(shoot, QUrl::fromLocalFile(m_files.filePath(QStringLiteral("missing/x.lomvu.json"))));
+        QTRY_COMPARE(transfer.exportError(), QStringLiteral("The file couldn't be saved."));
+        QVERIFY(!transfer.isSaving());
         QCOMPARE(exported.count(), 0);
         Preferences::instance().setAppLanguage(QStringLiteral("pt"));
         QCOMPARE(transfer.exportError(), QStringLiteral("Não foi possível guardar o ficheiro."));
@@ -302,7 +304,9 @@ private slots:
         QCOMPARE(transfer.exportError(), QString());
 
         // Over an existing file: replaced by the whole new plan.
-        QVERIFY(transfer.exportTo(shoot, target));
+        transfer.exportTo(shoot, target);
+        QTRY_COMPARE(exported.count(), 1);
+        QCOMPARE(transfer.exportError(), QString());
         QFile file(target);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(PlanFile::parse(file.readAll()).has_value());
@@ -799,8 +803,8 @@ private slots:
         QCOMPARE(titles, titlesAfter);
     }
 
-    // A new profile may have no documents folder: the export then suggests a
-    // name in the home folder, where it can be saved.
+    // A new profile may have no documents folder: the export dialog then
+    // opens in the home folder, where its suggested name can be saved.
     void exportSuggestsAFolderThatExists()
     {
         const QByteArray home = qgetenv("HOME");
@@ -811,23 +815,32 @@ private slots:
         auto restore = qScopeGuard([&] { qputenv("HOME", home); });
         Shoot *shoot = richShoot(QStringLiteral("Ana & Rui"));
         PlanTransfer transfer(context());
+        // Where a file panel opens on `folders`: the first of them that is a folder.
+        const auto opensIn = [](const QVariantList &folders) {
+            FolderListing listing;
+            QSignalSpy listed(&listing, &FolderListing::listed);
+            listing.openFirst(folders);
+            return listed.wait(10000) ? listing.folder().toLocalFile() : QString();
+        };
 
-        QUrl url = transfer.suggestedExportUrl(shoot);
-        QCOMPARE(url.toLocalFile(), fresh.filePath(QStringLiteral("ana-rui.lomvu.json")));
-        QVERIFY(transfer.exportTo(shoot, url));
-        QVERIFY(QFileInfo::exists(url.toLocalFile()));
+        QCOMPARE(opensIn(FilePickers::planFolders()), fresh.path());
+        const QString url = QDir(fresh.path()).filePath(transfer.suggestedFileName(shoot));
+        QCOMPARE(url, fresh.filePath(QStringLiteral("ana-rui.lomvu.json")));
+        QSignalSpy exported(&transfer, &PlanTransfer::exported);
+        transfer.exportTo(shoot, QUrl::fromLocalFile(url));
+        QTRY_COMPARE(exported.count(), 1);
+        QVERIFY(QFileInfo::exists(url));
 
         // In a later session, once the profile has a documents folder, the
-        // suggestion is made there.
+        // dialog opens there.
         QVERIFY(QDir(fresh.path()).mkdir(QStringLiteral("Documents")));
         FilePickers::forgetPlanFolder();
-        url = transfer.suggestedExportUrl(shoot);
-        QCOMPARE(url.toLocalFile(), fresh.filePath(QStringLiteral("Documents/ana-rui.lomvu.json")));
+        QCOMPARE(opensIn(FilePickers::planFolders()), fresh.filePath(QStringLiteral("Documents")));
 
         // The storyboard picker likewise opens in the pictures folder once there is one.
-        QCOMPARE(FilePickers::picturesFolderPath(), fresh.path());
+        QCOMPARE(opensIn(FilePickers::picturesFolders()), fresh.path());
         QVERIFY(QDir(fresh.path()).mkdir(QStringLiteral("Pictures")));
-        QCOMPARE(FilePickers::picturesFolderPath(), fresh.filePath(QStringLiteral("Pictures")));
+        QCOMPARE(opensIn(FilePickers::picturesFolders()), fresh.filePath(QStringLiteral("Pictures")));
     }
 
     void unreadableFiles_data()

@@ -136,7 +136,7 @@ private slots:
         QVERIFY(!visible(current(), "recentHeader"));
     }
 
-    // Files button, the system dialog, a typed path: the clip is reviewed, its
+    // Files button, the file panel, a typed path: the clip is reviewed, its
     // report opens, and the row it left can be deleted with a right click.
     static bool mediaModuleMapped()
     {

@@ -3,7 +3,7 @@
 #include "AppLanguage.h"
 #include "ClientShare.h"
 #include "DesktopLauncher.h"
-#include "FilePickers.h"
+#include "FileSave.h"
 #include "L.h"
 #include "NumberFormat.h"
 #include "PDFMaker.h"
@@ -58,8 +58,26 @@ void ClientShareLogic::setDesktop(const Desktop &replacement)
 }
 
 ClientShareLogic::ClientShareLogic(QObject *parent)
-    : QObject(parent), m_portuguese(AppLanguage::resolved() == AppLanguage::pt)
+    : QObject(parent), m_portuguese(AppLanguage::resolved() == AppLanguage::pt), m_save(new FileSave(this))
 {
+    connect(m_save, &FileSave::savingChanged, this, &ClientShareLogic::savingChanged);
+    connect(m_save, &FileSave::problemChanged, this, &ClientShareLogic::saveProblemChanged);
+    connect(m_save, &FileSave::finished, this, [this](const QString &path, FileSave::Outcome outcome, int error) {
+        switch (outcome) {
+        case FileSave::Outcome::written:
+            emit saved(path);
+            return;
+        case FileSave::Outcome::failed: {
+            const L why = StoreError::fromErrno(error, QStringLiteral("Could not save the PDF")).reason;
+            saveFailedFor(L(QStringLiteral("The PDF couldn't be saved there: %1.").arg(why.en),
+                            QStringLiteral("Não foi possível guardar o PDF aí: %1.").arg(why.pt)));
+            return;
+        }
+        case FileSave::Outcome::stopped:
+            saveFailedFor(FileSave::notSaved());
+            return;
+        }
+    });
     // A message about an earlier file does not stand for a new one.
     connect(this, &ClientShareLogic::fileChanged, this, [this] { setOpenFailure(QString()); });
     connect(&m_picturesWatcher, &QFutureWatcherBase::progressValueChanged, this, [this](int done) {
@@ -274,32 +292,36 @@ QString ClientShareLogic::savePath(const QVariant &target)
     return path;
 }
 
-bool ClientShareLogic::wouldReplace(const QVariant &target)
-{
-    const QString path = savePath(target);
-    return !path.isEmpty() && QFileInfo::exists(path);
-}
-
 QString ClientShareLogic::saveFileName(const QVariant &target) { return QFileInfo(savePath(target)).fileName(); }
 
-bool ClientShareLogic::saveAs(const QVariant &target)
+void ClientShareLogic::saveAs(const QVariant &target)
 {
     const QString path = savePath(target);
     if (m_file.isEmpty() || path.isEmpty()) {
-        setSaveFailed(true);
-        return false;
+        saveFailedFor(L("The file couldn't be saved.", "Não foi possível guardar o ficheiro."));
+        return;
     }
-    QFile made(m_file);
-    if (!made.open(QIODevice::ReadOnly) || !writeAtomically(path, made.readAll())) {
-        setSaveFailed(true);
-        return false;
-    }
-    return true;
+    // The made file is read where the copy is written, off the window's thread.
+    m_save->start(path, [made = m_file]() -> std::optional<QByteArray> {
+        QFile file(made);
+        if (!file.open(QIODevice::ReadOnly))
+            return std::nullopt;
+        return file.readAll();
+    });
 }
 
-QUrl ClientShareLogic::suggestedSaveUrl() const
+void ClientShareLogic::stopSaving() { m_save->stop(); }
+
+bool ClientShareLogic::saving() const { return m_save->saving(); }
+
+QString ClientShareLogic::saveProblem() const { return m_save->problem(); }
+
+void ClientShareLogic::saveFailedFor(const L &why)
 {
-    return QUrl::fromLocalFile(QDir(FilePickers::saveFolderPath()).filePath(fileName()));
+    m_saveFailure = why;
+    if (m_saveFailed)
+        emit saveFailedChanged();
+    setSaveFailed(true);
 }
 
 void ClientShareLogic::openFile()

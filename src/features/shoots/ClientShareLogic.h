@@ -13,6 +13,7 @@
 #include <QtQml/qqmlregistration.h>
 #include <functional>
 
+class FileSave;
 class PDFMaker;
 class Shoot;
 
@@ -41,8 +42,14 @@ class ClientShareLogic : public QObject {
     Q_PROPERTY(bool failed READ failed NOTIFY failedChanged)
     // Why the last build failed, for the user; empty while nothing failed.
     Q_PROPERTY(QString failure READ failure NOTIFY failedChanged)
-    // Saving a copy where the user chose failed; the sheet shows its alert while this is true.
+    // Saving a copy where the user chose failed; the sheet shows its alert
+    // while this is true, with `saveFailure` saying why.
     Q_PROPERTY(bool saveFailed READ saveFailed NOTIFY saveFailedChanged)
+    Q_PROPERTY(QString saveFailure READ saveFailure NOTIFY saveFailedChanged)
+    // A copy is being written where the user chose, off the window's thread;
+    // `saveProblem` says when its drive has not answered for a while.
+    Q_PROPERTY(bool saving READ saving NOTIFY savingChanged)
+    Q_PROPERTY(QString saveProblem READ saveProblem NOTIFY saveProblemChanged)
     // What the desktop could not do with the made file (open it, show its
     // folder), said so that the path shown after it leads to the file; empty
     // while nothing failed.
@@ -84,6 +91,9 @@ public:
     bool failed() const { return m_failed; }
     QString failure() const { return m_failed ? m_failure.text() : QString(); }
     bool saveFailed() const { return m_saveFailed; }
+    QString saveFailure() const { return m_saveFailed ? m_saveFailure.text() : QString(); }
+    bool saving() const;
+    QString saveProblem() const;
     QString openFailure() const { return m_openFailure; }
     bool openAsked() const { return m_openAsked; }
 
@@ -99,15 +109,17 @@ public:
     // Stops the running build: no further picture is made, the printer's
     // result is dropped, nothing is written, and the sheet is ready again.
     Q_INVOKABLE void cancel();
-    // A copy of the made PDF where the user chose (a local URL or a plain path).
-    Q_INVOKABLE bool saveAs(const QVariant &target);
-    // Whether saving to `target` would write over a file that exists, and
-    // that file's name, for the question asked first.
-    Q_INVOKABLE static bool wouldReplace(const QVariant &target);
+    // Starts writing a copy of the made PDF where the user chose (a local URL
+    // or a plain path), whole or not at all; `saved` follows once it is
+    // written, or `saveFailed` (at once when no PDF is made).
+    Q_INVOKABLE void saveAs(const QVariant &target);
+    // Stops waiting for a copy whose drive does not answer: it is not
+    // written, and `saveFailure` says so.
+    Q_INVOKABLE void stopSaving();
+    // The name of the file a save to `target` writes, for the question asked
+    // before one that exists is replaced.
     Q_INVOKABLE static QString saveFileName(const QVariant &target);
     static QString savePath(const QVariant &target);
-    // Where the save dialog starts: the made file's name in the user's documents.
-    Q_INVOKABLE QUrl suggestedSaveUrl() const;
     Q_INVOKABLE void openFile();
     Q_INVOKABLE void showInFolder();
     Q_INVOKABLE void clearFailed();
@@ -121,6 +133,9 @@ signals:
     void fileChanged();
     void failedChanged();
     void saveFailedChanged();
+    void savingChanged();
+    void saveProblemChanged();
+    void saved(const QString &path);
     void openFailureChanged();
 
 private:
@@ -129,6 +144,7 @@ private:
     void setFailed(bool on);
     void fail(const L &why);
     void setSaveFailed(bool on);
+    void saveFailedFor(const L &why);
     void setWorking(bool on);
     void setProgress(int done, int total);
     // The maker goes on alone: its result is written to `target` when one is
@@ -154,6 +170,8 @@ private:
     bool m_failed = false;
     L m_failure;
     bool m_saveFailed = false;
+    L m_saveFailure;
+    FileSave *m_save = nullptr;
     QString m_openFailure;
     bool m_openAsked = false;
 };

@@ -247,10 +247,6 @@ Page {
                     text: Lang.t("Save PDF As…", "Guardar PDF como…")
                     Accessible.name: text
                     onClicked: {
-                        if (FilePickers.unavailableReason() !== "") {
-                            noSavePicker.open()
-                            return
-                        }
                         saveDialog.active = true
                         saveDialog.item.purpose = "pdf"
                         saveDialog.item.openAt(FilePickers.saveFolders(), logic.fileName)
@@ -373,6 +369,15 @@ Page {
         onCancelChosen: page.showSaveDialog(page.chosenFile)
     }
 
+    // The copy is written off the window's thread: the folder chosen may be
+    // on a card that stops answering.
+    FileSavingPopup {
+        saving: logic.saving
+        fileName: logic.saveFileName(page.chosenFile)
+        problem: logic.saveProblem
+        onStopChosen: logic.stopSaving()
+    }
+
     ShootAlert {
         id: failureAlert
         objectName: "pdfFailureAlert"
@@ -385,14 +390,7 @@ Page {
         id: saveAlert
         objectName: "pdfSaveAlert"
         title: Lang.t("Couldn't save the PDF", "Não foi possível guardar o PDF")
+        message: logic.saveFailure
         onClosed: logic.clearSaveFailed()
-    }
-
-    // Shown in place of a file dialog that this computer cannot open.
-    ShootAlert {
-        id: noSavePicker
-        objectName: "savePickerUnavailable"
-        title: Lang.t("No file dialog", "Sem diálogo de ficheiros")
-        message: FilePickers.unavailableReason()
     }
 }

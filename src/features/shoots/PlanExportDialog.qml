@@ -11,14 +11,10 @@ Item {
     objectName: "exportPicker"
 
     property QtObject shoot: null
-    // The file dialog, loaded on first use so the dialogs module is not part of start-up.
+    // The file dialog, loaded on first use so that it is not part of start-up.
     readonly property alias item: picker.item
 
     function open() {
-        if (FilePickers.unavailableReason() !== "") {
-            noPicker.open()
-            return
-        }
         picker.active = true
         picker.item.purpose = "export"
         picker.item.openAt(FilePickers.planFolders(), transfer.suggestedFileName(flow.shoot))
@@ -41,9 +37,9 @@ Item {
         }
         write()
     }
+    // Off the window's thread: the folder chosen may be on a card that stops answering.
     function write() {
-        if (transfer.exportTo(flow.shoot, flow.chosenFile))
-            finish()
+        transfer.exportTo(flow.shoot, flow.chosenFile)
     }
 
     // Destroyed once the last of its dialogs has closed, after that close has returned.
@@ -51,7 +47,7 @@ Item {
     function finishIfIdle() {
         if (picker.item && picker.item.visible)
             return
-        if (replaceQuestion.visible || exportAlert.visible || noPicker.visible)
+        if (replaceQuestion.visible || exportAlert.visible || transfer.saving || savingPopup.visible)
             return
         flow.destroy()
     }
@@ -59,6 +55,7 @@ Item {
     PlanTransfer {
         id: transfer
         onExportErrorChanged: if (exportError !== "") exportAlert.open()
+        onExported: flow.finish()
     }
 
     Loader {
@@ -81,6 +78,15 @@ Item {
         onCancelChosen: flow.showPicker(flow.chosenFile)
     }
 
+    FileSavingPopup {
+        id: savingPopup
+        saving: transfer.saving
+        fileName: transfer.exportFileName(flow.chosenFile)
+        problem: transfer.saveProblem
+        onStopChosen: transfer.stopSaving()
+        onClosed: flow.finish()
+    }
+
     ShootAlert {
         id: exportAlert
         objectName: "exportErrorAlert"
@@ -90,14 +96,5 @@ Item {
             transfer.clearExportError()
             flow.finish()
         }
-    }
-
-    // Shown in place of a file dialog that this computer cannot open.
-    ShootAlert {
-        id: noPicker
-        objectName: "exportPickerUnavailable"
-        title: Lang.t("No file dialog", "Sem diálogo de ficheiros")
-        message: FilePickers.unavailableReason()
-        onClosed: flow.finish()
     }
 }

@@ -17,10 +17,6 @@ Item {
 
     // Opens the file picker.
     function pick() {
-        if (FilePickers.unavailableReason() !== "") {
-            noPicker.open()
-            return
-        }
         picker.active = true
         picker.item.purpose = "import"
         // Where plans are kept, never the process's working folder (which
@@ -191,13 +187,5 @@ Item {
         title: Lang.t("Couldn't import the plan", "Não foi possível importar o plano")
         message: transfer.error
         onClosed: transfer.clearError()
-    }
-
-    // Shown in place of a file dialog that this computer cannot open.
-    ShootAlert {
-        id: noPicker
-        objectName: "importPickerUnavailable"
-        title: Lang.t("No file dialog", "Sem diálogo de ficheiros")
-        message: FilePickers.unavailableReason()
     }
 }

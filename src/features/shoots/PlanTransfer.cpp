@@ -1,16 +1,14 @@
 #include "PlanTransfer.h"
 
 #include "FilePickers.h"
+#include "FileSave.h"
 #include "PlanInsertion.h"
 #include "Shoot.h"
 #include "store/ModelContext.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPromise>
-#include <QSaveFile>
-#include <QStandardPaths>
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -26,7 +24,26 @@ bool isEdgeSpace(QChar c) { return c == u'\t' || c.category() == QChar::Separato
 
 PlanTransfer::PlanTransfer(QObject *parent) : PlanTransfer(ModelContext::main(), parent) {}
 
-PlanTransfer::PlanTransfer(ModelContext *context, QObject *parent) : QObject(parent), m_context(context) {}
+PlanTransfer::PlanTransfer(ModelContext *context, QObject *parent)
+    : QObject(parent), m_context(context), m_save(new FileSave(this))
+{
+    connect(m_save, &FileSave::savingChanged, this, &PlanTransfer::savingChanged);
+    connect(m_save, &FileSave::problemChanged, this, &PlanTransfer::saveProblemChanged);
+    connect(m_save, &FileSave::finished, this, [this](const QString &path, FileSave::Outcome outcome) {
+        switch (outcome) {
+        case FileSave::Outcome::written:
+            FilePickers::rememberPlanFolder(QUrl::fromLocalFile(path));
+            emit exported(path);
+            return;
+        case FileSave::Outcome::failed:
+            setExportError(writeFailure);
+            return;
+        case FileSave::Outcome::stopped:
+            setExportError(FileSave::notSaved());
+            return;
+        }
+    });
+}
 
 PlanTransfer::~PlanTransfer()
 {
@@ -68,8 +85,6 @@ void PlanTransfer::importFile(const QVariant &file)
 }
 
 void PlanTransfer::importPath(const QString &path) { enqueue({path, std::nullopt}); }
-
-void PlanTransfer::pickerFailed() { enqueue({QString(), openFailure}); }
 
 void PlanTransfer::enqueue(const Request &request)
 {
@@ -334,24 +349,6 @@ QString PlanTransfer::suggestedFileName(QObject *shoot) const
     return PlanFile::fileName(s ? s->title() : QString());
 }
 
-QUrl PlanTransfer::suggestedExportUrl(QObject *shoot) const
-{
-    return QUrl::fromLocalFile(QDir(exportFolder()).filePath(suggestedFileName(shoot)));
-}
-
-QString PlanTransfer::exportFolder()
-{
-    // A new profile may have no documents folder yet: a name suggested inside
-    // a missing folder cannot be saved.
-    return FilePickers::planFolderPath();
-}
-
-bool PlanTransfer::wouldReplace(const QVariant &target)
-{
-    const QString path = exportPath(localPath(target));
-    return !path.isEmpty() && QFileInfo::exists(path);
-}
-
 QString PlanTransfer::exportFileName(const QVariant &target)
 {
     return QFileInfo(exportPath(localPath(target))).fileName();
@@ -364,26 +361,29 @@ QString PlanTransfer::exportPath(const QString &chosen)
     return chosen + QLatin1String(PlanFile::fileExtension);
 }
 
-bool PlanTransfer::exportTo(QObject *shoot, const QVariant &target)
+void PlanTransfer::exportTo(QObject *shoot, const QVariant &target)
 {
     auto *s = qobject_cast<Shoot *>(shoot);
     const QString path = exportPath(localPath(target));
+    // The records are read here, on their thread; only the writing leaves it.
     const std::optional<QByteArray> bytes = s ? PlanFile::exportShoot(s) : std::nullopt;
     if (path.isEmpty() || !bytes) {
-        m_exportError = writeFailure;
-        emit exportErrorChanged();
-        return false;
+        setExportError(writeFailure);
+        return;
     }
-    // Written beside the target and renamed over it: never half a file.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(*bytes) != bytes->size() || !file.commit()) {
-        m_exportError = writeFailure;
-        emit exportErrorChanged();
-        return false;
-    }
-    FilePickers::rememberPlanFolder(QUrl::fromLocalFile(path));
-    emit exported(path);
-    return true;
+    m_save->start(path, [bytes] { return bytes; });
+}
+
+bool PlanTransfer::isSaving() const { return m_save->saving(); }
+
+QString PlanTransfer::saveProblem() const { return m_save->problem(); }
+
+void PlanTransfer::stopSaving() { m_save->stop(); }
+
+void PlanTransfer::setExportError(const L &error)
+{
+    m_exportError = error;
+    emit exportErrorChanged();
 }
 
 void PlanTransfer::clearExportError()

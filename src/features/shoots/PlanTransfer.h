@@ -13,11 +13,14 @@
 #include <functional>
 #include <optional>
 
+class FileSave;
 class ModelContext;
 class Shoot;
 class StoredFiles;
 
-// Plan files in and out of the store. Export writes the whole file or nothing;
+// Plan files in and out of the store. Export writes the whole file or nothing,
+// off the window's thread (the folder chosen may be on a card that stops
+// answering);
 // import reads and checks a file and writes its pictures to the store's folder
 // on a worker thread (progress shown), asks before a shoot of the same title is
 // replaced, inserts the plan and saves it: the plan lands whole or, when the
@@ -43,6 +46,10 @@ class PlanTransfer : public QObject {
     Q_PROPERTY(double progress READ progress NOTIFY progressChanged)
     // Why the last export failed; empty when none did.
     Q_PROPERTY(QString exportError READ exportError NOTIFY exportErrorChanged)
+    // A plan file is being written; `saveProblem` says when its drive has not
+    // answered for a while (empty otherwise).
+    Q_PROPERTY(bool saving READ isSaving NOTIFY savingChanged)
+    Q_PROPERTY(QString saveProblem READ saveProblem NOTIFY saveProblemChanged)
 
 public:
     explicit PlanTransfer(QObject *parent = nullptr);
@@ -56,6 +63,8 @@ public:
     QString exportError() const { return m_exportError ? m_exportError->text() : QString(); }
     bool isBusy() const { return m_reading; }
     double progress() const { return m_progress; }
+    bool isSaving() const;
+    QString saveProblem() const;
 
     // --- import ---
 
@@ -64,8 +73,6 @@ public:
     // already in line.
     Q_INVOKABLE void importFile(const QVariant &file);
     void importPath(const QString &path);
-    // The file picker could not hand over a file.
-    Q_INVOKABLE void pickerFailed();
     // The duplicate choice: replace the stored shoot, keep both (the plan as a
     // copy), or leave the store as it is. Each clears the pending plan.
     Q_INVOKABLE void replace();
@@ -83,19 +90,18 @@ public:
 
     // --- export ---
 
-    // The suggested file name for the shoot's title.
+    // The suggested file name for the shoot's title (the export dialog
+    // offers it in the folder plans were last picked from or saved to:
+    // FilePickers::planFolders()).
     Q_INVOKABLE QString suggestedFileName(QObject *shoot) const;
-    // Where the export dialog starts: that name in the folder plans were last
-    // picked from or saved to, else the user's documents folder when it
-    // exists, else the home folder.
-    Q_INVOKABLE QUrl suggestedExportUrl(QObject *shoot) const;
-    static QString exportFolder();
-    // Writes the shoot's plan file to `target` (a local URL or a plain path),
-    // whole or not at all; a name without ".json" gets ".lomvu.json". False, with
-    // `exportError` set, on failure.
-    Q_INVOKABLE bool exportTo(QObject *shoot, const QVariant &target);
-    // Whether exporting to `target` would write over a file that exists.
-    Q_INVOKABLE static bool wouldReplace(const QVariant &target);
+    // Starts writing the shoot's plan file to `target` (a local URL or a
+    // plain path), whole or not at all; a name without ".json" gets
+    // ".lomvu.json". `exported` follows once it is written, or `exportError`
+    // (at once when there is nothing to write).
+    Q_INVOKABLE void exportTo(QObject *shoot, const QVariant &target);
+    // Stops waiting for a plan file whose drive does not answer: it is not
+    // written, and `exportError` says so.
+    Q_INVOKABLE void stopSaving();
     // The name of the file an export to `target` writes, for the question.
     Q_INVOKABLE static QString exportFileName(const QVariant &target);
     Q_INVOKABLE void clearExportError();
@@ -109,6 +115,8 @@ signals:
     void progressChanged();
     void errorChanged();
     void exportErrorChanged();
+    void savingChanged();
+    void saveProblemChanged();
     // Once for each shoot this flow inserted, after the save attempt.
     void imported(QObject *shoot);
     void exported(const QString &path);
@@ -154,6 +162,7 @@ private:
                 const QList<QString> &boardFiles);
     // Removes stored files that no row will name.
     void discard(const QList<QString> &boardFiles) const;
+    void setExportError(const L &error);
 
     QPointer<ModelContext> m_context;
     std::optional<PlanFile::Plan> m_pending;
@@ -162,6 +171,7 @@ private:
     std::optional<L> m_exportError;
     QList<Request> m_queue;
     QFutureWatcher<ReadOutcome> *m_watcher = nullptr;
+    FileSave *m_save = nullptr;
     int m_pendingId = 0;
     bool m_reading = false;
     double m_progress = 0;

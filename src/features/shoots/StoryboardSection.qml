@@ -79,9 +79,8 @@ ShootSection {
                 objectName: "pickImageButton"
                 text: section.hasImage ? Lang.t("Replace", "Substituir") : Lang.t("Add image", "Adicionar imagem")
                 onClicked: {
-                    section.message = FilePickers.unavailableReason()
-                    if (section.message === "")
-                        fileDialog.openAt(FilePickers.picturesFolders(), "")
+                    section.message = ""
+                    fileDialog.openAt(FilePickers.picturesFolders(), "")
                 }
             }
             Button {
