@@ -1468,16 +1468,16 @@ private slots:
         QTest::addColumn<QString>("alert");
         QTest::newRow("plan export, en phone") << "export"
                                                << "en" << QSize(390, 844) << "harbour.lomvu.json"
-                                               << "exportErrorAlert";
+                                               << "Couldn't export the plan";
         QTest::newRow("plan export, pt desktop") << "export"
                                                  << "pt" << QSize(1280, 800) << "harbour.lomvu.json"
-                                                 << "exportErrorAlert";
+                                                 << "Não foi possível exportar o plano";
         QTest::newRow("Save PDF As, en desktop") << "pdf"
                                                  << "en" << QSize(1280, 800) << "harbour-plan.pdf"
-                                                 << "pdfSaveAlert";
+                                                 << "Couldn't save the PDF";
         QTest::newRow("Save PDF As, pt phone") << "pdf"
                                                << "pt" << QSize(390, 844) << "harbour-plan.pdf"
-                                               << "pdfSaveAlert";
+                                               << "Não foi possível guardar o PDF";
     }
     void savingNeverWaitsOnACard()
     {
@@ -1527,16 +1527,16 @@ private slots:
         QCOMPARE(title->property("text").toString(),
                  (pt ? QStringLiteral("A guardar “%1”…") : QStringLiteral("Saving “%1”…")).arg(name));
         QTRY_VERIFY(BlockingDrive::waiting() > 0);
-        QQuickItem *problem = j.find(QStringLiteral("fileSavingProblem"));
-        QVERIFY(problem);
-        QTRY_COMPARE_WITH_TIMEOUT(problem->property("text").toString(),
-                                  pt ? QStringLiteral("Esta unidade não responde: o cartão ou o leitor podem ter "
-                                                      "bloqueado. Retira o cartão e volta a pô-lo, ou experimenta "
-                                                      "outro leitor.")
-                                     : QStringLiteral("This drive isn't answering: the card or its reader may have "
-                                                      "stalled. Take the card out and put it in again, or try "
-                                                      "another reader."),
-                                  10000);
+        // After a moment the drive is said not to answer.
+        QQuickItem *problem = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((problem = j.find(QStringLiteral("fileSavingProblem"))), 10000);
+        QCOMPARE(problem->property("text").toString(),
+                 pt ? QStringLiteral("Esta unidade não responde: o cartão ou o leitor podem ter "
+                                     "bloqueado. Retira o cartão e volta a pô-lo, ou experimenta "
+                                     "outro leitor.")
+                    : QStringLiteral("This drive isn't answering: the card or its reader may have "
+                                     "stalled. Take the card out and put it in again, or try "
+                                     "another reader."));
         QVERIFY(QmlTestEnv::showing(problem));
         QCOMPARE(contents(earlier), QByteArray("the client's copy"));
         QVERIFY2(!BlockingDrive::windowLooked(), "the window's thread looked at the card");
@@ -1545,9 +1545,10 @@ private slots:
 
         // Stopping the wait says the file was not saved, and nothing was.
         QVERIFY(j.click(QStringLiteral("fileSavingStop")));
-        QQuickItem *said = j.waitFor(alert);
+        QQuickItem *said = j.waitFor(QStringLiteral("alertTitle"));
         QVERIFY(said);
-        QQuickItem *message = j.find(QStringLiteral("alertMessage"), said);
+        QCOMPARE(said->property("text").toString(), alert);
+        QQuickItem *message = j.find(QStringLiteral("alertMessage"));
         QVERIFY(message);
         QCOMPARE(message->property("text").toString(),
                  pt ? QStringLiteral("O ficheiro não foi guardado: a unidade não respondeu.")
@@ -1562,7 +1563,7 @@ private slots:
         QCOMPARE(j.context()->fetchCount<Shoot>(), 1);
         QCOMPARE(j.context()->fetch<Shoot>().first()->title(), QStringLiteral("Harbour"));
         QVERIFY(j.click(QStringLiteral("alertOkButton")));
-        QTRY_VERIFY(!j.find(alert));
+        QTRY_VERIFY(!j.find(QStringLiteral("alertTitle")));
     }
 
     // A camera's card names its files in capitals: every file dialog lists

@@ -65,7 +65,7 @@ Popup {
             objectName: "fileSavingStop"
             visible: popup.problem !== ""
             focus: visible
-            Layout.fillWidth: true
+            Layout.alignment: Qt.AlignHCenter
             text: Lang.t("Stop Waiting", "Deixar de esperar")
             Accessible.name: text
             onClicked: popup.stopChosen()
