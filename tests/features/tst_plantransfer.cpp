@@ -3,6 +3,7 @@
 // both languages, the reader's refusals leaving the store untouched, and plan
 // files handed over from outside.
 #include "ChecklistItem.h"
+#include "DriveLooks.h"
 #include "FilePickers.h"
 #include "FolderListing.h"
 #include "PlanFile.h"
@@ -30,8 +31,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <atomic>
+#include <condition_variable>
 #include <ctime>
 #include <memory>
+#include <mutex>
 
 namespace {
 void setZone(const char *zone)
@@ -283,6 +287,72 @@ private slots:
         QVERIFY(copy);
         QCOMPARE(describe(copy), before);
         QVERIFY(!context()->hasChanges()); // saved
+    }
+
+    // A plan file whose drive stops answering: the window is told so after a
+    // moment and may stop waiting, which says the file was not saved. The
+    // write held by the drive, once it answers, ends without touching the
+    // file, not even over a newer export to it made meanwhile.
+    void stoppedExportNeverLandsLate()
+    {
+        Shoot *shoot = richShoot(QStringLiteral("Wedding"));
+        PlanTransfer transfer(context());
+        QSignalSpy exported(&transfer, &PlanTransfer::exported);
+        const QString target = writeFile(QStringLiteral("kept.lomvu.json"), "earlier contents");
+        // The first look at the file waits until the drive answers.
+        std::mutex mutex;
+        std::condition_variable answered;
+        bool answering = false;
+        std::atomic<int> looks = 0;
+        DriveLooks::setWait([&](const QString &path) {
+            if (path != target || looks++ > 0)
+                return;
+            std::unique_lock lock(mutex);
+            answered.wait(lock, [&] { return answering; });
+        });
+        const auto answer = qScopeGuard([&] {
+            {
+                const std::lock_guard lock(mutex);
+                answering = true;
+            }
+            answered.notify_all();
+            DriveLooks::setWait({});
+            QTRY_COMPARE(DriveLooks::writesUnderWay(), 0);
+        });
+
+        transfer.exportTo(shoot, target);
+        QTRY_COMPARE(looks.load(), 1);
+        QVERIFY(transfer.isSaving());
+        QCOMPARE(transfer.saveProblem(), QString());
+        QTRY_VERIFY_WITH_TIMEOUT(!transfer.saveProblem().isEmpty(), 10000);
+        QCOMPARE(transfer.saveProblem(), FolderListing::notAnswering());
+        transfer.stopSaving();
+        QVERIFY(!transfer.isSaving());
+        QCOMPARE(transfer.saveProblem(), QString());
+        QCOMPARE(transfer.exportError(), QStringLiteral("The file wasn't saved: its drive didn't answer."));
+        Preferences::instance().setAppLanguage(QStringLiteral("pt"));
+        QCOMPARE(transfer.exportError(), QStringLiteral("O ficheiro não foi guardado: a unidade não respondeu."));
+        transfer.clearExportError();
+
+        // A newer export of the same file lands; then the drive lets the first go.
+        shoot->setTitle(QStringLiteral("Wedding, second day"));
+        transfer.exportTo(shoot, target);
+        QTRY_COMPARE(exported.count(), 1);
+        {
+            const std::lock_guard lock(mutex);
+            answering = true;
+        }
+        answered.notify_all();
+        QTRY_COMPARE(DriveLooks::writesUnderWay(), 0);
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const std::optional<PlanFile::Plan> plan = PlanFile::parse(file.readAll());
+        QVERIFY(plan);
+        QCOMPARE(plan->title, QStringLiteral("Wedding, second day"));
+        QCOMPARE(exported.count(), 1);
+        QCOMPARE(transfer.exportError(), QString());
+        QCOMPARE(QDir(m_files.path()).entryList({QStringLiteral("kept.lomvu.json*")}, QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("kept.lomvu.json")});
     }
 
     void exportIsWholeOrNothing()
