@@ -31,11 +31,11 @@ bool WindowKeys::eventFilter(QObject *watched, QEvent *event)
         return m_kept.removeOne(key->key());
     // A release that never came (the window lost the keyboard in between).
     m_kept.removeAll(key->key());
-    if (keptFromRow(key)) {
+    if (keptFromRow(key) || typedAhead(key)) {
         m_kept.append(key->key());
         return true;
     }
-    return typedAhead(key) || pressedButton(key);
+    return pressedButton(key);
 }
 
 namespace {

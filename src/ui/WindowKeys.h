@@ -29,7 +29,8 @@ class QQuickWindow;
 //  3. Typing in a picker (a combo box, closed or open) goes to its first
 //     entry that starts with what was typed so far, in any case and with or
 //     without accents; a pause as long as the platform's for type-ahead
-//     starts the text anew.
+//     starts the text anew. A space within the pause is part of the name,
+//     its release too: the picker would open or close its list on it.
 class WindowKeys : public QObject {
 public:
     // Follows `window` for as long as it lives; a second call does nothing.
@@ -46,7 +47,8 @@ private:
     bool typedAhead(QKeyEvent *key);
 
     QPointer<QQuickWindow> m_window;
-    // Keys whose press was kept from a row: their release is kept too.
+    // Keys whose press was kept from a row or taken as typed text: their
+    // release is kept too.
     QList<int> m_kept;
     // What was typed into a picker, and when last.
     QPointer<QQuickItem> m_typedInto;
