@@ -10,8 +10,12 @@ class QKeyEvent;
 class QQuickItem;
 class QQuickWindow;
 
-// The one key filter of a window, seeing every key before the window
-// delivers it, in a fixed order:
+// The window's key filter, seeing every key before the window delivers it,
+// in a fixed order:
+//  0. A key that moves the keyboard (Tab, an arrow, a page key) is noted for
+//     the rest of the turn of the event loop: where the focus goes then, the
+//     user took it, and no list handed it to a row of its own (FocusInView
+//     asks).
 //  1. Keys act only on a row in sight: while the row holding the focus lies
 //     outside its list's view (scrolled away with the wheel or a flick), a key
 //     meant for it does nothing, and an arrow goes to the list's stop among
@@ -35,6 +39,9 @@ class WindowKeys : public QObject {
 public:
     // Follows `window` for as long as it lives; a second call does nothing.
     static void follow(QQuickWindow *window);
+    // Whether a key that moves the keyboard is being handled in `window` in
+    // this turn of the event loop.
+    static bool movingKeyboard(const QQuickWindow *window);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -46,10 +53,14 @@ private:
     bool tabIntoRows(QQuickItem *focus, bool forward);
     bool typedAhead(QKeyEvent *key);
 
+    void noteMovingKey(const QKeyEvent *key);
+
     QPointer<QQuickWindow> m_window;
     // Keys whose press was kept from a row or taken as typed text: their
     // release is kept too.
     QList<int> m_kept;
+    // A key that moves the keyboard is being handled in this turn.
+    bool m_movingKey = false;
     // What was typed into a picker, and when last.
     QPointer<QQuickItem> m_typedInto;
     QString m_typed;
