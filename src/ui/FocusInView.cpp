@@ -1,7 +1,8 @@
 #include "FocusInView.h"
 
+#include "WindowKeys.h"
+
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QQuickWindow>
 #include <QTimer>
 #include <algorithm>
@@ -58,39 +59,14 @@ FocusInView::FocusInView(QQuickWindow *window) : QObject(window), m_window(windo
 {
     connect(window, &QQuickWindow::activeFocusItemChanged, this, &FocusInView::focusMoved);
     connect(window, &QQuickWindow::afterAnimating, this, &FocusInView::frame);
-    window->installEventFilter(this);
-}
-
-bool FocusInView::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() != QEvent::KeyPress || m_moveKey)
-        return QObject::eventFilter(watched, event);
-    switch (static_cast<QKeyEvent *>(event)->key()) {
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-    case Qt::Key_Home:
-    case Qt::Key_End:
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        // The window handles the key before the next turn of the loop.
-        m_moveKey = true;
-        QTimer::singleShot(0, this, [this] { m_moveKey = false; });
-        break;
-    default:
-        break;
-    }
-    return QObject::eventFilter(watched, event);
 }
 
 bool FocusInView::takenByList(QQuickItem *item, int reason) const
 {
     QQuickItem *from = m_last;
-    if (!from || m_moveKey || reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
-        reason == Qt::MouseFocusReason || QGuiApplication::mouseButtons() != Qt::NoButton)
+    if (!from || WindowKeys::movingKeyboard(m_window) || reason == Qt::TabFocusReason ||
+        reason == Qt::BacktabFocusReason || reason == Qt::MouseFocusReason ||
+        QGuiApplication::mouseButtons() != Qt::NoButton)
         return false;
     if (!from->isVisible() || !from->isEnabled() || !from->window())
         return false;
@@ -115,6 +91,8 @@ void FocusInView::follow(QQuickWindow *window)
     if (!window || window->findChild<FocusInView *>(QString(), Qt::FindDirectChildrenOnly))
         return;
     new FocusInView(window);
+    // It tells the keys that move the keyboard.
+    WindowKeys::follow(window);
 }
 
 void FocusInView::focusMoved()

@@ -17,7 +17,8 @@ class QQuickWindow;
 // current, also of itself when its rows change under it (a choice in its
 // header shows other rows). The user on a control of the list's header or
 // footer did not pick that row: the keyboard goes back to the control, and
-// nothing scrolls. Tab, the arrows and the pointer still take it to the rows.
+// nothing scrolls. Tab, the arrows and the pointer still take it to the rows
+// (the window's key filter, WindowKeys, tells which keys move the keyboard).
 class FocusInView : public QObject {
     Q_OBJECT
 
@@ -30,9 +31,6 @@ public:
     static void reveal(QQuickItem *flickable, QQuickItem *item, qreal margin = 8);
     // Reveals `item` in every Flickable that holds it, innermost first.
     static void revealInAll(QQuickItem *item, qreal margin = 8);
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     explicit FocusInView(QQuickWindow *window);
@@ -60,7 +58,4 @@ private:
     // The frames the control before had left: back on it within the turn, it
     // is still kept in view.
     int m_framesBefore = 0;
-    // A key that moves the keyboard (Tab, an arrow) is being handled in
-    // this turn.
-    bool m_moveKey = false;
 };

@@ -8,6 +8,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QStyleHints>
+#include <QTimer>
 
 WindowKeys::WindowKeys(QQuickWindow *window) : QObject(window), m_window(window)
 {
@@ -22,6 +23,37 @@ void WindowKeys::follow(QQuickWindow *window)
     new WindowKeys(window);
 }
 
+bool WindowKeys::movingKeyboard(const QQuickWindow *window)
+{
+    const auto *keys =
+        window ? window->findChild<WindowKeys *>(QStringLiteral("windowKeys"), Qt::FindDirectChildrenOnly) : nullptr;
+    return keys && keys->m_movingKey;
+}
+
+void WindowKeys::noteMovingKey(const QKeyEvent *key)
+{
+    if (m_movingKey)
+        return;
+    switch (key->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        // The window handles the key before the next turn of the loop.
+        m_movingKey = true;
+        QTimer::singleShot(0, this, [this] { m_movingKey = false; });
+        break;
+    default:
+        break;
+    }
+}
+
 bool WindowKeys::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched != m_window || (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease))
@@ -31,11 +63,13 @@ bool WindowKeys::eventFilter(QObject *watched, QEvent *event)
         return m_kept.removeOne(key->key());
     // A release that never came (the window lost the keyboard in between).
     m_kept.removeAll(key->key());
-    if (keptFromRow(key)) {
+    // Before anything here moves the focus on it.
+    noteMovingKey(key);
+    if (keptFromRow(key) || typedAhead(key)) {
         m_kept.append(key->key());
         return true;
     }
-    return typedAhead(key) || pressedButton(key);
+    return pressedButton(key);
 }
 
 namespace {

@@ -10,8 +10,12 @@ class QKeyEvent;
 class QQuickItem;
 class QQuickWindow;
 
-// The one key filter of a window, seeing every key before the window
-// delivers it, in a fixed order:
+// The window's key filter, seeing every key before the window delivers it,
+// in a fixed order:
+//  0. A key that moves the keyboard (Tab, an arrow, a page key) is noted for
+//     the rest of the turn of the event loop: where the focus goes then, the
+//     user took it, and no list handed it to a row of its own (FocusInView
+//     asks).
 //  1. Keys act only on a row in sight: while the row holding the focus lies
 //     outside its list's view (scrolled away with the wheel or a flick), a key
 //     meant for it does nothing, and an arrow goes to the list's stop among
@@ -29,11 +33,15 @@ class QQuickWindow;
 //  3. Typing in a picker (a combo box, closed or open) goes to its first
 //     entry that starts with what was typed so far, in any case and with or
 //     without accents; a pause as long as the platform's for type-ahead
-//     starts the text anew.
+//     starts the text anew. A space within the pause is part of the name,
+//     its release too: the picker would open or close its list on it.
 class WindowKeys : public QObject {
 public:
     // Follows `window` for as long as it lives; a second call does nothing.
     static void follow(QQuickWindow *window);
+    // Whether a key that moves the keyboard is being handled in `window` in
+    // this turn of the event loop.
+    static bool movingKeyboard(const QQuickWindow *window);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -45,9 +53,14 @@ private:
     bool tabIntoRows(QQuickItem *focus, bool forward);
     bool typedAhead(QKeyEvent *key);
 
+    void noteMovingKey(const QKeyEvent *key);
+
     QPointer<QQuickWindow> m_window;
-    // Keys whose press was kept from a row: their release is kept too.
+    // Keys whose press was kept from a row or taken as typed text: their
+    // release is kept too.
     QList<int> m_kept;
+    // A key that moves the keyboard is being handled in this turn.
+    bool m_movingKey = false;
     // What was typed into a picker, and when last.
     QPointer<QQuickItem> m_typedInto;
     QString m_typed;

@@ -16,9 +16,12 @@
 
 #include <QAccessible>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QScopeGuard>
 #include <QStandardPaths>
+#include <QStyleHints>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
@@ -249,6 +252,96 @@ private slots:
         for (const QVariant &item : j.waitFor(QStringLiteral("sunTimesRow"), detail)->property("items").toList())
             shown << item.toMap().value(QStringLiteral("time")).toString();
         QCOMPARE(shown, ShootDetailLogic::sunLine(*sun, zone));
+    }
+
+    void pickerTypeAheadSpaces_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("picker");
+        QTest::addColumn<bool>("open"); // its list opened first
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("entry");
+        const QSize desktop(1280, 800);
+        const QSize phone(390, 844);
+        const QString look = QStringLiteral("lookPicker");
+        const QString light = QStringLiteral("lightPicker");
+        QTest::newRow("slow motion 4") << desktop << QStringLiteral("en") << look << false
+                                       << QStringLiteral("slow motion 4") << QStringLiteral("Slow motion 4×");
+        QTest::newRow("slow motion 4, its list open")
+            << phone << QStringLiteral("en") << look << true << QStringLiteral("slow motion 4")
+            << QStringLiteral("Slow motion 4×");
+        QTest::newRow("câmara lenta 4") << phone << QStringLiteral("pt") << look << false
+                                        << QStringLiteral("câmara lenta 4") << QStringLiteral("Câmara lenta 4×");
+        QTest::newRow("bright i") << phone << QStringLiteral("en") << light << false << QStringLiteral("bright i")
+                                  << QStringLiteral("Bright interior / office");
+        QTest::newRow("interior e, its list open")
+            << desktop << QStringLiteral("pt") << light << true << QStringLiteral("interior e")
+            << QStringLiteral("Interior escuro / igreja");
+    }
+    // A space that goes on a name typed into a picker is part of the name:
+    // the list neither opens nor closes on it, and the entry named is the
+    // one taken. After the pause a space opens and closes the list again.
+    void pickerTypeAheadSpaces()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QString, language);
+        QFETCH(QString, picker);
+        QFETCH(bool, open);
+        QFETCH(QString, typed);
+        QFETCH(QString, entry);
+        // A pause the typing below cannot reach on a busy machine, and that
+        // the test waits out.
+        QStyleHints *hints = QGuiApplication::styleHints();
+        const int interval = hints->keyboardInputInterval();
+        auto restore = qScopeGuard([&] { hints->setKeyboardInputInterval(interval); });
+        const int pause = 1500;
+        hints->setKeyboardInputInterval(pause);
+
+        Journey j;
+        Preferences::instance().setAppLanguage(language);
+        QVERIFY(j.start(size));
+        QVERIFY(tabToName(j, QStringLiteral("toolCalculator")));
+        j.key(Qt::Key_Space);
+        QQuickItem *calculator = j.waitFor(QStringLiteral("calculatorView"));
+        QVERIFY(calculator);
+        QVERIFY(j.settle());
+        QQuickItem *row = j.waitFor(picker, calculator);
+        QQuickItem *combo = j.find(QStringLiteral("picker"), row);
+        QVERIFY(combo);
+        QVERIFY(tabTo(j, [combo](QQuickItem *item) { return item == combo; }));
+        QObject *list = combo->property("popup").value<QObject *>();
+        QVERIFY(list);
+        if (open) {
+            j.key(Qt::Key_Space);
+            QTRY_VERIFY(list->property("opened").toBool());
+        }
+
+        j.type(typed);
+        QElapsedTimer sinceTyped;
+        sinceTyped.start();
+        QVERIFY(j.settle());
+        QCOMPARE(list->property("visible").toBool(), open);
+        if (open) {
+            QString highlighted;
+            QMetaObject::invokeMethod(combo, "textAt", Q_RETURN_ARG(QString, highlighted),
+                                      Q_ARG(int, combo->property("highlightedIndex").toInt()));
+            QCOMPARE(highlighted, entry);
+            j.key(Qt::Key_Return);
+            QTRY_VERIFY(!list->property("visible").toBool());
+        }
+        QCOMPARE(combo->property("displayText").toString(), entry);
+        // The screen took it as a pick.
+        QCOMPARE(row->property("selected").toInt(), combo->property("currentIndex").toInt());
+
+        // After the pause a space is the picker's own again.
+        QVERIFY(QTest::qWaitFor([&] { return sinceTyped.elapsed() > pause; }, 2 * pause));
+        j.key(Qt::Key_Space);
+        QTRY_VERIFY(list->property("opened").toBool());
+        j.key(Qt::Key_Space);
+        QTRY_VERIFY(!list->property("visible").toBool());
+        QCOMPARE(combo->property("displayText").toString(), entry);
+        QCOMPARE(focused(j), combo);
     }
 
     void addCatalogueGear_data() { sizes(); }

@@ -1,5 +1,5 @@
-// The list block on its own (RowList with ListRow rows, and the window's one
-// key filter): keys act only on a row in sight, an arrow starts among the rows
+// The list block on its own (RowList with ListRow rows, and the window's key
+// filter): keys act only on a row in sight, an arrow starts among the rows
 // in sight, the stop follows its record when the model changes, Tab runs
 // header, stop row, footer, and a row is heard by its name and description.
 #include "QmlTestEnv.h"

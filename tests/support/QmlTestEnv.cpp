@@ -573,10 +573,13 @@ bool QmlTestEnv::reveal(QQuickItem *item)
 
 void QmlTestEnv::type(QQuickWindow *window, const QString &text)
 {
-    // One key per character, as typed (QTest has no keyClicks for windows).
+    // One key per character, as typed (QTest has no keyClicks for windows):
+    // the key a keyboard names it by, its capital (a space is Qt::Key_Space,
+    // which a control may take as a press of its own).
     for (const QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        const int key = c.isPrint() ? int(c.toUpper().unicode()) : 0;
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
         QCoreApplication::sendEvent(window, &press);
         QCoreApplication::sendEvent(window, &release);
     }
