@@ -149,6 +149,7 @@ struct Plan {
     QHash<QString, QString> dropped; // shot id -> shoot id: local shots that applying removes
     QSet<QString> localShots;        // every shot the local document names
     QSet<QString> remoteShots;       // every shot the server's copy names
+    bool remoteWhole = false;        // whether that copy names its shoots and their shots without damage
 };
 
 // Every shot id a shoots document names.
@@ -286,10 +287,10 @@ void forgetPicture(const QString &shotID, SyncMeta &meta, ModelContext *context)
 // (its earlier self was deleted here, and its picture with it), and a shot
 // that stays here though the server's copy lacks it (kept by an edit here over
 // its deletion elsewhere, whose device removed its picture) sends the picture
-// it holds again. `keptOverDeletion` only when the server's copy was taken whole.
-void forgetPicturesOfReturns(const Plan &plan, const QSet<QString> &after, bool keptOverDeletion, SyncMeta &meta,
-                             ModelContext *context)
+// it holds again. A damaged server copy says nothing of what it lacks.
+void forgetPicturesOfReturns(const Plan &plan, const QSet<QString> &after, SyncMeta &meta, ModelContext *context)
 {
+    const bool keptOverDeletion = plan.remoteWhole;
     QSet<QString> arrived, kept;
     for (const QMap<QString, QString> *entries : {&meta.boardSig, &meta.boardAt, &meta.boardSent}) {
         for (auto it = entries->cbegin(); it != entries->cend(); ++it) {
@@ -416,6 +417,12 @@ QCoro::Task<std::optional<Outcome>> run(QPointer<ModelContext> context, std::opt
                     p.dropped = droppedShots(applied, local, p.changes.whole);
                     p.localShots = shotsOf(document);
                     p.remoteShots = shotsOf(remote);
+                    p.remoteWhole = remote.isArray() && SyncDocuments::isWholeList(remote.toArray());
+                    for (const QJsonValue &shoot : remote.toArray()) {
+                        const QJsonValue shots = shoot.toObject().value(QLatin1String("shots"));
+                        if (!shots.isArray() || !SyncDocuments::isWholeList(shots.toArray()))
+                            p.remoteWhole = false;
+                    }
                     return p;
                 };
             };
@@ -458,7 +465,7 @@ QCoro::Task<std::optional<Outcome>> run(QPointer<ModelContext> context, std::opt
             if (!context)
                 co_return std::nullopt;
             out.hash = hash;
-            forgetPicturesOfReturns(plan, after, plan.changes.whole && plan.changes.sound, meta, context);
+            forgetPicturesOfReturns(plan, after, meta, context);
             // In step only when nothing else changed the records since the turn
             // began: otherwise the rebuilt document may hold edits the server lacks.
             if (!plan.changes.whole || !plan.changes.sound)

@@ -577,9 +577,8 @@ QCoro::Task<SyncReply<SyncDone>> run(SyncBackend *backend, QPointer<ModelContext
             co_return Reply::failure(*failed);
         if (!context)
             co_return Reply::failure(storeClosed());
-        if (judge(id) == PictureExchange::Action::settle) {
+        if (judge(id) == PictureExchange::Action::settle)
             settle(id);
-        }
     }
     if (!uploaded.isEmpty()) {
         if (const auto failed = saveNow(context))
