@@ -990,26 +990,32 @@ private slots:
     // A storyboard picture changed on one device while the other deletes its
     // shoot, or that very shot, is an edit of that shot, like a tick: the
     // shot comes back on both devices with the picture as this device left it.
+    // Also when this device's document changed otherwise (another shoot
+    // ticked), so that the server's copy is merged into it.
     void pictureChangedWhileTheShootIsDeletedElsewhere_data()
     {
         QTest::addColumn<bool>("wholeShoot"); // else only the shot whose picture changed
         QTest::addColumn<int>("before");
         QTest::addColumn<int>("after");
+        QTest::addColumn<bool>("otherEdit");
         for (const bool whole : {true, false}) {
             const char *what = whole ? "shoot" : "shot";
-            QTest::addRow("%s deleted; replaced", what) << whole << 6 << 7;
-            QTest::addRow("%s deleted; added", what) << whole << 0 << 7;
-            QTest::addRow("%s deleted; removed", what) << whole << 6 << 0;
+            QTest::addRow("%s deleted; replaced", what) << whole << 6 << 7 << false;
+            QTest::addRow("%s deleted; added", what) << whole << 0 << 7 << false;
+            QTest::addRow("%s deleted; removed", what) << whole << 6 << 0 << false;
         }
+        QTest::newRow("shot deleted; replaced, another shoot ticked") << false << 6 << 7 << true;
     }
     void pictureChangedWhileTheShootIsDeletedElsewhere()
     {
         QFETCH(bool, wholeShoot);
         QFETCH(int, before);
         QFETCH(int, after);
+        QFETCH(bool, otherEdit);
         const auto image = [](int n) { return n ? std::optional(picture(n)) : std::optional<QByteArray>(); };
         Device a = makeDevice(), b = makeDevice();
         addShoot(*a.device, QStringLiteral("Kept"), 2);
+        addShoot(*a.device, QStringLiteral("Other"), 1);
         shotTitled(*a.device, QStringLiteral("Kept shot 0"))->setStoryboard(image(before));
         QVERIFY(a.device->sync());
         QVERIFY(b.device->sync());
@@ -1017,9 +1023,11 @@ private slots:
 
         a.device->use();
         shotTitled(*a.device, QStringLiteral("Kept shot 0"))->setStoryboard(image(after));
+        if (otherEdit)
+            shotTitled(*a.device, QStringLiteral("Other shot 0"))->setDone(true);
         b.device->use();
         if (wholeShoot)
-            b.device->context()->remove(b.device->context()->fetch<Shoot>().at(0));
+            b.device->context()->remove(shotTitled(*b.device, QStringLiteral("Kept shot 0"))->shoot());
         else
             b.device->context()->remove(shotTitled(*b.device, QStringLiteral("Kept shot 0")));
         QVERIFY(b.device->sync());
