@@ -988,23 +988,34 @@ private slots:
     }
 
     // A storyboard picture changed on one device while the other deletes its
-    // shoot is an edit of that shoot, like a tick: the shoot comes back on both
-    // devices with the picture as this device left it.
+    // shoot, or that very shot, is an edit of that shot, like a tick: the
+    // shot comes back on both devices with the picture as this device left it.
+    // Also when this device's document changed otherwise (another shoot
+    // ticked), so that the server's copy is merged into it.
     void pictureChangedWhileTheShootIsDeletedElsewhere_data()
     {
+        QTest::addColumn<bool>("wholeShoot"); // else only the shot whose picture changed
         QTest::addColumn<int>("before");
         QTest::addColumn<int>("after");
-        QTest::newRow("replaced") << 6 << 7;
-        QTest::newRow("added") << 0 << 7;
-        QTest::newRow("removed") << 6 << 0;
+        QTest::addColumn<bool>("otherEdit");
+        for (const bool whole : {true, false}) {
+            const char *what = whole ? "shoot" : "shot";
+            QTest::addRow("%s deleted; replaced", what) << whole << 6 << 7 << false;
+            QTest::addRow("%s deleted; added", what) << whole << 0 << 7 << false;
+            QTest::addRow("%s deleted; removed", what) << whole << 6 << 0 << false;
+        }
+        QTest::newRow("shot deleted; replaced, another shoot ticked") << false << 6 << 7 << true;
     }
     void pictureChangedWhileTheShootIsDeletedElsewhere()
     {
+        QFETCH(bool, wholeShoot);
         QFETCH(int, before);
         QFETCH(int, after);
+        QFETCH(bool, otherEdit);
         const auto image = [](int n) { return n ? std::optional(picture(n)) : std::optional<QByteArray>(); };
         Device a = makeDevice(), b = makeDevice();
         addShoot(*a.device, QStringLiteral("Kept"), 2);
+        addShoot(*a.device, QStringLiteral("Other"), 1);
         shotTitled(*a.device, QStringLiteral("Kept shot 0"))->setStoryboard(image(before));
         QVERIFY(a.device->sync());
         QVERIFY(b.device->sync());
@@ -1012,18 +1023,160 @@ private slots:
 
         a.device->use();
         shotTitled(*a.device, QStringLiteral("Kept shot 0"))->setStoryboard(image(after));
+        if (otherEdit)
+            shotTitled(*a.device, QStringLiteral("Other shot 0"))->setDone(true);
         b.device->use();
-        b.device->context()->remove(b.device->context()->fetch<Shoot>().at(0));
+        if (wholeShoot)
+            b.device->context()->remove(shotTitled(*b.device, QStringLiteral("Kept shot 0"))->shoot());
+        else
+            b.device->context()->remove(shotTitled(*b.device, QStringLiteral("Kept shot 0")));
         QVERIFY(b.device->sync());
         QVERIFY2(a.device->sync(), qPrintable(a.device->pass().failure()));
         QVERIFY(b.device->sync());
         for (SyncDevice *d : {a.device.get(), b.device.get()}) {
             d->use();
             QVERIFY(shotTitled(*d, QStringLiteral("Kept shot 1")));
+            QVERIFY(shotTitled(*d, QStringLiteral("Kept shot 0")));
             QCOMPARE(shotTitled(*d, QStringLiteral("Kept shot 0"))->storyboard(), image(after));
         }
         QCOMPARE(server->objectPaths(bucket).size(), after ? 1 : 0);
         verifyConverged(*a.device, *b.device);
+    }
+
+    // B deletes a shoot of pictured shots, or one pictured shot, and its pass
+    // removes their objects; A, which had not taken the deletion, edits that
+    // shoot or shot (a tick, a title, a picture), and the later edit keeps it.
+    // Every picture A holds for it comes back on the server and on B.
+    void shootKeptOverADeletionKeepsItsPictures_data()
+    {
+        QTest::addColumn<bool>("wholeShoot"); // else the one shot "Kept shot 1"
+        QTest::addColumn<QString>("edit");
+        for (const bool whole : {true, false})
+            for (const char *edit : {"tick", "title", "picture"})
+                QTest::addRow("%s deleted; %s", whole ? "shoot" : "shot", edit) << whole << QString::fromLatin1(edit);
+    }
+    void shootKeptOverADeletionKeepsItsPictures()
+    {
+        QFETCH(bool, wholeShoot);
+        QFETCH(QString, edit);
+        Device a = makeDevice(), b = makeDevice();
+        addShoot(*a.device, QStringLiteral("Kept"), 3);
+        for (int i = 0; i < 3; ++i)
+            shotTitled(*a.device, QStringLiteral("Kept shot %1").arg(i))->setStoryboard(picture(10 + i));
+        QVERIFY(a.device->sync());
+        QVERIFY(b.device->sync());
+        QVERIFY(a.device->sync());
+        QCOMPARE(b.device->images().size(), 3);
+
+        b.device->use();
+        if (wholeShoot)
+            b.device->context()->remove(b.device->context()->fetch<Shoot>().at(0));
+        else
+            b.device->context()->remove(shotTitled(*b.device, QStringLiteral("Kept shot 1")));
+        QVERIFY(b.device->sync());
+
+        a.device->use();
+        Shot *edited = shotTitled(*a.device, QStringLiteral("Kept shot 1"));
+        if (edit == QLatin1String("tick"))
+            edited->setDone(true);
+        else if (edit == QLatin1String("title"))
+            edited->setTitle(QStringLiteral("Kept shot 1, retitled"));
+        else
+            edited->setStoryboard(picture(20));
+        const QMap<QString, QByteArray> expected = a.device->images();
+        QCOMPARE(expected.size(), 3);
+
+        QVERIFY2(a.device->sync(), qPrintable(a.device->pass().failure()));
+        QVERIFY2(b.device->sync(), qPrintable(b.device->pass().failure()));
+        QCOMPARE(a.device->images(), expected);
+        QCOMPARE(b.device->images(), expected);
+        QCOMPARE(server->objectPaths(bucket).size(), expected.size());
+        for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+            QCOMPARE(server->object(bucket, uid + u'/' + it.key()), it.value());
+        QVERIFY(a.device->sync());
+        QCOMPARE(a.device->images(), expected);
+        verifyConverged(*a.device, *b.device);
+    }
+
+    // A single shot deleted on either device takes its picture from the
+    // server, as a deleted shoot does; the other shot's stays.
+    void deletedShotTakesItsPicture_data()
+    {
+        QTest::addColumn<bool>("onTheSender"); // else on the device that fetched the picture
+        QTest::newRow("deleted where it was picked") << true;
+        QTest::newRow("deleted where it was fetched") << false;
+    }
+    void deletedShotTakesItsPicture()
+    {
+        QFETCH(bool, onTheSender);
+        Device a = makeDevice(), b = makeDevice();
+        addShoot(*a.device, QStringLiteral("Launch"), 2);
+        shotTitled(*a.device, QStringLiteral("Launch shot 0"))->setStoryboard(picture(4));
+        shotTitled(*a.device, QStringLiteral("Launch shot 1"))->setStoryboard(picture(5));
+        QVERIFY(a.device->sync());
+        QVERIFY(b.device->sync());
+        QCOMPARE(server->objectPaths(bucket).size(), 2);
+        const QString kept = uid + u'/' + shotTitled(*a.device, QStringLiteral("Launch shot 1"))->syncIDText();
+
+        SyncDevice *deleting = onTheSender ? a.device.get() : b.device.get();
+        SyncDevice *other = onTheSender ? b.device.get() : a.device.get();
+        deleting->use();
+        deleting->context()->remove(shotTitled(*deleting, QStringLiteral("Launch shot 0")));
+        QVERIFY(deleting->sync());
+        QVERIFY(other->sync());
+        QVERIFY(deleting->sync());
+        QVERIFY(other->sync());
+        QCOMPARE(server->objectPaths(bucket), QStringList{kept});
+        for (SyncDevice *d : {a.device.get(), b.device.get()}) {
+            d->use();
+            QVERIFY(!shotTitled(*d, QStringLiteral("Launch shot 0")));
+            QCOMPARE(d->images().size(), 1);
+        }
+    }
+
+    // A and B both replace one picture. B's send is stored first; before B
+    // lists the folder, A's send of that shot is stored over it. B's listing
+    // shows A's object, which B must not take for its own: A's picture, the
+    // later change, stands on both devices and on the server. A's picture has
+    // the length of B's or another.
+    void laterSendOfOnePictureStandsOnBoth_data()
+    {
+        QTest::addColumn<QByteArray>("onA");
+        QTest::newRow("same length") << png(3);
+        QTest::newRow("other length") << picture(3, "JPG");
+    }
+    void laterSendOfOnePictureStandsOnBoth()
+    {
+        QFETCH(QByteArray, onA);
+        Device a = makeDevice(), b = makeDevice();
+        const QString title = QStringLiteral("Launch shot 0");
+        const QString id = pictureOnBoth(a, b);
+        QVERIFY(!id.isEmpty());
+        QCOMPARE(png(2).size() == onA.size(), QTest::currentDataTag() == QLatin1String("same length"));
+        a.device->use();
+        shotTitled(*a.device, title)->setStoryboard(onA);
+        b.device->use();
+        shotTitled(*b.device, title)->setStoryboard(png(2));
+
+        Hooked::Hooks hooks;
+        bool aSent = false;
+        hooks.afterEachUpload = [&](const QString &) {
+            if (std::exchange(aSent, true))
+                return;
+            QVERIFY(a.device->sync());
+            b.device->use();
+        };
+        b.device->setClient(std::make_unique<Hooked>(std::make_unique<BackendSyncAdapter>(b.client.get()), hooks));
+        QVERIFY2(b.device->sync(), qPrintable(b.device->pass().failure()));
+        QVERIFY(aSent);
+        QCOMPARE(server->object(bucket, uid + u'/' + id), onA);
+
+        b.device->setClient(std::make_unique<BackendSyncAdapter>(b.client.get()));
+        QVERIFY(a.device->sync());
+        QVERIFY(b.device->sync());
+        QCOMPARE(shotTitled(*a.device, title)->storyboard(), std::optional(onA));
+        QCOMPARE(shotTitled(*b.device, title)->storyboard(), std::optional(onA));
+        QCOMPARE(server->object(bucket, uid + u'/' + id), onA);
     }
 
     // A picture B sent in a pass that failed is never sent again over the newer

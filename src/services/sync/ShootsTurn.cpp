@@ -146,7 +146,80 @@ struct Plan {
     QString localHash;
     bool inStep = false;
     SyncDocuments::ShootsChanges changes;
+    QHash<QString, QString> dropped; // shot id -> shoot id: local shots that applying removes
+    QSet<QString> localShots;        // every shot the local document names
+    QSet<QString> remoteShots;       // every shot the server's copy names
+    bool remoteWhole = false;        // whether that copy names its shoots and their shots without damage
 };
+
+// Every shot id a shoots document names.
+QSet<QString> shotsOf(const QJsonValue &document)
+{
+    QSet<QString> out;
+    for (const QJsonValue &shoot : document.toArray()) {
+        for (const QJsonValue &shot : shoot.toObject().value(QLatin1String("shots")).toArray()) {
+            if (const auto id = SyncDocuments::string(shot.toObject().value(QLatin1String("id"))))
+                out.insert(*id);
+        }
+    }
+    return out;
+}
+
+// The local shots that applying `applied` over the local shoots removes: those
+// of a shoot it lacks (when it is taken whole), and those a shoot's element no
+// longer lists. Shots of an element whose list cannot be taken stay.
+QHash<QString, QString> droppedShots(const QJsonValue &applied, const QHash<QString, QJsonObject> &local, bool whole)
+{
+    QHash<QString, QJsonObject> elements;
+    for (const QJsonValue &v : applied.toArray()) {
+        const QJsonObject element = v.toObject();
+        if (const auto id = SyncDocuments::string(element.value(QLatin1String("id"))); id && !elements.contains(*id))
+            elements.insert(*id, element);
+    }
+    QHash<QString, QString> out;
+    for (auto it = local.cbegin(); it != local.cend(); ++it) {
+        QSet<QString> listed;
+        if (const auto element = elements.constFind(it.key()); element != elements.cend()) {
+            const QJsonValue shots = element->value(QLatin1String("shots"));
+            if (!shots.isArray() || !SyncDocuments::isWholeList(shots.toArray()))
+                continue;
+            if (shots == it.value().value(QLatin1String("shots")))
+                continue;
+            listed = shotsOf(QJsonArray{*element});
+        } else if (!whole) {
+            continue;
+        }
+        for (const QJsonValue &shot : it.value().value(QLatin1String("shots")).toArray()) {
+            if (const auto id = SyncDocuments::string(shot.toObject().value(QLatin1String("id")));
+                id && !listed.contains(*id))
+                out.insert(*id, it.key());
+        }
+    }
+    return out;
+}
+
+// The document to apply with the shoots of `keep` as they are here, in place
+// of the server's version or added where it has none.
+QJsonValue keptAsHere(const QJsonValue &applied, const QHash<QString, QJsonObject> &local, const QSet<QString> &keep)
+{
+    QJsonArray out;
+    QSet<QString> placed;
+    for (const QJsonValue &v : applied.toArray()) {
+        const auto id = SyncDocuments::string(v.toObject().value(QLatin1String("id")));
+        if (id && keep.contains(*id) && local.contains(*id)) {
+            if (!placed.contains(*id))
+                out.append(local.value(*id));
+            placed.insert(*id);
+            continue;
+        }
+        out.append(v);
+    }
+    for (const QString &id : keep) {
+        if (!placed.contains(id) && local.contains(id))
+            out.append(local.value(id));
+    }
+    return out;
+}
 
 // A shoot of the snapshot that may be replaced or removed: still there and, once
 // anything else changed records, still reading as it did.
@@ -160,32 +233,84 @@ bool untouched(const Snapshot::Entry &entry, bool othersChanged, const SyncDocum
     return SyncDocuments::shoot(entry.shoot, built) == entry.object;
 }
 
-// Whether a storyboard picture of the shoot changed here since this device last
+// Whether the shot's storyboard picture changed here since this device last
 // sent or fetched it: added, replaced or removed.
-bool picturesChanged(const Shoot *shoot, const SyncMeta &meta)
+bool pictureChanged(const Shot *shot, const SyncMeta &meta)
 {
-    for (const Shot *shot : shoot->shots()) {
-        const auto id = shot->syncID();
-        if (!id)
-            continue;
-        const auto sig = meta.boardSig.constFind(*id);
-        const auto image = shot->storyboard();
-        if (image ? sig == meta.boardSig.cend() || *sig != StoryboardSync::signature(*image)
-                  : sig != meta.boardSig.cend())
-            return true;
-    }
-    return false;
+    const auto id = shot->syncID();
+    if (!id)
+        return false;
+    const auto sig = meta.boardSig.constFind(*id);
+    const auto image = shot->storyboard();
+    return image ? sig == meta.boardSig.cend() || *sig != StoryboardSync::signature(*image)
+                 : sig != meta.boardSig.cend();
 }
 
-// Whether applying the plan would remove a shoot whose pictures changed here.
-bool dropsChangedPictures(const Snapshot &snapshot, const Plan &plan, const SyncMeta &meta)
+// The shoots of which applying the plan would remove a shot whose picture
+// changed here (the whole shoot, or that shot alone).
+QSet<QString> droppingChangedPictures(const Snapshot &snapshot, const Plan &plan, const SyncMeta &meta)
 {
+    QSet<QString> out;
+    if (plan.dropped.isEmpty())
+        return out;
+    QSet<QString> shoots;
+    for (const QString &shoot : plan.dropped)
+        shoots.insert(shoot);
     for (const Snapshot::Entry &entry : snapshot.entries) {
-        if (entry.shoot && !entry.shoot->isDeleted() && !plan.changes.named.contains(entry.id) &&
-            picturesChanged(entry.shoot, meta))
-            return true;
+        if (!entry.shoot || entry.shoot->isDeleted() || !shoots.contains(entry.id) || out.contains(entry.id))
+            continue;
+        for (const Shot *shot : entry.shoot->shots()) {
+            const auto id = shot->syncID();
+            if (id && plan.dropped.value(*id) == entry.id && pictureChanged(shot, meta)) {
+                out.insert(entry.id);
+                break;
+            }
+        }
     }
-    return false;
+    return out;
+}
+
+// The storyboard entries of one shot go, as if this device had never
+// exchanged its picture: a shot new here is then fetched, and a shot kept
+// here over its deletion elsewhere sends its picture again.
+void forgetPicture(const QString &shotID, SyncMeta &meta, ModelContext *context)
+{
+    meta.boardSig.remove(shotID);
+    meta.boardAt.remove(shotID);
+    meta.boardSent.remove(shotID);
+    meta.boardSeen.remove(shotID);
+    meta.keepBoard(context, shotID);
+}
+
+// After a pull, what this device exchanged of a shot stands only for the shot
+// it had: a shot that arrives with the server's copy is a new arrival here
+// (its earlier self was deleted here, and its picture with it), and a shot
+// that stays here though the server's copy lacks it (kept by an edit here over
+// its deletion elsewhere, whose device removed its picture) sends the picture
+// it holds again. A damaged server copy says nothing of what it lacks.
+void forgetPicturesOfReturns(const Plan &plan, const QSet<QString> &after, SyncMeta &meta, ModelContext *context)
+{
+    const bool keptOverDeletion = plan.remoteWhole;
+    QSet<QString> arrived, kept;
+    for (const QMap<QString, QString> *entries : {&meta.boardSig, &meta.boardAt, &meta.boardSent}) {
+        for (auto it = entries->cbegin(); it != entries->cend(); ++it) {
+            if (!after.contains(it.key()))
+                continue;
+            if (!plan.localShots.contains(it.key()))
+                arrived.insert(it.key());
+            else if (keptOverDeletion && !plan.remoteShots.contains(it.key()))
+                kept.insert(it.key());
+        }
+    }
+    if (!kept.isEmpty()) {
+        for (const Shot *shot : context->fetch<Shot>()) {
+            const auto id = shot->syncID();
+            if (id && kept.contains(*id) && shot->hasStoryboard())
+                arrived.insert(*id);
+        }
+    }
+    for (const QString &id : std::as_const(arrived))
+        forgetPicture(id, meta, context);
 }
 
 // Applies the changed elements and then removes what a whole document lacks.
@@ -280,25 +405,38 @@ QCoro::Task<std::optional<Outcome>> run(QPointer<ModelContext> context, std::opt
             const QJsonArray document = snapshot->document;
             // The copies as they were before this pull: what "unchanged here" is measured against.
             const SyncDocuments::Cache before = cache;
-            auto job = [document, local, remote, syncedHash, before](bool edited) {
+            auto job = [document, local, remote, syncedHash, before](QSet<QString> keep) {
                 return [=] {
                     Plan p;
                     p.localHash = SyncDocuments::hash(document);
-                    p.inStep = !edited && syncedHash && *syncedHash == p.localHash;
-                    const QJsonValue applied = p.inStep ? remote : SyncDocuments::merge(key, document, remote, before);
+                    p.inStep = syncedHash && *syncedHash == p.localHash;
+                    QJsonValue applied = p.inStep ? remote : SyncDocuments::merge(key, document, remote, before);
+                    if (!keep.isEmpty())
+                        applied = keptAsHere(applied, local, keep);
                     p.changes = SyncDocuments::shootsChanges(applied, local);
+                    p.dropped = droppedShots(applied, local, p.changes.whole);
+                    p.localShots = shotsOf(document);
+                    p.remoteShots = shotsOf(remote);
+                    p.remoteWhole = remote.isArray() && SyncDocuments::isWholeList(remote.toArray());
+                    for (const QJsonValue &shoot : remote.toArray()) {
+                        const QJsonValue shots = shoot.toObject().value(QLatin1String("shots"));
+                        if (!shots.isArray() || !SyncDocuments::isWholeList(shots.toArray()))
+                            p.remoteWhole = false;
+                    }
                     return p;
                 };
             };
-            Plan plan = co_await onWorker(job(false));
+            Plan plan = co_await onWorker(job({}));
             if (!context)
                 co_return std::nullopt;
-            // A picture changed here is an edit of its shoot like any other, though
-            // the document does not carry it: a shoot the server's copy drops is
-            // then kept, as after a tick, and the document goes back up.
-            const bool picturesKept = plan.inStep && plan.changes.whole && dropsChangedPictures(*snapshot, plan, meta);
+            // A picture changed here is an edit of its shot like any other, though
+            // the document does not carry it: a shot, or a whole shoot, that the
+            // copy to apply drops is then kept with its shoot as it is here, as
+            // after a tick, and the document goes back up.
+            const QSet<QString> keep = droppingChangedPictures(*snapshot, plan, meta);
+            const bool picturesKept = !keep.isEmpty();
             if (picturesKept) {
-                plan = co_await onWorker(job(true));
+                plan = co_await onWorker(job(keep));
                 if (!context)
                     co_return std::nullopt;
             }
@@ -320,15 +458,22 @@ QCoro::Task<std::optional<Outcome>> run(QPointer<ModelContext> context, std::opt
                 co_return std::nullopt;
             out.local = rebuilt->document;
             release(*rebuilt);
-            out.hash = co_await hashOnWorker(out.local);
+            auto look = [document = out.local] {
+                return std::make_pair(SyncDocuments::hash(document), shotsOf(document));
+            };
+            auto [hash, after] = co_await onWorker(std::move(look));
+            if (!context)
+                co_return std::nullopt;
+            out.hash = hash;
+            forgetPicturesOfReturns(plan, after, meta, context);
             // In step only when nothing else changed the records since the turn
             // began: otherwise the rebuilt document may hold edits the server lacks.
             if (!plan.changes.whole || !plan.changes.sound)
                 SyncStep::damaged(key, meta);
+            else if (picturesKept)
+                meta.synced.remove(key); // the server's copy lacks what was kept
             else if (plan.inStep && watch.count() == startCount)
                 meta.synced.insert(key, out.hash);
-            else if (picturesKept)
-                meta.synced.remove(key); // the server's copy lacks the shoots kept
         }
     }
     release(*snapshot);

@@ -342,6 +342,12 @@ QCoro::Task<SyncReply<SyncDone>> run(SyncBackend *backend, QPointer<ModelContext
         meta.boardSeen.remove(id);
         exchanged(id);
     };
+    // The object holds this device's picture: that exchange is recorded with its time.
+    auto settle = [&](const QString &id) {
+        meta.boardSig.insert(id, *PictureExchange::lookedFor(factsOf(id)));
+        meta.boardAt.insert(id, remote.value(id));
+        unmark(id);
+    };
     // A picture whose object another device removed goes here too, with its entries.
     auto takeOff = [&](const QString &id) {
         if (const QPointer<Shot> &shot = shots.value(id))
@@ -406,9 +412,7 @@ QCoro::Task<SyncReply<SyncDone>> run(SyncBackend *backend, QPointer<ModelContext
             withdrawn.append(id);
             break;
         case PictureExchange::Action::settle:
-            meta.boardSig.insert(id, *PictureExchange::lookedFor(factsOf(id)));
-            meta.boardAt.insert(id, remote.value(id));
-            unmark(id);
+            settle(id);
             break;
         case PictureExchange::Action::forget:
             forget(id);
@@ -508,19 +512,49 @@ QCoro::Task<SyncReply<SyncDone>> run(SyncBackend *backend, QPointer<ModelContext
     // Objects of shots this device has seen and no longer has. A listing comes
     // after the rows were read, so an object newer than the shoots document this
     // device is in step with may belong to a shot it has not received yet.
+    // A shot whose picture this device exchanged is one it has seen, also once
+    // its shoot's copy here no longer names it (a shot deleted on its own).
+    QSet<QString> gone;
+    for (const QMap<QString, QString> *entries :
+         {&meta.boardSig, &meta.boardAt, &meta.boardSent, &meta.boardSeen, &meta.boardLeftOut}) {
+        for (auto it = entries->cbegin(); it != entries->cend(); ++it) {
+            if (!shots.contains(it.key()))
+                gone.insert(it.key());
+        }
+    }
     const QDateTime inStepAt = instant(meta.pulled.value(QStringLiteral("shoots")));
     QStringList strays;
+    QStringList strayIDs;
     for (auto it = remote.cbegin(); it != remote.cend(); ++it) {
-        if (shots.contains(it.key()) || !seenShots.contains(it.key()))
+        if (shots.contains(it.key()) || !(seenShots.contains(it.key()) || gone.contains(it.key())))
             continue;
         const QDateTime at = instant(it.value());
-        if (at.isValid() && inStepAt.isValid() && at < inStepAt)
+        if (at.isValid() && inStepAt.isValid() && at < inStepAt) {
             strays.append(pathOf(uid, it.key()));
+            strayIDs.append(it.key());
+        }
     }
     if (!strays.isEmpty()) {
         auto removed = co_await backend->removeObjects(bucket, strays);
         if (!removed.ok())
             co_return Reply::failure(removed.error());
+    }
+    // What this device exchanged of a shot it no longer has goes once its
+    // object has: should another device keep the shot over the deletion, it
+    // comes back here as a new arrival and its picture is fetched, rather
+    // than read as a picture removed here.
+    for (const QString &id : std::as_const(strayIDs))
+        remote.remove(id);
+    bool forgotten = false;
+    for (const QString &id : std::as_const(gone)) {
+        if (remote.contains(id))
+            continue;
+        forget(id);
+        forgotten = true;
+    }
+    if (forgotten) {
+        if (const auto failed = saveNow(context))
+            co_return Reply::failure(*failed);
     }
 
     if (!uploaded.isEmpty() || !strays.isEmpty()) {
@@ -530,9 +564,21 @@ QCoro::Task<SyncReply<SyncDone>> run(SyncBackend *backend, QPointer<ModelContext
         remote = again.value().at;
         sizes = again.value().sizes;
     }
+    // A sent picture's object as listed is this device's only when it is known
+    // to be: another device may have replaced it between the send and this
+    // listing, and that later change must then stand here too. A length other
+    // than the one sent tells at once; an equal one is read (a look). An
+    // object not listed yet keeps the send's outcome without a time, for the
+    // next pass to decide.
     for (const QString &id : std::as_const(uploaded)) {
-        meta.boardAt.insert(id, remote.value(id, QString(QLatin1String(""))));
-        exchanged(id);
+        if (!remote.contains(id) || judge(id) != PictureExchange::Action::look)
+            continue;
+        if (const auto failed = co_await lookAt(id))
+            co_return Reply::failure(*failed);
+        if (!context)
+            co_return Reply::failure(storeClosed());
+        if (judge(id) == PictureExchange::Action::settle)
+            settle(id);
     }
     if (!uploaded.isEmpty()) {
         if (const auto failed = saveNow(context))
@@ -544,7 +590,7 @@ QCoro::Task<SyncReply<SyncDone>> run(SyncBackend *backend, QPointer<ModelContext
     // picture bound is left out of its shot here, and the pass goes on.
     int unsaved = 0;
     for (auto it = remote.cbegin(); it != remote.cend(); ++it) {
-        if (!shots.contains(it.key()) || unsent.contains(it.key()) || sentNow.contains(it.key()))
+        if (!shots.contains(it.key()) || unsent.contains(it.key()))
             continue;
         if (judge(it.key()) != PictureExchange::Action::fetch)
             continue;
@@ -621,12 +667,12 @@ QCoro::Task<SyncReply<SyncDone>> run(SyncBackend *backend, QPointer<ModelContext
     // never taken back because a listing does not show it yet. A listing may
     // leave objects out, so the object itself is asked for first; and one
     // changed here meanwhile is kept for the next pass to send.
-    QStringList gone;
+    QStringList removedElsewhere;
     for (auto it = shots.cbegin(); it != shots.cend(); ++it) {
         if (it.value() && !sentNow.contains(it.key()) && judge(it.key()) == PictureExchange::Action::takeOff)
-            gone.append(it.key());
+            removedElsewhere.append(it.key());
     }
-    for (const QString &id : std::as_const(gone)) {
+    for (const QString &id : std::as_const(removedElsewhere)) {
         auto asked = co_await backend->downloadObject(bucket, pathOf(uid, id));
         if (!asked.ok() && asked.fault() != SyncFault::notFound && asked.fault() != SyncFault::tooLarge)
             co_return Reply::failure(asked.error());

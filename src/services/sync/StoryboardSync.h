@@ -90,9 +90,15 @@ struct Hooks {
 // may leave objects out (while another device removes some, say).
 //
 // An object whose shot is not here is removed as a stray only when this device
-// can know that shot is gone: it has seen the shot (`seenShots`), and the object is
-// older than the shoots document this device is in step with (meta.pulled).
-// Otherwise it may belong to a shot another device has just added.
+// can know that shot is gone: it has seen the shot (`seenShots`, or it exchanged
+// the shot's picture), and the object is older than the shoots document this
+// device is in step with (meta.pulled). Otherwise it may belong to a shot
+// another device has just added. The entries of a shot no longer here go once
+// its object has.
+//
+// A sent picture's object is recorded as this device's only when the listing
+// that follows the sends shows it with the length sent and, read, it holds
+// the picture sent; otherwise another device's later picture is fetched.
 QCoro::Task<SyncReply<SyncDone>> run(SyncBackend *backend, QPointer<ModelContext> context, const QString &uid,
                                      SyncMeta &meta, QSet<QString> seenShots = {}, Hooks hooks = {});
 
