@@ -13,8 +13,8 @@
 //
 // The role is the control's own, which is what a reader hears of a Qt Quick
 // control whatever its QML declares: a choice is built on a control whose
-// role a reader speaks a chosen state for (ChoiceOption on a radio button; a
-// list's row is a list item, whose checked state a reader speaks too).
+// role a reader speaks a chosen state for (ChoiceOption on a radio button); a
+// list's row stays a list item, its checked state told with it.
 //
 // Declaring the states in QML is not enough: when accessibility becomes
 // active (a screen reader connecting to the bus, mostly after the window is

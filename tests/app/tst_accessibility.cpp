@@ -745,8 +745,8 @@ private slots:
     }
 
     // What the options of `group` are heard as: radio buttons, but for the
-    // shoot types, tiles of a grid of rows, heard as its rows (a reader
-    // speaks a checkable row's checked state too).
+    // shoot types, tiles of a grid of rows, heard as its rows, with the
+    // chosen one's checked state.
     static QAccessible::Role choiceRole(const QString &group)
     {
         return group == QLatin1String("type") ? QAccessible::ListItem : QAccessible::RadioButton;
