@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Templates as T
 import Lomvu
 
 // One option of a one-of-several choice. `chosen`, bound from the model, is
@@ -10,23 +11,26 @@ import Lomvu
 // beside it in its group (the options under one parent) and choose it, as in
 // a platform's radio group.
 //
-// A control rather than a button: a button keeps a checked state of its own
-// and tells it to the screen reader over `chosen`.
+// A radio button, for the role a screen reader hears (a Qt Quick control is
+// heard by its own role, whatever its QML declares), that is never checkable
+// itself: a checkable button keeps a checked state of its own, a click turns
+// it, and it would tell that to the reader over `chosen`. What the reader
+// hears as chosen is ChoiceHeard's to say.
 //
 // The look is a segment of a segmented picker; a screen that draws its
 // options otherwise (tiles) sets `background` and `contentItem` and draws
 // them from `chosen`.
-Control {
+T.RadioButton {
     id: option
 
     property bool chosen: false
-    property string text
     // Optional: the symbol drawn before the text.
     property string symbol: ""
-    readonly property bool down: tap.pressed
     readonly property bool choiceOption: true
-    signal clicked()
 
+    checkable: false
+    autoExclusive: false
+    indicator: null
     focusPolicy: Qt.StrongFocus
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
                             implicitContentWidth + leftPadding + rightPadding)
@@ -34,22 +38,12 @@ Control {
                              implicitContentHeight + topPadding + bottomPadding)
     font: Theme.subheadline
 
-    Accessible.role: Accessible.RadioButton
+    ChoiceHeard.chosen: option.chosen
     Accessible.name: text
-    Accessible.checkable: true
-    Accessible.checked: option.chosen
     Accessible.focusable: true
     Accessible.onPressAction: option.clicked()
     Accessible.onToggleAction: option.clicked()
 
-    TapHandler {
-        id: tap
-        onTapped: {
-            if (option.focusPolicy & Qt.ClickFocus)
-                option.forceActiveFocus(Qt.MouseFocusReason)
-            option.clicked()
-        }
-    }
     Keys.onSpacePressed: event => { if (!event.isAutoRepeat) option.clicked() }
     Keys.onReturnPressed: event => { if (!event.isAutoRepeat) option.clicked() }
     Keys.onEnterPressed: event => { if (!event.isAutoRepeat) option.clicked() }

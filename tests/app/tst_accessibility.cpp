@@ -85,6 +85,8 @@ QString roleName(QAccessible::Role role)
         return QStringLiteral("menu item");
     case QAccessible::Link:
         return QStringLiteral("link");
+    case QAccessible::Client:
+        return QStringLiteral("filler");
     default:
         return QStringLiteral("role %1").arg(int(role));
     }
@@ -297,6 +299,9 @@ QString shownName(QAccessible::Role role)
 // While a full-window `cover` is shown, nothing outside it may be operable.
 QStringList faults(QQuickWindow *window, const QString &screen, const QString &reached, QQuickItem *cover = nullptr)
 {
+    // What a reader connecting now would hear, after every control has set
+    // its own role and states.
+    ScreenReader::arrive();
     QStringList out;
     bool seen = false;
     // The texts on each page that say the page's own title.
@@ -335,6 +340,23 @@ QStringList faults(QQuickWindow *window, const QString &screen, const QString &r
         if (const QString twice = heardTwice(iface); !twice.isEmpty()) {
             out << QStringLiteral("%1: \"%2\" heard twice at %3").arg(screen, twice, where(iface->object()));
             return;
+        }
+        // What is drawn chosen (an option of a one-of-several choice) is
+        // heard as an option a reader speaks a chosen state for, in that state.
+        if (const QVariant chosen = iface->object() ? iface->object()->property("chosen") : QVariant();
+            chosen.isValid() && iface->role() != QAccessible::StaticText) {
+            const QAccessible::Role role = iface->role();
+            if (role != QAccessible::RadioButton && role != QAccessible::PageTab && role != QAccessible::CheckBox &&
+                role != QAccessible::ListItem)
+                out << QStringLiteral("%1: an option heard as a %2 at %3")
+                           .arg(screen, roleName(role), where(iface->object()));
+            else if (!state.checkable || bool(state.checked) != chosen.toBool())
+                out << QStringLiteral("%1: an option drawn %2 but heard %3 at %4")
+                           .arg(screen, chosen.toBool() ? QStringLiteral("chosen") : QStringLiteral("not chosen"),
+                                !state.checkable ? QStringLiteral("as no choice")
+                                : state.checked  ? QStringLiteral("chosen")
+                                                 : QStringLiteral("not chosen"),
+                                where(iface->object()));
         }
         if (!operable(iface->role()) || insideCombo(iface))
             return;
@@ -561,6 +583,7 @@ private slots:
         QVERIFY(j.openTab(QStringLiteral("Shoots")));
         QVERIFY(j.click(QStringLiteral("planShootButton")));
         QVERIFY(j.waitFor(QStringLiteral("titleField")));
+        ScreenReader::arrive();
         for (const QString &picked : {QStringLiteral("wedding"), QStringLiteral("product")}) {
             QVERIFY(j.click(j.waitFor(QStringLiteral("typeTile_") + picked)));
             for (const QString &type :
@@ -671,6 +694,18 @@ private slots:
     // Opens the screen holding a one-of-several group; returns what holds it.
     static QQuickItem *openChoice(Journey &j, const QString &group)
     {
+        if (group == QLatin1String("type")) {
+            if (!j.openTab(QStringLiteral("Shoots")) || !j.click(QStringLiteral("planShootButton")))
+                return nullptr;
+            QQuickItem *tiles = j.waitFor(QStringLiteral("typeTiles"));
+            return tiles && j.settle() ? tiles : nullptr;
+        }
+        if (group == QLatin1String("mode")) {
+            if (!j.openTab(QStringLiteral("Learn")))
+                return nullptr;
+            QQuickItem *picker = j.waitFor(QStringLiteral("modePicker"));
+            return picker && j.settle() ? picker : nullptr;
+        }
         if (group == QLatin1String("medium")) {
             if (!j.openTab(QStringLiteral("Shoots")) || !j.click(QStringLiteral("planShootButton")))
                 return nullptr;
@@ -709,10 +744,19 @@ private slots:
         return stack && j.settle() ? stack->parentItem() : nullptr;
     }
 
+    // What the options of `group` are heard as: radio buttons, but for the
+    // shoot types, tiles of a grid of rows, heard as its rows, with the
+    // chosen one's checked state.
+    static QAccessible::Role choiceRole(const QString &group)
+    {
+        return group == QLatin1String("type") ? QAccessible::ListItem : QAccessible::RadioButton;
+    }
+
     // Every option of a group (named with `prefix`, under `within`): which
     // one a screen reader hears as chosen, and any that is drawn otherwise
-    // than heard, or cannot be heard as chosen at all.
-    static QStringList choiceHeard(QQuickItem *within, const QString &prefix, QString *heard)
+    // than heard, is heard as something else than `role`, or cannot be
+    // heard as chosen at all.
+    static QStringList choiceHeard(QQuickItem *within, const QString &prefix, QString *heard, QAccessible::Role role)
     {
         QStringList faults;
         heard->clear();
@@ -722,7 +766,10 @@ private slots:
         for (QQuickItem *option : options) {
             if (option == within)
                 continue;
-            const QAccessible::State state = QAccessible::queryAccessibleInterface(option)->state();
+            QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(option);
+            const QAccessible::State state = iface->state();
+            if (iface->role() != role)
+                faults << QStringLiteral("%1 is heard as a %2").arg(option->objectName(), roleName(iface->role()));
             if (!state.checkable)
                 faults << option->objectName() + QStringLiteral(" cannot be heard as chosen");
             if (state.checked)
@@ -749,6 +796,8 @@ private slots:
         const QStringList directions{QStringLiteral("direction_orbit"), QStringLiteral("direction_arc-left")};
         const QStringList tabs{QStringLiteral("tab_shots"), QStringLiteral("tab_gear")};
         const QStringList sections{QStringLiteral("segment0"), QStringLiteral("segment2")};
+        const QStringList types{QStringLiteral("typeTile_wedding"), QStringLiteral("typeTile_product")};
+        const QStringList modes{QStringLiteral("segment1"), QStringLiteral("segment0")};
         QTest::newRow("medium, mouse") << "medium"
                                        << "mediumButton_" << media << false << desktop;
         QTest::newRow("medium, Space") << "medium"
@@ -775,10 +824,20 @@ private slots:
                                                 << "segment" << sections << false << desktop;
         QTest::newRow("lesson sections, Space") << "section"
                                                 << "segment" << sections << true << phone;
+        QTest::newRow("shoot types, mouse, phone") << "type"
+                                                   << "typeTile_" << types << false << phone;
+        QTest::newRow("shoot types, mouse, desktop") << "type"
+                                                     << "typeTile_" << types << false << desktop;
+        QTest::newRow("Learn mode, mouse") << "mode"
+                                           << "segment" << modes << false << desktop;
+        QTest::newRow("Learn mode, Space") << "mode"
+                                           << "segment" << modes << true << phone;
     }
 
-    // Every one-of-several group, its options picked one after another and
-    // the last picked again, by mouse or Space: after each pick the option
+    // Every one-of-several group, heard by a reader that connects once the
+    // screen shows, then its options picked one after another and the last
+    // picked again, by mouse or Space: from the first the chosen option is
+    // heard as drawn, with the group's role, and after each pick the option
     // picked is the one chosen, drawn and heard alike, and no other is.
     void oneChoiceIsOneChoice()
     {
@@ -802,6 +861,10 @@ private slots:
         QVERIFY(j.start(size));
         QQuickItem *within = openChoice(j, group);
         QVERIFY(within);
+        ScreenReader::arrive();
+        QString shown;
+        const QStringList before = choiceHeard(within, prefix, &shown, choiceRole(group));
+        QVERIFY2(before.isEmpty(), qPrintable(QStringLiteral("as it shows: ") + before.join(QStringLiteral("; "))));
         picks << picks.last();
         for (const QString &pick : std::as_const(picks)) {
             QQuickItem *option = j.waitFor(pick, within);
@@ -815,7 +878,7 @@ private slots:
             }
             QVERIFY(j.settle());
             QString heard;
-            const QStringList faults = choiceHeard(within, prefix, &heard);
+            const QStringList faults = choiceHeard(within, prefix, &heard, choiceRole(group));
             QVERIFY2(faults.isEmpty(), qPrintable(pick + QStringLiteral(": ") + faults.join(QStringLiteral("; "))));
             QCOMPARE(heard, pick);
         }
@@ -837,6 +900,7 @@ private slots:
         QVERIFY(j.start(size));
         QQuickItem *within = openChoice(j, QStringLiteral("tab"));
         QVERIFY(within);
+        ScreenReader::arrive();
         QVERIFY(j.tabToName(QStringLiteral("tab_shots")));
         for (const auto &[key, landed] : QList<std::pair<Qt::Key, const char *>>{{Qt::Key_Right, "tab_gear"},
                                                                                  {Qt::Key_Right, "tab_lightSound"},
@@ -847,7 +911,8 @@ private slots:
             QVERIFY(j.settle());
             QCOMPARE(j.focused()->objectName(), QLatin1String(landed));
             QString heard;
-            QVERIFY(choiceHeard(within, QStringLiteral("tab_"), &heard).isEmpty());
+            const QStringList faults = choiceHeard(within, QStringLiteral("tab_"), &heard, QAccessible::RadioButton);
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
             QCOMPARE(heard, QLatin1String(landed));
         }
     }
@@ -883,6 +948,90 @@ private slots:
         QVERIFY(j.click(first));
         QTRY_VERIFY(!state(first).checked);
         QVERIFY(state(second).checked);
+    }
+
+    void tickedFilesAreHeardTicked_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("language");
+        QTest::newRow("desktop en") << QSize(1280, 800) << QStringLiteral("en");
+        QTest::newRow("phone pt") << QSize(390, 844) << QStringLiteral("pt");
+    }
+
+    // The files ticked in the review's file panel are heard ticked, as many
+    // as its Open button takes, by a reader that connects while the panel is
+    // open, and again once the folder is listed anew (into a folder and back
+    // up); a folder is heard as a row that opens, never as a tick.
+    void tickedFilesAreHeardTicked()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QString, language);
+        Journey j;
+        Preferences::instance().setAppLanguage(language);
+        QVERIFY(j.start(size));
+        QStringList files;
+        for (int i = 1; i <= 5; ++i) {
+            files << QStringLiteral("take%1.jpg").arg(i);
+            QImage photo(64, 48, QImage::Format_RGB32);
+            photo.fill(QColor(90, 120, 150));
+            QVERIFY(photo.save(j.folder() + u'/' + files.last()));
+        }
+        for (const char *folder : {"raw", "stills"})
+            QVERIFY(QDir(j.folder()).mkdir(QLatin1String(folder)));
+        QVERIFY(j.openTab(titles(language).review));
+        QVERIFY(j.click(QStringLiteral("filesButton")));
+        QVERIFY(QmlTestEnv::showInReviewPanel(j.window(), j.folder(), files));
+        const QString open =
+            (language == QLatin1String("pt") ? QStringLiteral("Abrir %1") : QStringLiteral("Open %1")).arg(5);
+        QTRY_COMPARE(j.find(QStringLiteral("reviewFileOpen"))->property("text").toString(), open);
+
+        // What the reader hears of each row: how many files of how many are
+        // heard ticked, then every row heard otherwise than drawn.
+        auto heard = [&] {
+            QStringList out;
+            int files = 0;
+            int ticked = 0;
+            for (QQuickItem *row :
+                 allPrefixed(j.find(QStringLiteral("reviewFileList")), QStringLiteral("reviewFileRow"))) {
+                QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(row);
+                const QAccessible::State state = iface->state();
+                const QString name = row->property("fileName").toString();
+                if (row->property("fileIsDir").toBool()) {
+                    if (iface->role() != QAccessible::ListItem || state.checkable || state.checked)
+                        out << QStringLiteral("folder %1 is heard as a %2 that ticks")
+                                   .arg(name, roleName(iface->role()));
+                    continue;
+                }
+                ++files;
+                ticked += state.checked ? 1 : 0;
+                if (iface->role() != QAccessible::ListItem || !state.checkable)
+                    out << QStringLiteral("%1 is heard as a %2%3")
+                               .arg(name, roleName(iface->role()),
+                                    state.checkable ? QString() : QStringLiteral(" that cannot be ticked"));
+                if (bool(state.checked) != row->property("ticked").toBool())
+                    out << name + QStringLiteral(" is drawn otherwise than heard");
+            }
+            out.prepend(QStringLiteral("%1 of %2 heard ticked").arg(ticked).arg(files));
+            return out;
+        };
+        const QString all = QStringLiteral("5 of 5 heard ticked");
+        ScreenReader::arrive();
+        QCOMPARE(heard().join(QStringLiteral("; ")), all);
+
+        // Into a folder and back up: the folder listed anew, the ticks kept.
+        QQuickItem *list = j.find(QStringLiteral("reviewFileList"));
+        QQuickItem *raw = j.findText(QStringLiteral("raw"), list);
+        QVERIFY(raw && j.reveal(raw));
+        QVERIFY(j.click(raw));
+        QTRY_VERIFY(!j.findText(files.first(), list));
+        QVERIFY(j.click(QStringLiteral("reviewFileUpButton")));
+        QTRY_VERIFY(j.findText(files.last(), list));
+        QVERIFY(j.settle());
+        QCOMPARE(j.find(QStringLiteral("reviewFileOpen"))->property("text").toString(), open);
+        QCOMPARE(heard().join(QStringLiteral("; ")), all);
+        // A reader connecting now hears the same.
+        ScreenReader::arrive();
+        QCOMPARE(heard().join(QStringLiteral("; ")), all);
     }
 
     void untitledShotIsNamed_data()

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QAccessible>
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtGui/qpa/qplatformaccessibility.h>
+#include <QtGui/qpa/qplatformintegration.h>
 
 // A screen reader as the tests have one: it reads every object it is told of
 // (its name, role and state, and the role of each ancestor up to the window),
@@ -30,6 +33,12 @@ public:
     ScreenReader() : m_previous(QAccessible::installUpdateHandler(ScreenReaderEvents::readEvent)) {}
     ~ScreenReader() { QAccessible::installUpdateHandler(m_previous); }
     ScreenReader(const ScreenReader &) = delete;
+    // A reader connecting: the platform turns accessibility on, as the bus's
+    // bridge does when a screen reader starts listening, mostly long after the
+    // window was built. Every Qt Quick control then sets its own role and
+    // states, over what its QML declared; what a reader hears is what holds
+    // after that. Again while already on, it is the same for every item.
+    static void arrive() { QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true); }
     ScreenReader &operator=(const ScreenReader &) = delete;
 
 private:

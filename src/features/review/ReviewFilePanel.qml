@@ -229,8 +229,9 @@ Dialog {
             bottomPadding: 8
             name: fileName
             description: FilePickers.fileDetails(row.fileSize, row.fileModified, row.fileIsDir)
-            Accessible.checkable: !fileIsDir
-            Accessible.checked: ticked
+            // A file is ticked among others; a folder is only opened.
+            ChoiceHeard.choosable: !fileIsDir
+            ChoiceHeard.chosen: ticked
             // Enter opens a folder or takes the files ticked.
             enterAction: list.enter
 

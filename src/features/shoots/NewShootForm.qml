@@ -150,11 +150,11 @@ Page {
                     delegate: ListRow {
                         id: tile
                         required property var modelData
-                        readonly property bool selected: logic.type === modelData.type
+                        readonly property bool chosen: logic.type === modelData.type
                         objectName: "typeTile_" + modelData.type
                         name: modelData.label
-                        Accessible.checkable: true
-                        Accessible.checked: tile.selected
+                        // One type of several, heard as chosen as it is drawn.
+                        ChoiceHeard.chosen: tile.chosen
                         leftPadding: 0
                         rightPadding: 0
                         topPadding: 0
@@ -163,11 +163,11 @@ Page {
 
                         background: Rectangle {
                             radius: 10
-                            color: tile.selected ? Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.2)
+                            color: tile.chosen ? Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.2)
                                                  : Qt.rgba(Theme.secondaryLabel.r, Theme.secondaryLabel.g,
                                                            Theme.secondaryLabel.b, 0.08)
                             // The keyboard's tile, and the chosen one.
-                            border.width: tile.activeFocus ? 2 : tile.selected ? 1.5 : 0
+                            border.width: tile.activeFocus ? 2 : tile.chosen ? 1.5 : 0
                             border.color: Theme.accent
                         }
                         contentItem: Item {
@@ -179,7 +179,7 @@ Page {
                                     Layout.alignment: Qt.AlignHCenter
                                     symbol: tile.modelData.symbol
                                     size: 24
-                                    color: tile.selected ? Theme.accent : Theme.label
+                                    color: tile.chosen ? Theme.accent : Theme.label
                                 }
                                 Label {
                                     Layout.fillWidth: true
