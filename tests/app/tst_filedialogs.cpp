@@ -1741,6 +1741,53 @@ private slots:
         j.key(Qt::Key_Escape);
         QTRY_VERIFY(!j.find(review ? QStringLiteral("reviewFileList") : QStringLiteral("fileDialogListView")));
     }
+    // A double click on a file takes it in every file panel, as Return on
+    // its row does: the Review panel's too, with the file ticked whether or
+    // not it was before.
+    void doubleClickOnAFileTakesIt_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<bool>("tickedBefore");
+        QTest::newRow("Review and drill files") << "review" << false;
+        QTest::newRow("Review and drill files, ticked before") << "review" << true;
+        QTest::newRow("Import plan") << "import" << false;
+    }
+    void doubleClickOnAFileTakesIt()
+    {
+        QFETCH(QString, dialog);
+        QFETCH(bool, tickedBefore);
+        const bool review = dialog == QLatin1String("review");
+        PlanHome home({}, {});
+        const QString start = review ? QDir::homePath() : startFolderOf(dialog, home);
+        const QString name = review ? QStringLiteral("a.mp4") : QStringLiteral("a.lomvu.json");
+        QVERIFY(QDir().mkpath(start));
+        QVERIFY(emptyFiles(start, {name}));
+        Journey j;
+        Preferences::instance().setAppLanguage(QStringLiteral("en"));
+        QVERIFY(j.start({1280, 800}));
+        QQuickItem *list = nullptr;
+        if (review) {
+            QVERIFY(j.openTab(QStringLiteral("Review")));
+            QVERIFY(j.click(QStringLiteral("filesButton")));
+            list = j.waitFor(QStringLiteral("reviewFileList"));
+        } else {
+            list = openDialog(j, dialog, false);
+        }
+        QVERIFY(list);
+        QQuickItem *text = nullptr;
+        QTRY_VERIFY((text = j.findText(name, list)));
+        QVERIFY(j.settle());
+        QQuickItem *row = text;
+        while (row && !row->property("fileUrl").isValid())
+            row = row->parentItem();
+        QVERIFY(row);
+        if (tickedBefore) {
+            QVERIFY(j.click(row));
+            QTRY_VERIFY(row->property("ticked").toBool());
+        }
+        QVERIFY(doubleClick(j, row));
+        QTRY_VERIFY(!j.find(review ? QStringLiteral("reviewFileList") : QStringLiteral("fileDialogListView")));
+    }
 };
 
 QTEST_MAIN(TestFileDialogs)
