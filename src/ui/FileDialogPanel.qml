@@ -326,6 +326,8 @@ Dialog {
 
         delegate: FileRow {
             id: row
+            required property var model
+            entry: model
             objectName: "fileDialogDelegate" + index
             Keys.onTabPressed: event => control.tabFrom(event, true)
             Keys.onBacktabPressed: event => control.tabFrom(event, false)

@@ -11,12 +11,15 @@ import Lomvu
 // second click of a double click would land on a row of the folder opened.
 ListRow {
     id: row
-    required property int index
-    required property string fileName
-    required property url fileUrl
-    required property double fileSize
-    required property date fileModified
-    required property bool fileIsDir
+    // The listing's row shown: the delegate's `model`, with its index and
+    // FolderListing's roles.
+    property var entry: null
+    readonly property int index: entry ? entry.index : -1
+    readonly property string fileName: entry ? entry.fileName : ""
+    readonly property url fileUrl: entry ? entry.fileUrl : ""
+    readonly property double fileSize: entry ? entry.fileSize : 0
+    readonly property date fileModified: entry ? entry.fileModified : new Date(0)
+    readonly property bool fileIsDir: entry ? entry.fileIsDir : false
 
     // Where several files are ticked, and whether this one is.
     property bool tickable: false

@@ -211,6 +211,8 @@ Dialog {
         recordAt: index => rows.get(index, "filePath")
 
         delegate: FileRow {
+            required property var model
+            entry: model
             objectName: "reviewFileRow" + index
             // The current row is only the keyboard's place: the files ticked are the choice.
             highlighted: ListView.isCurrentItem && list.activeFocus
