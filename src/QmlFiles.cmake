@@ -10,6 +10,7 @@ set(LOMVU_QML_FILES
     ui/KitRowSeparator.qml
     ui/ButtonLabel.qml
     ui/FileDialogPanel.qml
+    ui/FileRow.qml
     ui/RowList.qml
     ui/ListRow.qml
     ui/RowGrid.qml

@@ -39,6 +39,8 @@ Dialog {
         pathField.visible = false
         problem = ""
         replacing = false
+        // A look left unanswered at the last closing is no longer awaited.
+        looking = ""
         open()
     }
     // Opens again on `file`'s folder and name (after a question about it).
@@ -47,8 +49,12 @@ Dialog {
     }
 
     // What is being looked at: "open" (a row or path to open), "name" (a
-    // name to save as), "save" (the name to save, with its suffix).
+    // name to save as), "save" (the name to save, with its suffix). The
+    // button waits for the answer; a dialog closed meanwhile awaits none
+    // (the dialog is kept for its next opening, where its answer means
+    // nothing).
     property string looking: ""
+    onClosed: looking = ""
     function look(what, url) {
         if (url.toString() === "")
             return
@@ -92,7 +98,12 @@ Dialog {
                 return
             }
             if (what === "open") {
-                control.choose(url, exists)
+                // As a desktop dialog does: it stays, and the path can be mended.
+                if (!exists)
+                    control.problem = Lang.t("This file doesn't exist: check its name and folder.",
+                                             "Este ficheiro não existe: verifica o nome e a pasta.")
+                else
+                    control.choose(url, exists)
                 return
             }
             const saved = rows.savedUrl(url, control.defaultSuffix)
@@ -313,83 +324,20 @@ Dialog {
                 nameField.text = currentItem.fileName
         }
 
-        delegate: ListRow {
+        delegate: FileRow {
             id: row
-            required property int index
-            required property string fileName
-            required property url fileUrl
-            required property double fileSize
-            required property date fileModified
-            required property bool fileIsDir
-
+            required property var model
+            entry: model
             objectName: "fileDialogDelegate" + index
             Keys.onTabPressed: event => control.tabFrom(event, true)
             Keys.onBacktabPressed: event => control.tabFrom(event, false)
-            implicitHeight: Math.max(48, implicitContentHeight + topPadding + bottomPadding)
-            highlighted: ListView.isCurrentItem
             leftPadding: control.inset
             rightPadding: control.inset
-            topPadding: 8
-            bottomPadding: 8
-            name: fileName
-            description: details.text
             Keys.onUpPressed: event => list.arrowFrom(row, -1, event)
             Keys.onDownPressed: event => list.arrowFrom(row, 1, event)
-            // Return opens a folder, or takes the file.
-            enterAction: activate
-
-            // A folder opens; a file is chosen (opened, or named to save as).
-            function activate() {
-                if (fileIsDir)
-                    rows.folder = fileUrl
-                else if (control.saving)
-                    control.look("name", fileUrl)
-                else
-                    control.look("open", fileUrl)
-            }
-            onClicked: list.currentIndex = index
-            onDoubleClicked: activate()
-
-            contentItem: RowLayout {
-                spacing: 12
-                SymbolIcon {
-                    symbol: row.fileIsDir ? "folder" : "doc"
-                    size: 20
-                    color: row.fileIsDir ? Theme.accent : Theme.secondaryLabel
-                }
-                ColumnLayout {
-                    Layout.fillWidth: true
-                    spacing: 0
-                    Label {
-                        objectName: "fileRowName"
-                        Layout.fillWidth: true
-                        text: row.fileName
-                        textFormat: Text.PlainText
-                        font: Theme.body
-                        color: Theme.label
-                        elide: Text.ElideMiddle
-                        Accessible.ignored: true
-                    }
-                    Label {
-                        id: details
-                        objectName: "fileRowDetails"
-                        Layout.fillWidth: true
-                        text: FilePickers.fileDetails(row.fileSize, row.fileModified, row.fileIsDir)
-                        font: Theme.caption
-                        color: Theme.secondaryLabel
-                        elide: Text.ElideRight
-                        Accessible.ignored: true
-                    }
-                }
-            }
-
-            background: Rectangle {
-                color: row.highlighted ? Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.12)
-                     : row.down ? Theme.groupedBackground : "transparent"
-                // The keyboard's row.
-                border.width: row.activeFocus ? 2 : 0
-                border.color: Theme.accent
-            }
+            onFolderOpened: folder => rows.folder = folder
+            // Opened, or named to save as.
+            onFileTaken: file => control.look(control.saving ? "name" : "open", file)
         }
 
         Label {

@@ -13,6 +13,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopedValueRollback>
 #include <QtQml/qqml.h>
 #include <utility>
 
@@ -486,9 +487,38 @@ bool NavigationModel::back()
     return host && host->pop();
 }
 
+bool NavigationModel::focusTookEscape(QKeyEvent *key)
+{
+    QQuickWindow *w = window();
+    QPointer<QQuickItem> focus = w ? w->activeFocusItem() : nullptr;
+    if (!focus)
+        return false;
+    // The popup holding the keyboard, if any: a popup opened over it (a
+    // combo box's list) is more inner than the control that opened it.
+    QQuickItem *popupItem = nullptr;
+    for (QQuickItem *item = focus; item && !popupItem; item = item->parentItem())
+        if (item->inherits("QQuickPopupItem"))
+            popupItem = item;
+    QObject *popup = innermostPopup();
+    if (popup != (popupItem ? popupItem->parent() : nullptr))
+        return false;
+    // The item and those around it, as the window would deliver the key, up
+    // to the popup, whose own item would close it.
+    const QScopedValueRollback offering(m_offeringEscape, true);
+    for (QPointer<QQuickItem> item = focus.data(); item && item != popupItem; item = item->parentItem()) {
+        key->accept();
+        QCoreApplication::sendEvent(item, key);
+        if (key->isAccepted())
+            return true;
+    }
+    return false;
+}
+
 bool NavigationModel::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
+        return QObject::eventFilter(watched, event);
+    if (m_offeringEscape)
         return QObject::eventFilter(watched, event);
     auto *key = static_cast<QKeyEvent *>(event);
     if (key->key() != Qt::Key_Escape || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
@@ -497,16 +527,16 @@ bool NavigationModel::eventFilter(QObject *watched, QEvent *event)
     QQuickWindow *target = item ? item->window() : qobject_cast<QQuickWindow *>(watched);
     if (!target || target != window())
         return QObject::eventFilter(watched, event);
+    const NavigationHost *host = m_tabs.value(m_currentTab);
+    if (!innermostPopup() && !(host && host->depth() > 1))
+        return false;
     if (event->type() == QEvent::ShortcutOverride) {
         // Taken here, so that no popup's own Escape shortcut closes it (with
         // two open, that would be the one beneath).
-        const NavigationHost *host = m_tabs.value(m_currentTab);
-        if (!innermostPopup() && !(host && host->depth() > 1))
-            return false;
         event->accept();
         return true;
     }
-    if (!back())
+    if (!focusTookEscape(key) && !back())
         return false;
     event->accept();
     return true;

@@ -11,6 +11,7 @@
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
+class QKeyEvent;
 class QQmlComponent;
 class Record;
 
@@ -103,7 +104,9 @@ private:
 //
 // It also owns the window's Escape key: one press closes the innermost open
 // popup, sheet or cover (a cover with pages pushed inside it goes back one
-// page first), or else goes back one page in the open tab.
+// page first), or else goes back one page in the open tab. What holds the
+// keyboard inside that popup or page is more inner still: when it takes
+// Escape itself (a field putting away what it shows), that is all the key does.
 class NavigationModel : public QObject, public QQmlParserStatus {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
@@ -143,10 +146,12 @@ signals:
 private:
     QQuickWindow *window() const;
     QObject *innermostPopup() const;
+    bool focusTookEscape(QKeyEvent *key);
 
     int m_currentTab = 0;
     QHash<int, NavigationHost *> m_tabs;
     QList<QPointer<QObject>> m_covers;
+    bool m_offeringEscape = false;
 };
 
 // Attached to any item inside a tab: `Navigation.showDetail(page, {shoot: s}, s)`,

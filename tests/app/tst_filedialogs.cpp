@@ -209,6 +209,40 @@ bool emptyFiles(const QString &folder, const QStringList &names)
     return true;
 }
 
+// A double click on the middle of `item`, as on a folder row to open it.
+bool doubleClick(Journey &j, QQuickItem *item)
+{
+    if (!item || !j.reveal(item))
+        return false;
+    QTest::mouseDClick(j.window(), Qt::LeftButton, {},
+                       item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+    return true;
+}
+
+// A double click as a hand makes it: the second press comes a moment after
+// the first click, once what that click started has landed (a folder it
+// opened is listed under the pointer by then).
+bool doubleClickByHand(QQuickWindow *window, QQuickItem *row, QObject *listing)
+{
+    const QPointF at = row->mapToScene(QPointF(row->width() / 2, row->height() / 2));
+    const QPointF global = window->mapToGlobal(at);
+    int &t = QTest::lastMouseTimestamp;
+    t += QTest::mouseDoubleClickInterval;
+    const auto press = [&](QEvent::Type type) {
+        qt_handleMouseEvent(window, at, global, type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                            Qt::LeftButton, type, Qt::NoModifier, ++t);
+        QCoreApplication::processEvents();
+    };
+    press(QEvent::MouseButtonPress);
+    press(QEvent::MouseButtonRelease);
+    if (!QTest::qWaitFor([&] { return !listing->property("reading").toBool(); }, 15000))
+        return false;
+    press(QEvent::MouseButtonPress);
+    press(QEvent::MouseButtonRelease);
+    t += QTest::mouseDoubleClickInterval;
+    return true;
+}
+
 } // namespace
 
 class TestFileDialogs : public QObject {
@@ -908,7 +942,7 @@ private slots:
                 QTRY_VERIFY((row = j.findText(name, list)));
                 QVERIFY(j.settle());
                 gate->stalls = name == QLatin1String("DCIM");
-                QVERIFY(j.click(row));
+                QVERIFY(doubleClick(j, row));
             }
             shown = j.waitFor(QStringLiteral("reviewFileEmpty"));
         }
@@ -940,7 +974,7 @@ private slots:
     }
 
     // A card whose reader stalls while the user browses it, opened from its
-    // place, from a folder row (clicked, or with the keyboard) or with "Up
+    // place, from a folder row (double-clicked, or with the keyboard) or with "Up
     // one folder": the window's thread never looks at the card, and the
     // window goes on answering keys. The panel says the folder is being
     // read, after a moment that the drive is not answering, and shows the
@@ -1015,7 +1049,7 @@ private slots:
             QTRY_VERIFY(j.findText(QStringLiteral("DCIM"), list));
         }
         if (way == QLatin1String("up")) {
-            QVERIFY(j.click(j.findText(QStringLiteral("DCIM"), list)));
+            QVERIFY(doubleClick(j, j.findText(QStringLiteral("DCIM"), list)));
             QTRY_VERIFY(j.findText(QStringLiteral("MVI_0001.MP4"), list));
         }
         QVERIFY(j.settle());
@@ -1024,7 +1058,7 @@ private slots:
         if (way == QLatin1String("place")) {
             QVERIFY(j.click(place(j, QStringLiteral("CARD"))));
         } else if (way == QLatin1String("row")) {
-            QVERIFY(j.click(j.findText(QStringLiteral("DCIM"), list)));
+            QVERIFY(doubleClick(j, j.findText(QStringLiteral("DCIM"), list)));
         } else if (way == QLatin1String("keys")) {
             QVERIFY(j.tabToName(QStringLiteral("reviewFileRow")));
             for (int i = 0; i < 5 && !j.focused()->property("fileIsDir").toBool(); ++i)
@@ -1144,7 +1178,7 @@ private slots:
         QQuickItem *row = nullptr;
         QTRY_VERIFY((row = j.findText(QStringLiteral("Locked"), list)));
         QVERIFY(j.settle());
-        QVERIFY(j.click(row));
+        QVERIFY(doubleClick(j, row));
         QTRY_COMPARE(listedFolder(list), QUrl::fromLocalFile(locked));
         QQuickItem *empty = j.waitFor(QStringLiteral("reviewFileEmpty"));
         QVERIFY(empty);
@@ -1601,6 +1635,274 @@ private slots:
         QTRY_COMPARE(listedNames(list), listed);
         QVERIFY(j.click(QStringLiteral("fileDialogCancel")));
         QTRY_VERIFY(!j.find(QStringLiteral("fileDialogListView")));
+    }
+    // Cancel while a look at a card that stopped answering is still
+    // pending: the answer, when it comes, is for a dialog that is gone, and
+    // the next opening starts with a button that works once a file is
+    // chosen.
+    void cancelDuringALookLeavesAWorkingButton_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("Import plan") << "import"
+                                     << "importPlanButton"
+                                     << "SHOOT.LOMVU.JSON";
+        QTest::newRow("Save PDF As") << "pdf"
+                                     << "savePdfButton"
+                                     << "CLIENT.PDF";
+        QTest::newRow("Add image") << "storyboard"
+                                   << "pickImageButton"
+                                   << "IMG_0001.JPG";
+    }
+    void cancelDuringALookLeavesAWorkingButton()
+    {
+        QFETCH(QString, dialog);
+        QFETCH(QString, button);
+        QFETCH(QString, file);
+        PlanHome home({}, {});
+        const QString start = startFolderOf(dialog, home);
+        const QString card = start + QStringLiteral("/CARD");
+        QVERIFY(QDir().mkpath(card));
+        QVERIFY(emptyFiles(card, {file}));
+        QVERIFY(emptyFiles(start, {file}));
+
+        Journey j;
+        // The card answers before the window goes, whatever happened.
+        const auto answer = qScopeGuard([] { BlockingDrive::answer(); });
+        Preferences::instance().setAppLanguage(QStringLiteral("en"));
+        QVERIFY(j.start({1280, 800}));
+        QQuickItem *list = openDialog(j, dialog, false);
+        QVERIFY(list);
+        QQuickItem *row = nullptr;
+        QTRY_VERIFY((row = j.findText(QStringLiteral("CARD"), list)));
+        QVERIFY(j.settle());
+        QVERIFY(doubleClick(j, row));
+        QTRY_VERIFY((row = j.findText(file, list)));
+        QVERIFY(j.settle());
+
+        // The card stops answering as its file is taken: the dialog waits on it.
+        BlockingDrive::stall(card);
+        QVERIFY(doubleClick(j, row));
+        QTRY_VERIFY(BlockingDrive::waiting() > 0);
+        QVERIFY(!j.find(QStringLiteral("fileDialogAccept"))->isEnabled());
+        QVERIFY(j.click(QStringLiteral("fileDialogCancel")));
+        QTRY_VERIFY(!j.find(QStringLiteral("fileDialogListView")));
+        // Its answer comes, for the dialog that is gone.
+        BlockingDrive::answer();
+        QTRY_COMPARE(BlockingDrive::waiting(), 0);
+        QVERIFY(j.settle());
+
+        // Opened again as the first time (a button in a scrolled page is brought into view).
+        QQuickItem *again = j.waitFor(button);
+        QVERIFY(again);
+        QVERIFY(dialog == QLatin1String("import") || j.reveal(again));
+        QVERIFY(j.click(again));
+        QVERIFY((list = j.waitFor(QStringLiteral("fileDialogListView"))));
+        QTRY_COMPARE(listedFolder(list), QUrl::fromLocalFile(start));
+        if (dialog != QLatin1String("pdf")) {
+            QTRY_VERIFY((row = j.findText(file, list)));
+            QVERIFY(j.settle());
+            QVERIFY(j.click(row));
+        }
+        QQuickItem *accept = j.find(QStringLiteral("fileDialogAccept"));
+        QVERIFY(accept);
+        QTRY_VERIFY(accept->isEnabled());
+        QVERIFY(j.click(accept));
+        QTRY_VERIFY(!j.find(QStringLiteral("fileDialogListView")));
+    }
+
+    // A path typed to a file that is not there: the dialog stays, says so in
+    // the user's language, and keeps the path to be mended.
+    void typedMissingFileKeepsTheDialog_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("Import plan, en") << "import"
+                                         << "en"
+                                         << "gone.lomvu.json"
+                                         << "This file doesn't exist: check its name and folder.";
+        QTest::newRow("Add image, pt") << "storyboard"
+                                       << "pt"
+                                       << "gone.jpg"
+                                       << "Este ficheiro não existe: verifica o nome e a pasta.";
+    }
+    void typedMissingFileKeepsTheDialog()
+    {
+        QFETCH(QString, dialog);
+        QFETCH(QString, language);
+        QFETCH(QString, name);
+        QFETCH(QString, said);
+        PlanHome home({}, {});
+        const QString start = startFolderOf(dialog, home);
+        QVERIFY(QDir().mkpath(start));
+        Journey j;
+        Preferences::instance().setAppLanguage(language);
+        QVERIFY(j.start({390, 844}));
+        QQuickItem *list = openDialog(j, dialog, language == QLatin1String("pt"));
+        QVERIFY(list);
+        QTRY_COMPARE(listedFolder(list), QUrl::fromLocalFile(start));
+        QVERIFY(j.settle());
+        j.key(Qt::Key_L, Qt::ControlModifier);
+        QQuickItem *path = j.waitFor(QStringLiteral("fileDialogPathField"));
+        QVERIFY(path);
+        const QString typed = start + u'/' + name;
+        j.type(typed);
+        j.key(Qt::Key_Return);
+        QQuickItem *problem = j.waitFor(QStringLiteral("fileDialogProblem"));
+        QVERIFY2(problem, "the dialog closed");
+        QCOMPARE(problem->property("text").toString(), said);
+        QVERIFY(QmlTestEnv::showing(list));
+        QVERIFY(QmlTestEnv::showing(path));
+        QCOMPARE(path->property("text").toString(), typed);
+        QVERIFY(!j.find(QStringLiteral("importErrorAlert")));
+        QVERIFY(j.click(QStringLiteral("fileDialogCancel")));
+        QTRY_VERIFY(!j.find(QStringLiteral("fileDialogListView")));
+    }
+
+    // Escape in a typed path puts the path away, and only that; the next
+    // Escape closes the dialog.
+    void escapePutsThePathAwayFirst_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("Import plan, phone") << "import" << QSize(390, 844);
+        QTest::newRow("Save PDF As, desktop") << "pdf" << QSize(1280, 800);
+    }
+    void escapePutsThePathAwayFirst()
+    {
+        QFETCH(QString, dialog);
+        QFETCH(QSize, size);
+        PlanHome home({}, {});
+        Journey j;
+        Preferences::instance().setAppLanguage(QStringLiteral("en"));
+        QVERIFY(j.start(size));
+        QQuickItem *list = openDialog(j, dialog, false);
+        QVERIFY(list);
+        QTRY_COMPARE(listedFolder(list), QUrl::fromLocalFile(startFolderOf(dialog, home)));
+        QVERIFY(j.settle());
+        j.key(Qt::Key_L, Qt::ControlModifier);
+        QQuickItem *path = j.waitFor(QStringLiteral("fileDialogPathField"));
+        QVERIFY(path);
+        QTRY_VERIFY(path->hasActiveFocus());
+        j.type(QStringLiteral("x"));
+
+        j.key(Qt::Key_Escape);
+        QVERIFY2(j.find(QStringLiteral("fileDialogListView")), "the dialog closed");
+        QTRY_VERIFY(!QmlTestEnv::showing(path));
+        QVERIFY(QmlTestEnv::showing(list));
+        QQuickItem *focus = j.focused();
+        QVERIFY(focus && (focus == list || list->isAncestorOf(focus)));
+
+        j.key(Qt::Key_Escape);
+        QTRY_VERIFY(!j.find(QStringLiteral("fileDialogListView")));
+    }
+
+    // A double click on a folder row opens the folder in every file panel,
+    // and ticks or picks nothing in it, though a hand's second click lands
+    // on the folder's own rows once they are in.
+    void doubleClickOnAFolderPicksNothing_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QStringList>("files");
+        const QStringList clips{"a.mp4", "b.mp4", "c.mp4", "d.mp4", "e.mp4", "f.mp4", "g.mp4", "h.mp4"};
+        QTest::newRow("Review and drill files") << "review" << clips;
+        QTest::newRow("Import plan") << "import" << QStringList{"a.lomvu.json", "b.lomvu.json", "c.lomvu.json"};
+        QTest::newRow("Add image") << "storyboard" << QStringList{"a.jpg", "b.jpg", "c.jpg"};
+    }
+    void doubleClickOnAFolderPicksNothing()
+    {
+        QFETCH(QString, dialog);
+        QFETCH(QStringList, files);
+        const bool review = dialog == QLatin1String("review");
+        PlanHome home({}, {});
+        const QString start = review ? QDir::homePath() : startFolderOf(dialog, home);
+        // First among the folders, so that its rows come under the pointer.
+        const QString folder = start + QStringLiteral("/0 Shoot");
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(emptyFiles(folder, files));
+        Journey j;
+        Preferences::instance().setAppLanguage(QStringLiteral("en"));
+        QVERIFY(j.start({1280, 800}));
+        QQuickItem *list = nullptr;
+        if (review) {
+            QVERIFY(j.openTab(QStringLiteral("Review")));
+            QVERIFY(j.click(QStringLiteral("filesButton")));
+            list = j.waitFor(QStringLiteral("reviewFileList"));
+        } else {
+            list = openDialog(j, dialog, false);
+        }
+        QVERIFY(list);
+        QQuickItem *row = nullptr;
+        QTRY_VERIFY((row = j.findText(QStringLiteral("0 Shoot"), list)));
+        QVERIFY(j.settle());
+        QObject *listing = list->property("model").value<QObject *>();
+        QVERIFY(listing);
+
+        QVERIFY(doubleClickByHand(j.window(), row, listing));
+        QTRY_COMPARE(listedFolder(list), QUrl::fromLocalFile(folder));
+        QTRY_COMPARE(listedNames(list), files);
+        QVERIFY(j.settle());
+        const QString rowName = review ? QStringLiteral("reviewFileRow") : QStringLiteral("fileDialogDelegate");
+        for (int i = 0; i < files.size(); ++i)
+            if (QQuickItem *shown = j.find(rowName + QString::number(i), list))
+                QVERIFY2(!shown->property("ticked").toBool(), qPrintable(files.at(i)));
+        QQuickItem *accept = j.find(review ? QStringLiteral("reviewFileOpen") : QStringLiteral("fileDialogAccept"));
+        QVERIFY(accept);
+        QVERIFY2(!accept->isEnabled(), qPrintable(accept->property("text").toString()));
+        if (!review)
+            QCOMPARE(list->property("currentIndex").toInt(), -1);
+        j.key(Qt::Key_Escape);
+        QTRY_VERIFY(!j.find(review ? QStringLiteral("reviewFileList") : QStringLiteral("fileDialogListView")));
+    }
+    // A double click on a file takes it in every file panel, as Return on
+    // its row does: the Review panel's too, with the file ticked whether or
+    // not it was before.
+    void doubleClickOnAFileTakesIt_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<bool>("tickedBefore");
+        QTest::newRow("Review and drill files") << "review" << false;
+        QTest::newRow("Review and drill files, ticked before") << "review" << true;
+        QTest::newRow("Import plan") << "import" << false;
+    }
+    void doubleClickOnAFileTakesIt()
+    {
+        QFETCH(QString, dialog);
+        QFETCH(bool, tickedBefore);
+        const bool review = dialog == QLatin1String("review");
+        PlanHome home({}, {});
+        const QString start = review ? QDir::homePath() : startFolderOf(dialog, home);
+        const QString name = review ? QStringLiteral("a.mp4") : QStringLiteral("a.lomvu.json");
+        QVERIFY(QDir().mkpath(start));
+        QVERIFY(emptyFiles(start, {name}));
+        Journey j;
+        Preferences::instance().setAppLanguage(QStringLiteral("en"));
+        QVERIFY(j.start({1280, 800}));
+        QQuickItem *list = nullptr;
+        if (review) {
+            QVERIFY(j.openTab(QStringLiteral("Review")));
+            QVERIFY(j.click(QStringLiteral("filesButton")));
+            list = j.waitFor(QStringLiteral("reviewFileList"));
+        } else {
+            list = openDialog(j, dialog, false);
+        }
+        QVERIFY(list);
+        QQuickItem *text = nullptr;
+        QTRY_VERIFY((text = j.findText(name, list)));
+        QVERIFY(j.settle());
+        QQuickItem *row = text;
+        while (row && !row->property("fileUrl").isValid())
+            row = row->parentItem();
+        QVERIFY(row);
+        if (tickedBefore) {
+            QVERIFY(j.click(row));
+            QTRY_VERIFY(row->property("ticked").toBool());
+        }
+        QVERIFY(doubleClick(j, row));
+        QTRY_VERIFY(!j.find(review ? QStringLiteral("reviewFileList") : QStringLiteral("fileDialogListView")));
     }
 };
 

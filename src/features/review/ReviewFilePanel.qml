@@ -210,77 +210,20 @@ Dialog {
         }
         recordAt: index => rows.get(index, "filePath")
 
-        delegate: ListRow {
-            id: row
-            required property int index
-            required property string fileName
-            required property url fileUrl
-            required property double fileSize
-            required property date fileModified
-            required property bool fileIsDir
-            readonly property bool ticked: !fileIsDir && panel.isChosen(fileUrl)
-
+        delegate: FileRow {
+            required property var model
+            entry: model
             objectName: "reviewFileRow" + index
-            implicitHeight: Math.max(48, implicitContentHeight + topPadding + bottomPadding)
+            // The current row is only the keyboard's place: the files ticked are the choice.
             highlighted: ListView.isCurrentItem && list.activeFocus
             leftPadding: panel.inset
             rightPadding: panel.inset
-            topPadding: 8
-            bottomPadding: 8
-            name: fileName
-            description: FilePickers.fileDetails(row.fileSize, row.fileModified, row.fileIsDir)
-            // A file is ticked among others; a folder is only opened.
-            ChoiceHeard.choosable: !fileIsDir
-            ChoiceHeard.chosen: ticked
-            // Enter opens a folder or takes the files ticked.
-            enterAction: list.enter
-
-            // A folder opens; a file is ticked or unticked.
-            function activate() {
-                if (fileIsDir)
-                    panel.folder = fileUrl
-                else
-                    panel.toggle(fileUrl)
-            }
-            onClicked: {
-                list.currentIndex = index
-                activate()
-            }
-
-            contentItem: RowLayout {
-                spacing: 12
-                SymbolIcon {
-                    symbol: row.fileIsDir ? "folder" : row.ticked ? "checkmark.circle.fill" : "circle"
-                    size: 20
-                    color: row.fileIsDir || row.ticked ? Theme.accent : Theme.secondaryLabel
-                }
-                ColumnLayout {
-                    Layout.fillWidth: true
-                    spacing: 0
-                    Label {
-                        Layout.fillWidth: true
-                        text: row.fileName
-                        textFormat: Text.PlainText
-                        font: Theme.body
-                        color: Theme.label
-                        elide: Text.ElideMiddle
-                        Accessible.ignored: true
-                    }
-                    Label {
-                        Layout.fillWidth: true
-                        text: row.description
-                        font: Theme.caption
-                        color: Theme.secondaryLabel
-                        elide: Text.ElideRight
-                        Accessible.ignored: true
-                    }
-                }
-            }
-
-            background: Rectangle {
-                color: row.highlighted ? Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.12)
-                     : row.down ? Theme.groupedBackground : "transparent"
-            }
+            tickable: true
+            ticked: !fileIsDir && panel.isChosen(fileUrl)
+            onFolderOpened: folder => panel.folder = folder
+            onFileToggled: file => panel.toggle(file)
+            // Return on a file, or a double click: the files ticked are taken.
+            onFileTaken: panel.take()
         }
 
         // Space ticks the row the keyboard is on (the row's click), Enter
