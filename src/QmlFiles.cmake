@@ -15,6 +15,7 @@ set(LOMVU_QML_FILES
     ui/ListRow.qml
     ui/RowGrid.qml
     ui/ChoiceOption.qml
+    ui/ChoiceTile.qml
     ui/ChoiceGroup.qml
     app/SaveFailureBanner.qml
     app/RootTabBar.qml

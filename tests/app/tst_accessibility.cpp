@@ -346,8 +346,7 @@ QStringList faults(QQuickWindow *window, const QString &screen, const QString &r
         if (const QVariant chosen = iface->object() ? iface->object()->property("chosen") : QVariant();
             chosen.isValid() && iface->role() != QAccessible::StaticText) {
             const QAccessible::Role role = iface->role();
-            if (role != QAccessible::RadioButton && role != QAccessible::PageTab && role != QAccessible::CheckBox &&
-                role != QAccessible::ListItem)
+            if (role != QAccessible::RadioButton && role != QAccessible::PageTab && role != QAccessible::CheckBox)
                 out << QStringLiteral("%1: an option heard as a %2 at %3")
                            .arg(screen, roleName(role), where(iface->object()));
             else if (!state.checkable || bool(state.checked) != chosen.toBool())
@@ -744,14 +743,6 @@ private slots:
         return stack && j.settle() ? stack->parentItem() : nullptr;
     }
 
-    // What the options of `group` are heard as: radio buttons, but for the
-    // shoot types, tiles of a grid of rows, heard as its rows, with the
-    // chosen one's checked state.
-    static QAccessible::Role choiceRole(const QString &group)
-    {
-        return group == QLatin1String("type") ? QAccessible::ListItem : QAccessible::RadioButton;
-    }
-
     // Every option of a group (named with `prefix`, under `within`): which
     // one a screen reader hears as chosen, and any that is drawn otherwise
     // than heard, is heard as something else than `role`, or cannot be
@@ -863,7 +854,7 @@ private slots:
         QVERIFY(within);
         ScreenReader::arrive();
         QString shown;
-        const QStringList before = choiceHeard(within, prefix, &shown, choiceRole(group));
+        const QStringList before = choiceHeard(within, prefix, &shown, QAccessible::RadioButton);
         QVERIFY2(before.isEmpty(), qPrintable(QStringLiteral("as it shows: ") + before.join(QStringLiteral("; "))));
         picks << picks.last();
         for (const QString &pick : std::as_const(picks)) {
@@ -878,7 +869,7 @@ private slots:
             }
             QVERIFY(j.settle());
             QString heard;
-            const QStringList faults = choiceHeard(within, prefix, &heard, choiceRole(group));
+            const QStringList faults = choiceHeard(within, prefix, &heard, QAccessible::RadioButton);
             QVERIFY2(faults.isEmpty(), qPrintable(pick + QStringLiteral(": ") + faults.join(QStringLiteral("; "))));
             QCOMPARE(heard, pick);
         }

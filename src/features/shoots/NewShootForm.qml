@@ -147,14 +147,12 @@ Page {
                         if (chosen >= 0)
                             currentIndex = chosen
                     }
-                    delegate: ListRow {
+                    delegate: ChoiceTile {
                         id: tile
                         required property var modelData
-                        readonly property bool chosen: logic.type === modelData.type
+                        chosen: logic.type === modelData.type
                         objectName: "typeTile_" + modelData.type
                         name: modelData.label
-                        // One type of several, heard as chosen as it is drawn.
-                        ChoiceHeard.chosen: tile.chosen
                         leftPadding: 0
                         rightPadding: 0
                         topPadding: 0
