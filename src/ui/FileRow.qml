@@ -53,6 +53,10 @@ ListRow {
             ListView.view.currentIndex = index
         if (tickable && !fileIsDir)
             fileToggled(fileUrl)
+        // A folder picked takes the keyboard, where a list leaves it in a
+        // field as files are ticked: the row shows picked, and Return opens it.
+        else if (fileIsDir && !activeFocus)
+            forceActiveFocus(Qt.MouseFocusReason)
     }
     onDoubleClicked: {
         // Its first click ticked or unticked the file: a file taken is ticked.

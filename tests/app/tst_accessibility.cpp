@@ -1013,7 +1013,9 @@ private slots:
         QQuickItem *list = j.find(QStringLiteral("reviewFileList"));
         QQuickItem *raw = j.findText(QStringLiteral("raw"), list);
         QVERIFY(raw && j.reveal(raw));
+        // A click picks the folder's row; Return opens it.
         QVERIFY(j.click(raw));
+        j.key(Qt::Key_Return);
         QTRY_VERIFY(!j.findText(files.first(), list));
         QVERIFY(j.click(QStringLiteral("reviewFileUpButton")));
         QTRY_VERIFY(j.findText(files.last(), list));
