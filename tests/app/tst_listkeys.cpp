@@ -187,6 +187,24 @@ QQuickItem *openOnSetHome(Journey &j)
 
 } // namespace
 
+// Where a view came to rest at the end of the user's last movement of it.
+class ViewRest : public QObject {
+    Q_OBJECT
+public:
+    explicit ViewRest(QQuickItem *view) : m_view(view) { connect(view, SIGNAL(movementEnded()), this, SLOT(ended())); }
+    int ends = 0;
+    qreal contentY = 0;
+public slots:
+    void ended()
+    {
+        ++ends;
+        contentY = m_view->property("contentY").toReal();
+    }
+
+private:
+    QQuickItem *m_view;
+};
+
 class TestListKeys : public QObject {
     Q_OBJECT
 
@@ -961,6 +979,39 @@ private slots:
         QVERIFY(!partInView(control, page));
         j.key(Qt::Key_Tab);
         QTRY_VERIFY2(inSight(j.focused()), qPrintable(nameAt(j.focused())));
+    }
+
+    void listStaysWhereTheWheelLeftIt_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("phone") << QSize(390, 844);
+        QTest::newRow("desktop") << QSize(1280, 800);
+    }
+    // The wheel scrolls the kit list notch by notch from a suggestion's
+    // button, past the owned gear and so past the list's Tab stop, which
+    // moves to a row in sight: the list stays where each notch left it.
+    void listStaysWhereTheWheelLeftIt()
+    {
+        QFETCH(QSize, size);
+        Journey j;
+        QVERIFY(j.start(size));
+        QVERIFY(j.openTab(QStringLiteral("Kit")));
+        QVERIFY(j.waitFor(QStringLiteral("suggestionsSection")));
+        QQuickItem *page = j.waitFor(QStringLiteral("kitList"));
+        QVERIFY(page);
+        QVERIFY(j.settle());
+        QVERIFY(j.tabToName(QStringLiteral("haveThisButton")));
+        QPointer<QQuickItem> control = j.focused();
+        QVERIFY(j.settle());
+        ViewRest rest(page);
+        for (int i = 0; i < 200 && partInView(control, page) && !page->property("atYEnd").toBool(); ++i) {
+            j.wheel(page, 1);
+            QVERIFY(j.settle());
+            if (rest.ends == 0)
+                continue;
+            QCOMPARE(page->property("contentY").toReal(), rest.contentY);
+        }
+        QVERIFY(rest.ends > 0);
     }
 
     void everyListIsTheOneList_data()
