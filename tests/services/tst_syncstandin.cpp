@@ -170,6 +170,71 @@ private:
     QString m_name;
 };
 
+// A device's backend through which the device dies at its `at`th request:
+// that request reaches the server and takes effect, and then nothing of the
+// device is left but what its disk held at that moment (copied to `folder`,
+// see SyncDevice::killSnapshot); no later request of it leaves.
+class DiesAt : public SyncBackend {
+public:
+    DiesAt(std::unique_ptr<SyncBackend> inner, SyncDevice *device, int at, QString folder)
+        : m_inner(std::move(inner)), m_device(device), m_at(at), m_folder(std::move(folder))
+    {}
+    bool died() const { return m_dead; }
+    std::optional<QString> currentUserID() const override { return m_inner->currentUserID(); }
+    QCoro::Task<SyncReply<QList<SyncRow>>> readRows() override
+    {
+        return through<QList<SyncRow>>([this] { return m_inner->readRows(); });
+    }
+    QCoro::Task<SyncReply<std::optional<QString>>> writeRow(const QString &userID, const QString &key,
+                                                            const QJsonValue &value, const QString &updatedAt,
+                                                            const std::optional<QString> &readUpdatedAt) override
+    {
+        return through<std::optional<QString>>(
+            [=, this] { return m_inner->writeRow(userID, key, value, updatedAt, readUpdatedAt); });
+    }
+    QCoro::Task<SyncReply<QList<StoredObject>>> listObjects(const QString &bucket, const QString &folder, int limit,
+                                                            int offset) override
+    {
+        return through<QList<StoredObject>>([=, this] { return m_inner->listObjects(bucket, folder, limit, offset); });
+    }
+    QCoro::Task<SyncReply<SyncDone>> uploadObject(const QString &bucket, const QString &path, const QByteArray &bytes,
+                                                  const QString &contentType, const QString &cacheControl,
+                                                  bool upsert) override
+    {
+        return through<SyncDone>(
+            [=, this] { return m_inner->uploadObject(bucket, path, bytes, contentType, cacheControl, upsert); });
+    }
+    QCoro::Task<SyncReply<QByteArray>> downloadObject(const QString &bucket, const QString &path) override
+    {
+        return through<QByteArray>([=, this] { return m_inner->downloadObject(bucket, path); });
+    }
+    QCoro::Task<SyncReply<SyncDone>> removeObjects(const QString &bucket, const QStringList &paths) override
+    {
+        return through<SyncDone>([=, this] { return m_inner->removeObjects(bucket, paths); });
+    }
+
+private:
+    // `send` holds copies of the request's arguments for as long as it runs.
+    template <class T> QCoro::Task<SyncReply<T>> through(std::function<QCoro::Task<SyncReply<T>>()> send)
+    {
+        if (m_dead)
+            co_return SyncReply<T>::failure(QStringLiteral("The device is gone."));
+        auto reply = co_await send();
+        if (++m_count == m_at) {
+            m_device->killSnapshot(m_folder);
+            m_dead = true;
+        }
+        co_return reply;
+    }
+
+    std::unique_ptr<SyncBackend> m_inner;
+    SyncDevice *m_device;
+    int m_at;
+    QString m_folder;
+    int m_count = 0;
+    bool m_dead = false;
+};
+
 // A picture over the bound: bytes past what a storyboard may hold, or a picture
 // of more pixels than one may have (small in bytes).
 QByteArray overTheBound(const QString &shape)
@@ -1395,6 +1460,88 @@ private slots:
         QCOMPARE(server->object(bucket, path), png(3));
         QCOMPARE(shotTitled(*a.device, title)->storyboard(), std::optional(png(3)));
         QCOMPARE(shotTitled(*b.device, title)->storyboard(), std::optional(png(3)));
+    }
+
+    // A device that dies at any request of its pass, once the server has
+    // taken that request, starts again from what its disk held then. B
+    // deletes a shoot of four pictured shots, or one shot, and syncs; A, which
+    // had not taken the deletion, ticks that shot, which keeps it. Whichever
+    // of the two dies, at whichever request, the shot stays ticked and every
+    // picture ends on both devices and on the server. (A shot deleted on B
+    // and kept on A stays only when A's pass comes last: B's shoot, written
+    // after A's, would win.)
+    void deathAtAnyRequestLosesNoPicture_data()
+    {
+        QTest::addColumn<bool>("wholeShoot"); // else the ticked shot alone
+        QTest::addColumn<bool>("keeperDies"); // else the device that deleted
+        QTest::newRow("shoot deleted; keeper dies") << true << true;
+        QTest::newRow("shot deleted; keeper dies") << false << true;
+        QTest::newRow("shoot deleted; deleter dies") << true << false;
+    }
+    void deathAtAnyRequestLosesNoPicture()
+    {
+        QFETCH(bool, wholeShoot);
+        QFETCH(bool, keeperDies);
+        const QString ticked = QStringLiteral("Kept shot 1");
+        // Each request in turn, until the pass ends before the death comes.
+        for (int at = 1;; ++at) {
+            QVERIFY(at < 64);
+            const QString email = QStringLiteral("death%1@example.com").arg(at);
+            uid = server->addUser(email);
+            Device a = makeDevice(email), b = makeDevice(email);
+            addShoot(*a.device, QStringLiteral("Kept"), 4);
+            for (int i = 0; i < 4; ++i)
+                shotTitled(*a.device, QStringLiteral("Kept shot %1").arg(i))->setStoryboard(picture(30 + i));
+            QVERIFY(a.device->sync());
+            QVERIFY(b.device->sync());
+            QVERIFY(a.device->sync());
+            const QMap<QString, QByteArray> expected = a.device->images();
+            QCOMPARE(b.device->images(), expected);
+
+            a.device->use();
+            shotTitled(*a.device, ticked)->setDone(true);
+            QVERIFY(a.device->context()->save());
+            b.device->use();
+            if (wholeShoot)
+                b.device->context()->remove(b.device->context()->fetch<Shoot>().at(0));
+            else
+                b.device->context()->remove(shotTitled(*b.device, ticked));
+            QVERIFY(b.device->context()->save());
+
+            Device &dying = keeperDies ? a : b;
+            QTemporaryDir killed;
+            QVERIFY(killed.isValid());
+            dying.device->use();
+            // No automatic save comes to its rescue before the death.
+            dying.device->context()->setAutosaveDelay(3600 * 1000);
+            auto *death = new DiesAt(std::make_unique<BackendSyncAdapter>(dying.client.get()), dying.device.get(), at,
+                                     killed.path());
+            dying.device->setClient(std::unique_ptr<SyncBackend>(death));
+            b.device->sync();
+            a.device->sync();
+            const bool died = death->died();
+            if (died)
+                QVERIFY(dying.device->restartFrom(killed.path()));
+            dying.device->setClient(std::make_unique<BackendSyncAdapter>(dying.client.get()));
+
+            for (Device *d : {&dying, &a, &b, &a}) {
+                QVERIFY2(d->device->sync(),
+                         qPrintable(QStringLiteral("died at %1: %2").arg(at).arg(d->device->pass().failure())));
+            }
+            for (SyncDevice *d : {a.device.get(), b.device.get()}) {
+                QVERIFY2(
+                    d->images() == expected,
+                    qPrintable(QStringLiteral("died at request %1: %2 of 4 pictures").arg(at).arg(d->images().size())));
+                QVERIFY(shotTitled(*d, ticked) && shotTitled(*d, ticked)->done());
+            }
+            // The server holds one account for each death.
+            QCOMPARE(server->objectPaths(bucket).filter(uid + u'/').size(), expected.size());
+            for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+                QCOMPARE(server->object(bucket, uid + u'/' + it.key()), it.value());
+            verifyConverged(*a.device, *b.device);
+            if (!died)
+                break;
+        }
     }
 
     // B replaces a picture; before A fetches it, the user picks a newer one on

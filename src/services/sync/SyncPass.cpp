@@ -216,6 +216,12 @@ QCoro::Task<SyncReply<SyncDone>> SyncPass::pass(SyncBackend *backend, QPointer<M
                 releaseOnWorker(std::move(local));
                 break;
             }
+            // What the pass changed of this device's records (a copy applied,
+            // the picture bookkeeping of shots it kept or received) goes to the
+            // disk before the row leaves: a start after a kill reads that
+            // bookkeeping against the row the server then holds.
+            if (!context->save())
+                co_return Reply::failure(context->lastFailure().text());
             const QString now = Clock::now().toUTC().toString(Qt::ISODate);
             // Written only over the row this pass read, so that another device's
             // write in between is merged in rather than replaced.
