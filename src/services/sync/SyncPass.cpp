@@ -259,7 +259,10 @@ QCoro::Task<SyncReply<SyncDone>> SyncPass::pass(SyncBackend *backend, QPointer<M
     // The server's copies and the cache can be large; they are freed off this thread.
     releaseOnWorker(std::move(rows));
 
-    context->save();
+    // The pictures' turn decides from the bookkeeping as it stands now (the
+    // entries a pull forgot included), and its first request may act on it.
+    if (!context->save())
+        co_return Reply::failure(context->lastFailure().text());
     QSet<QString> seenShots = StoryboardSync::shotsSeen(cache);
     auto save = [cache = std::move(cache), cacheFile] { SyncCache::saveCache(cache, cacheFile); };
     co_await onWorker(std::move(save));
