@@ -1,5 +1,6 @@
 #include "BackendErrorText.h"
 #include "BackendStandIn.h"
+#include "FullDisk.h"
 #include "LessonProgress.h"
 #include "PlanFile.h"
 #include "StoryboardPictures.h"
@@ -168,6 +169,81 @@ public:
 private:
     std::unique_ptr<SyncBackend> m_inner;
     QString m_name;
+};
+
+// A device's backend through which the device dies at its `at`th moment of
+// change: a request that reached the server and took effect, or a save of its
+// store. Nothing of the device is then left but what its disk held at that
+// moment (copied to `folder`, see SyncDevice::killSnapshot); no later request
+// of it leaves. A kill anywhere in a pass leaves what one of these moments
+// leaves.
+class DiesAt : public SyncBackend {
+public:
+    DiesAt(std::unique_ptr<SyncBackend> inner, SyncDevice *device, int at, QString folder)
+        : m_inner(std::move(inner)), m_device(device), m_at(at), m_folder(std::move(folder))
+    {
+        m_saves = QObject::connect(device->context(), &ModelContext::saved, [this] { moment(); });
+    }
+    ~DiesAt() override { QObject::disconnect(m_saves); }
+    bool died() const { return m_dead; }
+    std::optional<QString> currentUserID() const override { return m_inner->currentUserID(); }
+    QCoro::Task<SyncReply<QList<SyncRow>>> readRows() override
+    {
+        return through<QList<SyncRow>>([this] { return m_inner->readRows(); });
+    }
+    QCoro::Task<SyncReply<std::optional<QString>>> writeRow(const QString &userID, const QString &key,
+                                                            const QJsonValue &value, const QString &updatedAt,
+                                                            const std::optional<QString> &readUpdatedAt) override
+    {
+        return through<std::optional<QString>>(
+            [=, this] { return m_inner->writeRow(userID, key, value, updatedAt, readUpdatedAt); });
+    }
+    QCoro::Task<SyncReply<QList<StoredObject>>> listObjects(const QString &bucket, const QString &folder, int limit,
+                                                            int offset) override
+    {
+        return through<QList<StoredObject>>([=, this] { return m_inner->listObjects(bucket, folder, limit, offset); });
+    }
+    QCoro::Task<SyncReply<SyncDone>> uploadObject(const QString &bucket, const QString &path, const QByteArray &bytes,
+                                                  const QString &contentType, const QString &cacheControl,
+                                                  bool upsert) override
+    {
+        return through<SyncDone>(
+            [=, this] { return m_inner->uploadObject(bucket, path, bytes, contentType, cacheControl, upsert); });
+    }
+    QCoro::Task<SyncReply<QByteArray>> downloadObject(const QString &bucket, const QString &path) override
+    {
+        return through<QByteArray>([=, this] { return m_inner->downloadObject(bucket, path); });
+    }
+    QCoro::Task<SyncReply<SyncDone>> removeObjects(const QString &bucket, const QStringList &paths) override
+    {
+        return through<SyncDone>([=, this] { return m_inner->removeObjects(bucket, paths); });
+    }
+
+private:
+    // `send` holds copies of the request's arguments for as long as it runs.
+    template <class T> QCoro::Task<SyncReply<T>> through(std::function<QCoro::Task<SyncReply<T>>()> send)
+    {
+        if (m_dead)
+            co_return SyncReply<T>::failure(QStringLiteral("The device is gone."));
+        auto reply = co_await send();
+        moment();
+        co_return reply;
+    }
+    void moment()
+    {
+        if (m_dead || ++m_count != m_at)
+            return;
+        m_device->killSnapshot(m_folder);
+        m_dead = true;
+    }
+
+    std::unique_ptr<SyncBackend> m_inner;
+    SyncDevice *m_device;
+    int m_at;
+    QString m_folder;
+    int m_count = 0;
+    bool m_dead = false;
+    QMetaObject::Connection m_saves;
 };
 
 // A picture over the bound: bytes past what a storyboard may hold, or a picture
@@ -1395,6 +1471,127 @@ private slots:
         QCOMPARE(server->object(bucket, path), png(3));
         QCOMPARE(shotTitled(*a.device, title)->storyboard(), std::optional(png(3)));
         QCOMPARE(shotTitled(*b.device, title)->storyboard(), std::optional(png(3)));
+    }
+
+    // A device that dies in the middle of its pass starts again from what its
+    // disk held then: at each moment of the pass in turn, each request taken
+    // by the server and each save. Offline, B deletes a shoot of pictured
+    // shots, or one of them, and A ticks that shot, which keeps it; B's pass
+    // comes first, or A's. Whichever of the two dies, wherever, the shot stays
+    // ticked and every picture ends on both devices and on the server. (A shot
+    // deleted on B and kept on A stays only when A's pass comes last: B's
+    // shoot, written after A's, would win.)
+    void deathAnywhereInAPassLosesNoPicture_data()
+    {
+        QTest::addColumn<bool>("wholeShoot"); // else the ticked shot alone
+        QTest::addColumn<bool>("deleterFirst");
+        QTest::addColumn<bool>("keeperDies"); // else the device that deleted
+        QTest::newRow("shoot deleted first; keeper dies") << true << true << true;
+        QTest::newRow("shot deleted first; keeper dies") << false << true << true;
+        QTest::newRow("shoot deleted first; deleter dies") << true << true << false;
+        QTest::newRow("shot ticked first; deleter dies") << true << false << false;
+    }
+    void deathAnywhereInAPassLosesNoPicture()
+    {
+        QFETCH(bool, wholeShoot);
+        QFETCH(bool, deleterFirst);
+        QFETCH(bool, keeperDies);
+        const QString ticked = QStringLiteral("Kept shot 1");
+        // Each moment in turn, until the pass ends before the death comes.
+        for (int at = 1;; ++at) {
+            QVERIFY(at < 100);
+            const QString email = QStringLiteral("death%1@example.com").arg(at);
+            uid = server->addUser(email);
+            Device a = makeDevice(email), b = makeDevice(email);
+            addShoot(*a.device, QStringLiteral("Kept"), 2);
+            for (int i = 0; i < 2; ++i)
+                shotTitled(*a.device, QStringLiteral("Kept shot %1").arg(i))->setStoryboard(picture(30 + i));
+            QVERIFY(a.device->sync());
+            QVERIFY(b.device->sync());
+            QVERIFY(a.device->sync());
+            const QMap<QString, QByteArray> expected = a.device->images();
+            QCOMPARE(b.device->images(), expected);
+
+            a.device->use();
+            shotTitled(*a.device, ticked)->setDone(true);
+            QVERIFY(a.device->context()->save());
+            b.device->use();
+            if (wholeShoot)
+                b.device->context()->remove(b.device->context()->fetch<Shoot>().at(0));
+            else
+                b.device->context()->remove(shotTitled(*b.device, ticked));
+            QVERIFY(b.device->context()->save());
+
+            Device &dying = keeperDies ? a : b;
+            QTemporaryDir killed;
+            QVERIFY(killed.isValid());
+            dying.device->use();
+            // No automatic save comes to its rescue before the death.
+            dying.device->context()->setAutosaveDelay(3600 * 1000);
+            auto *death = new DiesAt(std::make_unique<BackendSyncAdapter>(dying.client.get()), dying.device.get(), at,
+                                     killed.path());
+            dying.device->setClient(std::unique_ptr<SyncBackend>(death));
+            (deleterFirst ? b : a).device->sync();
+            (deleterFirst ? a : b).device->sync();
+            const bool died = death->died();
+            dying.device->setClient(std::make_unique<BackendSyncAdapter>(dying.client.get()));
+            if (died)
+                QVERIFY(dying.device->restartFrom(killed.path()));
+
+            const QString where = QStringLiteral("died at moment %1").arg(at);
+            for (Device *d : {&dying, &a, &b, &a})
+                QVERIFY2(d->device->sync(), qPrintable(where + QStringLiteral(": ") + d->device->pass().failure()));
+            for (SyncDevice *d : {a.device.get(), b.device.get()}) {
+                QVERIFY2(d->images() == expected,
+                         qPrintable(where + QStringLiteral(": %1 of 2 pictures").arg(d->images().size())));
+                QVERIFY2(shotTitled(*d, ticked) && shotTitled(*d, ticked)->done(), qPrintable(where));
+            }
+            // The server holds one account for each death.
+            QCOMPARE(server->objectPaths(bucket).filter(uid + u'/').size(), expected.size());
+            for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+                QCOMPARE(server->object(bucket, uid + u'/' + it.key()), it.value());
+            verifyConverged(*a.device, *b.device);
+            if (!died)
+                break;
+        }
+    }
+
+    // A keeps a shoot over B's deletion with a tick while its disk is full: the
+    // bookkeeping of the kept shots cannot be saved, so the row that keeps the
+    // shoot does not leave either. Started again from its disk once there is
+    // room, A loses no picture, and neither does B.
+    void fullDiskHoldsTheRowBack()
+    {
+        Device a = makeDevice(), b = makeDevice();
+        addShoot(*a.device, QStringLiteral("Kept"), 2);
+        for (int i = 0; i < 2; ++i)
+            shotTitled(*a.device, QStringLiteral("Kept shot %1").arg(i))->setStoryboard(picture(40 + i));
+        QVERIFY(a.device->sync());
+        QVERIFY(b.device->sync());
+        QVERIFY(a.device->sync());
+        const QMap<QString, QByteArray> expected = a.device->images();
+        b.device->use();
+        b.device->context()->remove(b.device->context()->fetch<Shoot>().at(0));
+        QVERIFY(b.device->sync());
+        a.device->use();
+        shotTitled(*a.device, QStringLiteral("Kept shot 1"))->setDone(true);
+        QVERIFY(a.device->context()->save());
+        const QJsonValue rowBefore = server->rowValue(uid, QStringLiteral("shoots"));
+
+        {
+            FullDisk full;
+            QVERIFY(!a.device->sync());
+        }
+        QCOMPARE(server->rowValue(uid, QStringLiteral("shoots")), rowBefore);
+        QTemporaryDir stopped;
+        QVERIFY(stopped.isValid());
+        a.device->killSnapshot(stopped.path());
+        QVERIFY(a.device->restartFrom(stopped.path()));
+        for (SyncDevice *d : {a.device.get(), b.device.get(), a.device.get()})
+            QVERIFY2(d->sync(), qPrintable(d->pass().failure()));
+        QCOMPARE(a.device->images(), expected);
+        QCOMPARE(b.device->images(), expected);
+        QCOMPARE(server->objectPaths(bucket).size(), expected.size());
     }
 
     // B replaces a picture; before A fetches it, the user picks a newer one on

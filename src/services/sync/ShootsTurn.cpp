@@ -149,6 +149,7 @@ struct Plan {
     QHash<QString, QString> dropped; // shot id -> shoot id: local shots that applying removes
     QSet<QString> localShots;        // every shot the local document names
     QSet<QString> remoteShots;       // every shot the server's copy names
+    QSet<QString> arriving;          // shots the copy to apply names and the local document lacks
     bool remoteWhole = false;        // whether that copy names its shoots and their shots without damage
 };
 
@@ -313,6 +314,17 @@ void forgetPicturesOfReturns(const Plan &plan, const QSet<QString> &after, SyncM
         forgetPicture(id, meta, context);
 }
 
+// The entries of the shots that applying the plan brings here (see
+// forgetPicturesOfReturns), before any of them is written.
+void forgetPicturesOfArrivals(const Plan &plan, SyncMeta &meta, ModelContext *context)
+{
+    for (const QString &id : plan.arriving) {
+        if (meta.boardSig.contains(id) || meta.boardAt.contains(id) || meta.boardSent.contains(id) ||
+            meta.boardSeen.contains(id))
+            forgetPicture(id, meta, context);
+    }
+}
+
 // Applies the changed elements and then removes what a whole document lacks.
 // Returns false when the store went away.
 QCoro::Task<bool> apply(QPointer<ModelContext> context, const SyncDocuments::ShootsChanges &changes,
@@ -417,6 +429,7 @@ QCoro::Task<std::optional<Outcome>> run(QPointer<ModelContext> context, std::opt
                     p.dropped = droppedShots(applied, local, p.changes.whole);
                     p.localShots = shotsOf(document);
                     p.remoteShots = shotsOf(remote);
+                    p.arriving = shotsOf(applied) - p.localShots;
                     p.remoteWhole = remote.isArray() && SyncDocuments::isWholeList(remote.toArray());
                     for (const QJsonValue &shoot : remote.toArray()) {
                         const QJsonValue shots = shoot.toObject().value(QLatin1String("shots"));
@@ -440,6 +453,12 @@ QCoro::Task<std::optional<Outcome>> run(QPointer<ModelContext> context, std::opt
                 if (!context)
                     co_return std::nullopt;
             }
+
+            // What this device exchanged of a shot that arrives goes before the
+            // shot is written, with it or in an earlier save: a start after a
+            // kill would otherwise read a picture the shot lacks as one removed
+            // here, and remove its object from the server.
+            forgetPicturesOfArrivals(plan, meta, context);
 
             SyncDocuments::Cache built = cache;
             SyncCache::remember(key, remote, cache);

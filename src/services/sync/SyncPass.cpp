@@ -216,6 +216,12 @@ QCoro::Task<SyncReply<SyncDone>> SyncPass::pass(SyncBackend *backend, QPointer<M
                 releaseOnWorker(std::move(local));
                 break;
             }
+            // What the pass changed of this device's records (a copy applied,
+            // the picture bookkeeping of shots it kept or received) goes to the
+            // disk before the row leaves: a start after a kill reads that
+            // bookkeeping against the row the server then holds.
+            if (!context->save())
+                co_return Reply::failure(context->lastFailure().text());
             const QString now = Clock::now().toUTC().toString(Qt::ISODate);
             // Written only over the row this pass read, so that another device's
             // write in between is merged in rather than replaced.
@@ -253,7 +259,10 @@ QCoro::Task<SyncReply<SyncDone>> SyncPass::pass(SyncBackend *backend, QPointer<M
     // The server's copies and the cache can be large; they are freed off this thread.
     releaseOnWorker(std::move(rows));
 
-    context->save();
+    // The pictures' turn decides from the bookkeeping as it stands now (the
+    // entries a pull forgot included), and its first request may act on it.
+    if (!context->save())
+        co_return Reply::failure(context->lastFailure().text());
     QSet<QString> seenShots = StoryboardSync::shotsSeen(cache);
     auto save = [cache = std::move(cache), cacheFile] { SyncCache::saveCache(cache, cacheFile); };
     co_await onWorker(std::move(save));

@@ -22,7 +22,9 @@ class ModelContext;
 // work; that of each storyboard picture as soon as its exchange succeeds, in
 // the store with the picture itself, and the mark of a picture's send before
 // it leaves, since sending a picture again could put it over a newer one from
-// another device.
+// another device. What a pass applied to the records, with the picture
+// bookkeeping that goes with it, is saved before each row leaves: a start
+// after a kill reads it against what the server then holds.
 //
 // A document is written only over the row the pass read. When another device
 // wrote it in between, the pass reads it again, merges that copy in as it
