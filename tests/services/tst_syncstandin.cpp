@@ -1134,6 +1134,100 @@ private slots:
         }
     }
 
+    // Three devices in step, all offline: A deletes a shoot of four pictured
+    // shots, B ticks one of them and C replaces another's picture, the last
+    // edit. Whatever order their passes come in, B's tick keeps the shoot and
+    // C's picture stands on every device and the server beside the others.
+    void latestPictureOfAKeptShootStandsInEveryOrder_data()
+    {
+        QTest::addColumn<QString>("order");
+        for (const char *order : {"ABC", "ACB", "BAC", "BCA", "CAB", "CBA"})
+            QTest::newRow(order) << QString::fromLatin1(order);
+    }
+    void latestPictureOfAKeptShootStandsInEveryOrder()
+    {
+        QFETCH(QString, order);
+        Device a = makeDevice(), b = makeDevice(), c = makeDevice();
+        const QList<SyncDevice *> devices{a.device.get(), b.device.get(), c.device.get()};
+        addShoot(*a.device, QStringLiteral("Kept"), 4);
+        for (int i = 0; i < 4; ++i)
+            shotTitled(*a.device, QStringLiteral("Kept shot %1").arg(i))->setStoryboard(picture(40 + i));
+        // Two rounds: each device's first pass writes the row, the second finds all in step.
+        for (int round = 0; round < 2; ++round)
+            for (SyncDevice *d : devices)
+                QVERIFY2(d->sync(), qPrintable(d->pass().failure()));
+        QCOMPARE(c.device->images().size(), 4);
+
+        a.device->use();
+        a.device->context()->remove(shotTitled(*a.device, QStringLiteral("Kept shot 0"))->shoot());
+        b.device->use();
+        shotTitled(*b.device, QStringLiteral("Kept shot 0"))->setDone(true);
+        c.device->use();
+        shotTitled(*c.device, QStringLiteral("Kept shot 1"))->setStoryboard(picture(50));
+        const QMap<QString, QByteArray> expected = c.device->images();
+
+        for (const QChar name : order) {
+            SyncDevice *d = devices.at(name.unicode() - u'A');
+            QVERIFY2(d->sync(), qPrintable(d->pass().failure()));
+        }
+        // Each then takes what the others sent.
+        for (int round = 0; round < 2; ++round)
+            for (SyncDevice *d : devices)
+                QVERIFY2(d->sync(), qPrintable(d->pass().failure()));
+        for (SyncDevice *d : devices) {
+            d->use();
+            QCOMPARE(d->images(), expected);
+            QVERIFY(shotTitled(*d, QStringLiteral("Kept shot 0"))->done());
+        }
+        QCOMPARE(server->objectPaths(bucket).size(), expected.size());
+        for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+            QCOMPARE(server->object(bucket, uid + u'/' + it.key()), it.value());
+        verifyConverged(*a.device, *b.device);
+        verifyConverged(*a.device, *c.device);
+    }
+
+    // A deletes a shot while B's new picture for it is on its way: A's pass,
+    // done before the upload reaches the server, removes the object A knew,
+    // and B's lands after it. B, which sent it, removes it once it sees the
+    // shot gone; only the other shot's object stays.
+    void pictureSentAsItsShotIsDeletedLeavesTheServer()
+    {
+        Device a = makeDevice(), b = makeDevice();
+        addShoot(*a.device, QStringLiteral("Launch"), 2);
+        for (int i = 0; i < 2; ++i)
+            shotTitled(*a.device, QStringLiteral("Launch shot %1").arg(i))->setStoryboard(picture(60 + i));
+        QVERIFY(a.device->sync());
+        QVERIFY(b.device->sync());
+        const QString kept = uid + u'/' + shotTitled(*a.device, QStringLiteral("Launch shot 1"))->syncIDText();
+        a.device->context()->remove(shotTitled(*a.device, QStringLiteral("Launch shot 0")));
+        b.device->use();
+        shotTitled(*b.device, QStringLiteral("Launch shot 0"))->setStoryboard(picture(62));
+
+        Hooked::Hooks hooks;
+        bool aSynced = false;
+        hooks.beforeEachUpload = [&](const QString &) {
+            if (std::exchange(aSynced, true))
+                return;
+            QVERIFY(a.device->sync());
+            b.device->use();
+        };
+        b.device->setClient(std::make_unique<Hooked>(std::make_unique<BackendSyncAdapter>(b.client.get()), hooks));
+        QVERIFY2(b.device->sync(), qPrintable(b.device->pass().failure()));
+        QVERIFY(aSynced);
+        b.device->setClient(std::make_unique<BackendSyncAdapter>(b.client.get()));
+
+        for (int round = 0; round < 2; ++round)
+            for (SyncDevice *d : {a.device.get(), b.device.get()})
+                QVERIFY2(d->sync(), qPrintable(d->pass().failure()));
+        QCOMPARE(server->objectPaths(bucket), QStringList{kept});
+        for (SyncDevice *d : {a.device.get(), b.device.get()}) {
+            d->use();
+            QVERIFY(!shotTitled(*d, QStringLiteral("Launch shot 0")));
+            QCOMPARE(d->images().size(), 1);
+        }
+        verifyConverged(*a.device, *b.device);
+    }
+
     // A and B both replace one picture. B's send is stored first; before B
     // lists the folder, A's send of that shot is stored over it. B's listing
     // shows A's object, which B must not take for its own: A's picture, the

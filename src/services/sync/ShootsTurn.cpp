@@ -277,8 +277,27 @@ void forgetPicture(const QString &shotID, SyncMeta &meta, ModelContext *context)
 {
     meta.boardSig.remove(shotID);
     meta.boardAt.remove(shotID);
+    meta.boardKept.remove(shotID);
     meta.boardSent.remove(shotID);
     meta.boardSeen.remove(shotID);
+    meta.keepBoard(context, shotID);
+}
+
+// A shot kept here over its deletion elsewhere, whose device may have removed
+// its object: its exchange is kept as a keep, so that the picture goes again
+// unless another object stands there since (a later change elsewhere, which
+// is fetched). Without an exchange to tell that by, the entries go.
+void keepPicture(const QString &shotID, SyncMeta &meta, ModelContext *context)
+{
+    const auto at = meta.boardAt.constFind(shotID);
+    if (meta.boardSent.contains(shotID) || (at == meta.boardAt.cend() && !meta.boardKept.contains(shotID))) {
+        forgetPicture(shotID, meta, context);
+        return;
+    }
+    if (at != meta.boardAt.cend()) {
+        meta.boardKept.insert(shotID, *at);
+        meta.boardAt.remove(shotID);
+    }
     meta.keepBoard(context, shotID);
 }
 
@@ -287,12 +306,13 @@ void forgetPicture(const QString &shotID, SyncMeta &meta, ModelContext *context)
 // (its earlier self was deleted here, and its picture with it), and a shot
 // that stays here though the server's copy lacks it (kept by an edit here over
 // its deletion elsewhere, whose device removed its picture) sends the picture
-// it holds again. A damaged server copy says nothing of what it lacks.
+// it holds again, unless a later one was stored since. A damaged server copy
+// says nothing of what it lacks.
 void forgetPicturesOfReturns(const Plan &plan, const QSet<QString> &after, SyncMeta &meta, ModelContext *context)
 {
     const bool keptOverDeletion = plan.remoteWhole;
     QSet<QString> arrived, kept;
-    for (const QMap<QString, QString> *entries : {&meta.boardSig, &meta.boardAt, &meta.boardSent}) {
+    for (const QMap<QString, QString> *entries : {&meta.boardSig, &meta.boardAt, &meta.boardSent, &meta.boardKept}) {
         for (auto it = entries->cbegin(); it != entries->cend(); ++it) {
             if (!after.contains(it.key()))
                 continue;
@@ -302,15 +322,18 @@ void forgetPicturesOfReturns(const Plan &plan, const QSet<QString> &after, SyncM
                 kept.insert(it.key());
         }
     }
+    QSet<QString> resent;
     if (!kept.isEmpty()) {
         for (const Shot *shot : context->fetch<Shot>()) {
             const auto id = shot->syncID();
             if (id && kept.contains(*id) && shot->hasStoryboard())
-                arrived.insert(*id);
+                resent.insert(*id);
         }
     }
     for (const QString &id : std::as_const(arrived))
         forgetPicture(id, meta, context);
+    for (const QString &id : std::as_const(resent))
+        keepPicture(id, meta, context);
 }
 
 // Applies the changed elements and then removes what a whole document lacks.
