@@ -18,6 +18,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QUuid>
 #include <functional>
 
@@ -1225,6 +1226,74 @@ private slots:
             QVERIFY(!shotTitled(*d, QStringLiteral("Launch shot 0")));
             QCOMPARE(d->images().size(), 1);
         }
+        verifyConverged(*a.device, *b.device);
+    }
+
+    // B deletes a pictured shot, or its whole shoot, and edits every other
+    // shoot. While A's pass applies that a slice at a time, the user on A
+    // picks a new picture for the shot, at a turn of the event loop between
+    // two slices, before the pass reaches its shoot. The pick is an edit of
+    // the shot: shot and picture stay on A and come back on B and the server.
+    void picturePickedWhileADeletionAppliesStays_data()
+    {
+        QTest::addColumn<bool>("wholeShoot");
+        QTest::newRow("shot deleted") << false;
+        QTest::newRow("shoot deleted") << true;
+    }
+    void picturePickedWhileADeletionAppliesStays()
+    {
+        QFETCH(bool, wholeShoot);
+        const QString title = QStringLiteral("Last shot 1");
+        Device a = makeDevice(), b = makeDevice();
+        // Enough shoots that applying them all takes several slices.
+        for (int i = 0; i < 200; ++i)
+            addShoot(*a.device, QStringLiteral("Shoot %1").arg(i), 30);
+        addShoot(*a.device, QStringLiteral("Last"), 2);
+        shotTitled(*a.device, title)->shoot()->setCreatedAt(QDateTime(QDate(2030, 1, 1), QTime(9, 0)));
+        for (int i = 0; i < 2; ++i)
+            shotTitled(*a.device, QStringLiteral("Last shot %1").arg(i))->setStoryboard(picture(70 + i));
+        QVERIFY(a.device->sync());
+        QVERIFY(b.device->sync());
+
+        for (Shoot *shoot : b.device->context()->fetch<Shoot>())
+            shoot->setNotes(QStringLiteral("from B"));
+        if (wholeShoot)
+            b.device->context()->remove(shotTitled(*b.device, title)->shoot());
+        else
+            b.device->context()->remove(shotTitled(*b.device, title));
+        QVERIFY(b.device->sync());
+
+        a.device->use();
+        const QByteArray pick = picture(72);
+        bool picked = false, beforeItsTurn = false;
+        QObject receiver;
+        QObject::connect(a.device->context(), &ModelContext::didChange, &receiver, [&](const RecordSchema *) {
+            if (std::exchange(picked, true))
+                return;
+            // The pass has begun applying; the pick comes at the event loop's next turn.
+            QTimer::singleShot(0, &receiver, [&] {
+                if (Shot *shot = shotTitled(*a.device, title)) {
+                    beforeItsTurn = true;
+                    shot->setStoryboard(pick);
+                }
+            });
+        });
+        QVERIFY2(a.device->sync(), qPrintable(a.device->pass().failure()));
+        QObject::disconnect(a.device->context(), nullptr, &receiver, nullptr);
+        QVERIFY(picked);
+        QVERIFY2(beforeItsTurn, "the pick came after the pass reached the shot");
+        QVERIFY(shotTitled(*a.device, title));
+        QCOMPARE(shotTitled(*a.device, title)->storyboard(), std::optional(pick));
+
+        for (SyncDevice *d : {b.device.get(), a.device.get(), b.device.get()})
+            QVERIFY2(d->sync(), qPrintable(d->pass().failure()));
+        const QMap<QString, QByteArray> expected = a.device->images();
+        QCOMPARE(expected.size(), 2);
+        QCOMPARE(expected.value(shotTitled(*a.device, title)->syncIDText()), pick);
+        QCOMPARE(b.device->images(), expected);
+        QCOMPARE(server->objectPaths(bucket).size(), expected.size());
+        for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+            QCOMPARE(server->object(bucket, uid + u'/' + it.key()), it.value());
         verifyConverged(*a.device, *b.device);
     }
 
