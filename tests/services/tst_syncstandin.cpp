@@ -19,6 +19,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QUuid>
 #include <functional>
 
@@ -1208,6 +1209,168 @@ private slots:
             QVERIFY(!shotTitled(*d, QStringLiteral("Launch shot 0")));
             QCOMPARE(d->images().size(), 1);
         }
+    }
+
+    // Three devices in step, all offline: A deletes a shoot of four pictured
+    // shots, B ticks one of them and C replaces another's picture, the last
+    // edit. Whatever order their passes come in, B's tick keeps the shoot and
+    // C's picture stands on every device and the server beside the others.
+    void latestPictureOfAKeptShootStandsInEveryOrder_data()
+    {
+        QTest::addColumn<QString>("order");
+        for (const char *order : {"ABC", "ACB", "BAC", "BCA", "CAB", "CBA"})
+            QTest::newRow(order) << QString::fromLatin1(order);
+    }
+    void latestPictureOfAKeptShootStandsInEveryOrder()
+    {
+        QFETCH(QString, order);
+        Device a = makeDevice(), b = makeDevice(), c = makeDevice();
+        const QList<SyncDevice *> devices{a.device.get(), b.device.get(), c.device.get()};
+        addShoot(*a.device, QStringLiteral("Kept"), 4);
+        for (int i = 0; i < 4; ++i)
+            shotTitled(*a.device, QStringLiteral("Kept shot %1").arg(i))->setStoryboard(picture(40 + i));
+        // Two rounds: each device's first pass writes the row, the second finds all in step.
+        for (int round = 0; round < 2; ++round)
+            for (SyncDevice *d : devices)
+                QVERIFY2(d->sync(), qPrintable(d->pass().failure()));
+        QCOMPARE(c.device->images().size(), 4);
+
+        a.device->use();
+        a.device->context()->remove(shotTitled(*a.device, QStringLiteral("Kept shot 0"))->shoot());
+        b.device->use();
+        shotTitled(*b.device, QStringLiteral("Kept shot 0"))->setDone(true);
+        c.device->use();
+        shotTitled(*c.device, QStringLiteral("Kept shot 1"))->setStoryboard(picture(50));
+        const QMap<QString, QByteArray> expected = c.device->images();
+
+        for (const QChar name : order) {
+            SyncDevice *d = devices.at(name.unicode() - u'A');
+            QVERIFY2(d->sync(), qPrintable(d->pass().failure()));
+        }
+        // Each then takes what the others sent.
+        for (int round = 0; round < 2; ++round)
+            for (SyncDevice *d : devices)
+                QVERIFY2(d->sync(), qPrintable(d->pass().failure()));
+        for (SyncDevice *d : devices) {
+            d->use();
+            QCOMPARE(d->images(), expected);
+            QVERIFY(shotTitled(*d, QStringLiteral("Kept shot 0"))->done());
+        }
+        QCOMPARE(server->objectPaths(bucket).size(), expected.size());
+        for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+            QCOMPARE(server->object(bucket, uid + u'/' + it.key()), it.value());
+        verifyConverged(*a.device, *b.device);
+        verifyConverged(*a.device, *c.device);
+    }
+
+    // A deletes a shot while B's new picture for it is on its way: A's pass,
+    // done before the upload reaches the server, removes the object A knew,
+    // and B's lands after it. B, which sent it, removes it once it sees the
+    // shot gone; only the other shot's object stays.
+    void pictureSentAsItsShotIsDeletedLeavesTheServer()
+    {
+        Device a = makeDevice(), b = makeDevice();
+        addShoot(*a.device, QStringLiteral("Launch"), 2);
+        for (int i = 0; i < 2; ++i)
+            shotTitled(*a.device, QStringLiteral("Launch shot %1").arg(i))->setStoryboard(picture(60 + i));
+        QVERIFY(a.device->sync());
+        QVERIFY(b.device->sync());
+        const QString kept = uid + u'/' + shotTitled(*a.device, QStringLiteral("Launch shot 1"))->syncIDText();
+        a.device->context()->remove(shotTitled(*a.device, QStringLiteral("Launch shot 0")));
+        b.device->use();
+        shotTitled(*b.device, QStringLiteral("Launch shot 0"))->setStoryboard(picture(62));
+
+        Hooked::Hooks hooks;
+        bool aSynced = false;
+        hooks.beforeEachUpload = [&](const QString &) {
+            if (std::exchange(aSynced, true))
+                return;
+            QVERIFY(a.device->sync());
+            b.device->use();
+        };
+        b.device->setClient(std::make_unique<Hooked>(std::make_unique<BackendSyncAdapter>(b.client.get()), hooks));
+        QVERIFY2(b.device->sync(), qPrintable(b.device->pass().failure()));
+        QVERIFY(aSynced);
+        b.device->setClient(std::make_unique<BackendSyncAdapter>(b.client.get()));
+
+        for (int round = 0; round < 2; ++round)
+            for (SyncDevice *d : {a.device.get(), b.device.get()})
+                QVERIFY2(d->sync(), qPrintable(d->pass().failure()));
+        QCOMPARE(server->objectPaths(bucket), QStringList{kept});
+        for (SyncDevice *d : {a.device.get(), b.device.get()}) {
+            d->use();
+            QVERIFY(!shotTitled(*d, QStringLiteral("Launch shot 0")));
+            QCOMPARE(d->images().size(), 1);
+        }
+        verifyConverged(*a.device, *b.device);
+    }
+
+    // B deletes a pictured shot, or its whole shoot, and edits every other
+    // shoot. While A's pass applies that a slice at a time, the user on A
+    // picks a new picture for the shot, at a turn of the event loop between
+    // two slices, before the pass reaches its shoot. The pick is an edit of
+    // the shot: shot and picture stay on A and come back on B and the server.
+    void picturePickedWhileADeletionAppliesStays_data()
+    {
+        QTest::addColumn<bool>("wholeShoot");
+        QTest::newRow("shot deleted") << false;
+        QTest::newRow("shoot deleted") << true;
+    }
+    void picturePickedWhileADeletionAppliesStays()
+    {
+        QFETCH(bool, wholeShoot);
+        const QString title = QStringLiteral("Last shot 1");
+        Device a = makeDevice(), b = makeDevice();
+        // Enough shoots that applying them all takes several slices.
+        for (int i = 0; i < 200; ++i)
+            addShoot(*a.device, QStringLiteral("Shoot %1").arg(i), 30);
+        addShoot(*a.device, QStringLiteral("Last"), 2);
+        shotTitled(*a.device, title)->shoot()->setCreatedAt(QDateTime(QDate(2030, 1, 1), QTime(9, 0)));
+        for (int i = 0; i < 2; ++i)
+            shotTitled(*a.device, QStringLiteral("Last shot %1").arg(i))->setStoryboard(picture(70 + i));
+        QVERIFY(a.device->sync());
+        QVERIFY(b.device->sync());
+
+        for (Shoot *shoot : b.device->context()->fetch<Shoot>())
+            shoot->setNotes(QStringLiteral("from B"));
+        if (wholeShoot)
+            b.device->context()->remove(shotTitled(*b.device, title)->shoot());
+        else
+            b.device->context()->remove(shotTitled(*b.device, title));
+        QVERIFY(b.device->sync());
+
+        a.device->use();
+        const QByteArray pick = picture(72);
+        bool picked = false, beforeItsTurn = false;
+        QObject receiver;
+        QObject::connect(a.device->context(), &ModelContext::didChange, &receiver, [&](const RecordSchema *) {
+            if (std::exchange(picked, true))
+                return;
+            // The pass has begun applying; the pick comes at the event loop's next turn.
+            QTimer::singleShot(0, &receiver, [&] {
+                if (Shot *shot = shotTitled(*a.device, title)) {
+                    beforeItsTurn = true;
+                    shot->setStoryboard(pick);
+                }
+            });
+        });
+        QVERIFY2(a.device->sync(), qPrintable(a.device->pass().failure()));
+        QObject::disconnect(a.device->context(), nullptr, &receiver, nullptr);
+        QVERIFY(picked);
+        QVERIFY2(beforeItsTurn, "the pick came after the pass reached the shot");
+        QVERIFY(shotTitled(*a.device, title));
+        QCOMPARE(shotTitled(*a.device, title)->storyboard(), std::optional(pick));
+
+        for (SyncDevice *d : {b.device.get(), a.device.get(), b.device.get()})
+            QVERIFY2(d->sync(), qPrintable(d->pass().failure()));
+        const QMap<QString, QByteArray> expected = a.device->images();
+        QCOMPARE(expected.size(), 2);
+        QCOMPARE(expected.value(shotTitled(*a.device, title)->syncIDText()), pick);
+        QCOMPARE(b.device->images(), expected);
+        QCOMPARE(server->objectPaths(bucket).size(), expected.size());
+        for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+            QCOMPARE(server->object(bucket, uid + u'/' + it.key()), it.value());
+        verifyConverged(*a.device, *b.device);
     }
 
     // A and B both replace one picture. B's send is stored first; before B

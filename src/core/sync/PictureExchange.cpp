@@ -2,8 +2,45 @@
 
 namespace PictureExchange {
 
+namespace {
+
+// A shot no longer here takes from the server only the object this device
+// can tell it exchanged or sent; any other was stored by another device since,
+// and is that one's to remove once it sees the shot gone. The entries go
+// with what stood there.
+Action decideGone(Ledger ledger, There there)
+{
+    switch (ledger) {
+    case Ledger::nothing:
+        return Action::nothing;
+    case Ledger::exchanged:
+    case Ledger::kept:
+        return there == There::recorded ? Action::removeThere : Action::forget;
+    case Ledger::unsettled:
+    case Ledger::marked:
+        switch (there) {
+        case There::recorded:
+            // Only a mark has one: its send never arrived, and the shot is
+            // decided as before the mark.
+            return Action::unmark;
+        case There::other:
+            return Action::look;
+        case There::ours:
+            return Action::removeThere;
+        case There::none:
+        case There::theirs:
+            return Action::forget;
+        }
+    }
+    return Action::nothing;
+}
+
+} // namespace
+
 Action decide(Here here, Ledger ledger, There there)
 {
+    if (here == Here::gone)
+        return decideGone(ledger, there);
     // A change made here goes up, whatever happened elsewhere: this device's change wins.
     if (here == Here::changed || (here == Here::same && ledger == Ledger::nothing))
         return Action::send;
@@ -21,6 +58,21 @@ Action decide(Here here, Ledger ledger, There there)
             return present ? Action::takeOff : Action::nothing;
         default:
             // Replaced elsewhere since: that stands, over a removal here too.
+            return Action::fetch;
+        }
+    case Ledger::kept:
+        switch (there) {
+        case There::none:
+        case There::recorded:
+            // Kept here over a deletion whose device may have removed the
+            // object: the picture goes again. Removed here since, as after
+            // an exchange.
+            if (present)
+                return Action::send;
+            return there == There::none ? Action::forget : Action::removeThere;
+        default:
+            // Another object was stored since the one last exchanged: a
+            // later change elsewhere, which stands.
             return Action::fetch;
         }
     case Ledger::unsettled:
@@ -54,6 +106,8 @@ Ledger ledgerOf(const Facts &facts)
 {
     if (facts.sent)
         return Ledger::marked;
+    if (facts.kept)
+        return Ledger::kept;
     if (facts.at)
         return Ledger::exchanged;
     return facts.sig ? Ledger::unsettled : Ledger::nothing;
@@ -70,13 +124,20 @@ Action decide(const Facts &facts)
 {
     const Ledger ledger = ledgerOf(facts);
     const std::optional<QString> named = ledger == Ledger::marked ? facts.sent : facts.sig;
-    const Here here = !facts.here ? Here::none : facts.here == named ? Here::same : Here::changed;
+    Here here = Here::changed;
+    if (facts.gone)
+        here = Here::gone;
+    else if (!facts.here)
+        here = Here::none;
+    else if (facts.here == named)
+        here = Here::same;
     There there = There::other;
     if (ledger == Ledger::marked && facts.listed == facts.seen)
         there = There::recorded;
     else if (!facts.listed)
         there = There::none;
-    else if (ledger == Ledger::exchanged && facts.listed == facts.at)
+    else if ((ledger == Ledger::exchanged && facts.listed == facts.at) ||
+             (ledger == Ledger::kept && facts.listed == facts.kept))
         there = There::recorded;
     else if (facts.holdsLookedFor && (ledger == Ledger::marked || ledger == Ledger::unsettled))
         there = *facts.holdsLookedFor ? There::ours : There::theirs;

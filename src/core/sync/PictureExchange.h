@@ -9,14 +9,18 @@
 namespace PictureExchange {
 
 // What the shot holds against the picture the ledger names (the one marked
-// for sending when there is a mark, else the one last exchanged).
-enum class Here { none, same, changed };
+// for sending when there is a mark, else the one last exchanged); gone when
+// the shot itself is no longer on this device (deleted here, or by the
+// server's copy it took).
+enum class Here { none, same, changed, gone };
 
 // What the ledger holds of the shot: nothing; an exchange (a picture and its
 // object's time); a mark (a picture whose send began, with the object the
 // listing showed then); an outcome without a time (a picture that arrived, in
-// a pass that ended before it listed the folder again).
-enum class Ledger { nothing, exchanged, marked, unsettled };
+// a pass that ended before it listed the folder again); a keep (an exchange
+// of a shot this device kept over its deletion elsewhere, whose object the
+// deleting device may have removed).
+enum class Ledger { nothing, exchanged, marked, unsettled, kept };
 
 // What the listing shows against the object the ledger names: none; the one
 // recorded (its time, or for a mark the one seen when it was made, none
@@ -50,6 +54,8 @@ struct Facts {
     std::optional<QString> seen;        // ledger: with a mark, the object listed then
     std::optional<QString> listed;      // the listing now: the object's time
     std::optional<bool> holdsLookedFor; // after a look: the object holds lookedFor()
+    std::optional<QString> kept;        // ledger: a keep, with the time of the object last exchanged
+    bool gone = false;                  // the shot is no longer on this device
 };
 
 Ledger ledgerOf(const Facts &facts);

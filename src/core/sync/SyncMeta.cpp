@@ -63,6 +63,8 @@ SyncMeta SyncMeta::fromData(const QByteArray &data)
         meta.boardSent = *sent;
     if (const auto seen = textMap(o.value(QLatin1String("boardSeen"))))
         meta.boardSeen = *seen;
+    if (const auto kept = textMap(o.value(QLatin1String("boardKept"))))
+        meta.boardKept = *kept;
     const QJsonValue user = o.value(QStringLiteral("user"));
     if (user.isString())
         meta.user = user.toString();
@@ -85,6 +87,8 @@ QByteArray SyncMeta::toData() const
         o.insert(QLatin1String("boardSent"), textObject(boardSent));
     if (!boardSeen.isEmpty())
         o.insert(QLatin1String("boardSeen"), textObject(boardSeen));
+    if (!boardKept.isEmpty())
+        o.insert(QLatin1String("boardKept"), textObject(boardKept));
     return JsonWriter::write(o, {}).value_or(QByteArray());
 }
 
@@ -132,11 +136,9 @@ struct BoardField {
     const char *name;
     QMap<QString, QString> SyncMeta::*map;
 };
-const BoardField boardFields[] = {{"sig", &SyncMeta::boardSig},
-                                  {"at", &SyncMeta::boardAt},
-                                  {"leftOut", &SyncMeta::boardLeftOut},
-                                  {"sent", &SyncMeta::boardSent},
-                                  {"seen", &SyncMeta::boardSeen}};
+const BoardField boardFields[] = {{"sig", &SyncMeta::boardSig},         {"at", &SyncMeta::boardAt},
+                                  {"leftOut", &SyncMeta::boardLeftOut}, {"sent", &SyncMeta::boardSent},
+                                  {"seen", &SyncMeta::boardSeen},       {"kept", &SyncMeta::boardKept}};
 
 } // namespace
 

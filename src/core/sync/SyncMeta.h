@@ -31,12 +31,16 @@ struct SyncMeta {
     // upload was marked; no entry when it showed none. With boardSent: the
     // object a send that never arrived leaves standing. Optional, like boardSent.
     QMap<QString, QString> boardSeen;
+    // shot sync id -> update time of the object last exchanged, for a shot kept
+    // here over its deletion elsewhere (its picture is sent again unless another
+    // object stands there since; boardAt then has no entry). Optional, like boardSent.
+    QMap<QString, QString> boardKept;
 
     bool operator==(const SyncMeta &) const = default;
 
     // Anything but an object with all four maps of texts reads as empty.
-    // "boardLeftOut", "boardSent" and "boardSeen" are read when they are maps
-    // of texts and left empty otherwise.
+    // "boardLeftOut", "boardSent", "boardSeen" and "boardKept" are read when
+    // they are maps of texts and left empty otherwise.
     static SyncMeta fromData(const QByteArray &data);
     QByteArray toData() const;
 

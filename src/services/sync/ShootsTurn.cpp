@@ -199,29 +199,6 @@ QHash<QString, QString> droppedShots(const QJsonValue &applied, const QHash<QStr
     return out;
 }
 
-// The document to apply with the shoots of `keep` as they are here, in place
-// of the server's version or added where it has none.
-QJsonValue keptAsHere(const QJsonValue &applied, const QHash<QString, QJsonObject> &local, const QSet<QString> &keep)
-{
-    QJsonArray out;
-    QSet<QString> placed;
-    for (const QJsonValue &v : applied.toArray()) {
-        const auto id = SyncDocuments::string(v.toObject().value(QLatin1String("id")));
-        if (id && keep.contains(*id) && local.contains(*id)) {
-            if (!placed.contains(*id))
-                out.append(local.value(*id));
-            placed.insert(*id);
-            continue;
-        }
-        out.append(v);
-    }
-    for (const QString &id : keep) {
-        if (!placed.contains(id) && local.contains(id))
-            out.append(local.value(id));
-    }
-    return out;
-}
-
 // A shoot of the snapshot that may be replaced or removed: still there and, once
 // anything else changed records, still reading as it did.
 bool untouched(const Snapshot::Entry &entry, bool othersChanged, const SyncDocuments::Cache &built, ChangeWatch &watch)
@@ -247,28 +224,18 @@ bool pictureChanged(const Shot *shot, const SyncMeta &meta)
                  : sig != meta.boardSig.cend();
 }
 
-// The shoots of which applying the plan would remove a shot whose picture
-// changed here (the whole shoot, or that shot alone).
-QSet<QString> droppingChangedPictures(const Snapshot &snapshot, const Plan &plan, const SyncMeta &meta)
+// Whether applying the server's copy over the shoot of `entry` would remove
+// one of its shots (`dropped`: shot id -> shoot id) whose picture changed here.
+bool dropsChangedPicture(const Snapshot::Entry &entry, const QHash<QString, QString> &dropped, const SyncMeta &meta)
 {
-    QSet<QString> out;
-    if (plan.dropped.isEmpty())
-        return out;
-    QSet<QString> shoots;
-    for (const QString &shoot : plan.dropped)
-        shoots.insert(shoot);
-    for (const Snapshot::Entry &entry : snapshot.entries) {
-        if (!entry.shoot || entry.shoot->isDeleted() || !shoots.contains(entry.id) || out.contains(entry.id))
-            continue;
-        for (const Shot *shot : entry.shoot->shots()) {
-            const auto id = shot->syncID();
-            if (id && plan.dropped.value(*id) == entry.id && pictureChanged(shot, meta)) {
-                out.insert(entry.id);
-                break;
-            }
-        }
+    if (dropped.isEmpty())
+        return false;
+    for (const Shot *shot : entry.shoot->shots()) {
+        const auto id = shot->syncID();
+        if (id && dropped.value(*id) == entry.id && pictureChanged(shot, meta))
+            return true;
     }
-    return out;
+    return false;
 }
 
 // The storyboard entries of one shot go, as if this device had never
@@ -278,8 +245,27 @@ void forgetPicture(const QString &shotID, SyncMeta &meta, ModelContext *context)
 {
     meta.boardSig.remove(shotID);
     meta.boardAt.remove(shotID);
+    meta.boardKept.remove(shotID);
     meta.boardSent.remove(shotID);
     meta.boardSeen.remove(shotID);
+    meta.keepBoard(context, shotID);
+}
+
+// A shot kept here over its deletion elsewhere, whose device may have removed
+// its object: its exchange is kept as a keep, so that the picture goes again
+// unless another object stands there since (a later change elsewhere, which
+// is fetched). Without an exchange to tell that by, the entries go.
+void keepPicture(const QString &shotID, SyncMeta &meta, ModelContext *context)
+{
+    const auto at = meta.boardAt.constFind(shotID);
+    if (meta.boardSent.contains(shotID) || (at == meta.boardAt.cend() && !meta.boardKept.contains(shotID))) {
+        forgetPicture(shotID, meta, context);
+        return;
+    }
+    if (at != meta.boardAt.cend()) {
+        meta.boardKept.insert(shotID, *at);
+        meta.boardAt.remove(shotID);
+    }
     meta.keepBoard(context, shotID);
 }
 
@@ -288,12 +274,13 @@ void forgetPicture(const QString &shotID, SyncMeta &meta, ModelContext *context)
 // (its earlier self was deleted here, and its picture with it), and a shot
 // that stays here though the server's copy lacks it (kept by an edit here over
 // its deletion elsewhere, whose device removed its picture) sends the picture
-// it holds again. A damaged server copy says nothing of what it lacks.
+// it holds again, unless a later one was stored since. A damaged server copy
+// says nothing of what it lacks.
 void forgetPicturesOfReturns(const Plan &plan, const QSet<QString> &after, SyncMeta &meta, ModelContext *context)
 {
     const bool keptOverDeletion = plan.remoteWhole;
     QSet<QString> arrived, kept;
-    for (const QMap<QString, QString> *entries : {&meta.boardSig, &meta.boardAt, &meta.boardSent}) {
+    for (const QMap<QString, QString> *entries : {&meta.boardSig, &meta.boardAt, &meta.boardSent, &meta.boardKept}) {
         for (auto it = entries->cbegin(); it != entries->cend(); ++it) {
             if (!after.contains(it.key()))
                 continue;
@@ -303,15 +290,18 @@ void forgetPicturesOfReturns(const Plan &plan, const QSet<QString> &after, SyncM
                 kept.insert(it.key());
         }
     }
+    QSet<QString> resent;
     if (!kept.isEmpty()) {
         for (const Shot *shot : context->fetch<Shot>()) {
             const auto id = shot->syncID();
             if (id && kept.contains(*id) && shot->hasStoryboard())
-                arrived.insert(*id);
+                resent.insert(*id);
         }
     }
     for (const QString &id : std::as_const(arrived))
         forgetPicture(id, meta, context);
+    for (const QString &id : std::as_const(resent))
+        keepPicture(id, meta, context);
 }
 
 // The entries of the shots that applying the plan brings here (see
@@ -326,10 +316,14 @@ void forgetPicturesOfArrivals(const Plan &plan, SyncMeta &meta, ModelContext *co
 }
 
 // Applies the changed elements and then removes what a whole document lacks.
-// Returns false when the store went away.
+// A shoot of which that would remove a shot whose picture changed here stays
+// as it is here, as after a tick: the picture is an edit of its shot, though
+// the document does not carry it, and the user picks pictures while this
+// runs, so it is asked right before each write. `picturesKept` tells whether
+// any stayed so. Returns false when the store went away.
 QCoro::Task<bool> apply(QPointer<ModelContext> context, const SyncDocuments::ShootsChanges &changes,
-                        const Snapshot &snapshot, const SyncDocuments::Cache &built, quint64 startCount,
-                        ChangeWatch &watch)
+                        const QHash<QString, QString> &dropped, const SyncMeta &meta, const Snapshot &snapshot,
+                        const SyncDocuments::Cache &built, quint64 startCount, ChangeWatch &watch, bool &picturesKept)
 {
     QHash<QString, QPointer<Shoot>> created;
     // Writing what a slice applied takes about as long again.
@@ -349,6 +343,10 @@ QCoro::Task<bool> apply(QPointer<ModelContext> context, const SyncDocuments::Sho
             // Edited or deleted here since the document was built: the local shoot wins.
             if (!untouched(entry, othersChanged, built, watch)) {
                 qCDebug(lcSync) << "shoot" << id << "changed during the pass; kept as it is here";
+                continue;
+            }
+            if (dropsChangedPicture(entry, dropped, meta)) {
+                picturesKept = true;
                 continue;
             }
             target = entry.shoot;
@@ -376,6 +374,10 @@ QCoro::Task<bool> apply(QPointer<ModelContext> context, const SyncDocuments::Sho
             }
             if (!untouched(entry, watch.count() != startCount, built, watch))
                 continue;
+            if (dropsChangedPicture(entry, dropped, meta)) {
+                picturesKept = true;
+                continue;
+            }
             ChangeWatch::Own own(watch);
             context->remove(entry.shoot);
         }
@@ -417,42 +419,27 @@ QCoro::Task<std::optional<Outcome>> run(QPointer<ModelContext> context, std::opt
             const QJsonArray document = snapshot->document;
             // The copies as they were before this pull: what "unchanged here" is measured against.
             const SyncDocuments::Cache before = cache;
-            auto job = [document, local, remote, syncedHash, before](QSet<QString> keep) {
-                return [=] {
-                    Plan p;
-                    p.localHash = SyncDocuments::hash(document);
-                    p.inStep = syncedHash && *syncedHash == p.localHash;
-                    QJsonValue applied = p.inStep ? remote : SyncDocuments::merge(key, document, remote, before);
-                    if (!keep.isEmpty())
-                        applied = keptAsHere(applied, local, keep);
-                    p.changes = SyncDocuments::shootsChanges(applied, local);
-                    p.dropped = droppedShots(applied, local, p.changes.whole);
-                    p.localShots = shotsOf(document);
-                    p.remoteShots = shotsOf(remote);
-                    p.arriving = shotsOf(applied) - p.localShots;
-                    p.remoteWhole = remote.isArray() && SyncDocuments::isWholeList(remote.toArray());
-                    for (const QJsonValue &shoot : remote.toArray()) {
-                        const QJsonValue shots = shoot.toObject().value(QLatin1String("shots"));
-                        if (!shots.isArray() || !SyncDocuments::isWholeList(shots.toArray()))
-                            p.remoteWhole = false;
-                    }
-                    return p;
-                };
+            auto job = [document, local, remote, syncedHash, before] {
+                Plan p;
+                p.localHash = SyncDocuments::hash(document);
+                p.inStep = syncedHash && *syncedHash == p.localHash;
+                const QJsonValue applied = p.inStep ? remote : SyncDocuments::merge(key, document, remote, before);
+                p.changes = SyncDocuments::shootsChanges(applied, local);
+                p.dropped = droppedShots(applied, local, p.changes.whole);
+                p.localShots = shotsOf(document);
+                p.remoteShots = shotsOf(remote);
+                p.arriving = shotsOf(applied) - p.localShots;
+                p.remoteWhole = remote.isArray() && SyncDocuments::isWholeList(remote.toArray());
+                for (const QJsonValue &shoot : remote.toArray()) {
+                    const QJsonValue shots = shoot.toObject().value(QLatin1String("shots"));
+                    if (!shots.isArray() || !SyncDocuments::isWholeList(shots.toArray()))
+                        p.remoteWhole = false;
+                }
+                return p;
             };
-            Plan plan = co_await onWorker(job({}));
+            Plan plan = co_await onWorker(std::move(job));
             if (!context)
                 co_return std::nullopt;
-            // A picture changed here is an edit of its shot like any other, though
-            // the document does not carry it: a shot, or a whole shoot, that the
-            // copy to apply drops is then kept with its shoot as it is here, as
-            // after a tick, and the document goes back up.
-            const QSet<QString> keep = droppingChangedPictures(*snapshot, plan, meta);
-            const bool picturesKept = !keep.isEmpty();
-            if (picturesKept) {
-                plan = co_await onWorker(job(keep));
-                if (!context)
-                    co_return std::nullopt;
-            }
 
             // What this device exchanged of a shot that arrives goes before the
             // shot is written, with it or in an earlier save: a start after a
@@ -462,7 +449,10 @@ QCoro::Task<std::optional<Outcome>> run(QPointer<ModelContext> context, std::opt
 
             SyncDocuments::Cache built = cache;
             SyncCache::remember(key, remote, cache);
-            const bool applied = co_await apply(context, plan.changes, *snapshot, built, startCount, watch);
+            // A shoot kept for a picture changed here makes the document go back up.
+            bool picturesKept = false;
+            const bool applied = co_await apply(context, plan.changes, plan.dropped, meta, *snapshot, built, startCount,
+                                                watch, picturesKept);
             if (!applied)
                 co_return std::nullopt;
             meta.pulled.insert(key, row->updatedAt);

@@ -37,9 +37,6 @@ constexpr int picturesPerSave = 8;
 // Pictures sent after one write of their marks; see run().
 constexpr int sendsPerMark = 16;
 
-// A server time text as an instant; invalid when it is none.
-QDateTime instant(const QString &text) { return QDateTime::fromString(text, Qt::ISODateWithMs); }
-
 QString pathOf(const QString &uid, const QString &name) { return uid + QLatin1Char('/') + name; }
 
 QString storeClosed() { return QStringLiteral("The data store was closed during the sync."); }
@@ -136,20 +133,6 @@ QString unlisted()
     return L("The storyboard folder could not be listed.", "Não foi possível listar a pasta dos storyboards.").text();
 }
 
-QSet<QString> shotsSeen(const SyncDocuments::Cache &cache)
-{
-    QSet<QString> out;
-    for (auto it = cache.cbegin(); it != cache.cend(); ++it) {
-        if (!it.key().startsWith(QLatin1String("shoot:")))
-            continue;
-        for (const QJsonValue &shot : it.value().value(QLatin1String("shots")).toArray()) {
-            if (const auto id = SyncDocuments::string(shot.toObject().value(QLatin1String("id"))))
-                out.insert(*id);
-        }
-    }
-    return out;
-}
-
 QString leftOut(LeftOut why, const QString &shoot, const QString &shot)
 {
     L text;
@@ -211,7 +194,7 @@ QString noteOf(LeftOut why, const Shot *shot)
 } // namespace
 
 QCoro::Task<SyncReply<SyncDone>> run(SyncBackend *backend, QPointer<ModelContext> context, const QString &uid,
-                                     SyncMeta &meta, QSet<QString> seenShots, Hooks hooks)
+                                     SyncMeta &meta, Hooks hooks)
 {
     using Reply = SyncReply<SyncDone>;
     if (!backend || !context)
@@ -310,6 +293,8 @@ QCoro::Task<SyncReply<SyncDone>> run(SyncBackend *backend, QPointer<ModelContext
             facts.here = here->sig;
         facts.sig = optionalOf(meta.boardSig, id);
         facts.at = optionalOf(meta.boardAt, id);
+        facts.kept = optionalOf(meta.boardKept, id);
+        facts.gone = !shots.contains(id);
         facts.sent = optionalOf(meta.boardSent, id);
         if (facts.sent)
             facts.seen = optionalOf(meta.boardSeen, id);
@@ -333,6 +318,7 @@ QCoro::Task<SyncReply<SyncDone>> run(SyncBackend *backend, QPointer<ModelContext
     auto forget = [&](const QString &id) {
         meta.boardAt.remove(id);
         meta.boardSig.remove(id);
+        meta.boardKept.remove(id);
         meta.boardSent.remove(id);
         meta.boardSeen.remove(id);
         exchanged(id);
@@ -346,6 +332,7 @@ QCoro::Task<SyncReply<SyncDone>> run(SyncBackend *backend, QPointer<ModelContext
     auto settle = [&](const QString &id) {
         meta.boardSig.insert(id, *PictureExchange::lookedFor(factsOf(id)));
         meta.boardAt.insert(id, remote.value(id));
+        meta.boardKept.remove(id);
         unmark(id);
     };
     // A picture whose object another device removed goes here too, with its entries.
@@ -500,6 +487,7 @@ QCoro::Task<SyncReply<SyncDone>> run(SyncBackend *backend, QPointer<ModelContext
             }
             meta.boardSig.insert(send.id, send.sig);
             meta.boardAt.remove(send.id);
+            meta.boardKept.remove(send.id);
             unmark(send.id);
             uploaded.append(send.id);
         }
@@ -509,29 +497,40 @@ QCoro::Task<SyncReply<SyncDone>> run(SyncBackend *backend, QPointer<ModelContext
             co_return Reply::failure(*failed);
     }
 
-    // Objects of shots this device has seen and no longer has. A listing comes
-    // after the rows were read, so an object newer than the shoots document this
-    // device is in step with may belong to a shot it has not received yet.
-    // A shot whose picture this device exchanged is one it has seen, also once
-    // its shoot's copy here no longer names it (a shot deleted on its own).
+    // Objects of shots this device no longer has, decided like any other:
+    // one goes only where this device can tell it is the one it exchanged or
+    // sent. A shot whose picture this device exchanged is one it has seen,
+    // also once its shoot's copy here no longer names it (a shot deleted on
+    // its own, or by the server's copy this device took).
     QSet<QString> gone;
     for (const QMap<QString, QString> *entries :
-         {&meta.boardSig, &meta.boardAt, &meta.boardSent, &meta.boardSeen, &meta.boardLeftOut}) {
+         {&meta.boardSig, &meta.boardAt, &meta.boardSent, &meta.boardSeen, &meta.boardKept}) {
         for (auto it = entries->cbegin(); it != entries->cend(); ++it) {
             if (!shots.contains(it.key()))
                 gone.insert(it.key());
         }
     }
-    const QDateTime inStepAt = instant(meta.pulled.value(QStringLiteral("shoots")));
     QStringList strays;
     QStringList strayIDs;
-    for (auto it = remote.cbegin(); it != remote.cend(); ++it) {
-        if (shots.contains(it.key()) || !(seenShots.contains(it.key()) || gone.contains(it.key())))
-            continue;
-        const QDateTime at = instant(it.value());
-        if (at.isValid() && inStepAt.isValid() && at < inStepAt) {
-            strays.append(pathOf(uid, it.key()));
-            strayIDs.append(it.key());
+    bool forgotten = false;
+    for (const QString &id : std::as_const(gone)) {
+        PictureExchange::Action action = judge(id);
+        if (action == PictureExchange::Action::look) {
+            if (const auto failed = co_await lookAt(id))
+                co_return Reply::failure(*failed);
+            if (!context)
+                co_return Reply::failure(storeClosed());
+            action = judge(id);
+        }
+        if (action == PictureExchange::Action::removeThere) {
+            strays.append(pathOf(uid, id));
+            strayIDs.append(id);
+        } else if (action == PictureExchange::Action::forget) {
+            forget(id);
+            forgotten = true;
+        } else if (action == PictureExchange::Action::unmark) {
+            unmark(id);
+            forgotten = true;
         }
     }
     if (!strays.isEmpty()) {
@@ -539,16 +538,12 @@ QCoro::Task<SyncReply<SyncDone>> run(SyncBackend *backend, QPointer<ModelContext
         if (!removed.ok())
             co_return Reply::failure(removed.error());
     }
-    // What this device exchanged of a shot it no longer has goes once its
-    // object has: should another device keep the shot over the deletion, it
+    // What this device exchanged of a shot it no longer has goes with its
+    // object: should another device keep the shot over the deletion, it
     // comes back here as a new arrival and its picture is fetched, rather
     // than read as a picture removed here.
-    for (const QString &id : std::as_const(strayIDs))
+    for (const QString &id : std::as_const(strayIDs)) {
         remote.remove(id);
-    bool forgotten = false;
-    for (const QString &id : std::as_const(gone)) {
-        if (remote.contains(id))
-            continue;
         forget(id);
         forgotten = true;
     }
@@ -645,6 +640,7 @@ QCoro::Task<SyncReply<SyncDone>> run(SyncBackend *backend, QPointer<ModelContext
         held.insert(it.key(), Held{sig, bytes.value().size()});
         meta.boardSig.insert(it.key(), sig);
         meta.boardAt.insert(it.key(), it.value());
+        meta.boardKept.remove(it.key());
         meta.boardLeftOut.remove(it.key());
         unmark(it.key());
         if (++unsaved == picturesPerSave) {

@@ -51,9 +51,6 @@ struct Listing {
 };
 QCoro::Task<SyncReply<Listing>> list(SyncBackend *backend, const QString &uid);
 
-// Every shot id named in the cached shoots: the shots this device has seen.
-QSet<QString> shotsSeen(const SyncDocuments::Cache &cache);
-
 // What this device says of a shot's picture that cannot travel: one on the
 // server over the picture bound (or no picture) is left out here, one stored
 // here over the bound (or no picture) is not sent. Each names the shoot and
@@ -89,17 +86,21 @@ struct Hooks {
 // object itself was asked for and the server said it is not there: a listing
 // may leave objects out (while another device removes some, say).
 //
-// An object whose shot is not here is removed as a stray only when this device
-// can know that shot is gone: it has seen the shot (`seenShots`, or it exchanged
-// the shot's picture), and the object is older than the shoots document this
-// device is in step with (meta.pulled). Otherwise it may belong to a shot
-// another device has just added. The entries of a shot no longer here go once
-// its object has.
+// An object whose shot is not here is removed only when this device exchanged
+// that shot's picture and can tell the object is the one it exchanged or sent:
+// another may belong to a shot another device has just added, or hold a later
+// picture another device sent, which is that device's to remove once it sees
+// the shot gone. The entries of a shot no longer here go with its object, or
+// once another device's stands there.
+//
+// A shot kept here over its deletion elsewhere (meta.boardKept) sends its
+// picture again, unless an object other than the one last exchanged stands
+// there: that is a later change made elsewhere, and is fetched.
 //
 // A sent picture's object is recorded as this device's only when the listing
 // that follows the sends shows it with the length sent and, read, it holds
 // the picture sent; otherwise another device's later picture is fetched.
 QCoro::Task<SyncReply<SyncDone>> run(SyncBackend *backend, QPointer<ModelContext> context, const QString &uid,
-                                     SyncMeta &meta, QSet<QString> seenShots = {}, Hooks hooks = {});
+                                     SyncMeta &meta, Hooks hooks = {});
 
 } // namespace StoryboardSync

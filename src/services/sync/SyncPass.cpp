@@ -263,13 +263,12 @@ QCoro::Task<SyncReply<SyncDone>> SyncPass::pass(SyncBackend *backend, QPointer<M
     // entries a pull forgot included), and its first request may act on it.
     if (!context->save())
         co_return Reply::failure(context->lastFailure().text());
-    QSet<QString> seenShots = StoryboardSync::shotsSeen(cache);
     auto save = [cache = std::move(cache), cacheFile] { SyncCache::saveCache(cache, cacheFile); };
     co_await onWorker(std::move(save));
     if (!self || !context)
         co_return Reply::failure(storeClosed);
 
-    auto boards = co_await StoryboardSync::run(backend, context, uid, meta, std::move(seenShots), boardHooks);
+    auto boards = co_await StoryboardSync::run(backend, context, uid, meta, boardHooks);
     if (!boards.ok())
         co_return Reply::failure(boards.error());
     meta.storeDocuments();

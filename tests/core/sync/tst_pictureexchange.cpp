@@ -77,6 +77,28 @@ private slots:
         row("mark: removed here, an object to read", H::none, L::marked, T::other, A::look);
         row("mark: removed here after it arrived", H::none, L::marked, T::ours, A::removeThere);
         row("mark: removed here, another's there", H::none, L::marked, T::theirs, A::fetch);
+
+        row("kept over a deletion: removed there", H::same, L::kept, T::none, A::send);
+        row("kept over a deletion: still there", H::same, L::kept, T::recorded, A::send);
+        row("kept over a deletion: a later object there", H::same, L::kept, T::other, A::fetch);
+        row("kept over a deletion: changed here", H::changed, L::kept, T::other, A::send);
+        row("kept over a deletion: removed here", H::none, L::kept, T::recorded, A::removeThere);
+        row("kept over a deletion: removed here, a later object there", H::none, L::kept, T::other, A::fetch);
+        row("kept over a deletion: removed both sides", H::none, L::kept, T::none, A::forget);
+
+        row("shot gone: never exchanged, an object there", H::gone, L::nothing, T::other, A::nothing);
+        row("shot gone: the object exchanged", H::gone, L::exchanged, T::recorded, A::removeThere);
+        row("shot gone: another's object since", H::gone, L::exchanged, T::other, A::forget);
+        row("shot gone: nothing there", H::gone, L::exchanged, T::none, A::forget);
+        row("shot gone after a keep: the object exchanged", H::gone, L::kept, T::recorded, A::removeThere);
+        row("shot gone after a keep: another's object since", H::gone, L::kept, T::other, A::forget);
+        row("shot gone: an outcome to read", H::gone, L::unsettled, T::other, A::look);
+        row("shot gone: this device's outcome", H::gone, L::unsettled, T::ours, A::removeThere);
+        row("shot gone: another's over this device's outcome", H::gone, L::unsettled, T::theirs, A::forget);
+        row("shot gone: a mark never arrived", H::gone, L::marked, T::recorded, A::unmark);
+        row("shot gone: a mark arrived", H::gone, L::marked, T::ours, A::removeThere);
+        row("shot gone: another's over a mark", H::gone, L::marked, T::theirs, A::forget);
+        row("shot gone: a mark, nothing there", H::gone, L::marked, T::none, A::forget);
     }
     void table()
     {
@@ -97,30 +119,47 @@ private slots:
         QTest::addColumn<std::optional<QString>>("sent");
         QTest::addColumn<std::optional<QString>>("seen");
         QTest::addColumn<std::optional<QString>>("listed");
+        QTest::addColumn<std::optional<QString>>("kept");
+        QTest::addColumn<bool>("gone");
         QTest::addColumn<Action>("action");
         QTest::addColumn<std::optional<QString>>("lookedFor");
         const auto t0 = text("2026-01-01T10:00:00.000Z"), tB = text("2026-01-01T11:00:00.000Z"),
                    t1 = text("2026-01-01T12:00:00.000Z");
-        QTest::newRow("first pass, nothing listed then or now")
-            << text("a") << none() << none() << text("a") << none() << none() << Action::send << none();
+        QTest::newRow("first pass, nothing listed then or now") << text("a") << none() << none() << text("a") << none()
+                                                                << none() << none() << false << Action::send << none();
         QTest::newRow("another's object seen at the mark still stands")
-            << text("a") << text("o") << t0 << text("a") << tB << tB << Action::send << text("o");
+            << text("a") << text("o") << t0 << text("a") << tB << tB << none() << false << Action::send << text("o");
         QTest::newRow("mark against an object of another time")
-            << text("a") << text("o") << t0 << text("a") << tB << t1 << Action::look << text("a");
-        QTest::newRow("mark whose object went")
-            << text("a") << none() << none() << text("a") << tB << none() << Action::takeOff << text("a");
+            << text("a") << text("o") << t0 << text("a") << tB << t1 << none() << false << Action::look << text("a");
+        QTest::newRow("mark whose object went") << text("a") << none() << none() << text("a") << tB << none() << none()
+                                                << false << Action::takeOff << text("a");
         QTest::newRow("removed here, never arrived, last exchange stands")
-            << none() << text("o") << t0 << text("a") << t0 << t0 << Action::removeThere << text("o");
+            << none() << text("o") << t0 << text("a") << t0 << t0 << none() << false << Action::removeThere
+            << text("o");
         QTest::newRow("removed here, never arrived, another's stands")
-            << none() << text("o") << t0 << text("a") << tB << tB << Action::fetch << text("o");
+            << none() << text("o") << t0 << text("a") << tB << tB << none() << false << Action::fetch << text("o");
         QTest::newRow("removed here, never arrived, nothing there")
-            << none() << none() << none() << text("a") << none() << none() << Action::unmark << none();
+            << none() << none() << none() << text("a") << none() << none() << none() << false << Action::unmark
+            << none();
         QTest::newRow("removed here, never arrived, an earlier outcome to read")
-            << none() << text("o") << none() << text("a") << tB << tB << Action::look << text("o");
-        QTest::newRow("outcome without time")
-            << text("a") << text("a") << none() << none() << none() << t1 << Action::look << text("a");
+            << none() << text("o") << none() << text("a") << tB << tB << none() << false << Action::look << text("o");
+        QTest::newRow("outcome without time") << text("a") << text("a") << none() << none() << none() << t1 << none()
+                                              << false << Action::look << text("a");
         QTest::newRow("exchange of an object with no time")
-            << text("a") << text("a") << text("") << none() << none() << text("") << Action::nothing << text("a");
+            << text("a") << text("a") << text("") << none() << none() << text("") << none() << false << Action::nothing
+            << text("a");
+        QTest::newRow("kept, the object last exchanged stands")
+            << text("a") << text("a") << none() << none() << none() << t0 << t0 << false << Action::send << text("a");
+        QTest::newRow("kept, a later object there")
+            << text("a") << text("a") << none() << none() << none() << t1 << t0 << false << Action::fetch << text("a");
+        QTest::newRow("gone, the object exchanged stands") << none() << text("a") << t0 << none() << none() << t0
+                                                           << none() << true << Action::removeThere << text("a");
+        QTest::newRow("gone, another's object since")
+            << none() << text("a") << t0 << none() << none() << t1 << none() << true << Action::forget << text("a");
+        QTest::newRow("gone, a mark never arrived over the object exchanged")
+            << none() << text("o") << t0 << text("a") << t0 << t0 << none() << true << Action::removeThere << text("o");
+        QTest::newRow("gone, a mark over another's object")
+            << none() << none() << none() << text("a") << tB << t1 << none() << true << Action::look << text("a");
     }
     void facts()
     {
@@ -130,9 +169,11 @@ private slots:
         QFETCH(std::optional<QString>, sent);
         QFETCH(std::optional<QString>, seen);
         QFETCH(std::optional<QString>, listed);
+        QFETCH(std::optional<QString>, kept);
+        QFETCH(bool, gone);
         QFETCH(Action, action);
         QFETCH(std::optional<QString>, lookedFor);
-        const Facts facts{here, sig, at, sent, seen, listed, std::nullopt};
+        const Facts facts{here, sig, at, sent, seen, listed, std::nullopt, kept, gone};
         QCOMPARE(decide(facts), action);
         QCOMPARE(PictureExchange::lookedFor(facts), lookedFor);
         if (action != Action::look)
