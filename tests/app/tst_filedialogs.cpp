@@ -4,12 +4,14 @@
 // Review tab's file panel, which fits the window, speaks the user's language
 // and starts empty each time.
 #include "BlockingDrive.h"
+#include "ChecklistItem.h"
 #include "DriveLooks.h"
 #include "FilePickers.h"
 #include "GuiStallMeter.h"
 #include "InSight.h"
 #include "Journey.h"
 #include "PDFMakerLoader.h"
+#include "PlanFile.h"
 #include "PlanHome.h"
 #include "PlanTransfer.h"
 #include "Preferences.h"
@@ -1638,8 +1640,8 @@ private slots:
     // Saving a plan or a PDF over a file on a card that is full or
     // read-only: the file there stays as it was, and the alert says why,
     // naming the folder chosen, whether the write fails at once or only
-    // once it is flushed (a plan is small enough for a write to be
-    // buffered), and nothing is left beside it.
+    // once it is flushed (a plan under 16 KB, its checklist emptied here, is
+    // only buffered by the write), and nothing is left beside it.
     void savingOntoACardThatRefusesIt_data()
     {
         QTest::addColumn<QString>("dialog");
@@ -1647,23 +1649,28 @@ private slots:
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("full");
+        QTest::addColumn<bool>("smallPlan");
         QTest::addColumn<QString>("alert");
         QTest::addColumn<QString>("said");
-        QTest::newRow("plan export, full, en phone")
+        QTest::newRow("plan export, full, small plan, en phone")
             << "export"
-            << "en" << QSize(390, 844) << "harbour.lomvu.json" << true << "Couldn't export the plan"
+            << "en" << QSize(390, 844) << "harbour.lomvu.json" << true << true << "Couldn't export the plan"
             << "The file couldn't be saved in “%1”: the drive is full.";
-        QTest::newRow("plan export, read-only, pt desktop")
+        QTest::newRow("plan export, full, pt desktop")
             << "export"
-            << "pt" << QSize(1280, 800) << "harbour.lomvu.json" << false << "Não foi possível exportar o plano"
+            << "pt" << QSize(1280, 800) << "harbour.lomvu.json" << true << false << "Não foi possível exportar o plano"
+            << "Não foi possível guardar o ficheiro em “%1”: a unidade está cheia.";
+        QTest::newRow("plan export, read-only, small plan, pt desktop")
+            << "export"
+            << "pt" << QSize(1280, 800) << "harbour.lomvu.json" << false << true << "Não foi possível exportar o plano"
             << "Não foi possível guardar o ficheiro em “%1”: a unidade é só de leitura.";
         QTest::newRow("Save PDF As, full, pt desktop")
             << "pdf"
-            << "pt" << QSize(1280, 800) << "harbour-plan.pdf" << true << "Não foi possível guardar o PDF"
+            << "pt" << QSize(1280, 800) << "harbour-plan.pdf" << true << false << "Não foi possível guardar o PDF"
             << "Não foi possível guardar o ficheiro em “%1”: a unidade está cheia.";
         QTest::newRow("Save PDF As, read-only, en phone")
             << "pdf"
-            << "en" << QSize(390, 844) << "harbour-plan.pdf" << false << "Couldn't save the PDF"
+            << "en" << QSize(390, 844) << "harbour-plan.pdf" << false << false << "Couldn't save the PDF"
             << "The file couldn't be saved in “%1”: the drive is read-only.";
     }
     void savingOntoACardThatRefusesIt()
@@ -1673,6 +1680,7 @@ private slots:
         QFETCH(QSize, size);
         QFETCH(QString, name);
         QFETCH(bool, full);
+        QFETCH(bool, smallPlan);
         QFETCH(QString, alert);
         QFETCH(QString, said);
         FilePickers::forgetPlanFolder();
@@ -1703,6 +1711,12 @@ private slots:
             QTRY_VERIFY(j.findText(name, list));
             QVERIFY(j.settle());
             QVERIFY(j.click(QStringLiteral("fileDialogAccept")));
+            if (smallPlan) {
+                Shoot *shoot = j.context()->fetch<Shoot>().first();
+                for (ChecklistItem *item : QList<ChecklistItem *>(shoot->checklist()))
+                    j.context()->remove(item);
+                QVERIFY(PlanFile::exportShoot(shoot)->size() < 16 * 1024);
+            }
             QVERIFY(j.click(QStringLiteral("replaceFileButton")));
 
             QQuickItem *title = j.waitFor(QStringLiteral("alertTitle"));
