@@ -110,14 +110,45 @@ struct Written {
     int error = 0;
 };
 
+// Who decides first whether a write puts its file in place: the write, once
+// the file beside it is whole on the drive, or whoever stops waiting for it.
+// Only the rename follows the write's decision, and a drive may still hold
+// that: a write dropped before it never touches the file there, one dropped
+// after it may yet land.
+class WriteHold {
+public:
+    // Drops the write unless it has begun putting its file in place: false
+    // then (it may still land).
+    bool drop()
+    {
+        int seen = open;
+        return m_state.compare_exchange_strong(seen, dropped) || seen == dropped;
+    }
+    // The write's side: whether it goes on to put its file in place (it can
+    // no longer be dropped then).
+    bool place()
+    {
+        int seen = open;
+        return m_state.compare_exchange_strong(seen, placing);
+    }
+    bool isDropped() const { return m_state.load() == dropped; }
+
+private:
+    enum : int { open, dropped, placing };
+    std::atomic<int> m_state = open;
+};
+
 // Writes what `content` gives (called on that thread, so that a source file
 // is read there too; nothing when it gives nothing) to `path`, whole or not
-// at all: beside the file, then renamed over it. It runs on a thread of its
-// own that is never waited for, as every look does, since the drive the
-// user chose may stop answering. Once `drop` is set, a write not yet put in
-// place ends without touching the file there.
+// at all: beside the file, flushed and synced to the drive with each step
+// checked (a buffered write fails at the flush, a card stalls in the sync),
+// then renamed over it. It runs on a thread of its own that is never waited
+// for, as every look does, since the drive the user chose may stop
+// answering. A write dropped through `hold` before it is synced ends
+// without touching the file there; on any failure the file there stays as
+// it was and nothing is left beside it.
 QFuture<Written> writeWhole(const QString &path, std::function<std::optional<QByteArray>()> content,
-                            std::shared_ptr<const std::atomic<bool>> drop);
+                            std::shared_ptr<WriteHold> hold);
 // How many writes have not ended (tests wait for a dropped one to end).
 int writesUnderWay();
 

@@ -49,7 +49,8 @@ Dialog {
     }
 
     // What is being looked at: "open" (a row or path to open), "name" (a
-    // name to save as), "save" (the name to save, with its suffix). The
+    // name to save as), "path" (a path typed to save as or go to), "save"
+    // (the name to save, with its suffix). The
     // button waits for the answer; a dialog closed meanwhile awaits none
     // (the dialog is kept for its next opening, where its answer means
     // nothing).
@@ -72,7 +73,7 @@ Dialog {
     // The button, Return in a field, or a double click on a file.
     function take() {
         if (pathField.visible && pathField.text.trim() !== "")
-            look(saving ? "name" : "open", rows.typedUrl(pathField.text))
+            look(saving ? "path" : "open", rows.typedUrl(pathField.text))
         else if (saving)
             look("name", rows.typedUrl(nameField.text))
         else if (list.currentItem && list.currentItem.visible)
@@ -89,25 +90,28 @@ Dialog {
                 control.problem = why
                 return
             }
-            // A folder named is opened, as in any file dialog.
+            // A folder named is opened, as in any file dialog: one named in
+            // the name field leaves it; a path typed to go there leaves the
+            // name offered where it was, ready to save.
             if (isDir) {
                 rows.folder = url
-                pathField.visible = false
                 if (what === "name")
                     nameField.text = ""
+                if (what === "path")
+                    nameField.forceActiveFocus()
+                pathField.visible = false
                 return
             }
             if (what === "open") {
                 // As a desktop dialog does: it stays, and the path can be mended.
                 if (!exists)
-                    control.problem = Lang.t("This file doesn't exist: check its name and folder.",
-                                             "Este ficheiro não existe: verifica o nome e a pasta.")
+                    control.problem = rows.missingFile()
                 else
                     control.choose(url, exists)
                 return
             }
             const saved = rows.savedUrl(url, control.defaultSuffix)
-            if (what === "name" && saved.toString() !== url.toString())
+            if ((what === "name" || what === "path") && saved.toString() !== url.toString())
                 control.look("save", saved)
             else
                 control.choose(saved, exists)

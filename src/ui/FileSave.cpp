@@ -3,7 +3,10 @@
 #include "DriveLooks.h"
 #include "FolderListing.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QFutureWatcher>
+#include <cerrno>
 
 FileSave::FileSave(QObject *parent) : QObject(parent)
 {
@@ -17,25 +20,67 @@ FileSave::FileSave(QObject *parent) : QObject(parent)
 FileSave::~FileSave()
 {
     // A write nobody waits for any more is not left to land later unseen.
-    if (m_drop)
-        m_drop->store(true);
+    if (m_hold)
+        m_hold->drop();
 }
 
 QString FileSave::problem() const { return m_silent ? FolderListing::notAnswering() : QString(); }
 
-L FileSave::notSaved()
+L FileSave::failure(Outcome outcome, int error, const QString &path)
 {
-    return L("The file wasn't saved: its drive didn't answer.",
-             "O ficheiro não foi guardado: a unidade não respondeu.");
+    switch (outcome) {
+    case Outcome::written:
+        return {};
+    case Outcome::stopped:
+        return L("The file wasn't saved: its drive didn't answer.",
+                 "O ficheiro não foi guardado: a unidade não respondeu.");
+    case Outcome::stoppedPlacing:
+        return L("The drive didn't answer while the file was being put in place: once it answers, the file may "
+                 "be saved after all.",
+                 "A unidade não respondeu enquanto o ficheiro era posto no lugar: quando responder, o ficheiro "
+                 "pode ficar guardado.");
+    case Outcome::failed:
+        break;
+    }
+    L why;
+    switch (error) {
+    case 0:
+        return L("The file couldn't be saved.", "Não foi possível guardar o ficheiro.");
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        why = L("the drive is full", "a unidade está cheia");
+        break;
+    case EROFS:
+        why = L("the drive is read-only", "a unidade é só de leitura");
+        break;
+    case EACCES:
+    case EPERM:
+        why = L("Lomvu may not write in that folder", "o Lomvu não tem permissão para escrever nessa pasta");
+        break;
+    case ENOENT:
+    case ENOTDIR:
+        why = L("the folder isn't there", "a pasta não existe");
+        break;
+    case EIO:
+        why = L("the drive reported an error", "a unidade comunicou um erro");
+        break;
+    default:
+        why = L("the system reported an error", "o sistema comunicou um erro");
+        break;
+    }
+    const QString folder = QDir::toNativeSeparators(QFileInfo(path).absolutePath());
+    return L(QStringLiteral("The file couldn't be saved in “%1”: %2.").arg(folder, why.en),
+             QStringLiteral("Não foi possível guardar o ficheiro em “%1”: %2.").arg(folder, why.pt));
 }
 
 void FileSave::start(const QString &path, std::function<std::optional<QByteArray>()> content)
 {
     const bool was = saving();
-    if (m_drop)
-        m_drop->store(true);
+    if (m_hold)
+        m_hold->drop();
     m_path = path;
-    m_drop = std::make_shared<std::atomic<bool>>(false);
+    m_hold = std::make_shared<DriveLooks::WriteHold>();
     if (m_silent) {
         m_silent = false;
         emit problemChanged();
@@ -43,9 +88,9 @@ void FileSave::start(const QString &path, std::function<std::optional<QByteArray
     m_bound.start(FolderListing::answerBoundMs);
     // Owned here and told which write it waits for: an earlier write's end is not heard.
     auto *watcher = new QFutureWatcher<DriveLooks::Written>(this);
-    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, drop = m_drop] {
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, hold = m_hold] {
         watcher->deleteLater();
-        if (drop != m_drop)
+        if (hold != m_hold)
             return;
         const QFuture<DriveLooks::Written> future = watcher->future();
         if (future.resultCount() == 0) {
@@ -55,23 +100,22 @@ void FileSave::start(const QString &path, std::function<std::optional<QByteArray
         const DriveLooks::Written written = future.result();
         end(written.written ? Outcome::written : Outcome::failed, written.error);
     });
-    watcher->setFuture(DriveLooks::writeWhole(path, std::move(content), m_drop));
+    watcher->setFuture(DriveLooks::writeWhole(path, std::move(content), m_hold));
     if (!was)
         emit savingChanged();
 }
 
 void FileSave::stop()
 {
-    if (!m_drop)
+    if (!m_hold)
         return;
-    m_drop->store(true);
-    end(Outcome::stopped, 0);
+    end(m_hold->drop() ? Outcome::stopped : Outcome::stoppedPlacing, 0);
 }
 
 void FileSave::end(Outcome outcome, int error)
 {
     const QString path = m_path;
-    m_drop.reset();
+    m_hold.reset();
     m_path.clear();
     m_bound.stop();
     if (m_silent) {

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "DriveLooks.h"
 #include "L.h"
 
 #include <QObject>
 #include <QString>
 #include <QTimer>
-#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -17,13 +17,16 @@
 // look (FolderListing::answerBoundMs) is said not to answer, as the file
 // panels say of a folder, until it ends or the user stops waiting. One
 // write at a time: starting another, or stopping, drops the one under way
-// unless it is already in place, and its end is never heard, so a late end
-// cannot overwrite what followed it.
+// unless it is already being put in place, and its end is never heard, so
+// a late end cannot overwrite what followed it.
 class FileSave : public QObject {
     Q_OBJECT
 
 public:
-    enum class Outcome { written, failed, stopped };
+    // `stopped`: the file there was left as it was; `stoppedPlacing`: the
+    // user stopped waiting once only the rename was left, which the drive
+    // may still do when it answers.
+    enum class Outcome { written, failed, stopped, stoppedPlacing };
 
     explicit FileSave(QObject *parent = nullptr);
     ~FileSave() override;
@@ -33,13 +36,15 @@ public:
     // Stops waiting for the write under way: finished() follows at once, stopped.
     void stop();
 
-    bool saving() const { return m_drop != nullptr; }
+    bool saving() const { return m_hold != nullptr; }
     // The file being written, while saving.
     QString path() const { return m_path; }
     // Why the write has not ended: its drive is not answering; empty otherwise.
     QString problem() const;
-    // Said of a write the user stopped waiting for.
-    static L notSaved();
+    // What the user is told of a write to `path` that ended other than
+    // written: why, naming the folder chosen (a full or read-only drive, a
+    // folder Lomvu may not write in), or what is true of one stopped.
+    static L failure(Outcome outcome, int error, const QString &path);
 
 signals:
     void savingChanged();
@@ -52,7 +57,7 @@ private:
     void end(Outcome outcome, int error);
 
     QString m_path;
-    std::shared_ptr<std::atomic<bool>> m_drop; // set: the write under way is dropped
+    std::shared_ptr<DriveLooks::WriteHold> m_hold; // the write under way
     QTimer m_bound;
     bool m_silent = false;
 };

@@ -36,6 +36,13 @@ FolderListing::FolderListing(QObject *parent) : QAbstractListModel(parent)
 
 QString FolderListing::notAnswering() { return notAnsweringText.text(); }
 
+QString FolderListing::missingFile()
+{
+    return L("This file doesn't exist: check its name and folder.",
+             "Este ficheiro não existe: verifica o nome e a pasta.")
+        .text();
+}
+
 void FolderListing::setFolder(const QUrl &folder)
 {
     m_standIns.clear();

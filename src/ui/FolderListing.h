@@ -49,6 +49,8 @@ public:
     static constexpr int answerBoundMs = 2000;
     // What a panel says of a drive that has not answered within `answerBoundMs`.
     static QString notAnswering();
+    // What a panel says of a name or path typed that names no file.
+    Q_INVOKABLE static QString missingFile();
 
     QUrl folder() const { return m_folder; }
     void setFolder(const QUrl &folder);

@@ -4,12 +4,14 @@
 // Review tab's file panel, which fits the window, speaks the user's language
 // and starts empty each time.
 #include "BlockingDrive.h"
+#include "ChecklistItem.h"
 #include "DriveLooks.h"
 #include "FilePickers.h"
 #include "GuiStallMeter.h"
 #include "InSight.h"
 #include "Journey.h"
 #include "PDFMakerLoader.h"
+#include "PlanFile.h"
 #include "PlanHome.h"
 #include "PlanTransfer.h"
 #include "Preferences.h"
@@ -17,6 +19,7 @@
 #include "ReviewFilePicker.h"
 #include "ReviewRecord.h"
 #include "Shoot.h"
+#include "SmallDrive.h"
 #include "store/ModelContext.h"
 
 #include <QAccessible>
@@ -36,10 +39,12 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
 Q_IMPORT_QML_PLUGIN(LomvuPlugin)
+Q_DECLARE_METATYPE(BlockingDrive::Stall)
 
 namespace {
 // Its Documents holds a few plans, one with a long name, and a folder.
@@ -1111,7 +1116,7 @@ private slots:
             << "Só se podem rever ficheiros comuns: isto é um pipe, um dispositivo ou uma pasta.";
         QTest::newRow("missing, pt") << "pt"
                                      << "gone.mp4"
-                                     << "Este ficheiro já não existe.";
+                                     << "Este ficheiro não existe: verifica o nome e a pasta.";
     }
     void pipesAreNeitherListedNorTaken()
     {
@@ -1489,10 +1494,13 @@ private slots:
     // Saving a plan or a PDF over a file on a card whose reader stalls: the
     // file is written off the window's thread, which never looks at the card
     // and goes on answering. The window says it is saving, then that the
-    // drive is not answering; stopping the wait says the file was not saved.
-    // The file on the card stays as it was, even once the card answers
-    // again (the dropped write then ends without touching it), and so does
-    // the shoot.
+    // drive is not answering; stopping the wait says what became of the
+    // file. A card that stalls before the write, or in the sync of what was
+    // written (where a real card stalls: the rest went to the page cache),
+    // keeps the file there as it was, even once the card answers again (the
+    // dropped write then ends without touching it): the file was not saved.
+    // One that stalls in the rename that puts the file in place may still
+    // do it, and the window says so. The shoot stays as it was.
     void savingNeverWaitsOnACard_data()
     {
         QTest::addColumn<QString>("dialog");
@@ -1500,18 +1508,42 @@ private slots:
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("alert");
+        QTest::addColumn<BlockingDrive::Stall>("stall");
+        QTest::addColumn<QString>("said");
+        const QString notSaved = QStringLiteral("The file wasn't saved: its drive didn't answer.");
+        const QString notSavedPt = QStringLiteral("O ficheiro não foi guardado: a unidade não respondeu.");
+        using BlockingDrive::Stall;
         QTest::newRow("plan export, en phone") << "export"
                                                << "en" << QSize(390, 844) << "harbour.lomvu.json"
-                                               << "Couldn't export the plan";
+                                               << "Couldn't export the plan" << Stall::looks << notSaved;
         QTest::newRow("plan export, pt desktop") << "export"
                                                  << "pt" << QSize(1280, 800) << "harbour.lomvu.json"
-                                                 << "Não foi possível exportar o plano";
+                                                 << "Não foi possível exportar o plano" << Stall::looks << notSavedPt;
         QTest::newRow("Save PDF As, en desktop") << "pdf"
                                                  << "en" << QSize(1280, 800) << "harbour-plan.pdf"
-                                                 << "Couldn't save the PDF";
+                                                 << "Couldn't save the PDF" << Stall::looks << notSaved;
         QTest::newRow("Save PDF As, pt phone") << "pdf"
                                                << "pt" << QSize(390, 844) << "harbour-plan.pdf"
-                                               << "Não foi possível guardar o PDF";
+                                               << "Não foi possível guardar o PDF" << Stall::looks << notSavedPt;
+        QTest::newRow("plan export, in the sync, en desktop") << "export"
+                                                              << "en" << QSize(1280, 800) << "harbour.lomvu.json"
+                                                              << "Couldn't export the plan" << Stall::syncs << notSaved;
+        QTest::newRow("Save PDF As, in the sync, pt phone")
+            << "pdf"
+            << "pt" << QSize(390, 844) << "harbour-plan.pdf"
+            << "Não foi possível guardar o PDF" << Stall::syncs << notSavedPt;
+        QTest::newRow("plan export, in the rename, pt phone")
+            << "export"
+            << "pt" << QSize(390, 844) << "harbour.lomvu.json"
+            << "Não foi possível exportar o plano" << Stall::renames
+            << "A unidade não respondeu enquanto o ficheiro era posto no lugar: quando responder, o ficheiro "
+               "pode ficar guardado.";
+        QTest::newRow("Save PDF As, in the rename, en desktop")
+            << "pdf"
+            << "en" << QSize(1280, 800) << "harbour-plan.pdf"
+            << "Couldn't save the PDF" << Stall::renames
+            << "The drive didn't answer while the file was being put in place: once it answers, the file may be "
+               "saved after all.";
     }
     void savingNeverWaitsOnACard()
     {
@@ -1520,6 +1552,8 @@ private slots:
         QFETCH(QSize, size);
         QFETCH(QString, name);
         QFETCH(QString, alert);
+        QFETCH(BlockingDrive::Stall, stall);
+        QFETCH(QString, said);
         const bool pt = language == QLatin1String("pt");
         FilePickers::forgetPlanFolder();
         PlanHome home({}, {});
@@ -1551,14 +1585,14 @@ private slots:
         QVERIFY(j.waitFor(QStringLiteral("replaceFileTitle")));
         QVERIFY(j.settle());
 
-        BlockingDrive::stall(card);
+        BlockingDrive::stall(card, stall);
         GuiStallMeter meter;
         meter.start();
         QVERIFY(j.click(QStringLiteral("replaceFileButton")));
         QVERIFY2(!BlockingDrive::windowLooked(), "the window's thread looked at the card");
-        QQuickItem *title = j.waitFor(QStringLiteral("fileSavingTitle"));
-        QVERIFY(title);
-        QCOMPARE(title->property("text").toString(),
+        QQuickItem *saving = j.waitFor(QStringLiteral("fileSavingTitle"));
+        QVERIFY(saving);
+        QCOMPARE(saving->property("text").toString(),
                  (pt ? QStringLiteral("A guardar “%1”…") : QStringLiteral("Saving “%1”…")).arg(name));
         QTRY_VERIFY(BlockingDrive::waiting() > 0);
         // After a moment the drive is said not to answer.
@@ -1577,27 +1611,182 @@ private slots:
         const qint64 longest = meter.stop();
         QVERIFY2(longest < 1500, qPrintable(QString::number(longest)));
 
-        // Stopping the wait says the file was not saved, and nothing was.
+        // Stopping the wait says what became of the file.
         QVERIFY(j.click(QStringLiteral("fileSavingStop")));
-        QQuickItem *said = j.waitFor(QStringLiteral("alertTitle"));
-        QVERIFY(said);
-        QCOMPARE(said->property("text").toString(), alert);
+        QQuickItem *title = j.waitFor(QStringLiteral("alertTitle"));
+        QVERIFY(title);
+        QCOMPARE(title->property("text").toString(), alert);
         QQuickItem *message = j.find(QStringLiteral("alertMessage"));
         QVERIFY(message);
-        QCOMPARE(message->property("text").toString(),
-                 pt ? QStringLiteral("O ficheiro não foi guardado: a unidade não respondeu.")
-                    : QStringLiteral("The file wasn't saved: its drive didn't answer."));
+        QCOMPARE(message->property("text").toString(), said);
         QTRY_VERIFY(!j.find(QStringLiteral("fileSavingTitle")));
 
-        // The card answers: the write it was holding ends, and leaves the file there as it was.
+        // The card answers: the write it was holding ends, and leaves the
+        // file there as it was, or puts the whole new one in its place.
         BlockingDrive::answer();
         QTRY_COMPARE(DriveLooks::writesUnderWay(), 0);
-        QCOMPARE(contents(earlier), QByteArray("the client's copy"));
+        const QByteArray landed = contents(earlier);
+        if (stall == BlockingDrive::Stall::renames)
+            QVERIFY(landed.startsWith(dialog == QLatin1String("pdf") ? "%PDF" : "{"));
+        else
+            QCOMPARE(landed, QByteArray("the client's copy"));
         QCOMPARE(QDir(card).entryList(QDir::Files | QDir::Hidden), QStringList{name});
         QCOMPARE(j.context()->fetchCount<Shoot>(), 1);
         QCOMPARE(j.context()->fetch<Shoot>().first()->title(), QStringLiteral("Harbour"));
         QVERIFY(j.click(QStringLiteral("alertOkButton")));
         QTRY_VERIFY(!j.find(QStringLiteral("alertTitle")));
+    }
+
+    // Saving a plan or a PDF over a file on a card that is full or
+    // read-only: the file there stays as it was, and the alert says why,
+    // naming the folder chosen, whether the write fails at once or only
+    // once it is flushed (a plan under 16 KB, its checklist emptied here, is
+    // only buffered by the write), and nothing is left beside it.
+    void savingOntoACardThatRefusesIt_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("full");
+        QTest::addColumn<bool>("smallPlan");
+        QTest::addColumn<QString>("alert");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("plan export, full, small plan, en phone")
+            << "export"
+            << "en" << QSize(390, 844) << "harbour.lomvu.json" << true << true << "Couldn't export the plan"
+            << "The file couldn't be saved in “%1”: the drive is full.";
+        QTest::newRow("plan export, full, pt desktop")
+            << "export"
+            << "pt" << QSize(1280, 800) << "harbour.lomvu.json" << true << false << "Não foi possível exportar o plano"
+            << "Não foi possível guardar o ficheiro em “%1”: a unidade está cheia.";
+        QTest::newRow("plan export, read-only, small plan, pt desktop")
+            << "export"
+            << "pt" << QSize(1280, 800) << "harbour.lomvu.json" << false << true << "Não foi possível exportar o plano"
+            << "Não foi possível guardar o ficheiro em “%1”: a unidade é só de leitura.";
+        QTest::newRow("Save PDF As, full, pt desktop")
+            << "pdf"
+            << "pt" << QSize(1280, 800) << "harbour-plan.pdf" << true << false << "Não foi possível guardar o PDF"
+            << "Não foi possível guardar o ficheiro em “%1”: a unidade está cheia.";
+        QTest::newRow("Save PDF As, read-only, en phone")
+            << "pdf"
+            << "en" << QSize(390, 844) << "harbour-plan.pdf" << false << false << "Couldn't save the PDF"
+            << "The file couldn't be saved in “%1”: the drive is read-only.";
+    }
+    void savingOntoACardThatRefusesIt()
+    {
+        QFETCH(QString, dialog);
+        QFETCH(QString, language);
+        QFETCH(QSize, size);
+        QFETCH(QString, name);
+        QFETCH(bool, full);
+        QFETCH(bool, smallPlan);
+        QFETCH(QString, alert);
+        QFETCH(QString, said);
+        FilePickers::forgetPlanFolder();
+        PlanHome home({}, {});
+        const QString card = home.documents() + QStringLiteral("/CARD");
+        std::optional<SmallDrive> drive(std::in_place, card);
+        if (!drive->why().isEmpty())
+            QSKIP(qPrintable(QStringLiteral("no card can be made here: ") + drive->why()));
+        const QString earlier = card + u'/' + name;
+        {
+            QFile old(earlier);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            QVERIFY(old.write("the client's copy") > 0);
+        }
+        QVERIFY(full ? drive->fill() : drive->makeReadOnly());
+        const QStringList before = QDir(card).entryList(QDir::Files | QDir::Hidden);
+
+        {
+            Journey j;
+            Preferences::instance().setAppLanguage(language);
+            QVERIFY(j.start(size));
+            QQuickItem *list = openDialog(j, dialog, language == QLatin1String("pt"));
+            QVERIFY(list);
+            QQuickItem *row = nullptr;
+            QTRY_VERIFY((row = j.findText(QStringLiteral("CARD"), list)));
+            QVERIFY(j.settle());
+            QVERIFY(doubleClick(j, row));
+            QTRY_VERIFY(j.findText(name, list));
+            QVERIFY(j.settle());
+            QVERIFY(j.click(QStringLiteral("fileDialogAccept")));
+            if (smallPlan) {
+                Shoot *shoot = j.context()->fetch<Shoot>().first();
+                for (ChecklistItem *item : QList<ChecklistItem *>(shoot->checklist()))
+                    j.context()->remove(item);
+                QVERIFY(PlanFile::exportShoot(shoot)->size() < 16 * 1024);
+            }
+            QVERIFY(j.click(QStringLiteral("replaceFileButton")));
+
+            QQuickItem *title = j.waitFor(QStringLiteral("alertTitle"));
+            QVERIFY2(title, "the save was said to have worked");
+            QCOMPARE(title->property("text").toString(), alert);
+            QQuickItem *message = j.find(QStringLiteral("alertMessage"));
+            QVERIFY(message);
+            QCOMPARE(message->property("text").toString(), said.arg(card));
+            QTRY_COMPARE(DriveLooks::writesUnderWay(), 0);
+            QCOMPARE(contents(earlier), QByteArray("the client's copy"));
+            QCOMPARE(QDir(card).entryList(QDir::Files | QDir::Hidden), before);
+            QVERIFY(j.click(QStringLiteral("alertOkButton")));
+            QTRY_VERIFY(!j.find(QStringLiteral("alertTitle")));
+        }
+        // The card goes with the test.
+        drive.reset();
+        QVERIFY(!SmallDrive::isMounted(card));
+    }
+
+    // Going to a folder by typing its path (Ctrl+L) in a save dialog keeps
+    // the name the dialog offered, ready to save there, as a desktop
+    // dialog does; Return then saves it in that folder.
+    void typedFolderKeepsTheNameOffered_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("plan export, en") << "export"
+                                         << "en"
+                                         << "harbour.lomvu.json";
+        QTest::newRow("Save PDF As, pt") << "pdf"
+                                         << "pt"
+                                         << "harbour-plan.pdf";
+    }
+    void typedFolderKeepsTheNameOffered()
+    {
+        QFETCH(QString, dialog);
+        QFETCH(QString, language);
+        QFETCH(QString, name);
+        FilePickers::forgetPlanFolder();
+        PlanFolders folders;
+        const QString older = folders.documents() + QStringLiteral("/Older plans");
+        Journey j;
+        Preferences::instance().setAppLanguage(language);
+        QVERIFY(j.start({1280, 800}));
+        QQuickItem *list = openDialog(j, dialog, language == QLatin1String("pt"));
+        QVERIFY(list);
+        QTRY_COMPARE(listedFolder(list), QUrl::fromLocalFile(folders.documents()));
+        QQuickItem *nameField = j.find(QStringLiteral("fileNameTextField"));
+        QVERIFY(nameField);
+        QCOMPARE(nameField->property("text").toString(), name);
+        QVERIFY(j.settle());
+
+        j.key(Qt::Key_L, Qt::ControlModifier);
+        QQuickItem *path = j.waitFor(QStringLiteral("fileDialogPathField"));
+        QVERIFY(path);
+        QTRY_VERIFY(path->hasActiveFocus());
+        j.type(older);
+        j.key(Qt::Key_Return);
+        QTRY_COMPARE(listedFolder(list), QUrl::fromLocalFile(older));
+        QTRY_VERIFY(!QmlTestEnv::showing(path));
+        QCOMPARE(nameField->property("text").toString(), name);
+        QQuickItem *accept = j.find(QStringLiteral("fileDialogAccept"));
+        QVERIFY(accept);
+        QTRY_VERIFY(accept->isEnabled());
+        QTRY_VERIFY(nameField->hasActiveFocus());
+
+        j.key(Qt::Key_Return);
+        QTRY_VERIFY(!j.find(QStringLiteral("fileDialogListView")));
+        QTRY_VERIFY(QFile::exists(older + u'/' + name));
     }
 
     // A camera's card names its files in capitals: every file dialog lists

@@ -460,7 +460,8 @@ private slots:
         QCOMPARE(contents(target.filePath(QStringLiteral("for-client.pdf"))), contents(logic.file()));
         logic.saveAs(target.filePath(QStringLiteral("missing/x.pdf")));
         QTRY_VERIFY(logic.saveFailed());
-        QVERIFY(logic.saveFailure().startsWith(QLatin1String("The PDF couldn't be saved there: ")));
+        QCOMPARE(logic.saveFailure(), QStringLiteral("The file couldn't be saved in “%1”: the folder isn't there.")
+                                          .arg(target.filePath(QStringLiteral("missing"))));
         QCOMPARE(saved.count(), 1);
         QVERIFY(!logic.failed());
     }

@@ -365,11 +365,14 @@ private slots:
         // A folder that does not exist: the failure is reported and nothing is written.
         QSignalSpy exported(&transfer, &PlanTransfer::exported);
         transfer.exportTo(shoot, QUrl::fromLocalFile(m_files.filePath(QStringLiteral("missing/x.lomvu.json"))));
-        QTRY_COMPARE(transfer.exportError(), QStringLiteral("The file couldn't be saved."));
+        const QString missing = m_files.filePath(QStringLiteral("missing"));
+        QTRY_COMPARE(transfer.exportError(),
+                     QStringLiteral("The file couldn't be saved in “%1”: the folder isn't there.").arg(missing));
         QVERIFY(!transfer.isSaving());
         QCOMPARE(exported.count(), 0);
         Preferences::instance().setAppLanguage(QStringLiteral("pt"));
-        QCOMPARE(transfer.exportError(), QStringLiteral("Não foi possível guardar o ficheiro."));
+        QCOMPARE(transfer.exportError(),
+                 QStringLiteral("Não foi possível guardar o ficheiro em “%1”: a pasta não existe.").arg(missing));
         transfer.clearExportError();
         QCOMPARE(transfer.exportError(), QString());
 

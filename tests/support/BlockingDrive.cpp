@@ -10,6 +10,7 @@
 #include <dlfcn.h>
 #include <mutex>
 #include <thread>
+#include <unistd.h>
 
 namespace BlockingDrive {
 namespace {
@@ -17,6 +18,7 @@ struct State {
     std::mutex mutex;
     std::condition_variable answered;
     std::atomic<bool> stalled = false;
+    std::atomic<Stall> at = Stall::looks;
     char root[4096] = {};
     size_t rootLength = 0;
     std::thread::id window;
@@ -32,11 +34,11 @@ State &state()
 }
 } // namespace
 
-// `path` waits as a look at the card does.
-void look(const char *path)
+// `path`, reached at `at`, waits as the card does.
+void wait(Stall at, const char *path)
 {
     State &s = state();
-    if (!s.stalled.load() || !path || std::strncmp(path, s.root, s.rootLength) != 0 ||
+    if (!s.stalled.load() || s.at.load() != at || !path || std::strncmp(path, s.root, s.rootLength) != 0 ||
         (path[s.rootLength] != '\0' && path[s.rootLength] != '/'))
         return;
     if (std::this_thread::get_id() == s.window) {
@@ -50,7 +52,20 @@ void look(const char *path)
     --s.waiting;
 }
 
-void stall(const QString &root)
+void look(const char *path) { wait(Stall::looks, path); }
+
+// A descriptor's file waits as a sync on the card does.
+void sync(int fd)
+{
+    if (!state().stalled.load() || state().at.load() != Stall::syncs)
+        return;
+    char path[4096] = {};
+    const QByteArray link = "/proc/self/fd/" + QByteArray::number(fd);
+    if (::readlink(link.constData(), path, sizeof path - 1) > 0)
+        wait(Stall::syncs, path);
+}
+
+void stall(const QString &root, Stall at)
 {
     State &s = state();
     const QByteArray path = QFile::encodeName(root);
@@ -59,7 +74,9 @@ void stall(const QString &root)
     s.rootLength = std::strlen(s.root);
     s.window = std::this_thread::get_id();
     s.windowLooked = false;
-    ReviewFilePicker::setDriveWait([](const QString &looked) { look(QFile::encodeName(looked).constData()); });
+    s.at = at;
+    if (at == Stall::looks)
+        ReviewFilePicker::setDriveWait([](const QString &looked) { look(QFile::encodeName(looked).constData()); });
     s.stalled = true;
 }
 
@@ -91,6 +108,12 @@ int blockingLstat(const char *path, void *buf) __asm__("lstat");
 int blockingLstat64(const char *path, void *buf) __asm__("lstat64");
 int blockingAccess(const char *path, int mode) __asm__("access");
 void *blockingOpendir(const char *path) __asm__("opendir");
+int blockingFsync(int fd) __asm__("fsync");
+int blockingFdatasync(int fd) __asm__("fdatasync");
+int blockingSyncfs(int fd) __asm__("syncfs");
+int blockingRename(const char *from, const char *to) __asm__("rename");
+int blockingRenameat(int fromDir, const char *from, int toDir, const char *to) __asm__("renameat");
+int blockingRenameat2(int fromDir, const char *from, int toDir, const char *to, unsigned flags) __asm__("renameat2");
 
 int blockingStatx(int dirfd, const char *path, int flags, unsigned mask, void *buf)
 {
@@ -133,5 +156,42 @@ void *blockingOpendir(const char *path)
     static const auto real = BlockingDrive::next<void *(*)(const char *)>("opendir");
     BlockingDrive::look(path);
     return real(path);
+}
+int blockingFsync(int fd)
+{
+    static const auto real = BlockingDrive::next<int (*)(int)>("fsync");
+    BlockingDrive::sync(fd);
+    return real(fd);
+}
+int blockingFdatasync(int fd)
+{
+    static const auto real = BlockingDrive::next<int (*)(int)>("fdatasync");
+    BlockingDrive::sync(fd);
+    return real(fd);
+}
+int blockingSyncfs(int fd)
+{
+    static const auto real = BlockingDrive::next<int (*)(int)>("syncfs");
+    BlockingDrive::sync(fd);
+    return real(fd);
+}
+// A rename waits by the name it puts in place (a relative one never is on the card).
+int blockingRename(const char *from, const char *to)
+{
+    static const auto real = BlockingDrive::next<int (*)(const char *, const char *)>("rename");
+    BlockingDrive::wait(BlockingDrive::Stall::renames, to);
+    return real(from, to);
+}
+int blockingRenameat(int fromDir, const char *from, int toDir, const char *to)
+{
+    static const auto real = BlockingDrive::next<int (*)(int, const char *, int, const char *)>("renameat");
+    BlockingDrive::wait(BlockingDrive::Stall::renames, to);
+    return real(fromDir, from, toDir, to);
+}
+int blockingRenameat2(int fromDir, const char *from, int toDir, const char *to, unsigned flags)
+{
+    static const auto real = BlockingDrive::next<int (*)(int, const char *, int, const char *, unsigned)>("renameat2");
+    BlockingDrive::wait(BlockingDrive::Stall::renames, to);
+    return real(fromDir, from, toDir, to, flags);
 }
 }

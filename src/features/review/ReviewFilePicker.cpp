@@ -322,6 +322,7 @@ void ReviewFilePicker::lookAtTyped(const QString &typed, const QUrl &folder)
     struct Found {
         QUrl folder;
         std::optional<L> problem;
+        bool missing = false; // said as every file panel says it
     };
     const int look = ++m_typedLook;
     const QString path = FolderListing::typedPath(typed, folder);
@@ -339,7 +340,9 @@ void ReviewFilePicker::lookAtTyped(const QString &typed, const QUrl &folder)
         if (watcher->future().resultCount() == 0)
             return;
         const Found found = watcher->future().result();
-        answer(found.folder, found.problem ? found.problem->text() : QString());
+        answer(found.folder, found.missing   ? FolderListing::missingFile()
+                             : found.problem ? found.problem->text()
+                                             : QString());
     });
     m_typedBound.disconnect(this);
     connect(&m_typedBound, &QTimer::timeout, this, [answer] { answer({}, notAnswering()); });
@@ -351,6 +354,9 @@ void ReviewFilePicker::lookAtTyped(const QString &typed, const QUrl &folder)
             wait(path);
         if (QFileInfo(path).isDir())
             return {QUrl::fromLocalFile(path), std::nullopt};
+        // A name typed may never have existed: the review's own "no longer exists" is for a file it was given.
+        if (RegularFile::check(path) == RegularFile::Problem::missing)
+            return {QUrl(), std::nullopt, true};
         return {QUrl(), MediaAnalyzer::unopenable(path)};
     }));
 }

@@ -63,20 +63,10 @@ ClientShareLogic::ClientShareLogic(QObject *parent)
     connect(m_save, &FileSave::savingChanged, this, &ClientShareLogic::savingChanged);
     connect(m_save, &FileSave::problemChanged, this, &ClientShareLogic::saveProblemChanged);
     connect(m_save, &FileSave::finished, this, [this](const QString &path, FileSave::Outcome outcome, int error) {
-        switch (outcome) {
-        case FileSave::Outcome::written:
+        if (outcome == FileSave::Outcome::written)
             emit saved(path);
-            return;
-        case FileSave::Outcome::failed: {
-            const L why = StoreError::fromErrno(error, QStringLiteral("Could not save the PDF")).reason;
-            saveFailedFor(L(QStringLiteral("The PDF couldn't be saved there: %1.").arg(why.en),
-                            QStringLiteral("Não foi possível guardar o PDF aí: %1.").arg(why.pt)));
-            return;
-        }
-        case FileSave::Outcome::stopped:
-            saveFailedFor(FileSave::notSaved());
-            return;
-        }
+        else
+            saveFailedFor(FileSave::failure(outcome, error, path));
     });
     // A message about an earlier file does not stand for a new one.
     connect(this, &ClientShareLogic::fileChanged, this, [this] { setOpenFailure(QString()); });

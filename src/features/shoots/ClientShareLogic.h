@@ -114,7 +114,8 @@ public:
     // written, or `saveFailed` (at once when no PDF is made).
     Q_INVOKABLE void saveAs(const QVariant &target);
     // Stops waiting for a copy whose drive does not answer: it is not
-    // written, and `saveFailure` says so.
+    // written (unless only its rename was left, which the drive may still
+    // do), and `saveFailure` says which.
     Q_INVOKABLE void stopSaving();
     // The name of the file a save to `target` writes, for the question asked
     // before one that exists is replaced.

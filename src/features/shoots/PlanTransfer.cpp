@@ -29,19 +29,13 @@ PlanTransfer::PlanTransfer(ModelContext *context, QObject *parent)
 {
     connect(m_save, &FileSave::savingChanged, this, &PlanTransfer::savingChanged);
     connect(m_save, &FileSave::problemChanged, this, &PlanTransfer::saveProblemChanged);
-    connect(m_save, &FileSave::finished, this, [this](const QString &path, FileSave::Outcome outcome) {
-        switch (outcome) {
-        case FileSave::Outcome::written:
-            FilePickers::rememberPlanFolder(QUrl::fromLocalFile(path));
-            emit exported(path);
-            return;
-        case FileSave::Outcome::failed:
-            setExportError(writeFailure);
-            return;
-        case FileSave::Outcome::stopped:
-            setExportError(FileSave::notSaved());
+    connect(m_save, &FileSave::finished, this, [this](const QString &path, FileSave::Outcome outcome, int error) {
+        if (outcome != FileSave::Outcome::written) {
+            setExportError(FileSave::failure(outcome, error, path));
             return;
         }
+        FilePickers::rememberPlanFolder(QUrl::fromLocalFile(path));
+        emit exported(path);
     });
 }
 

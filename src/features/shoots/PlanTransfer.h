@@ -100,7 +100,8 @@ public:
     // (at once when there is nothing to write).
     Q_INVOKABLE void exportTo(QObject *shoot, const QVariant &target);
     // Stops waiting for a plan file whose drive does not answer: it is not
-    // written, and `exportError` says so.
+    // written (unless only its rename was left, which the drive may still
+    // do), and `exportError` says which.
     Q_INVOKABLE void stopSaving();
     // The name of the file an export to `target` writes, for the question.
     Q_INVOKABLE static QString exportFileName(const QVariant &target);
