@@ -1956,6 +1956,55 @@ private slots:
             QCOMPARE(heard(), left);
         }
     }
+
+    void readersToggleChooses_data()
+    {
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QString>("prefix");
+        QTest::addColumn<QStringList>("picks"); // in order; the last one twice
+        QTest::addColumn<QSize>("size");
+        const QStringList types{QStringLiteral("typeTile_wedding"), QStringLiteral("typeTile_product")};
+        QTest::newRow("shoot types, phone") << "type"
+                                            << "typeTile_" << types << QSize(390, 844);
+        QTest::newRow("shoot types, desktop") << "type"
+                                              << "typeTile_" << types << QSize(1280, 800);
+        QTest::newRow("medium, phone") << "medium"
+                                       << "mediumButton_"
+                                       << QStringList{QStringLiteral("mediumButton_photo"),
+                                                      QStringLiteral("mediumButton_video")}
+                                       << QSize(390, 844);
+    }
+
+    // A reader's default action on a radio button over the bus is Toggle: on
+    // every option it chooses as a press does, and only the option chosen is
+    // heard chosen, also when the chosen one is toggled again.
+    void readersToggleChooses()
+    {
+        QFETCH(QString, group);
+        QFETCH(QString, prefix);
+        QFETCH(QStringList, picks);
+        QFETCH(QSize, size);
+        ScreenReader reader;
+        Journey j;
+        QVERIFY(j.start(size));
+        QQuickItem *within = openChoice(j, group);
+        QVERIFY(within);
+        ScreenReader::arrive();
+        picks << picks.last();
+        for (const QString &pick : std::as_const(picks)) {
+            QQuickItem *option = j.waitFor(pick, within);
+            QVERIFY2(option && j.reveal(option), qPrintable(pick));
+            QAccessibleActionInterface *actions = QAccessible::queryAccessibleInterface(option)->actionInterface();
+            QVERIFY2(actions && actions->actionNames().contains(QAccessibleActionInterface::toggleAction()),
+                     qPrintable(pick));
+            actions->doAction(QAccessibleActionInterface::toggleAction());
+            QVERIFY(j.settle());
+            QString heard;
+            const QStringList faults = choiceHeard(within, prefix, &heard, QAccessible::RadioButton);
+            QVERIFY2(faults.isEmpty(), qPrintable(pick + QStringLiteral(": ") + faults.join(QStringLiteral("; "))));
+            QCOMPARE(heard, pick);
+        }
+    }
 };
 
 QTEST_MAIN(TestAccessibility)
