@@ -161,7 +161,7 @@ Dialog {
                 padding: 0
                 opacity: model.month === grid.month ? 1 : 0.35
                 text: model.day
-                contentItem: Label {
+                contentItem: ButtonLabel {
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                     text: day.text
