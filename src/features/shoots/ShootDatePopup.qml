@@ -128,8 +128,8 @@ Dialog {
             month: popup.month
             year: popup.year
             locale: Qt.locale(Lang.t("en_GB", "pt_PT"))
-            // One Tab stop for the whole grid, the day the keyboard is on: the
-            // arrows go from day to day.
+            // One Tab stop for the whole grid, the day the keyboard is on (the
+            // grid itself is none): the arrows go from day to day.
             focusPolicy: Qt.NoFocus
             activeFocusOnTab: false
             Accessible.name: Lang.t("Day", "Dia")
@@ -146,7 +146,8 @@ Dialog {
                 readonly property bool chosen: popup.logic && model.year === popup.logic.date.getFullYear()
                                                && model.month === popup.logic.date.getMonth()
                                                && model.day === popup.logic.date.getDate()
-                // The keyboard's day, marked while it has the focus.
+                // The day the keyboard is on: the grid's Tab stop, marked while
+                // it has the focus.
                 readonly property bool atCursor: model.year === popup.cursor.getFullYear()
                                                  && model.month === popup.cursor.getMonth()
                                                  && model.day === popup.cursor.getDate()
