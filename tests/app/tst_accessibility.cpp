@@ -22,6 +22,7 @@
 #include <QDir>
 #include <QHash>
 #include <QImage>
+#include <QLocale>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -1955,6 +1956,162 @@ private slots:
                      qPrintable(where(left)));
             QCOMPARE(heard(), left);
         }
+    }
+
+    void readersToggleChooses_data()
+    {
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QString>("prefix");
+        QTest::addColumn<QStringList>("picks"); // in order; the last one twice
+        QTest::addColumn<QSize>("size");
+        const QStringList types{QStringLiteral("typeTile_wedding"), QStringLiteral("typeTile_product")};
+        QTest::newRow("shoot types, phone") << "type"
+                                            << "typeTile_" << types << QSize(390, 844);
+        QTest::newRow("shoot types, desktop") << "type"
+                                              << "typeTile_" << types << QSize(1280, 800);
+        QTest::newRow("medium, phone") << "medium"
+                                       << "mediumButton_"
+                                       << QStringList{QStringLiteral("mediumButton_photo"),
+                                                      QStringLiteral("mediumButton_video")}
+                                       << QSize(390, 844);
+    }
+
+    // A reader's default action on a radio button over the bus is Toggle: on
+    // every option it chooses as a press does, and only the option chosen is
+    // heard chosen, also when the chosen one is toggled again.
+    void readersToggleChooses()
+    {
+        QFETCH(QString, group);
+        QFETCH(QString, prefix);
+        QFETCH(QStringList, picks);
+        QFETCH(QSize, size);
+        ScreenReader reader;
+        Journey j;
+        QVERIFY(j.start(size));
+        QQuickItem *within = openChoice(j, group);
+        QVERIFY(within);
+        ScreenReader::arrive();
+        picks << picks.last();
+        for (const QString &pick : std::as_const(picks)) {
+            QQuickItem *option = j.waitFor(pick, within);
+            QVERIFY2(option && j.reveal(option), qPrintable(pick));
+            QAccessibleActionInterface *actions = QAccessible::queryAccessibleInterface(option)->actionInterface();
+            QVERIFY2(actions && actions->actionNames().contains(QAccessibleActionInterface::toggleAction()),
+                     qPrintable(pick));
+            actions->doAction(QAccessibleActionInterface::toggleAction());
+            QVERIFY(j.settle());
+            QString heard;
+            const QStringList faults = choiceHeard(within, prefix, &heard, QAccessible::RadioButton);
+            QVERIFY2(faults.isEmpty(), qPrintable(pick + QStringLiteral(": ") + faults.join(QStringLiteral("; "))));
+            QCOMPARE(heard, pick);
+        }
+    }
+
+    void dayGridIsHeard_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("language");
+        QTest::newRow("phone en") << QSize(390, 844) << QStringLiteral("en");
+        QTest::newRow("desktop pt") << QSize(1280, 800) << QStringLiteral("pt");
+    }
+
+    // The new shoot's date popup as a reader hears it: Tab lands on the
+    // chosen day, told as it takes the keyboard by its whole date and heard
+    // chosen; the arrows take the keyboard from day to day, into the next
+    // month too, each day told by its date and heard not chosen; Return
+    // chooses the day the keyboard is on, and it alone is heard chosen.
+    void dayGridIsHeard()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QString, language);
+        const bool pt = language == QLatin1String("pt");
+        const QLocale locale(pt ? QStringLiteral("pt_PT") : QStringLiteral("en_GB"));
+        Journey j;
+        Preferences::instance().setAppLanguage(language);
+        QVERIFY(j.start(size));
+        QVERIFY(j.openTab(titles(language).shoots));
+        QVERIFY(j.click(QStringLiteral("planShootButton")));
+        QQuickItem *form = j.waitFor(QStringLiteral("newShootForm"));
+        QVERIFY(form);
+        QObject *logic = nullptr;
+        for (QObject *o : form->findChildren<QObject *>())
+            if (o->metaObject()->indexOfMethod("setDay(int,int,int)") >= 0)
+                logic = o;
+        QVERIFY(logic);
+        const QDate start = logic->property("date").toDateTime().date();
+        QQuickItem *button = j.waitFor(QStringLiteral("dateButton"));
+        QVERIFY(j.reveal(button));
+        QVERIFY(j.click(button));
+        QQuickItem *grid = j.waitFor(QStringLiteral("dayGrid"));
+        QVERIFY(grid);
+        QVERIFY(j.settle());
+        ScreenReader::arrive();
+        toldFocus().clear();
+        previousFocusHandler() = QAccessible::installUpdateHandler(recordFocus);
+        const auto deaf = qScopeGuard([] {
+            QAccessible::installUpdateHandler(previousFocusHandler());
+            previousFocusHandler() = nullptr;
+        });
+
+        // What the reader was last told took the keyboard, if it is a day
+        // heard as `day` and chosen or not; else what it heard.
+        auto heard = [&](const QDate &day, bool chosen) -> QString {
+            QObject *told = toldFocus().isEmpty() ? nullptr : toldFocus().last().data();
+            QAccessibleInterface *iface = told ? QAccessible::queryAccessibleInterface(told) : nullptr;
+            if (!iface)
+                return QStringLiteral("nothing told");
+            const QString name = iface->text(QAccessible::Name);
+            const QAccessible::State state = iface->state();
+            if (told != j.focused() || !name.contains(locale.toString(day, QLocale::LongFormat)) ||
+                iface->role() != QAccessible::RadioButton || !state.checkable || bool(state.checked) != chosen)
+                return QStringLiteral("%1 \"%2\"%3%4")
+                    .arg(roleName(iface->role()), name, state.checkable ? QString() : QStringLiteral(" no choice"),
+                         state.checked ? QStringLiteral(" chosen") : QString());
+            return {};
+        };
+        // The days heard chosen, by their names.
+        auto chosenDays = [&] {
+            QStringList out;
+            walk(QAccessible::queryAccessibleInterface(grid), [&](QAccessibleInterface *iface) {
+                if (!iface->state().invisible && iface->state().checked)
+                    out << iface->text(QAccessible::Name);
+            });
+            return out;
+        };
+
+        QVERIFY(j.tabTo([&](QQuickItem *item) { return item == grid || grid->isAncestorOf(item); }, 10));
+        QTRY_COMPARE(heard(start, true), QString());
+        // Five weeks on and a day back: another month.
+        QDate at = start;
+        for (const auto &[key, days] : QList<std::pair<Qt::Key, int>>{{Qt::Key_Right, 1},
+                                                                      {Qt::Key_Down, 7},
+                                                                      {Qt::Key_Down, 7},
+                                                                      {Qt::Key_Down, 7},
+                                                                      {Qt::Key_Down, 7},
+                                                                      {Qt::Key_Down, 7},
+                                                                      {Qt::Key_Left, -1},
+                                                                      {Qt::Key_Left, -1}}) {
+            j.key(key);
+            at = at.addDays(days);
+            QTRY_COMPARE(heard(at, false), QString());
+        }
+        QVERIFY(at.month() != start.month());
+        j.key(Qt::Key_Return);
+        QTRY_COMPARE(logic->property("date").toDateTime().date(), at);
+        QVERIFY(j.settle());
+        QCOMPARE(chosenDays(),
+                 QStringList{QAccessible::queryAccessibleInterface(j.focused())->text(QAccessible::Name)});
+        QVERIFY(chosenDays().first().contains(locale.toString(at, QLocale::LongFormat)));
+        // A click chooses too, and the keyboard goes with it.
+        QQuickItem *clicked = nullptr;
+        for (QQuickItem *day : grid->property("contentItem").value<QQuickItem *>()->childItems())
+            if (day->property("text").toString() == QLatin1String("15"))
+                clicked = day;
+        QVERIFY(j.click(clicked));
+        QTRY_COMPARE(logic->property("date").toDateTime().date(), QDate(at.year(), at.month(), 15));
+        QVERIFY(j.settle());
+        QCOMPARE(j.focused(), clicked);
+        QCOMPARE(chosenDays(), QStringList{QAccessible::queryAccessibleInterface(clicked)->text(QAccessible::Name)});
     }
 };
 

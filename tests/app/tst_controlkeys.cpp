@@ -491,7 +491,7 @@ private slots:
         QQuickItem *grid = j.waitFor(QStringLiteral("dayGrid"));
         QVERIFY(grid);
         QVERIFY(j.settle());
-        QVERIFY(tabToName(j, QStringLiteral("dayGrid"), 10));
+        QVERIFY(tabToName(j, QStringLiteral("cursorDay"), 10));
         QCOMPARE(nameOf(grid), language == QLatin1String("pt") ? QStringLiteral("Dia") : QStringLiteral("Day"));
         QVERIFY(marked(j.find(QStringLiteral("cursorDay"), grid)));
         // Five weeks on and a day back: another month.

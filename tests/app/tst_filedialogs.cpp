@@ -18,6 +18,7 @@
 #include "QmlTestEnv.h"
 #include "ReviewFilePicker.h"
 #include "ReviewRecord.h"
+#include "ScreenReader.h"
 #include "Shoot.h"
 #include "SmallDrive.h"
 #include "store/ModelContext.h"
@@ -27,6 +28,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFont>
+#include <QPointer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -246,6 +248,52 @@ bool doubleClickByHand(QQuickWindow *window, QQuickItem *row, QObject *listing)
     press(QEvent::MouseButtonRelease);
     t += QTest::mouseDoubleClickInterval;
     return true;
+}
+
+// What a listening screen reader is told takes the keyboard, in order, with
+// what it hears there: the element's name and description.
+struct ToldFocus {
+    QPointer<QObject> object;
+    QString heard;
+};
+QList<ToldFocus> &toldFocus()
+{
+    static QList<ToldFocus> told;
+    return told;
+}
+QAccessible::UpdateHandler &previousHandler()
+{
+    static QAccessible::UpdateHandler previous = nullptr;
+    return previous;
+}
+void recordFocus(QAccessibleEvent *event)
+{
+    if (QAccessibleInterface *iface = event->type() == QAccessible::Focus ? event->accessibleInterface() : nullptr)
+        toldFocus().append(
+            {event->object(), iface->text(QAccessible::Name) + u'\n' + iface->text(QAccessible::Description)});
+    if (previousHandler())
+        previousHandler()(event);
+}
+
+// The popup (its item) that `item` shows in, if any.
+QQuickItem *popupOf(QQuickItem *item)
+{
+    while (item && !item->inherits("QQuickPopupItem"))
+        item = item->parentItem();
+    return item;
+}
+
+// The first element a reader was told took the keyboard inside `popup`
+// since `from`, or the end of the list.
+qsizetype toldInside(QQuickItem *popup, qsizetype from = 0)
+{
+    const QList<ToldFocus> &told = toldFocus();
+    for (qsizetype i = from; i < told.size(); ++i) {
+        auto *item = qobject_cast<QQuickItem *>(told.at(i).object.data());
+        if (popup && item && (item == popup || popup->isAncestorOf(item)))
+            return i;
+    }
+    return told.size();
 }
 
 } // namespace
@@ -2092,6 +2140,116 @@ private slots:
         }
         QVERIFY(doubleClick(j, row));
         QTRY_VERIFY(!j.find(review ? QStringLiteral("reviewFileList") : QStringLiteral("fileDialogListView")));
+    }
+
+    void savingIsHeard_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("plan export, en phone") << "export"
+                                               << "en" << QSize(390, 844) << "harbour.lomvu.json";
+        QTest::newRow("plan export, pt desktop") << "export"
+                                                 << "pt" << QSize(1280, 800) << "harbour.lomvu.json";
+        QTest::newRow("Save PDF As, pt phone") << "pdf"
+                                               << "pt" << QSize(390, 844) << "harbour-plan.pdf";
+    }
+
+    // A save over a file on a card that stalls, with a screen reader
+    // listening: the Replace question opens with a button holding the
+    // keyboard; the saving popup is a dialog named by what it shows, told of
+    // as it shows; Stop Waiting is heard with the reason beside it; the alert
+    // that the file wasn't saved is named and told of with what it says,
+    // and Return on its button closes it.
+    void savingIsHeard()
+    {
+        QFETCH(QString, dialog);
+        QFETCH(QString, language);
+        QFETCH(QSize, size);
+        QFETCH(QString, name);
+        const bool pt = language == QLatin1String("pt");
+        FilePickers::forgetPlanFolder();
+        PlanHome home({}, {});
+        const QString card = home.documents() + QStringLiteral("/CARD");
+        QVERIFY(QDir().mkpath(card));
+        {
+            QFile old(card + u'/' + name);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("the client's copy");
+        }
+
+        Journey j;
+        const auto answer = qScopeGuard([] { BlockingDrive::answer(); });
+        Preferences::instance().setAppLanguage(language);
+        QVERIFY(j.start(size));
+        ScreenReader::arrive();
+        toldFocus().clear();
+        previousHandler() = QAccessible::installUpdateHandler(recordFocus);
+        const auto deaf = qScopeGuard([] {
+            QAccessible::installUpdateHandler(previousHandler());
+            previousHandler() = nullptr;
+            QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(false);
+        });
+        QQuickItem *list = openDialog(j, dialog, pt);
+        QVERIFY(list);
+        QQuickItem *row = nullptr;
+        QTRY_VERIFY((row = j.findText(QStringLiteral("CARD"), list)));
+        QVERIFY(j.settle());
+        QVERIFY(doubleClick(j, row));
+        QTRY_VERIFY(j.findText(name, list));
+        QVERIFY(j.settle());
+        const qsizetype asked = toldFocus().size();
+        QVERIFY(j.click(QStringLiteral("fileDialogAccept")));
+
+        // The question: a button of it holds the keyboard, and the reader is told.
+        QQuickItem *question = popupOf(j.waitFor(QStringLiteral("replaceFileTitle")));
+        QVERIFY(question);
+        QTRY_VERIFY(toldInside(question, asked) < toldFocus().size());
+        QVERIFY(j.settle());
+        QQuickItem *holding = j.focused();
+        QVERIFY2(holding && question->isAncestorOf(holding) && holding->inherits("QQuickAbstractButton"),
+                 qPrintable(holding ? holding->objectName() : QStringLiteral("nothing")));
+
+        // The saving popup, before the card is said not to answer.
+        BlockingDrive::stall(card);
+        const qsizetype saving = toldFocus().size();
+        QVERIFY(j.click(QStringLiteral("replaceFileButton")));
+        QQuickItem *title = j.waitFor(QStringLiteral("fileSavingTitle"));
+        QVERIFY(title);
+        QQuickItem *popup = popupOf(title);
+        QAccessibleInterface *popupHeard = QAccessible::queryAccessibleInterface(popup);
+        QCOMPARE(popupHeard->role(), QAccessible::Dialog);
+        QCOMPARE(popupHeard->text(QAccessible::Name), title->property("text").toString());
+        QQuickItem *problem = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((problem = j.find(QStringLiteral("fileSavingProblem"))), 10000);
+        const qsizetype shown = toldInside(popup, saving);
+        QVERIFY2(shown < toldFocus().size(), "nothing in the saving popup was told");
+        QVERIFY2(toldFocus().at(shown).object != j.find(QStringLiteral("fileSavingStop")),
+                 "the popup was told of only once Stop Waiting showed");
+        // Stop Waiting takes the keyboard, heard with the reason.
+        QQuickItem *stop = j.find(QStringLiteral("fileSavingStop"));
+        QTRY_VERIFY(!toldFocus().isEmpty() && toldFocus().last().object == stop);
+        QVERIFY2(toldFocus().last().heard.contains(problem->property("text").toString()),
+                 qPrintable(toldFocus().last().heard));
+
+        // The alert: named by its title, told of with what it says.
+        const qsizetype failed = toldFocus().size();
+        QVERIFY(j.click(stop));
+        QQuickItem *said = j.waitFor(QStringLiteral("alertTitle"));
+        QVERIFY(said);
+        QQuickItem *alert = popupOf(said);
+        QAccessibleInterface *alertHeard = QAccessible::queryAccessibleInterface(alert);
+        QCOMPARE(alertHeard->role(), QAccessible::Dialog);
+        QCOMPARE(alertHeard->text(QAccessible::Name), said->property("text").toString());
+        QTRY_VERIFY(toldInside(alert, failed) < toldFocus().size());
+        const QString message = j.find(QStringLiteral("alertMessage"))->property("text").toString();
+        QVERIFY(!message.isEmpty());
+        const ToldFocus &heard = toldFocus().at(toldInside(alert, failed));
+        QVERIFY2(heard.heard.contains(message), qPrintable(heard.heard));
+        QVERIFY(j.settle());
+        j.key(Qt::Key_Return);
+        QTRY_VERIFY(!j.find(QStringLiteral("alertTitle")));
     }
 };
 

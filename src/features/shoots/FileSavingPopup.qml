@@ -6,9 +6,15 @@ import Lomvu
 // Shown while a file the user chose is written: the write runs off the
 // window's thread, and a drive that stops answering is said to, with a way
 // to stop waiting for it. It opens and closes with `saving`.
-Popup {
+//
+// A dialog named by what it shows. The keyboard goes in as it opens, so that
+// a screen reader says it: to the busy indicator while there is nothing to
+// do, to "Stop Waiting" once the drive is said not to answer, heard with why.
+Dialog {
     id: popup
     objectName: "fileSavingPopup"
+    title: Lang.t("Saving “%1”…", "A guardar “%1”…").arg(popup.fileName)
+    header: Item { visible: false }
 
     property bool saving: false
     // The file's name, and why the write has not ended (empty while all is well).
@@ -17,9 +23,15 @@ Popup {
     signal stopChosen()
 
     onSavingChanged: saving ? open() : close()
+    onOpened: takeKeyboard()
+    // Once the button shows and says why.
+    onProblemChanged: if (popup.problem !== "") Qt.callLater(popup.takeKeyboard)
+    function takeKeyboard() {
+        if (popup.opened)
+            (popup.problem !== "" ? stopButton : indicator).forceActiveFocus(Qt.TabFocusReason)
+    }
 
     modal: true
-    // The keyboard comes here, so that "Stop Waiting" is reached once shown.
     focus: true
     parent: Overlay.overlay
     anchors.centerIn: parent
@@ -37,7 +49,7 @@ Popup {
             id: savingTitle
             objectName: "fileSavingTitle"
             Layout.fillWidth: true
-            text: Lang.t("Saving “%1”…", "A guardar “%1”…").arg(popup.fileName)
+            text: popup.title
             textFormat: Text.PlainText
             font: Theme.headline
             color: Theme.label
@@ -45,6 +57,7 @@ Popup {
             wrapMode: Text.Wrap
         }
         BusyIndicator {
+            id: indicator
             objectName: "fileSavingIndicator"
             Layout.alignment: Qt.AlignHCenter
             running: popup.visible
@@ -62,12 +75,13 @@ Popup {
             wrapMode: Text.WordWrap
         }
         KitTextButton {
+            id: stopButton
             objectName: "fileSavingStop"
             visible: popup.problem !== ""
-            focus: visible
             Layout.alignment: Qt.AlignHCenter
             text: Lang.t("Stop Waiting", "Deixar de esperar")
             Accessible.name: text
+            Accessible.description: popup.problem
             onClicked: popup.stopChosen()
         }
     }

@@ -20,6 +20,10 @@ Dialog {
     onClosed: if (!replacing) cancelChosen()
 
     modal: true
+    focus: true
+    // A button holds the keyboard from the start, so that a screen reader
+    // says the question and Return answers it.
+    onOpened: replaceButton.forceActiveFocus(Qt.TabFocusReason)
     parent: Overlay.overlay
     anchors.centerIn: parent
     width: parent ? Math.min(420, parent.width - 4 * Theme.margin) : 320
@@ -59,6 +63,7 @@ Dialog {
             horizontalAlignment: Text.AlignHCenter
         }
         KitTextButton {
+            id: replaceButton
             objectName: "replaceFileButton"
             Layout.fillWidth: true
             destructive: true

@@ -4,13 +4,17 @@ import QtQuick.Layouts
 import Lomvu
 
 // A small modal alert: a title, an optional message from outside (shown as
-// plain text) and one "OK" button that only closes it.
+// plain text) and one "OK" button that only closes it. It is named by its
+// title, and its button takes the keyboard as it opens, heard with the
+// message: a screen reader says the alert, and Return closes it.
 Dialog {
     id: alert
 
     property string message
 
     modal: true
+    focus: true
+    onOpened: okButton.forceActiveFocus(Qt.TabFocusReason)
     parent: Overlay.overlay
     anchors.centerIn: parent
     width: parent ? Math.min(400, parent.width - 4 * Theme.margin) : 320
@@ -54,10 +58,12 @@ Dialog {
 
     footer: DialogButtonBox {
         Button {
+            id: okButton
             objectName: "alertOkButton"
             text: "OK"
             flat: true
             Accessible.name: text
+            Accessible.description: alert.message
             DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
         }
     }

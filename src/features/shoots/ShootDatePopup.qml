@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import QtQuick.Templates as T
 import Lomvu
 
 // Picks the day from a month grid and the call time by hour and minute. A
@@ -44,17 +45,33 @@ Dialog {
         cursor = new Date(y, m, Math.min(cursor.getDate(), last), 12)
     }
 
-    // Moves the cursor by days; the month shown follows it.
+    // Moves the cursor by days; the month shown follows it, and so does the
+    // keyboard, from day to day.
     function moveCursor(days) {
         const d = new Date(cursor.getFullYear(), cursor.getMonth(), cursor.getDate() + days, 12)
+        const keys = grid.activeFocus
         cursor = d
         month = d.getMonth()
         year = d.getFullYear()
+        if (keys)
+            focusCursor()
+    }
+    function focusCursor() {
+        const cells = grid.contentItem.children
+        for (let i = 0; i < cells.length; ++i)
+            if (cells[i].atCursor === true)
+                cells[i].forceActiveFocus(Qt.TabFocusReason)
     }
 
-    function pickCursor() {
+    // A day chosen by a click or a key: the cursor, and the keyboard if it is
+    // in the grid, go to it.
+    function pick(date) {
+        const keys = grid.activeFocus
+        cursor = new Date(date.getFullYear(), date.getMonth(), date.getDate(), 12)
         if (logic)
-            logic.setDay(cursor.getFullYear(), cursor.getMonth() + 1, cursor.getDate())
+            logic.setDay(date.getFullYear(), date.getMonth() + 1, date.getDate())
+        if (keys)
+            focusCursor()
     }
 
     background: Rectangle {
@@ -111,44 +128,61 @@ Dialog {
             month: popup.month
             year: popup.year
             locale: Qt.locale(Lang.t("en_GB", "pt_PT"))
-            // One Tab stop for the whole grid: the arrows go from day to day.
-            focusPolicy: Qt.TabFocus
+            // One Tab stop for the whole grid, the day the keyboard is on (the
+            // grid itself is none): the arrows go from day to day.
+            focusPolicy: Qt.NoFocus
+            activeFocusOnTab: false
             Accessible.name: Lang.t("Day", "Dia")
-            Accessible.description: popup.cursor.toLocaleDateString(grid.locale, Locale.LongFormat)
             Keys.onLeftPressed: popup.moveCursor(-1)
             Keys.onRightPressed: popup.moveCursor(1)
             Keys.onUpPressed: popup.moveCursor(-7)
             Keys.onDownPressed: popup.moveCursor(7)
-            Keys.onReturnPressed: popup.pickCursor()
-            Keys.onEnterPressed: popup.pickCursor()
-            Keys.onSpacePressed: popup.pickCursor()
-            delegate: Label {
-                id: dayLabel
+            // Each day is an option of the one choice of a date, heard by its
+            // whole date and as chosen while it is drawn chosen; the keyboard
+            // is on a day of its own, so that a screen reader says it.
+            delegate: T.RadioButton {
+                id: day
                 required property var model
                 readonly property bool chosen: popup.logic && model.year === popup.logic.date.getFullYear()
                                                && model.month === popup.logic.date.getMonth()
                                                && model.day === popup.logic.date.getDate()
-                // The keyboard's day, marked while the grid has the focus.
-                readonly property bool atCursor: grid.activeFocus && model.year === popup.cursor.getFullYear()
+                // The day the keyboard is on: the grid's Tab stop, marked while
+                // it has the focus.
+                readonly property bool atCursor: model.year === popup.cursor.getFullYear()
                                                  && model.month === popup.cursor.getMonth()
                                                  && model.day === popup.cursor.getDate()
                 objectName: atCursor ? "cursorDay" : ""
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
+                checkable: false
+                autoExclusive: false
+                indicator: null
+                // Until the keyboard has left it for the cursor's new day.
+                focusPolicy: atCursor || activeFocus ? Qt.TabFocus : Qt.NoFocus
+                implicitWidth: implicitContentWidth
+                implicitHeight: implicitContentHeight
+                padding: 0
                 opacity: model.month === grid.month ? 1 : 0.35
                 text: model.day
-                font: Theme.body
-                color: chosen ? Theme.background : Theme.label
-                background: Rectangle {
-                    color: dayLabel.chosen ? Theme.accent : "transparent"
-                    radius: height / 2
-                    border.width: dayLabel.atCursor ? 2 : 0
-                    border.color: dayLabel.chosen ? Theme.label : Theme.accent
+                contentItem: ButtonLabel {
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    text: day.text
+                    font: Theme.body
+                    color: day.chosen ? Theme.background : Theme.label
                 }
-            }
-            onClicked: date => {
-                popup.cursor = new Date(date.getFullYear(), date.getMonth(), date.getDate(), 12)
-                popup.logic.setDay(date.getFullYear(), date.getMonth() + 1, date.getDate())
+                background: Rectangle {
+                    color: day.chosen ? Theme.accent : "transparent"
+                    radius: height / 2
+                    border.width: day.activeFocus ? 2 : 0
+                    border.color: day.chosen ? Theme.label : Theme.accent
+                }
+                ChoiceHeard.chosen: day.chosen
+                Accessible.name: new Date(model.year, model.month, model.day, 12)
+                                 .toLocaleDateString(grid.locale, Locale.LongFormat)
+                Accessible.onPressAction: day.clicked()
+                Accessible.onToggleAction: day.clicked()
+                Keys.onReturnPressed: event => { if (!event.isAutoRepeat) day.clicked() }
+                Keys.onEnterPressed: event => { if (!event.isAutoRepeat) day.clicked() }
+                onClicked: popup.pick(new Date(model.year, model.month, model.day, 12))
             }
         }
         RowLayout {
