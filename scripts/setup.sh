@@ -13,9 +13,9 @@ packages=(
   qml6-module-qtqml qml6-module-qtqml-workerscript qml6-module-qtquick
   qml6-module-qtquick-controls qml6-module-qtquick-templates qml6-module-qtquick-layouts
   qml6-module-qtquick-window qml6-module-qtquick-shapes
-  qml6-module-qtqml-models qml6-module-qt-labs-platform qml6-module-qtcore qml6-module-qttest qml6-module-qt5compat-graphicaleffects qml6-module-qtcharts
-  qml6-module-qtmultimedia qml6-module-qtwebengine
-  qt6-webengine-dev qml6-module-qt-labs-folderlistmodel
+  qml6-module-qtqml-models qml6-module-qtcharts qml6-module-qtmultimedia
+  # the PDF renderer drives the browser engine from C++, through no QML module
+  qt6-webengine-dev
   # the accessibility test turns the screen-reader interface on in process
   qt6-base-private-dev
   # reading rendered PDFs back in tests, checking the desktop entry

@@ -2,11 +2,11 @@ import QtQuick
 import QtQuick.Controls
 import Lomvu
 
-// A row of a RowList, or a tile of a RowGrid: one Tab stop per list (the
-// current row), the focus marked, Return, Enter and Space open it (or do
-// `enterAction`), the menu key asks for its actions and Delete for its
-// removal, and a screen reader hears it as one element, named by `name` and
-// described by `description`. It is heard only while on screen (RowInView).
+// A row of a RowList: one Tab stop per list (the current row), the focus
+// marked, Return, Enter and Space open it (or do `enterAction`), the menu
+// key asks for its actions and Delete for its removal, and a screen reader
+// hears it as one element, named by `name` and described by `description`.
+// It is heard only while on screen (RowInView).
 ItemDelegate {
     id: row
 
@@ -19,17 +19,15 @@ ItemDelegate {
     signal menuRequested()
     signal deleteRequested()
 
-    // The list or grid showing the row.
-    readonly property Item view: ListView.view ? ListView.view : GridView.view
+    // The list showing the row.
+    readonly property Item view: ListView.view
 
     // Only the list's stop row is a Tab stop, and a clicked row keeps the
     // keyboard, as its list's current row (RowInView).
     RowInView.tracked: true
 
-    // A list's row spans the list; a grid's tile fills its cell but for
-    // the gap between tiles.
-    width: ListView.view ? ListView.view.width : GridView.view ? GridView.view.cellWidth - GridView.view.spacing : implicitWidth
-    height: GridView.view ? GridView.view.cellHeight - GridView.view.spacing : implicitHeight
+    // A list's row spans the list.
+    width: ListView.view ? ListView.view.width : implicitWidth
     leftPadding: Theme.margin
     rightPadding: Theme.margin
     topPadding: 10

@@ -2,9 +2,10 @@ import QtQuick
 import Lomvu
 
 // The grid form of RowList, for a handful of tiles inside a scrolling page
-// (a picker of kinds): ListRow tiles laid out in `columns` even columns, all
-// built at once, the page doing the scrolling. Each cell holds its tile and
-// the gap after it, so the grid's width takes one gap past its last column.
+// (the kinds of shoot, each a ChoiceTile): tiles laid out in `columns` even
+// columns, all built at once, the page doing the scrolling. Each cell holds
+// its tile and the gap after it, so the grid's width takes one gap past its
+// last column.
 // It keeps the list's rules: one Tab stop (the current tile), arrows across
 // and down from it, keys acting only on a tile in sight and an arrow from
 // one out of sight going to a tile in sight (the window's key filter), each

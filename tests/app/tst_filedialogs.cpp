@@ -775,7 +775,7 @@ private slots:
         QList<MountedVolume> mounted{{media + QStringLiteral("/ram"), QStringLiteral("RAM"), "tmpfs", true},
                                      {media + QStringLiteral("/Slow"), QStringLiteral("Slow"), "vfat", false}};
         ReviewFilePicker::setVolumeSource([&mounted] { return mounted; }, {media});
-        const auto restore = qScopeGuard([] { ReviewFilePicker::setVolumeSource({}); });
+        const auto restore = qScopeGuard([] { QmlTestEnv::hideMachineDrives(); });
 
         Journey j;
         Preferences::instance().setAppLanguage(language);
@@ -874,7 +874,7 @@ private slots:
                                           });
         const auto restore = qScopeGuard([letGo] {
             letGo();
-            ReviewFilePicker::setVolumeSource({});
+            QmlTestEnv::hideMachineDrives();
         });
 
         Journey j;
@@ -1084,7 +1084,7 @@ private slots:
                 return QList<MountedVolume>{{card, QStringLiteral("CARD"), "exfat", true}};
             },
             {media});
-        const auto restore = qScopeGuard([] { ReviewFilePicker::setVolumeSource({}); });
+        const auto restore = qScopeGuard([] { QmlTestEnv::hideMachineDrives(); });
 
         Journey j;
         // The card answers before the window goes, whatever happened.

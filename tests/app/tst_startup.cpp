@@ -555,7 +555,6 @@ private slots:
         // The first screen's icons come through the icon provider: an image
         // file would load every image format plugin and its libraries.
         QTest::newRow("image format plugins") << QByteArray("/imageformats/");
-        QTest::newRow("Qt Quick Dialogs") << QByteArray("libqtquickdialogsplugin");
     }
     void startsWithoutHeavyLibraries()
     {

@@ -18,6 +18,15 @@ QByteArray json(const QJsonValue &value)
     return QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact);
 }
 
+// Any JSON value as text, a plain one (a number, a text) too.
+QByteArray valueText(const QJsonValue &value)
+{
+    if (value.isArray() || value.isObject())
+        return json(value);
+    const QByteArray wrapped = json(QJsonArray{value});
+    return wrapped.mid(1, wrapped.size() - 2);
+}
+
 QString uuid() { return QUuid::createUuid().toString(QUuid::WithoutBraces).toLower(); }
 
 QString base64Url(const QByteArray &bytes)
@@ -196,6 +205,8 @@ int BackendStandIn::rowCount(const QString &uid) const { return int(m_rows.value
 void BackendStandIn::setRow(const QString &uid, const QString &key, const QJsonValue &value)
 {
     m_rows[uid][key] = {value, now()};
+    // A test's large document is put in its text here, while nothing waits.
+    m_valueTexts[uid][key] = valueText(value);
 }
 
 QStringList BackendStandIn::objectPaths(const QString &bucket) const { return m_objects.value(bucket).keys(); }
@@ -652,11 +663,30 @@ BackendStandIn::Answer BackendStandIn::rest(const Request &r)
         };
 
         if (r.method == "GET") {
-            QJsonArray rows;
+            // Each row's value as text made once, not at every request: a
+            // large one kept the client waiting, on this same thread, for
+            // longer than it waits for a byte.
+            QByteArray rows = "[";
             if (!c.uid.isEmpty()) // row-level security: the caller's rows only
-                for (const QString &key : m_rows.value(c.uid).keys())
-                    rows.append(rowJson(c.uid, key));
-            return {200, json(rows)};
+                for (const QString &key : m_rows.value(c.uid).keys()) {
+                    if (rows.size() > 1)
+                        rows += ',';
+                    QJsonObject columns = rowJson(c.uid, key);
+                    if (!columns.contains(QStringLiteral("value"))) {
+                        rows += json(columns);
+                        continue;
+                    }
+                    columns.remove(QStringLiteral("value"));
+                    QByteArray &text = m_valueTexts[c.uid][key];
+                    if (text.isNull())
+                        text = valueText(m_rows[c.uid][key].first);
+                    const QByteArray others = json(columns);
+                    rows += others.left(others.size() - 1); // the other columns, open
+                    rows += columns.isEmpty() ? "\"value\":" : ",\"value\":";
+                    rows += text;
+                    rows += '}';
+                }
+            return {200, rows + ']'};
         }
         if (r.method == "PATCH")
             return patchUserData(r, c, rowJson);
@@ -694,6 +724,7 @@ BackendStandIn::Answer BackendStandIn::rest(const Request &r)
                             restError("23505",
                                       "duplicate key value violates unique constraint \"user_data_user_id_key_key\"")};
                 m_rows[uid][key] = {row.value("value"), now()};
+                m_valueTexts[uid].remove(key);
                 out.append(rowJson(uid, key));
             }
             if (!represent)
@@ -714,6 +745,7 @@ BackendStandIn::Answer BackendStandIn::rest(const Request &r)
         m_objectsLeftAtRpc = int(std::count_if(m_objects[bucketName].keyBegin(), m_objects[bucketName].keyEnd(),
                                                [&](const QString &p) { return p.startsWith(c.uid + u'/'); }));
         m_rows.remove(c.uid);
+        m_valueTexts.remove(c.uid);
         for (auto &s : m_sessions)
             if (s.uid == c.uid)
                 s.revoked = true;
@@ -801,9 +833,11 @@ BackendStandIn::Answer BackendStandIn::patchUserData(const Request &r, const Cal
                 continue;
             if (stampFilter && timestampMicros(m_rows[c.uid][key].second) != stampFilter)
                 continue;
-            if (changes.contains(QStringLiteral("value")))
+            if (changes.contains(QStringLiteral("value"))) {
                 m_rows[c.uid][key] = {changes.value(QStringLiteral("value")),
                                       m_stampsKept ? m_rows[c.uid][key].second : now()};
+                m_valueTexts[c.uid].remove(key);
+            }
             out.append(rowJson(c.uid, key));
         }
     }

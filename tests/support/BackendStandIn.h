@@ -199,6 +199,7 @@ private:
     QStringList m_allowedRedirects{QStringLiteral("lomvu://auth-callback")};
 
     QMap<QString, QMap<QString, std::pair<QJsonValue, QString>>> m_rows; // uid -> key -> value, updated_at
+    QHash<QString, QHash<QString, QByteArray>> m_valueTexts;             // uid -> key -> the value as JSON text
     QMap<QString, QMap<QString, StoredObject>> m_objects;                // bucket -> path -> object
     qint64 m_lastStamp = 0;
     int m_rpcCalls = 0;

@@ -3,6 +3,7 @@
 #include "EngineSetup.h"
 #include "LomvuApp.h"
 #include "Preferences.h"
+#include "ReviewFilePicker.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -94,6 +95,18 @@ bool inView(QQuickItem *item, QPointF at)
     return true;
 }
 } // namespace
+
+void QmlTestEnv::hideMachineDrives()
+{
+    ReviewFilePicker::setVolumeSource([] { return QList<MountedVolume>(); });
+}
+
+namespace {
+void hideMachineDrivesAtStart() { QmlTestEnv::hideMachineDrives(); }
+} // namespace
+// Before any test function runs: a test may set drives of its own before its
+// first window, and keeps them.
+Q_COREAPP_STARTUP_FUNCTION(hideMachineDrivesAtStart)
 
 QmlTestEnv::QmlTestEnv()
 {

@@ -39,6 +39,15 @@ public:
     static QQuickItem *currentPage(QQuickWindow *window);
     void unload();
 
+    // --- places ---
+    // The review's file panel offers no drive but those the test sets up
+    // itself (ReviewFilePicker::setVolumeSource): memory cards mounted on the
+    // machine running the tests would add places, shrink the panel's list
+    // and change what a test finds. Set in every test that links this
+    // harness as its application object is made; a test that sets drives of
+    // its own comes back to this, never to the machine's.
+    static void hideMachineDrives();
+
     // --- finding items ---
     // The first item of that objectName under `root` (a window, an item or a
     // popup), shown or not.
