@@ -365,6 +365,19 @@ QCoro::Task<SyncReply<SyncDone>> run(SyncBackend *backend, QPointer<ModelContext
         looked.insert(id, {at, bytes.ok() && signature(bytes.value()) == *wanted});
         co_return std::nullopt;
     };
+    // The table's verdict for `id`, reading its object first where it asks to;
+    // why the pass cannot go on, if it cannot.
+    auto judgeLooking = [&](const QString &id, PictureExchange::Action &action) -> QCoro::Task<std::optional<QString>> {
+        action = judge(id);
+        if (action != PictureExchange::Action::look)
+            co_return std::nullopt;
+        if (const auto failed = co_await lookAt(id))
+            co_return failed;
+        if (!context)
+            co_return storeClosed();
+        action = judge(id);
+        co_return std::nullopt;
+    };
 
     // Every shot decided against the first listing. Removals and sends are
     // gathered; fetches and pictures taken off wait for the listing that
@@ -386,14 +399,9 @@ QCoro::Task<SyncReply<SyncDone>> run(SyncBackend *backend, QPointer<ModelContext
             if (!context)
                 co_return Reply::failure(storeClosed());
         }
-        PictureExchange::Action action = judge(id);
-        if (action == PictureExchange::Action::look) {
-            if (const auto failed = co_await lookAt(id))
-                co_return Reply::failure(*failed);
-            if (!context)
-                co_return Reply::failure(storeClosed());
-            action = judge(id);
-        }
+        PictureExchange::Action action = PictureExchange::Action::nothing;
+        if (const auto failed = co_await judgeLooking(id, action))
+            co_return Reply::failure(*failed);
         switch (action) {
         case PictureExchange::Action::removeThere:
             withdrawn.append(id);
@@ -514,14 +522,9 @@ QCoro::Task<SyncReply<SyncDone>> run(SyncBackend *backend, QPointer<ModelContext
     QStringList strayIDs;
     bool forgotten = false;
     for (const QString &id : std::as_const(gone)) {
-        PictureExchange::Action action = judge(id);
-        if (action == PictureExchange::Action::look) {
-            if (const auto failed = co_await lookAt(id))
-                co_return Reply::failure(*failed);
-            if (!context)
-                co_return Reply::failure(storeClosed());
-            action = judge(id);
-        }
+        PictureExchange::Action action = PictureExchange::Action::nothing;
+        if (const auto failed = co_await judgeLooking(id, action))
+            co_return Reply::failure(*failed);
         if (action == PictureExchange::Action::removeThere) {
             strays.append(pathOf(uid, id));
             strayIDs.append(id);
