@@ -2148,12 +2148,20 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QString>("name");
+        // The size the window takes while the saving popup shows (none: it stays).
+        QTest::addColumn<QSize>("then");
         QTest::newRow("plan export, en phone") << "export"
-                                               << "en" << QSize(390, 844) << "harbour.lomvu.json";
+                                               << "en" << QSize(390, 844) << "harbour.lomvu.json" << QSize();
         QTest::newRow("plan export, pt desktop") << "export"
-                                                 << "pt" << QSize(1280, 800) << "harbour.lomvu.json";
+                                                 << "pt" << QSize(1280, 800) << "harbour.lomvu.json" << QSize();
         QTest::newRow("Save PDF As, pt phone") << "pdf"
-                                               << "pt" << QSize(390, 844) << "harbour-plan.pdf";
+                                               << "pt" << QSize(390, 844) << "harbour-plan.pdf" << QSize();
+        QTest::newRow("plan export, en 800, narrowed to a phone")
+            << "export"
+            << "en" << QSize(800, 700) << "harbour.lomvu.json" << QSize(390, 844);
+        QTest::newRow("Save PDF As, pt phone, widened to 800")
+            << "pdf"
+            << "pt" << QSize(390, 844) << "harbour-plan.pdf" << QSize(800, 700);
     }
 
     // A save over a file on a card that stalls, with a screen reader
@@ -2168,6 +2176,7 @@ private slots:
         QFETCH(QString, language);
         QFETCH(QSize, size);
         QFETCH(QString, name);
+        QFETCH(QSize, then);
         const bool pt = language == QLatin1String("pt");
         FilePickers::forgetPlanFolder();
         PlanHome home({}, {});
@@ -2232,6 +2241,17 @@ private slots:
         QTRY_VERIFY(!toldFocus().isEmpty() && toldFocus().last().object == stop);
         QVERIFY2(toldFocus().last().heard.contains(problem->property("text").toString()),
                  qPrintable(toldFocus().last().heard));
+        // A width change leaves the popup open, Stop Waiting holding the
+        // keyboard, and all of it in the window.
+        if (then.isValid()) {
+            j.window()->resize(then);
+            QVERIFY(j.settle());
+            QCOMPARE(j.find(QStringLiteral("fileSavingStop")), stop);
+            QCOMPARE(j.focused(), stop);
+            const QRectF seen = stop->mapRectToScene(QRectF(0, 0, stop->width(), stop->height()));
+            QVERIFY2(QRectF(QPointF(0, 0), QSizeF(then)).contains(seen),
+                     qPrintable(QStringLiteral("Stop Waiting at %1,%2").arg(seen.x()).arg(seen.y())));
+        }
 
         // The alert: named by its title, told of with what it says.
         const qsizetype failed = toldFocus().size();
