@@ -309,8 +309,8 @@ void forgetPicturesOfReturns(const Plan &plan, const QSet<QString> &after, SyncM
 void forgetPicturesOfArrivals(const Plan &plan, SyncMeta &meta, ModelContext *context)
 {
     for (const QString &id : plan.arriving) {
-        if (meta.boardSig.contains(id) || meta.boardAt.contains(id) || meta.boardSent.contains(id) ||
-            meta.boardSeen.contains(id))
+        if (meta.boardSig.contains(id) || meta.boardAt.contains(id) || meta.boardKept.contains(id) ||
+            meta.boardSent.contains(id) || meta.boardSeen.contains(id))
             forgetPicture(id, meta, context);
     }
 }
