@@ -1723,19 +1723,26 @@ private slots:
     }
 
     // A's data folder fills up while A and B are in step: a pass on A with
-    // nothing to send cannot write its cache, so it does not say it is in
-    // step, and the cache stays whole. Once there is room again, B ticks a
-    // shot of one shoot and retitles it, A ticks a shot of the other, and each
-    // syncs: nothing B did is undone on A, on B or on the server.
+    // nothing to send cannot write its cache (or, with the cache kept
+    // elsewhere, its marks in the preferences), so it does not say it is in
+    // step, and the files stay whole. Once there is room again, A starts
+    // again from its disk, B ticks a shot of one shoot and retitles it, A
+    // ticks a shot of the other, and each syncs: nothing B did is undone on
+    // A, on B or on the server.
     void fullDataFolderUndoesNothing_data()
     {
         QTest::addColumn<qint64>("room");
-        QTest::newRow("no room") << qint64(0);
-        QTest::newRow("one block") << qint64(4096);
+        QTest::addColumn<bool>("cacheElsewhere");
+        QTest::addColumn<QString>("unwritten");
+        QTest::newRow("no room") << qint64(0) << false << "Could not write the sync cache";
+        QTest::newRow("one block") << qint64(4096) << false << "Could not write the sync cache";
+        QTest::newRow("marks, no room") << qint64(0) << true << "Could not write the sync marks";
     }
     void fullDataFolderUndoesNothing()
     {
         QFETCH(qint64, room);
+        QFETCH(bool, cacheElsewhere);
+        QFETCH(QString, unwritten);
         Device a = makeDevice(), b = makeDevice();
         addShoot(*a.device, QStringLiteral("First"), 12);
         addShoot(*a.device, QStringLiteral("Second"), 12);
@@ -1752,27 +1759,38 @@ private slots:
         if (!drive.why().isEmpty())
             QSKIP(qPrintable(drive.why()));
         QVERIFY(a.device->restartFrom(aside.path()));
+        QTemporaryDir elsewhere;
+        if (cacheElsewhere) {
+            const QString moved = elsewhere.filePath(QStringLiteral("sync-cache.json"));
+            QVERIFY(QFile::rename(a.device->pass().cachePath(), moved));
+            a.device->pass().setCachePath(moved);
+        }
         QVERIFY2(a.device->sync(), qPrintable(a.device->pass().failure()));
+        auto contents = [](const QString &path) {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
         const QString cacheFile = a.device->pass().cachePath();
-        QFile cached(cacheFile);
-        QVERIFY(cached.open(QIODevice::ReadOnly));
-        const QByteArray cacheBefore = cached.readAll();
-        cached.close();
+        const QString prefsFile = QDir(folder).filePath(QStringLiteral("prefs.ini"));
+        const QByteArray cacheBefore = contents(cacheFile), prefsBefore = contents(prefsFile);
         // Small enough that a buffered write meets the full drive only as it closes.
-        QVERIFY2(cacheBefore.size() > room && cacheBefore.size() < 16 * 1024,
-                 qPrintable(QString::number(cacheBefore.size())));
+        const QByteArray &filling = cacheElsewhere ? prefsBefore : cacheBefore;
+        QVERIFY2(filling.size() > room && filling.size() < 16 * 1024, qPrintable(QString::number(filling.size())));
         const SyncMeta metaBefore = a.device->meta();
 
         QVERIFY(drive.fill(room));
         QVERIFY(!a.device->sync());
-        QCOMPARE(a.device->pass().failure(),
-                 StoreError::fromErrno(ENOSPC, QStringLiteral("Could not write the sync cache")).text());
-        QVERIFY(cached.open(QIODevice::ReadOnly));
-        QCOMPARE(cached.readAll(), cacheBefore);
-        cached.close();
-        QCOMPARE(a.device->meta(), metaBefore);
+        QCOMPARE(a.device->pass().failure(), StoreError::fromErrno(ENOSPC, unwritten).text());
+        QCOMPARE(contents(cacheFile), cacheBefore);
+        QCOMPARE(contents(prefsFile), prefsBefore);
 
+        // Room again, and A starts from what its disk holds.
         QVERIFY(QFile::remove(QDir(folder).filePath(QStringLiteral("filler"))));
+        QTemporaryDir stopped;
+        QVERIFY(stopped.isValid());
+        a.device->killSnapshot(stopped.path());
+        QVERIFY(a.device->restartFrom(stopped.path()));
+        QCOMPARE(a.device->meta(), metaBefore);
         b.device->use();
         shotTitled(*b.device, QStringLiteral("First shot 0"))->setDone(true);
         shotTitled(*b.device, QStringLiteral("First shot 0"))->shoot()->setTitle(QStringLiteral("First, retitled"));
