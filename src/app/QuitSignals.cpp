@@ -1,6 +1,5 @@
 #include "QuitSignals.h"
 
-#include "Preferences.h"
 #include "StoryboardBound.h"
 #include "StoryboardPick.h"
 #include "services/review/ReviewRunner.h"
@@ -77,8 +76,8 @@ ProcessEnd::~ProcessEnd()
 {
     if (ReviewRunner::pool()->waitForDone(0) && StoryboardPick::pool()->waitForDone(0))
         return;
-    // What the skipped ends would still have written.
-    Preferences::instance().sync();
+    // What the skipped ends would still have written (the preferences are
+    // written at each change).
     std::fflush(nullptr);
     ::_exit(m_status);
 }

@@ -20,10 +20,8 @@ void GearSeed::seedIfNeeded(ModelContext *context)
         // The items reach the disk before the flag does: a kill in between
         // leaves gear in the store, which is never seeded again, and a kill
         // before leaves neither, so the next start seeds.
-        if (context->save()) {
+        if (context->save())
             Preferences::instance().setGearSeeded(true);
-            Preferences::instance().sync();
-        }
     }
     linkCatalogue(context);
 }

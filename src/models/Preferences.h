@@ -4,12 +4,15 @@
 #include "Region.h"
 
 #include <QObject>
-#include <QSettings>
-#include <QVariant>
-#include <memory>
+#include <QVariantMap>
 
-// The preference keys of the application over QSettings (native format).
-// Reads come from QSettings' in-memory cache; every write notifies C++ and QML.
+// The preference keys of the application in QSettings' native file (ini on
+// Linux). The file is read through QSettings, and every change writes it
+// out at once, whole or not at all (WholeFile): QSettings' own write puts an
+// empty file in place when a small one meets a full disk, and says nothing.
+// A change that cannot be written stays in force for this run and goes out
+// with the next write that succeeds; the setter says so (false, with
+// writeError()). Every change notifies C++ and QML.
 // Mode and region are typed; on disk they stay their case names ("photo",
 // "ntsc60Hz"), and a stored text this version does not know reads as the default.
 class Preferences : public QObject {
@@ -33,22 +36,30 @@ public:
     QString appModeText() const { return string(QStringLiteral("appMode"), rawValue(AppMode::video)); }
     QString regionText() const { return string(QStringLiteral("region"), rawValue(Region::pal50Hz)); }
     bool gearSeeded() const { return boolean(QStringLiteral("gearSeeded"), false); }
-    QByteArray syncMeta() const { return m_settings->value(QStringLiteral("syncMeta")).toByteArray(); }
+    QByteArray syncMeta() const { return m_values.value(QStringLiteral("syncMeta")).toByteArray(); }
 
-    void setAppLanguage(const QString &v)
+    // Each setter writes the file and says whether it was written.
+    bool setAppLanguage(const QString &v)
     {
-        setString(QStringLiteral("appLanguage"), v, &Preferences::appLanguageChanged);
+        return setString(QStringLiteral("appLanguage"), v, &Preferences::appLanguageChanged);
     }
-    void setAppMode(AppMode v) { setString(QStringLiteral("appMode"), rawValue(v), &Preferences::appModeChanged); }
-    void setRegion(Region v) { setString(QStringLiteral("region"), rawValue(v), &Preferences::regionChanged); }
-    void setGearSeeded(bool v);
-    void setSyncMeta(const QByteArray &v);
+    bool setAppMode(AppMode v)
+    {
+        return setString(QStringLiteral("appMode"), rawValue(v), &Preferences::appModeChanged);
+    }
+    bool setRegion(Region v) { return setString(QStringLiteral("region"), rawValue(v), &Preferences::regionChanged); }
+    bool setGearSeeded(bool v);
+    bool setSyncMeta(const QByteArray &v);
 
-    bool contains(const QString &key) const { return m_settings->contains(key); }
-    // Where the preferences are kept (the ini file given to useFile, or the native store).
-    QString fileName() const { return m_settings->fileName(); }
-    void remove(const QString &key);
-    void sync() { m_settings->sync(); }
+    bool contains(const QString &key) const { return m_values.contains(key); }
+    // Where the preferences are kept (the ini file given to useFile, or the native one).
+    QString fileName() const { return m_file; }
+    bool remove(const QString &key);
+    // Reads the file again, for a change written there by someone else (a
+    // test, another version); what this object wrote is on the disk already.
+    void sync() { m_values = read(m_file); }
+    // The system's error number of the last write when it failed; 0 when it succeeded.
+    int writeError() const { return m_writeError; }
 
 signals:
     void appLanguageChanged();
@@ -58,12 +69,17 @@ signals:
     void syncMetaChanged();
 
 private:
-    explicit Preferences(std::unique_ptr<QSettings> settings);
+    explicit Preferences(const QString &file);
+    static QVariantMap read(const QString &file);
+    // Writes every value out with the change made; whether it was written.
+    bool write();
     QString string(const QString &key, const QString &fallback) const;
     // Only a stored Boolean (or the text "true" / "false" a settings file
     // keeps it as) counts; anything else reads as `fallback`.
     bool boolean(const QString &key, bool fallback) const;
-    void setString(const QString &key, const QString &value, void (Preferences::*signal)());
+    bool setString(const QString &key, const QString &value, void (Preferences::*signal)());
 
-    std::unique_ptr<QSettings> m_settings;
+    QString m_file;
+    QVariantMap m_values;
+    int m_writeError = 0;
 };

@@ -1,18 +1,15 @@
 #include "DriveLooks.h"
 
 #include "RegularFile.h"
+#include "WholeFile.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <algorithm>
-#include <cerrno>
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace DriveLooks {
 namespace {
@@ -28,48 +25,6 @@ std::atomic<int> &underWay()
     return count;
 }
 
-// The file a write to `path` replaces: a link's target, as an editor saves
-// through a link.
-QString placeOf(const QString &path)
-{
-    QFileInfo info(path);
-    for (int hops = 0; hops < 16 && info.isSymLink(); ++hops)
-        info.setFile(info.absoluteDir(), info.symLinkTarget());
-    return info.filePath();
-}
-
-// A new file beside `target`, named after it, with the mode the file there
-// has (or a new file's); -1 with errno when none can be made.
-int openBeside(const QByteArray &target, mode_t mode, QByteArray &made)
-{
-    static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        made = target + '.';
-        for (int i = 0; i < 6; ++i)
-            made += letters[QRandomGenerator::global()->bounded(int(sizeof letters - 1))];
-        const int fd = ::open(made.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-        if (fd >= 0 || errno != EEXIST)
-            return fd;
-    }
-    return -1;
-}
-
-bool writeAll(int fd, const QByteArray &bytes)
-{
-    for (qsizetype done = 0; done < bytes.size();) {
-        const ssize_t wrote = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-        if (wrote < 0 && errno == EINTR)
-            continue;
-        if (wrote <= 0) {
-            if (wrote == 0)
-                errno = EIO;
-            return false;
-        }
-        done += wrote;
-    }
-    return true;
-}
-
 Written writeNow(const QString &path, const std::function<std::optional<QByteArray>()> &content, WriteHold &hold,
                  const std::function<void(const QString &)> &wait)
 {
@@ -80,37 +35,10 @@ Written writeNow(const QString &path, const std::function<std::optional<QByteArr
         return {false, false, 0};
     if (hold.isDropped())
         return {false, true, 0};
-    const QByteArray target = QFile::encodeName(placeOf(path));
-    struct stat there {};
-    const bool replacing = ::stat(target.constData(), &there) == 0;
-    if (replacing && S_ISDIR(there.st_mode))
-        return {false, false, EISDIR};
-    if (replacing && ::access(target.constData(), W_OK) != 0)
-        return {false, false, errno};
-    QByteArray beside;
-    const int fd = openBeside(target, replacing ? there.st_mode & 07777 : 0666, beside);
-    if (fd < 0)
-        return {false, false, errno};
-    if (replacing)
-        (void)::fchmod(fd, there.st_mode & 07777); // as it was, past the umask; not every drive keeps modes
-    // Every step that can fail is checked before the file is put in place:
-    // a drive's refusal may come at the write, the sync or the close.
-    const bool whole = writeAll(fd, *bytes) && ::fsync(fd) == 0;
-    const int error = whole ? 0 : errno;
-    const bool closed = ::close(fd) == 0 || errno == EINTR;
-    const int failure = error ? error : (closed ? 0 : errno);
-    // The slow part is done: only the rename is left, and it is decided here.
-    const bool dropped = failure == 0 && !hold.place();
-    if (failure || dropped) {
-        ::unlink(beside.constData());
-        return {false, dropped, failure};
-    }
-    if (::rename(beside.constData(), target.constData()) != 0) {
-        const int renameError = errno;
-        ::unlink(beside.constData());
-        return {false, false, renameError};
-    }
-    return {true, false, 0};
+    // The slow part (the sync) is done when the write asks: only the rename
+    // is left, and it is decided there.
+    const WholeFile::Outcome out = WholeFile::write(path, *bytes, {.mayPlace = [&hold] { return hold.place(); }});
+    return {out.placed(), out.declined, out.error};
 }
 
 QRegularExpression namePatterns(const QStringList &patterns)

@@ -10,6 +10,7 @@
 #include "store/ModelContext.h"
 
 #include "Shot.h"
+#include "SmallDrive.h"
 #include "TempProfile.h"
 
 #include <QBuffer>
@@ -40,6 +41,8 @@ public:
     // While set, conversions wait for answer() instead.
     static inline bool holding = false;
     static inline QList<QPointer<FakeMaker>> held;
+    // Bytes added to each PDF made.
+    static inline int padding = 0;
     using PDFMaker::PDFMaker;
     bool isBusy() const override { return m_busy; }
     void start(const QString &html) override
@@ -47,7 +50,7 @@ public:
         ++started;
         lastHtml = html;
         m_busy = true;
-        m_pdf = "%PDF-1.4\n<< /Type /Page >>\n" + html.left(60).toUtf8();
+        m_pdf = "%PDF-1.4\n<< /Type /Page >>\n" + html.left(60).toUtf8() + QByteArray(padding, ' ');
         if (holding)
             held.append(this);
         else
@@ -129,6 +132,7 @@ private slots:
         FakeMaker::lastHtml.clear();
         FakeMaker::holding = false;
         FakeMaker::held.clear();
+        FakeMaker::padding = 0;
     }
     void cleanup() { m_profile.reset(); }
 
@@ -219,6 +223,53 @@ private slots:
         FakeMaker::failing = false;
         logic.build();
         QTRY_VERIFY(!logic.file().isEmpty());
+    }
+
+    // The PDF's folder on a drive with no room, or one block of room, and a
+    // PDF made before: the file there is whole, the one before or the new
+    // one, and the alert says so when it is the one before.
+    void fullDriveKeepsTheFileBefore_data()
+    {
+        QTest::addColumn<qint64>("room");
+        QTest::addColumn<int>("padding");
+        QTest::addColumn<bool>("fits");
+        QTest::newRow("no room") << qint64(0) << 0 << false;
+        QTest::newRow("one block, small") << qint64(4096) << 100 << true;
+        QTest::newRow("one block, under 16 KB") << qint64(4096) << 9000 << false;
+    }
+    void fullDriveKeepsTheFileBefore()
+    {
+        QFETCH(qint64, room);
+        QFETCH(int, padding);
+        QFETCH(bool, fits);
+        const QString folder = ClientShareLogic::folder();
+        SmallDrive drive(folder);
+        if (!drive.why().isEmpty())
+            QSKIP(qPrintable(drive.why()));
+        const QString path = QDir(ClientShareLogic::folder()).filePath(QStringLiteral("full-plan.pdf"));
+        ClientShareLogic logic;
+        logic.setShoot(addShoot(QStringLiteral("Full")));
+        logic.build();
+        QTRY_VERIFY(!logic.file().isEmpty());
+        const QByteArray before = contents(path);
+        QVERIFY(!before.isEmpty());
+
+        QVERIFY(drive.fill(room));
+        FakeMaker::padding = padding;
+        logic.setIncludeGear(!logic.includeGear()); // drops the file made: a new one is made
+        logic.build();
+        QTRY_VERIFY(!logic.working());
+        QCOMPARE(logic.failed(), !fits);
+        if (fits) {
+            QCOMPARE(logic.file(), path);
+            QVERIFY(contents(path).size() > 0);
+            QVERIFY(contents(path) != before);
+        } else {
+            QCOMPARE(logic.failure(), QStringLiteral("The PDF couldn't be written: the disk is full."));
+            QCOMPARE(contents(path), before);
+        }
+        QCOMPARE(QDir(folder).entryList(QDir::Files, QDir::Name),
+                 QStringList({QStringLiteral("filler"), QStringLiteral("full-plan.pdf")}));
     }
 
     void noRendererIsAFailure()

@@ -3,6 +3,7 @@
 #include "FullDisk.h"
 #include "LessonProgress.h"
 #include "PlanFile.h"
+#include "SmallDrive.h"
 #include "StoryboardPictures.h"
 #include "SyncDevice.h"
 #include "TaskRunner.h"
@@ -12,6 +13,7 @@
 #include "services/sync/BackendSyncAdapter.h"
 #include "services/sync/StoryboardSync.h"
 #include "services/sync/SyncLimits.h"
+#include "store/StoreError.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -21,6 +23,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QUuid>
+#include <cerrno>
 #include <functional>
 
 namespace {
@@ -1717,6 +1720,92 @@ private slots:
             if (!died)
                 break;
         }
+    }
+
+    // A's data folder fills up while A and B are in step: a pass on A with
+    // nothing to send cannot write its cache (or, with the cache kept
+    // elsewhere, its marks in the preferences), so it does not say it is in
+    // step, and the files stay whole. Once there is room again, A starts
+    // again from its disk, B ticks a shot of one shoot and retitles it, A
+    // ticks a shot of the other, and each syncs: nothing B did is undone on
+    // A, on B or on the server.
+    void fullDataFolderUndoesNothing_data()
+    {
+        QTest::addColumn<qint64>("room");
+        QTest::addColumn<bool>("cacheElsewhere");
+        QTest::addColumn<QString>("unwritten");
+        QTest::newRow("no room") << qint64(0) << false << "Could not write the sync cache";
+        QTest::newRow("one block") << qint64(4096) << false << "Could not write the sync cache";
+        QTest::newRow("marks, no room") << qint64(0) << true << "Could not write the sync marks";
+    }
+    void fullDataFolderUndoesNothing()
+    {
+        QFETCH(qint64, room);
+        QFETCH(bool, cacheElsewhere);
+        QFETCH(QString, unwritten);
+        Device a = makeDevice(), b = makeDevice();
+        addShoot(*a.device, QStringLiteral("First"), 12);
+        addShoot(*a.device, QStringLiteral("Second"), 12);
+        QVERIFY(a.device->sync());
+        QVERIFY(b.device->sync());
+        QVERIFY(a.device->sync());
+
+        // A's data folder on a drive of its own, as it was.
+        const QString folder = QFileInfo(a.device->pass().cachePath()).absolutePath();
+        QTemporaryDir aside;
+        QVERIFY(aside.isValid());
+        a.device->killSnapshot(aside.path());
+        SmallDrive drive(folder, 1024 * 1024);
+        if (!drive.why().isEmpty())
+            QSKIP(qPrintable(drive.why()));
+        QVERIFY(a.device->restartFrom(aside.path()));
+        QTemporaryDir elsewhere;
+        if (cacheElsewhere) {
+            const QString moved = elsewhere.filePath(QStringLiteral("sync-cache.json"));
+            QVERIFY(QFile::rename(a.device->pass().cachePath(), moved));
+            a.device->pass().setCachePath(moved);
+        }
+        QVERIFY2(a.device->sync(), qPrintable(a.device->pass().failure()));
+        auto contents = [](const QString &path) {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        const QString cacheFile = a.device->pass().cachePath();
+        const QString prefsFile = QDir(folder).filePath(QStringLiteral("prefs.ini"));
+        const QByteArray cacheBefore = contents(cacheFile), prefsBefore = contents(prefsFile);
+        // Small enough that a buffered write meets the full drive only as it closes.
+        const QByteArray &filling = cacheElsewhere ? prefsBefore : cacheBefore;
+        QVERIFY2(filling.size() > room && filling.size() < 16 * 1024, qPrintable(QString::number(filling.size())));
+        const SyncMeta metaBefore = a.device->meta();
+
+        QVERIFY(drive.fill(room));
+        QVERIFY(!a.device->sync());
+        QCOMPARE(a.device->pass().failure(), StoreError::fromErrno(ENOSPC, unwritten).text());
+        QCOMPARE(contents(cacheFile), cacheBefore);
+        QCOMPARE(contents(prefsFile), prefsBefore);
+
+        // Room again, and A starts from what its disk holds.
+        QVERIFY(QFile::remove(QDir(folder).filePath(QStringLiteral("filler"))));
+        QTemporaryDir stopped;
+        QVERIFY(stopped.isValid());
+        a.device->killSnapshot(stopped.path());
+        QVERIFY(a.device->restartFrom(stopped.path()));
+        QCOMPARE(a.device->meta(), metaBefore);
+        b.device->use();
+        shotTitled(*b.device, QStringLiteral("First shot 0"))->setDone(true);
+        shotTitled(*b.device, QStringLiteral("First shot 0"))->shoot()->setTitle(QStringLiteral("First, retitled"));
+        QVERIFY2(b.device->sync(), qPrintable(b.device->pass().failure()));
+        a.device->use();
+        shotTitled(*a.device, QStringLiteral("Second shot 0"))->setDone(true);
+        QVERIFY2(a.device->sync(), qPrintable(a.device->pass().failure()));
+        QVERIFY2(b.device->sync(), qPrintable(b.device->pass().failure()));
+        for (SyncDevice *d : {a.device.get(), b.device.get()}) {
+            QVERIFY(shotTitled(*d, QStringLiteral("First shot 0"))->done());
+            QCOMPARE(shotTitled(*d, QStringLiteral("First shot 0"))->shoot()->title(),
+                     QStringLiteral("First, retitled"));
+            QVERIFY(shotTitled(*d, QStringLiteral("Second shot 0"))->done());
+        }
+        verifyConverged(*a.device, *b.device);
     }
 
     // A keeps a shoot over B's deletion with a tick while its disk is full: the

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTextStream>
 #include <cerrno>
 #include <cstring>
@@ -58,10 +59,25 @@ SmallDrive::~SmallDrive()
         ::umount2(QFile::encodeName(m_folder).constData(), MNT_DETACH);
 }
 
-bool SmallDrive::fill()
+bool SmallDrive::fill(qint64 room)
 {
     if (!m_why.isEmpty())
         return false;
+    // The room is held by a file of its own while the rest fills, then freed.
+    const QByteArray held = QFile::encodeName(m_folder + QStringLiteral("/room"));
+    if (room > 0) {
+        const int roomFd = ::open(held.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        const QByteArray bytes(room, 'r');
+        const bool made = roomFd >= 0 && ::write(roomFd, bytes.constData(), size_t(bytes.size())) == room;
+        if (roomFd >= 0)
+            ::close(roomFd);
+        if (!made)
+            return false;
+    }
+    const auto freeRoom = qScopeGuard([&] {
+        if (room > 0)
+            ::unlink(held.constData());
+    });
     const int fd = ::open(QFile::encodeName(m_folder + QStringLiteral("/filler")).constData(),
                           O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0)

@@ -24,8 +24,10 @@ public:
     QString why() const { return m_why; }
     QString folder() const { return m_folder; }
 
-    // Writes a file that takes every byte left on the drive.
-    bool fill();
+    // Writes a file that takes every byte left on the drive but `room` (in
+    // whole blocks of 4096 bytes, as the drive counts them: one block is
+    // room for one small file).
+    bool fill(qint64 room = 0);
     // Mounts it again read-only, its files as they are.
     bool makeReadOnly();
     // Whether `folder` is a mount point of this process now.

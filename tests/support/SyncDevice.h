@@ -60,8 +60,7 @@ public:
 
     // What a kill (a crash, the power gone) would leave at this moment, copied
     // to `folder`: the store as last committed with its stored files, the
-    // preferences as written out so far (QSettings writes a change out at the
-    // event loop's next turn) and the cache file. Called while this device is
+    // preferences as written out so far (at each change) and the cache file. Called while this device is
     // in use, in the middle of its pass.
     void killSnapshot(const QString &folder) { copyProfile(m_profile.folder(), folder); }
     // Starts this device again from such a copy, as after the kill: whatever

@@ -6,6 +6,7 @@
 #include "Shot.h"
 #include "store/ModelContext.h"
 
+#include "SmallDrive.h"
 #include "StoryboardPictures.h"
 #include "TempProfile.h"
 
@@ -116,6 +117,37 @@ private slots:
         const QString body = text(out);
         QVERIFY2(body.contains(heading), qPrintable(body));
         QVERIFY(body.contains(QStringLiteral("Bottle 3")));
+    }
+
+    // A drive with no room, or one block of room: the PDF cannot be written
+    // whole, so the one there before stays as it was, nothing is left beside
+    // it, and the tool fails saying why.
+    void fullDriveKeepsTheFileThere_data()
+    {
+        QTest::addColumn<qint64>("room");
+        QTest::newRow("no room") << qint64(0);
+        QTest::newRow("one block") << qint64(4096);
+    }
+    void fullDriveKeepsTheFileThere()
+    {
+        QFETCH(qint64, room);
+        const QString folder = m_dir.filePath(QStringLiteral("card"));
+        SmallDrive drive(folder);
+        if (!drive.why().isEmpty())
+            QSKIP(qPrintable(drive.why()));
+        const QString out = QDir(folder).filePath(QStringLiteral("studio.pdf"));
+        QFile before(out);
+        QVERIFY(before.open(QIODevice::WriteOnly) && before.write("%PDF-1.4 before\n") > 0 && before.flush());
+        before.close();
+        QVERIFY(drive.fill(room));
+        const Run result = run({m_dir.filePath(QStringLiteral("studio.lomvu.json")), out});
+        QCOMPARE(result.code, 1);
+        QVERIFY2(result.err.contains(QStringLiteral("No space left on device")), qPrintable(result.err));
+        QFile after(out);
+        QVERIFY(after.open(QIODevice::ReadOnly));
+        QCOMPARE(after.readAll(), QByteArray("%PDF-1.4 before\n"));
+        QCOMPARE(QDir(folder).entryList(QDir::Files, QDir::Name),
+                 QStringList({QStringLiteral("filler"), QStringLiteral("studio.pdf")}));
     }
 
     // A storyboard in a format no reader of ours knows (here an AVIF, which a

@@ -2,14 +2,15 @@
 #include "PDFMakerWebEngine.h"
 #include "PlanFile.h"
 #include "Preferences.h"
+#include "WholeFile.h"
 #include "store/ModelContainer.h"
 
 #include <QCommandLineParser>
 #include <QEventLoop>
 #include <QGuiApplication>
-#include <QSaveFile>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 int fail(const QString &message)
@@ -84,9 +85,9 @@ int main(int argc, char *argv[])
     if (pdf.isEmpty())
         return fail(reason);
 
-    QSaveFile out(args.at(1));
-    if (!out.open(QIODevice::WriteOnly) || out.write(pdf) != pdf.size() || !out.commit())
-        return fail(QStringLiteral("cannot write %1: %2").arg(args.at(1), out.errorString()));
+    if (const WholeFile::Outcome out = WholeFile::write(args.at(1), pdf); !out.placed())
+        return fail(
+            QStringLiteral("cannot write %1: %2").arg(args.at(1), QString::fromLocal8Bit(std::strerror(out.error))));
     std::printf("%s: %d pages\n", qPrintable(args.at(1)), PDFMaker::pageCount(pdf));
     return 0;
 }

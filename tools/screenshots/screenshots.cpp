@@ -27,6 +27,7 @@
 #include "ReviewTypes.h"
 #include "Shoot.h"
 #include "Shot.h"
+#include "WholeFile.h"
 #include "backend/SessionStore.h"
 
 #include <QBuffer>
@@ -523,7 +524,10 @@ struct Renderer {
                                      .arg(screen, tab < 0 ? QString() : QStringLiteral("-tab%1").arg(tab), s.name,
                                           QString::fromLatin1(language),
                                           account.isEmpty() ? QString() : QStringLiteral("-") + account));
-                if (!window->grabWindow().save(file))
+                QByteArray png;
+                QBuffer pngBuffer(&png);
+                pngBuffer.open(QIODevice::WriteOnly);
+                if (!window->grabWindow().save(&pngBuffer, "PNG") || !WholeFile::write(file, png).placed())
                     ++failures;
                 else
                     std::printf("%s\n", qPrintable(file));

@@ -1,12 +1,13 @@
 #include "SyncCache.h"
 
 #include "JsonWriter.h"
+#include "WholeFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
-#include <QSaveFile>
 #include <QStandardPaths>
+#include <cerrno>
 
 namespace SyncCache {
 
@@ -35,21 +36,17 @@ SyncDocuments::Cache loadCache(const QString &path)
     return cache;
 }
 
-void saveCache(const SyncDocuments::Cache &cache, const QString &path)
+int saveCache(const SyncDocuments::Cache &cache, const QString &path)
 {
     QJsonObject o;
     for (auto it = cache.begin(); it != cache.end(); ++it)
         o.insert(it.key(), it.value());
     const auto bytes = JsonWriter::write(o, {});
     if (!bytes)
-        return;
+        return EINVAL;
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return;
-    file.write(*bytes);
-    file.commit();
+        return errno ? errno : EACCES;
+    return WholeFile::write(path, *bytes).error;
 }
 
 void remember(const QString &key, const QJsonValue &document, SyncDocuments::Cache &cache)

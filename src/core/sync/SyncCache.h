@@ -10,8 +10,9 @@ namespace SyncCache {
 QString filePath();
 // Anything but an object whose every member is an object reads as empty.
 SyncDocuments::Cache loadCache(const QString &path = filePath());
-// Written aside and moved into place; every error is dropped.
-void saveCache(const SyncDocuments::Cache &cache, const QString &path = filePath());
+// Written whole or not at all (WholeFile): the errno of a failure, which
+// leaves the file as it was; 0 when written.
+int saveCache(const SyncDocuments::Cache &cache, const QString &path = filePath());
 // Enters a document seen on the server or pushed to it: each shoot and kit item
 // by its id, the settings whole.
 void remember(const QString &key, const QJsonValue &document, SyncDocuments::Cache &cache);

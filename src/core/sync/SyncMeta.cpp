@@ -94,13 +94,12 @@ QByteArray SyncMeta::toData() const
 
 SyncMeta SyncMeta::load() { return fromData(Preferences::instance().syncMeta()); }
 
-void SyncMeta::store() const
+int SyncMeta::store() const
 {
     const QByteArray data = toData();
-    if (data.isEmpty())
-        Preferences::instance().remove(QStringLiteral("syncMeta"));
-    else
-        Preferences::instance().setSyncMeta(data);
+    Preferences &prefs = Preferences::instance();
+    const bool written = data.isEmpty() ? prefs.remove(QStringLiteral("syncMeta")) : prefs.setSyncMeta(data);
+    return written ? 0 : prefs.writeError();
 }
 
 namespace {
@@ -180,12 +179,12 @@ SyncMeta SyncMeta::load(ModelContext *context)
     return meta;
 }
 
-void SyncMeta::storeDocuments() const
+int SyncMeta::storeDocuments() const
 {
     SyncMeta documents = *this;
     for (const BoardField &field : boardFields)
         (documents.*field.map).clear();
-    documents.store();
+    return documents.store();
 }
 
 void SyncMeta::keepBoard(ModelContext *context, const QString &shotID) const

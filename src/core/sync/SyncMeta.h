@@ -44,9 +44,11 @@ struct SyncMeta {
     static SyncMeta fromData(const QByteArray &data);
     QByteArray toData() const;
 
-    // Through Preferences::instance(), every map included.
+    // Through Preferences::instance(), every map included. store() gives the
+    // errno of a write that failed (the file on the disk keeps the marks it
+    // had), 0 when written.
     static SyncMeta load();
-    void store() const;
+    int store() const;
 
     // The preference, with the storyboard maps of the user's entries in the
     // store's ledger (one entry a shot, under "storyboards/<user>"). Storyboard
@@ -55,8 +57,9 @@ struct SyncMeta {
     // before boardSeen existed do not say which object they were made over;
     // they are dropped, so that the picture they name is sent again.
     static SyncMeta load(ModelContext *context);
-    // The preference with the storyboard maps left empty: they live in the ledger.
-    void storeDocuments() const;
+    // The preference with the storyboard maps left empty: they live in the
+    // ledger. As store().
+    int storeDocuments() const;
     // Hands the entries of one shot, as the maps hold them now, to the store:
     // they are written with the store's next save (an explicit one where a
     // request to the server depends on them), together with the shot's

@@ -10,6 +10,7 @@
 #include "PlanFile.h"
 #include "PlanTransfer.h"
 #include "Shoot.h"
+#include "WholeFile.h"
 #include "store/StoreError.h"
 
 #include <QDBusConnection>
@@ -18,9 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
-#include <cerrno>
 
 namespace {
 void openOnDesktop(const QUrl &url, std::function<void(bool)> done)
@@ -104,7 +103,7 @@ void ClientShareLogic::letMakerGo(const QString &target)
     maker->setParent(nullptr);
     QObject::connect(maker, &PDFMaker::finished, maker, [maker, target](const QByteArray &pdf) {
         if (!target.isEmpty())
-            writeAtomically(target, pdf);
+            WholeFile::write(target, pdf); // no one is left to tell; a failure leaves no file
         maker->deleteLater();
     });
     QObject::connect(maker, &PDFMaker::failed, maker, [maker] { maker->deleteLater(); });
@@ -171,12 +170,6 @@ QString ClientShareLogic::pdfName(const QString &title)
     QString name = PlanFile::fileName(title);
     name.replace(QLatin1String(PlanFile::fileExtension), QLatin1String("-plan.pdf"));
     return name;
-}
-
-bool ClientShareLogic::writeAtomically(const QString &path, const QByteArray &pdf)
-{
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(pdf) == pdf.size() && file.commit();
 }
 
 void ClientShareLogic::build()
@@ -254,12 +247,11 @@ void ClientShareLogic::setProgress(int done, int total)
 
 void ClientShareLogic::finish(const QString &path, const QByteArray &pdf)
 {
-    errno = 0;
-    if (writeAtomically(path, pdf)) {
+    if (const WholeFile::Outcome written = WholeFile::write(path, pdf); written.placed()) {
         m_file = path;
         emit fileChanged();
     } else {
-        const StoreError why = StoreError::fromErrno(errno, QStringLiteral("Could not write the PDF"));
+        const StoreError why = StoreError::fromErrno(written.error, QStringLiteral("Could not write the PDF"));
         fail(L(QStringLiteral("The PDF couldn't be written: %1.").arg(why.reason.en),
                QStringLiteral("Não foi possível escrever o PDF: %1.").arg(why.reason.pt)));
     }

@@ -101,8 +101,6 @@ public:
     static QString folder();
     // The PDF's name: the plan file's name with "-plan.pdf" for ".lomvu.json".
     static QString pdfName(const QString &title);
-    // Writes `pdf` to `path` whole or not at all.
-    static bool writeAtomically(const QString &path, const QByteArray &pdf);
 
     // Makes the PDF from the current choices; `file` or `failed` follows.
     Q_INVOKABLE void build();

@@ -268,8 +268,8 @@ void ModelContainer::removeOrphanFiles()
         while (q.next())
             referenced.insert(q.value(0).toString());
     }
-    // Half-written ".tmp" files go too: the store is locked, so nothing is
-    // writing them now.
+    // Half-written files beside one (a crash in the middle of a write) go
+    // too: the store is locked, so nothing is writing them now.
     for (const QString &name : dir.entryList(QDir::Files))
         if (!referenced.contains(name))
             dir.remove(name);

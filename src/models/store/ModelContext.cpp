@@ -1,16 +1,14 @@
 #include "ModelContext.h"
 #include "StoreLog.h"
+#include "WholeFile.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUuid>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -363,43 +361,14 @@ QList<Record *> ModelContext::fetch(const RecordSchema &schema, const QString &s
 }
 
 namespace {
-// Writes `bytes` to `path` through a temporary file that is flushed to the
-// disk and renamed over it, so a row never names a file whose bytes are not
-// all there. Returns the errno of a failure.
+// Writes `bytes` to `path` whole or not at all, so a row never names a file
+// whose bytes are not all there. Returns the errno of a failure.
 std::optional<int> writeDurably(const QString &path, const QByteArray &bytes)
 {
-    const QByteArray target = QFile::encodeName(path);
-    const QByteArray temporary = target + ".tmp";
-    const int fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0)
-        return errno;
-    auto failWith = [&](int code) {
-        ::close(fd);
-        ::unlink(temporary.constData());
-        return std::optional<int>(code);
-    };
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return failWith(n < 0 ? errno : ENOSPC);
-        done += n;
-    }
-    if (::fsync(fd) != 0)
-        return failWith(errno);
-    if (::close(fd) != 0) {
-        const int code = errno;
-        ::unlink(temporary.constData());
-        return code;
-    }
-    if (::rename(temporary.constData(), target.constData()) != 0) {
-        const int code = errno;
-        ::unlink(temporary.constData());
-        return code;
-    }
-    return std::nullopt;
+    WholeFile::Options options;
+    options.newFileMode = 0600;
+    const WholeFile::Outcome out = WholeFile::write(path, bytes, options);
+    return out.placed() ? std::nullopt : std::optional<int>(out.error);
 }
 } // namespace
 

@@ -3,11 +3,11 @@
 #include "Clock.h"
 #include "L.h"
 #include "OnWorker.h"
-#include "Preferences.h"
 #include "ShootsTurn.h"
 #include "StoryboardSync.h"
 #include "SyncLimits.h"
 #include "store/ModelContext.h"
+#include "store/StoreError.h"
 #include "sync/SyncCache.h"
 #include "sync/SyncLog.h"
 #include "sync/SyncMeta.h"
@@ -26,6 +26,10 @@ bool hasDocumentShape(const QString &key, const QJsonValue &value)
 }
 
 const QString storeClosed = QStringLiteral("The data store was closed during the sync.");
+
+// A file of the pass's own that could not be written, worded as the store
+// words the same failure of its own files.
+QString unwritten(int error, const QString &what) { return StoreError::fromErrno(error, what).text(); }
 
 // Rows by key; when two share a key the first one read counts.
 QHash<QString, SyncRow> indexed(const QList<SyncRow> &read)
@@ -142,20 +146,13 @@ QCoro::Task<SyncReply<SyncDone>> SyncPass::pass(SyncBackend *backend, QPointer<M
     // Each picture's exchange is kept as soon as it succeeds, with the picture
     // itself (see SyncMeta::keepBoard): a pass that fails later then never
     // sends again a picture it has already sent or fetched, over what another
-    // device has put there since. The bookkeeping of a user new here is stored
-    // with the first of them, and written out before the store saves it, so
-    // that the next pass, after a kill too, reads this user's.
+    // device has put there since. The bookkeeping of a user new here is
+    // written out before the first of them, once this user's cache is (see
+    // below), so that the next pass, after a kill too, reads this user's; a
+    // pass that cannot write it exchanges no picture.
     const SyncMeta kept = meta;
-    bool keptStored = sameUser;
     StoryboardSync::Hooks boardHooks;
-    boardHooks.exchanged = [&kept, &keptStored, &meta, context](const QString &shotID) {
-        meta.keepBoard(context, shotID);
-        if (!keptStored) {
-            kept.storeDocuments();
-            Preferences::instance().sync();
-            keptStored = true;
-        }
-    };
+    boardHooks.exchanged = [&meta, context](const QString &shotID) { meta.keepBoard(context, shotID); };
     boardHooks.notes = &notes;
     // Server copies of another account must not reach this one's documents.
     const QString cacheFile = cachePath();
@@ -263,14 +260,24 @@ QCoro::Task<SyncReply<SyncDone>> SyncPass::pass(SyncBackend *backend, QPointer<M
     // entries a pull forgot included), and its first request may act on it.
     if (!context->save())
         co_return Reply::failure(context->lastFailure().text());
-    auto save = [cache = std::move(cache), cacheFile] { SyncCache::saveCache(cache, cacheFile); };
-    co_await onWorker(std::move(save));
+    // The cache is the base of the next pass's merges, and the marks say which
+    // server copies it holds: a pass whose cache or marks did not reach the
+    // disk is not in step, and the files there stay as they were (an empty
+    // or older base would let this device's older copies win).
+    auto save = [cache = std::move(cache), cacheFile] { return SyncCache::saveCache(cache, cacheFile); };
+    if (const int error = co_await onWorker(std::move(save)))
+        co_return Reply::failure(unwritten(error, QStringLiteral("Could not write the sync cache")));
     if (!self || !context)
         co_return Reply::failure(storeClosed);
+    if (!sameUser) {
+        if (const int error = kept.storeDocuments())
+            co_return Reply::failure(unwritten(error, QStringLiteral("Could not write the sync marks")));
+    }
 
     auto boards = co_await StoryboardSync::run(backend, context, uid, meta, boardHooks);
     if (!boards.ok())
         co_return Reply::failure(boards.error());
-    meta.storeDocuments();
+    if (const int error = meta.storeDocuments())
+        co_return Reply::failure(unwritten(error, QStringLiteral("Could not write the sync marks")));
     co_return SyncDone{};
 }
