@@ -1,6 +1,8 @@
 // Starts the real application binary in a throwaway profile.
+#include "SmallDrive.h"
 #include "store/ModelContainer.h"
 
+#include <QCryptographicHash>
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -508,6 +510,58 @@ private slots:
             QVERIFY2(!err.contains(QLatin1String("Could not create the data store")) &&
                          !err.contains(QLatin1String("Não foi possível criar a base de dados")),
                      qPrintable(err));
+    }
+
+    // A store on a disk with no room left: SQLite cannot make the files it
+    // keeps beside the store, and calls that an I/O error. The start says
+    // the disk is full, that freeing space lets Lomvu open, and that the
+    // store was not changed; and it was not.
+    void fullDiskAtStartIsNamedAsFull_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("en") << "en"
+                            << "Could not open the data store: the disk is full. Nothing in it was changed: free some "
+                               "space on that disk and start Lomvu again (";
+        QTest::newRow("pt") << "pt"
+                            << "Não foi possível abrir a base de dados: o disco está cheio. Nada nela foi alterado: "
+                               "liberta algum espaço nesse disco e abre o Lomvu de novo (";
+    }
+    void fullDiskAtStartIsNamedAsFull()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, expected);
+        const QString base = m_dir.filePath(QStringLiteral("full-") + language);
+        const QString data = base + QStringLiteral("/data"), config = base + QStringLiteral("/config");
+        const QString store = data + QStringLiteral("/Lomvu/Lomvu/default.store");
+        SmallDrive drive(data, 2 * 1024 * 1024);
+        if (!drive.why().isEmpty())
+            QSKIP(qPrintable(QStringLiteral("no disk can be made here: ") + drive.why()));
+        QVERIFY(storeLanguage(config, language));
+        {
+            // An earlier run's store, closed as a quit closes it.
+            QString error;
+            QVERIFY2(ModelContainer::open(store, &error), qPrintable(error));
+        }
+        auto digest = [&store] {
+            QFile f(store);
+            return f.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256)
+                                               : QByteArray();
+        };
+        const QByteArray before = digest();
+        QVERIFY(!before.isEmpty());
+        QVERIFY(drive.fill());
+
+        QProcessEnvironment env = profile(data);
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+        QProcess app;
+        app.setProcessEnvironment(env);
+        app.start(qEnvironmentVariable("LOMVU_BIN"), {});
+        QVERIFY(app.waitForFinished(20000));
+        QVERIFY(app.exitCode() != 0);
+        const QString err = QString::fromUtf8(app.readAllStandardError());
+        QVERIFY2(err.contains(expected), qPrintable(err));
+        QCOMPARE(digest(), before);
     }
 
     void terminatingSignalsQuitCleanly_data()

@@ -675,7 +675,10 @@ void TestStore::fullDiskAtCreationSaysWhy()
         c = ModelContainer::open(path("tiny.store"), &error);
     }
     QVERIFY(!c);
-    QVERIFY2(!error.trimmed().isEmpty(), "no reason given");
+    // SQLite calls it an I/O error; the system said the file may not grow.
+    QVERIFY2(error.startsWith(QLatin1String("Could not create the data store: the disk is full. Free some space on "
+                                            "that disk and start Lomvu again (")),
+             qPrintable(error));
 }
 
 int main(int argc, char **argv)

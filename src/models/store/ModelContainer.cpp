@@ -163,12 +163,15 @@ std::unique_ptr<ModelContainer> ModelContainer::open(const QString &path, StoreO
     StoreOpenError failure;
     failure.kind = info.exists() ? StoreOpenError::Kind::notOpened : StoreOpenError::Kind::notCreated;
     auto fail = [&]() -> std::unique_ptr<ModelContainer> {
+        // A store that is there was left as it was: only room is missing.
+        if (failure.error.diskFull && failure.kind == StoreOpenError::Kind::notOpened)
+            failure.kind = StoreOpenError::Kind::diskFull;
         if (error)
             *error = failure;
         return nullptr;
     };
-    auto failSql = [&](const QSqlError &e) {
-        failure.error = StoreError::fromSql(e);
+    auto failSql = [&](const QSqlError &e, const QSqlDatabase &db) {
+        failure.error = StoreError::fromSql(e, db);
         if (StoreError::isDamage(e)) {
             failure.kind = StoreOpenError::Kind::damaged;
             failure.error = {L("The data store is damaged and cannot be read; Lomvu has left the file as it is",
@@ -192,7 +195,7 @@ std::unique_ptr<ModelContainer> ModelContainer::open(const QString &path, StoreO
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
     db.setDatabaseName(info.absoluteFilePath());
     if (!db.open())
-        return failSql(db.lastError());
+        return failSql(db.lastError(), db);
 
     QSqlError why;
     QVariant mode;
@@ -200,7 +203,7 @@ std::unique_ptr<ModelContainer> ModelContainer::open(const QString &path, StoreO
         !pragma(db, QStringLiteral("PRAGMA synchronous=FULL"), nullptr, &why) ||
         !pragma(db, QStringLiteral("PRAGMA foreign_keys=ON"), nullptr, &why) ||
         !pragma(db, QStringLiteral("PRAGMA busy_timeout=5000"), nullptr, &why))
-        return failSql(why);
+        return failSql(why, db);
     if (const auto newer = container->migrate(&why)) {
         failure.kind = StoreOpenError::Kind::newer;
         failure.error = {L("The data store was written by a newer version of Lomvu (schema %1; this version reads up "
@@ -213,11 +216,11 @@ std::unique_ptr<ModelContainer> ModelContainer::open(const QString &path, StoreO
         return fail();
     }
     if (why.isValid())
-        return failSql(why);
+        return failSql(why, db);
 
     container->m_context = new ModelContext(db, QDir(container->externalFolder()), nullptr);
     if (!container->m_context->load(&why))
-        return failSql(why);
+        return failSql(why, db);
     container->removeOrphanFiles();
     return container;
 }
