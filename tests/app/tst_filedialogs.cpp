@@ -226,6 +226,32 @@ bool doubleClick(Journey &j, QQuickItem *item)
     return true;
 }
 
+// The card's folder among the documents of `home`, holding the client's copy
+// of `name`; empty when it cannot be made.
+QString cardWithClientsCopy(const PlanHome &home, const QString &name)
+{
+    const QString card = home.documents() + QStringLiteral("/CARD");
+    if (!QDir().mkpath(card))
+        return {};
+    QFile old(card + u'/' + name);
+    return old.open(QIODevice::WriteOnly) && old.write("the client's copy") > 0 ? card : QString();
+}
+
+// Opens `dialog`, goes into the card's folder while it answers and saves
+// over `name` there: true once the Replace question shows.
+bool saveOverOnTheCard(Journey &j, const QString &dialog, bool pt, const QString &name)
+{
+    QQuickItem *list = openDialog(j, dialog, pt);
+    QQuickItem *row = nullptr;
+    if (!list || !QTest::qWaitFor([&] { return (row = j.findText(QStringLiteral("CARD"), list)) != nullptr; }) ||
+        !j.settle() || !doubleClick(j, row))
+        return false;
+    if (!QTest::qWaitFor([&] { return j.findText(name, list) != nullptr; }) || !j.settle() ||
+        !j.click(QStringLiteral("fileDialogAccept")))
+        return false;
+    return j.waitFor(QStringLiteral("replaceFileTitle")) && j.settle();
+}
+
 // A double click as a hand makes it: the second press comes a moment after
 // the first click, once what that click started has landed (a folder it
 // opened is listed under the pointer by then).
@@ -1605,33 +1631,16 @@ private slots:
         const bool pt = language == QLatin1String("pt");
         FilePickers::forgetPlanFolder();
         PlanHome home({}, {});
-        const QString card = home.documents() + QStringLiteral("/CARD");
-        QVERIFY(QDir().mkpath(card));
+        const QString card = cardWithClientsCopy(home, name);
+        QVERIFY(!card.isEmpty());
         const QString earlier = card + u'/' + name;
-        {
-            QFile old(earlier);
-            QVERIFY(old.open(QIODevice::WriteOnly));
-            old.write("the client's copy");
-        }
 
         Journey j;
         // The card answers before the window goes, whatever happened.
         const auto answer = qScopeGuard([] { BlockingDrive::answer(); });
         Preferences::instance().setAppLanguage(language);
         QVERIFY(j.start(size));
-        QQuickItem *list = openDialog(j, dialog, pt);
-        QVERIFY(list);
-        // Into the card's folder while it answers, and Save over the file there.
-        QQuickItem *row = nullptr;
-        QTRY_VERIFY((row = j.findText(QStringLiteral("CARD"), list)));
-        QVERIFY(j.settle());
-        QTest::mouseDClick(j.window(), Qt::LeftButton, {},
-                           row->mapToScene(QPointF(row->width() / 2, row->height() / 2)).toPoint());
-        QTRY_VERIFY(j.findText(name, list));
-        QVERIFY(j.settle());
-        QVERIFY(j.click(QStringLiteral("fileDialogAccept")));
-        QVERIFY(j.waitFor(QStringLiteral("replaceFileTitle")));
-        QVERIFY(j.settle());
+        QVERIFY(saveOverOnTheCard(j, dialog, pt, name));
 
         BlockingDrive::stall(card, stall);
         GuiStallMeter meter;
@@ -1717,31 +1726,16 @@ private slots:
         const bool pt = language == QLatin1String("pt");
         FilePickers::forgetPlanFolder();
         PlanHome home({}, {});
-        const QString card = home.documents() + QStringLiteral("/CARD");
-        QVERIFY(QDir().mkpath(card));
+        const QString card = cardWithClientsCopy(home, name);
+        QVERIFY(!card.isEmpty());
         const QString earlier = card + u'/' + name;
-        {
-            QFile old(earlier);
-            QVERIFY(old.open(QIODevice::WriteOnly));
-            old.write("the client's copy");
-        }
 
         Journey j;
         const auto answer = qScopeGuard([] { BlockingDrive::answer(); });
         Preferences::instance().setAppLanguage(language);
         QQuickWindow *window = j.start(size);
         QVERIFY(window);
-        QQuickItem *list = openDialog(j, dialog, pt);
-        QVERIFY(list);
-        QQuickItem *row = nullptr;
-        QTRY_VERIFY((row = j.findText(QStringLiteral("CARD"), list)));
-        QVERIFY(j.settle());
-        QVERIFY(doubleClick(j, row));
-        QTRY_VERIFY(j.findText(name, list));
-        QVERIFY(j.settle());
-        QVERIFY(j.click(QStringLiteral("fileDialogAccept")));
-        QVERIFY(j.waitFor(QStringLiteral("replaceFileTitle")));
-        QVERIFY(j.settle());
+        QVERIFY(saveOverOnTheCard(j, dialog, pt, name));
         BlockingDrive::stall(card, BlockingDrive::Stall::syncs);
         QVERIFY(j.click(QStringLiteral("replaceFileButton")));
         QVERIFY(j.waitFor(QStringLiteral("fileSavingTitle")));
@@ -1849,12 +1843,8 @@ private slots:
         std::optional<SmallDrive> drive(std::in_place, card);
         if (!drive->why().isEmpty())
             QSKIP(qPrintable(QStringLiteral("no card can be made here: ") + drive->why()));
+        QCOMPARE(cardWithClientsCopy(home, name), card);
         const QString earlier = card + u'/' + name;
-        {
-            QFile old(earlier);
-            QVERIFY(old.open(QIODevice::WriteOnly));
-            QVERIFY(old.write("the client's copy") > 0);
-        }
         if (refusal == QLatin1String("full"))
             QVERIFY(drive->fill());
         else if (refusal == QLatin1String("read-only drive"))
@@ -1867,15 +1857,7 @@ private slots:
             Journey j;
             Preferences::instance().setAppLanguage(language);
             QVERIFY(j.start(size));
-            QQuickItem *list = openDialog(j, dialog, language == QLatin1String("pt"));
-            QVERIFY(list);
-            QQuickItem *row = nullptr;
-            QTRY_VERIFY((row = j.findText(QStringLiteral("CARD"), list)));
-            QVERIFY(j.settle());
-            QVERIFY(doubleClick(j, row));
-            QTRY_VERIFY(j.findText(name, list));
-            QVERIFY(j.settle());
-            QVERIFY(j.click(QStringLiteral("fileDialogAccept")));
+            QVERIFY(saveOverOnTheCard(j, dialog, language == QLatin1String("pt"), name));
             if (smallPlan) {
                 Shoot *shoot = j.context()->fetch<Shoot>().first();
                 for (ChecklistItem *item : QList<ChecklistItem *>(shoot->checklist()))
