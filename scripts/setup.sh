@@ -10,6 +10,8 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-declarative-dev-tools
   qt6-tools-dev qt6-l10n-tools qt6-charts-dev qt6-multimedia-dev qt6-svg-dev
   qt6-image-formats-plugins qt6-translations-l10n libqt6sql6-sqlite libqt6svg6 libqt6opengl6-dev
+  # the store reads the system's error behind a database failure from SQLite itself
+  libsqlite3-dev
   qml6-module-qtqml qml6-module-qtqml-workerscript qml6-module-qtquick
   qml6-module-qtquick-controls qml6-module-qtquick-templates qml6-module-qtquick-layouts
   qml6-module-qtquick-window qml6-module-qtquick-shapes

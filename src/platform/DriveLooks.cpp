@@ -9,7 +9,9 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <algorithm>
+#include <cerrno>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace DriveLooks {
 namespace {
@@ -25,11 +27,26 @@ std::atomic<int> &underWay()
     return count;
 }
 
+// Whether the file at `path` (a link's target) is there and read-only: no
+// one may write it, or this user may not.
+bool readOnlyThere(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat there {};
+    if (::stat(name.constData(), &there) != 0 || !S_ISREG(there.st_mode))
+        return false;
+    if ((there.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+        return true;
+    return ::access(name.constData(), W_OK) != 0 && (errno == EACCES || errno == EPERM);
+}
+
 Written writeNow(const QString &path, const std::function<std::optional<QByteArray>()> &content, WriteHold &hold,
                  const std::function<void(const QString &)> &wait)
 {
     if (wait)
         wait(path);
+    if (readOnlyThere(path))
+        return {false, false, EACCES, true};
     const std::optional<QByteArray> bytes = content ? content() : std::nullopt;
     if (!bytes)
         return {false, false, 0};

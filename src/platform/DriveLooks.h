@@ -103,11 +103,13 @@ QFuture<PathLook> lookAt(const QString &path);
 
 // What writing a file came to: written whole, or not at all (with the
 // system's error number when it gave one); `dropped` when it was stopped
-// before it was put in place.
+// before it was put in place; `readOnly` when the file there may not be
+// written over, and was left as it was.
 struct Written {
     bool written = false;
     bool dropped = false;
     int error = 0;
+    bool readOnly = false;
 };
 
 // Who decides first whether a write puts its file in place: the write, once
@@ -146,7 +148,9 @@ private:
 // for, as every look does, since the drive the user chose may stop
 // answering. A write dropped through `hold` before it is synced ends
 // without touching the file there; on any failure the file there stays as
-// it was and nothing is left beside it.
+// it was and nothing is left beside it. A file there that is read-only (no
+// one may write it, or this user may not) is not replaced, whoever runs
+// Lomvu: whoever marked it so meant it to stay.
 QFuture<Written> writeWhole(const QString &path, std::function<std::optional<QByteArray>()> content,
                             std::shared_ptr<WriteHold> hold);
 // How many writes have not ended (tests wait for a dropped one to end).

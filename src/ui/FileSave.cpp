@@ -2,6 +2,7 @@
 
 #include "DriveLooks.h"
 #include "FolderListing.h"
+#include "SavesUnderWay.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -20,14 +21,42 @@ FileSave::FileSave(QObject *parent) : QObject(parent)
 FileSave::~FileSave()
 {
     // A write nobody waits for any more is not left to land later unseen.
-    if (m_hold)
+    if (m_hold) {
         m_hold->drop();
+        SavesUnderWay::instance().ended(false);
+    }
 }
 
 QString FileSave::problem() const { return m_silent ? FolderListing::notAnswering() : QString(); }
 
+namespace {
+// Why a write the system refused failed, as the end of a sentence naming the folder.
+L reasonOf(int error)
+{
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return L("the drive is full", "a unidade está cheia");
+    case EROFS:
+        return L("the drive is read-only", "a unidade é só de leitura");
+    case EACCES:
+    case EPERM:
+        return L("Lomvu may not write in that folder", "o Lomvu não tem permissão para escrever nessa pasta");
+    case ENOENT:
+    case ENOTDIR:
+        return L("the folder isn't there", "a pasta não existe");
+    case EIO:
+        return L("the drive reported an error", "a unidade comunicou um erro");
+    default:
+        return L("the system reported an error", "o sistema comunicou um erro");
+    }
+}
+} // namespace
+
 L FileSave::failure(Outcome outcome, int error, const QString &path)
 {
+    L why;
     switch (outcome) {
     case Outcome::written:
         return {};
@@ -39,34 +68,13 @@ L FileSave::failure(Outcome outcome, int error, const QString &path)
                  "be saved after all.",
                  "A unidade não respondeu enquanto o ficheiro era posto no lugar: quando responder, o ficheiro "
                  "pode ficar guardado.");
+    case Outcome::readOnlyFile:
+        why = L("the file there is read-only", "o ficheiro que lá está é só de leitura");
+        break;
     case Outcome::failed:
-        break;
-    }
-    L why;
-    switch (error) {
-    case 0:
-        return L("The file couldn't be saved.", "Não foi possível guardar o ficheiro.");
-    case ENOSPC:
-    case EDQUOT:
-    case EFBIG:
-        why = L("the drive is full", "a unidade está cheia");
-        break;
-    case EROFS:
-        why = L("the drive is read-only", "a unidade é só de leitura");
-        break;
-    case EACCES:
-    case EPERM:
-        why = L("Lomvu may not write in that folder", "o Lomvu não tem permissão para escrever nessa pasta");
-        break;
-    case ENOENT:
-    case ENOTDIR:
-        why = L("the folder isn't there", "a pasta não existe");
-        break;
-    case EIO:
-        why = L("the drive reported an error", "a unidade comunicou um erro");
-        break;
-    default:
-        why = L("the system reported an error", "o sistema comunicou um erro");
+        if (error == 0)
+            return L("The file couldn't be saved.", "Não foi possível guardar o ficheiro.");
+        why = reasonOf(error);
         break;
     }
     const QString folder = QDir::toNativeSeparators(QFileInfo(path).absolutePath());
@@ -98,11 +106,16 @@ void FileSave::start(const QString &path, std::function<std::optional<QByteArray
             return;
         }
         const DriveLooks::Written written = future.result();
-        end(written.written ? Outcome::written : Outcome::failed, written.error);
+        end(written.written    ? Outcome::written
+            : written.readOnly ? Outcome::readOnlyFile
+                               : Outcome::failed,
+            written.error);
     });
     watcher->setFuture(DriveLooks::writeWhole(path, std::move(content), m_hold));
-    if (!was)
+    if (!was) {
+        SavesUnderWay::instance().began();
         emit savingChanged();
+    }
 }
 
 void FileSave::stop()
@@ -124,4 +137,6 @@ void FileSave::end(Outcome outcome, int error)
     }
     emit savingChanged();
     emit finished(path, outcome, error);
+    // After the outcome is shown: a close that waited for it reads it there.
+    SavesUnderWay::instance().ended(outcome == Outcome::written);
 }

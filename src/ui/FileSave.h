@@ -25,8 +25,9 @@ class FileSave : public QObject {
 public:
     // `stopped`: the file there was left as it was; `stoppedPlacing`: the
     // user stopped waiting once only the rename was left, which the drive
-    // may still do when it answers.
-    enum class Outcome { written, failed, stopped, stoppedPlacing };
+    // may still do when it answers; `readOnlyFile`: the file there is
+    // read-only and was left as it was.
+    enum class Outcome { written, failed, stopped, stoppedPlacing, readOnlyFile };
 
     explicit FileSave(QObject *parent = nullptr);
     ~FileSave() override;

@@ -1,6 +1,7 @@
 #include "SaveStatus.h"
 
 #include "Preferences.h"
+#include "SavesUnderWay.h"
 #include "store/ModelContext.h"
 
 SaveStatus::SaveStatus(QObject *parent) : SaveStatus(ModelContext::main(), parent) {}
@@ -9,6 +10,7 @@ SaveStatus::SaveStatus(ModelContext *context, QObject *parent) : QObject(parent)
 {
     m_retry.setInterval(retryInterval);
     connect(&m_retry, &QTimer::timeout, this, &SaveStatus::retry);
+    connect(&SavesUnderWay::instance(), &SavesUnderWay::saveEnded, this, &SaveStatus::fileSaveEnded);
     // The reason is read in the language of the moment.
     connect(&Preferences::instance(), &Preferences::appLanguageChanged, this, [this] {
         if (m_failed)
@@ -66,6 +68,15 @@ void SaveStatus::setCloseState(bool asking, bool waiting)
 
 bool SaveStatus::saveBeforeClose()
 {
+    // A file the user asked for is not dropped unseen by a close: the close
+    // waits for it first (its popup shows it, and offers Stop Waiting).
+    if (SavesUnderWay::instance().count() > 0) {
+        if (!m_afterFile) {
+            m_afterFile = true;
+            emit closeStateChanged();
+        }
+        return false;
+    }
     if (m_discard || !m_context || !m_context->hasChanges() || m_context->save())
         return true;
     setCloseState(true, m_waiting);
@@ -94,4 +105,16 @@ void SaveStatus::retry()
         return;
     }
     m_context->save(); // success closes the window through saved()
+}
+
+void SaveStatus::fileSaveEnded(bool written)
+{
+    if (!m_afterFile || (written && SavesUnderWay::instance().count() > 0))
+        return;
+    m_afterFile = false;
+    emit closeStateChanged();
+    // One that did not land (failed, or the user stopped waiting) is told in
+    // its alert, and the window stays for it to be read.
+    if (written)
+        QMetaObject::invokeMethod(this, &SaveStatus::closeNow, Qt::QueuedConnection);
 }

@@ -26,6 +26,9 @@ class SaveStatus : public QObject {
     Q_PROPERTY(bool askingToClose READ askingToClose NOTIFY closeStateChanged)
     // The user chose to wait: the window closes once everything is saved.
     Q_PROPERTY(bool closeWaiting READ closeWaiting NOTIFY closeStateChanged)
+    // A close came while a file the user chose was being saved: the window
+    // closes once it is in place, and stays to say why when it is not.
+    Q_PROPERTY(bool closingAfterFile READ closingAfterFile NOTIFY closeStateChanged)
 
 public:
     // How often a close that waits tries to save again.
@@ -40,10 +43,13 @@ public:
     QString detail() const { return m_failure.detail; }
     bool askingToClose() const { return m_asking; }
     bool closeWaiting() const { return m_waiting; }
+    bool closingAfterFile() const { return m_afterFile; }
 
     // Tries once more to save before the window closes. False (the window
     // stays) when changes could not be saved: the user is asked whether to
-    // quit without them or wait.
+    // quit without them or wait. False too while a file the user chose is
+    // being saved: the close waits for it, as its popup shows, with Stop
+    // Waiting where the drive does not answer.
     Q_INVOKABLE bool saveBeforeClose();
     // The answers: keep trying and close once saved; quit and lose the
     // changes; or neither (the question was dismissed), the window stays.
@@ -61,6 +67,7 @@ private:
     void set(bool failed, const StoreError &failure);
     void setCloseState(bool asking, bool waiting);
     void retry();
+    void fileSaveEnded(bool written);
 
     QPointer<ModelContext> m_context;
     bool m_failed = false;
@@ -68,5 +75,6 @@ private:
     bool m_asking = false;
     bool m_waiting = false;
     bool m_discard = false;
+    bool m_afterFile = false;
     QTimer m_retry;
 };

@@ -226,6 +226,32 @@ bool doubleClick(Journey &j, QQuickItem *item)
     return true;
 }
 
+// The card's folder among the documents of `home`, holding the client's copy
+// of `name`; empty when it cannot be made.
+QString cardWithClientsCopy(const PlanHome &home, const QString &name)
+{
+    const QString card = home.documents() + QStringLiteral("/CARD");
+    if (!QDir().mkpath(card))
+        return {};
+    QFile old(card + u'/' + name);
+    return old.open(QIODevice::WriteOnly) && old.write("the client's copy") > 0 ? card : QString();
+}
+
+// Opens `dialog`, goes into the card's folder while it answers and saves
+// over `name` there: true once the Replace question shows.
+bool saveOverOnTheCard(Journey &j, const QString &dialog, bool pt, const QString &name)
+{
+    QQuickItem *list = openDialog(j, dialog, pt);
+    QQuickItem *row = nullptr;
+    if (!list || !QTest::qWaitFor([&] { return (row = j.findText(QStringLiteral("CARD"), list)) != nullptr; }) ||
+        !j.settle() || !doubleClick(j, row))
+        return false;
+    if (!QTest::qWaitFor([&] { return j.findText(name, list) != nullptr; }) || !j.settle() ||
+        !j.click(QStringLiteral("fileDialogAccept")))
+        return false;
+    return j.waitFor(QStringLiteral("replaceFileTitle")) && j.settle();
+}
+
 // A double click as a hand makes it: the second press comes a moment after
 // the first click, once what that click started has landed (a folder it
 // opened is listed under the pointer by then).
@@ -1605,33 +1631,16 @@ private slots:
         const bool pt = language == QLatin1String("pt");
         FilePickers::forgetPlanFolder();
         PlanHome home({}, {});
-        const QString card = home.documents() + QStringLiteral("/CARD");
-        QVERIFY(QDir().mkpath(card));
+        const QString card = cardWithClientsCopy(home, name);
+        QVERIFY(!card.isEmpty());
         const QString earlier = card + u'/' + name;
-        {
-            QFile old(earlier);
-            QVERIFY(old.open(QIODevice::WriteOnly));
-            old.write("the client's copy");
-        }
 
         Journey j;
         // The card answers before the window goes, whatever happened.
         const auto answer = qScopeGuard([] { BlockingDrive::answer(); });
         Preferences::instance().setAppLanguage(language);
         QVERIFY(j.start(size));
-        QQuickItem *list = openDialog(j, dialog, pt);
-        QVERIFY(list);
-        // Into the card's folder while it answers, and Save over the file there.
-        QQuickItem *row = nullptr;
-        QTRY_VERIFY((row = j.findText(QStringLiteral("CARD"), list)));
-        QVERIFY(j.settle());
-        QTest::mouseDClick(j.window(), Qt::LeftButton, {},
-                           row->mapToScene(QPointF(row->width() / 2, row->height() / 2)).toPoint());
-        QTRY_VERIFY(j.findText(name, list));
-        QVERIFY(j.settle());
-        QVERIFY(j.click(QStringLiteral("fileDialogAccept")));
-        QVERIFY(j.waitFor(QStringLiteral("replaceFileTitle")));
-        QVERIFY(j.settle());
+        QVERIFY(saveOverOnTheCard(j, dialog, pt, name));
 
         BlockingDrive::stall(card, stall);
         GuiStallMeter meter;
@@ -1685,8 +1694,90 @@ private slots:
         QTRY_VERIFY(!j.find(QStringLiteral("alertTitle")));
     }
 
+    // Closing the window while a file is being saved onto a card that is
+    // slow in its sync: the close waits for the file, and says so in the
+    // saving popup. The card answers: the file is in place and the window
+    // closes. Or the user stops waiting: the window stays to say the file
+    // wasn't saved, the file there stays as it was, and the next close goes.
+    // Nothing is left beside the file either way.
+    void closingWaitsForTheSave_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("stopWaiting");
+        QTest::newRow("plan export, the card answers, en desktop")
+            << "export"
+            << "en" << QSize(1280, 800) << "harbour.lomvu.json" << false;
+        QTest::newRow("Save PDF As, the card answers, pt phone")
+            << "pdf"
+            << "pt" << QSize(390, 844) << "harbour-plan.pdf" << false;
+        QTest::newRow("plan export, Stop Waiting, pt phone") << "export"
+                                                             << "pt" << QSize(390, 844) << "harbour.lomvu.json" << true;
+    }
+    void closingWaitsForTheSave()
+    {
+        QFETCH(QString, dialog);
+        QFETCH(QString, language);
+        QFETCH(QSize, size);
+        QFETCH(QString, name);
+        QFETCH(bool, stopWaiting);
+        const bool pt = language == QLatin1String("pt");
+        FilePickers::forgetPlanFolder();
+        PlanHome home({}, {});
+        const QString card = cardWithClientsCopy(home, name);
+        QVERIFY(!card.isEmpty());
+        const QString earlier = card + u'/' + name;
+
+        Journey j;
+        const auto answer = qScopeGuard([] { BlockingDrive::answer(); });
+        Preferences::instance().setAppLanguage(language);
+        QQuickWindow *window = j.start(size);
+        QVERIFY(window);
+        QVERIFY(saveOverOnTheCard(j, dialog, pt, name));
+        BlockingDrive::stall(card, BlockingDrive::Stall::syncs);
+        QVERIFY(j.click(QStringLiteral("replaceFileButton")));
+        QVERIFY(j.waitFor(QStringLiteral("fileSavingTitle")));
+        QTRY_VERIFY(BlockingDrive::waiting() > 0);
+
+        // A close from the window system while the card holds the sync.
+        QVERIFY(!window->close());
+        QVERIFY(window->isVisible());
+        QQuickItem *closing = j.waitFor(QStringLiteral("fileSavingClosing"));
+        QVERIFY(closing);
+        QCOMPARE(closing->property("text").toString(),
+                 pt ? QStringLiteral("O Lomvu fecha quando o ficheiro estiver guardado.")
+                    : QStringLiteral("Lomvu will close once the file is saved."));
+        QCOMPARE(contents(earlier), QByteArray("the client's copy"));
+
+        if (!stopWaiting) {
+            BlockingDrive::answer();
+            QTRY_VERIFY(!window->isVisible());
+            QTRY_COMPARE(DriveLooks::writesUnderWay(), 0);
+            QVERIFY(contents(earlier).startsWith(dialog == QLatin1String("pdf") ? "%PDF" : "{"));
+            QCOMPARE(QDir(card).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+            return;
+        }
+        QVERIFY(j.click(j.waitFor(QStringLiteral("fileSavingStop"), nullptr, 30000)));
+        QQuickItem *message = j.waitFor(QStringLiteral("alertMessage"));
+        QVERIFY(message);
+        QCOMPARE(message->property("text").toString(),
+                 QStringLiteral("O ficheiro não foi guardado: a unidade não respondeu."));
+        QVERIFY(window->isVisible());
+        BlockingDrive::answer();
+        QTRY_COMPARE(DriveLooks::writesUnderWay(), 0);
+        QCOMPARE(contents(earlier), QByteArray("the client's copy"));
+        QCOMPARE(QDir(card).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+        QVERIFY(window->isVisible());
+        QVERIFY(j.click(QStringLiteral("alertOkButton")));
+        QTRY_VERIFY(!j.find(QStringLiteral("alertTitle")));
+        QVERIFY(window->close());
+    }
+
     // Saving a plan or a PDF over a file on a card that is full or
-    // read-only: the file there stays as it was, and the alert says why,
+    // read-only, or over a file marked read-only on a card that takes
+    // files: the file there stays as it was, and the alert says why,
     // naming the folder chosen, whether the write fails at once or only
     // once it is flushed (a plan under 16 KB, its checklist emptied here, is
     // only buffered by the write), and nothing is left beside it.
@@ -1696,30 +1787,45 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QString>("name");
-        QTest::addColumn<bool>("full");
+        QTest::addColumn<QString>("refusal");
         QTest::addColumn<bool>("smallPlan");
         QTest::addColumn<QString>("alert");
         QTest::addColumn<QString>("said");
         QTest::newRow("plan export, full, small plan, en phone")
             << "export"
-            << "en" << QSize(390, 844) << "harbour.lomvu.json" << true << true << "Couldn't export the plan"
+            << "en" << QSize(390, 844) << "harbour.lomvu.json"
+            << "full" << true << "Couldn't export the plan"
             << "The file couldn't be saved in “%1”: the drive is full.";
         QTest::newRow("plan export, full, pt desktop")
             << "export"
-            << "pt" << QSize(1280, 800) << "harbour.lomvu.json" << true << false << "Não foi possível exportar o plano"
+            << "pt" << QSize(1280, 800) << "harbour.lomvu.json"
+            << "full" << false << "Não foi possível exportar o plano"
             << "Não foi possível guardar o ficheiro em “%1”: a unidade está cheia.";
         QTest::newRow("plan export, read-only, small plan, pt desktop")
             << "export"
-            << "pt" << QSize(1280, 800) << "harbour.lomvu.json" << false << true << "Não foi possível exportar o plano"
+            << "pt" << QSize(1280, 800) << "harbour.lomvu.json"
+            << "read-only drive" << true << "Não foi possível exportar o plano"
             << "Não foi possível guardar o ficheiro em “%1”: a unidade é só de leitura.";
         QTest::newRow("Save PDF As, full, pt desktop")
             << "pdf"
-            << "pt" << QSize(1280, 800) << "harbour-plan.pdf" << true << false << "Não foi possível guardar o PDF"
+            << "pt" << QSize(1280, 800) << "harbour-plan.pdf"
+            << "full" << false << "Não foi possível guardar o PDF"
             << "Não foi possível guardar o ficheiro em “%1”: a unidade está cheia.";
         QTest::newRow("Save PDF As, read-only, en phone")
             << "pdf"
-            << "en" << QSize(390, 844) << "harbour-plan.pdf" << false << false << "Couldn't save the PDF"
+            << "en" << QSize(390, 844) << "harbour-plan.pdf"
+            << "read-only drive" << false << "Couldn't save the PDF"
             << "The file couldn't be saved in “%1”: the drive is read-only.";
+        QTest::newRow("plan export, read-only file, en desktop")
+            << "export"
+            << "en" << QSize(1280, 800) << "harbour.lomvu.json"
+            << "read-only file" << false << "Couldn't export the plan"
+            << "The file couldn't be saved in “%1”: the file there is read-only.";
+        QTest::newRow("Save PDF As, read-only file, pt phone")
+            << "pdf"
+            << "pt" << QSize(390, 844) << "harbour-plan.pdf"
+            << "read-only file" << false << "Não foi possível guardar o PDF"
+            << "Não foi possível guardar o ficheiro em “%1”: o ficheiro que lá está é só de leitura.";
     }
     void savingOntoACardThatRefusesIt()
     {
@@ -1727,7 +1833,7 @@ private slots:
         QFETCH(QString, language);
         QFETCH(QSize, size);
         QFETCH(QString, name);
-        QFETCH(bool, full);
+        QFETCH(QString, refusal);
         QFETCH(bool, smallPlan);
         QFETCH(QString, alert);
         QFETCH(QString, said);
@@ -1737,28 +1843,21 @@ private slots:
         std::optional<SmallDrive> drive(std::in_place, card);
         if (!drive->why().isEmpty())
             QSKIP(qPrintable(QStringLiteral("no card can be made here: ") + drive->why()));
+        QCOMPARE(cardWithClientsCopy(home, name), card);
         const QString earlier = card + u'/' + name;
-        {
-            QFile old(earlier);
-            QVERIFY(old.open(QIODevice::WriteOnly));
-            QVERIFY(old.write("the client's copy") > 0);
-        }
-        QVERIFY(full ? drive->fill() : drive->makeReadOnly());
+        if (refusal == QLatin1String("full"))
+            QVERIFY(drive->fill());
+        else if (refusal == QLatin1String("read-only drive"))
+            QVERIFY(drive->makeReadOnly());
+        else
+            QVERIFY(QFile::setPermissions(earlier, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
         const QStringList before = QDir(card).entryList(QDir::Files | QDir::Hidden);
 
         {
             Journey j;
             Preferences::instance().setAppLanguage(language);
             QVERIFY(j.start(size));
-            QQuickItem *list = openDialog(j, dialog, language == QLatin1String("pt"));
-            QVERIFY(list);
-            QQuickItem *row = nullptr;
-            QTRY_VERIFY((row = j.findText(QStringLiteral("CARD"), list)));
-            QVERIFY(j.settle());
-            QVERIFY(doubleClick(j, row));
-            QTRY_VERIFY(j.findText(name, list));
-            QVERIFY(j.settle());
-            QVERIFY(j.click(QStringLiteral("fileDialogAccept")));
+            QVERIFY(saveOverOnTheCard(j, dialog, language == QLatin1String("pt"), name));
             if (smallPlan) {
                 Shoot *shoot = j.context()->fetch<Shoot>().first();
                 for (ChecklistItem *item : QList<ChecklistItem *>(shoot->checklist()))

@@ -100,15 +100,11 @@ private slots:
         QCOMPARE(text(j, "alertTitle"),
                  pt ? QStringLiteral("Não foi possível importar o plano") : QStringLiteral("Couldn't import the plan"));
         const QString message = text(j, "alertMessage");
-        const QStringList reasons = pt ? QStringList{"o disco está cheio", "o disco comunicou um erro"}
-                                       : QStringList{"the disk is full", "the disk reported an error"};
-        bool told = false;
-        for (const QString &reason : reasons)
-            told = told || message == (pt ? QStringLiteral("Não foi possível guardar o plano: %1. Nada dele ficou "
-                                                           "guardado.")
-                                          : QStringLiteral("The plan couldn't be stored: %1. Nothing of it was kept."))
-                                          .arg(reason);
-        QVERIFY2(told, qPrintable(message));
+        // The disk is named as full, whether SQLite said so or called it an I/O error.
+        QCOMPARE(message,
+                 pt ? QStringLiteral("Não foi possível guardar o plano: o disco está cheio. Nada dele ficou "
+                                     "guardado.")
+                    : QStringLiteral("The plan couldn't be stored: the disk is full. Nothing of it was kept."));
         QVERIFY(j.click(QStringLiteral("alertOkButton")));
         QTRY_VERIFY(!j.find(QStringLiteral("alertMessage")));
         QCOMPARE(j.context()->fetchCount<Shoot>(), 0);
@@ -162,9 +158,8 @@ private slots:
         QVERIFY(!detail.isEmpty());
         QVERIFY2(reason.startsWith(pt ? QLatin1String("Motivo: ") : QLatin1String("Reason: ")), qPrintable(reason));
         QVERIFY2(!reason.contains(detail), qPrintable(reason));
-        const QStringList diskReasons = pt ? QStringList{"o disco está cheio.", "o disco comunicou um erro."}
-                                           : QStringList{"the disk is full.", "the disk reported an error."};
-        QVERIFY2(diskReasons.contains(reason.section(QLatin1String(": "), 1)), qPrintable(reason));
+        QCOMPARE(reason.section(QLatin1String(": "), 1),
+                 pt ? QStringLiteral("o disco está cheio.") : QStringLiteral("the disk is full."));
 
         // A close from the window system: refused, and the question shows.
         QVERIFY(!window->close());

@@ -1,4 +1,5 @@
 // Starts the real application binary in a throwaway profile.
+#include "SmallDrive.h"
 #include "store/ModelContainer.h"
 
 #include <QDBusArgument>
@@ -258,6 +259,13 @@ class TestStartup : public QObject {
         }
         QSqlDatabase::removeDatabase(name);
         return value;
+    }
+
+    // The bytes of the file at `path` (none when it cannot be read).
+    static QByteArray contents(const QString &path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
     // Everything under `folder` that others could read or enter, with its mode.
@@ -579,34 +587,66 @@ private slots:
 
     // Changes that still cannot be saved when a terminating signal arrives:
     // one more try on the way out, then a line on stderr says what was lost,
-    // and what the store held before stays whole.
+    // and what the store held before stays whole. The disk fills up while
+    // Lomvu runs, or it filled up while Lomvu was closed: SQLite then cannot
+    // grow the index it keeps beside the store, and calls that an I/O error;
+    // Lomvu opens all the same, the kit there to see and change. Either way
+    // the reason is that the disk is full.
     void terminatingWhileSavesFailSaysWhatIsLost_data()
     {
         QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("fullAtStart");
         QTest::addColumn<QString>("mainBody");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("en") << "en"
-                            << "Main body"
-                            << "Lomvu quit before it could save the changes to 1 kit item; they are lost. Reason: ";
-        QTest::newRow("pt") << "pt"
-                            << "Corpo principal"
-                            << "O Lomvu fechou antes de conseguir guardar as alterações a 1 item do kit; "
-                               "perderam-se. Motivo: ";
+        const QString en =
+            QStringLiteral("Lomvu quit before it could save the changes to 1 kit item; they are lost. Reason: the "
+                           "disk is full (");
+        const QString pt = QStringLiteral("O Lomvu fechou antes de conseguir guardar as alterações a 1 item do kit; "
+                                          "perderam-se. Motivo: o disco está cheio (");
+        QTest::newRow("filled while running, en") << "en" << false << "Main body" << en;
+        QTest::newRow("filled while running, pt") << "pt" << false << "Corpo principal" << pt;
+        QTest::newRow("full at the start, en") << "en" << true << "Main body" << en;
+        QTest::newRow("full at the start, pt") << "pt" << true << "Corpo principal" << pt;
     }
     void terminatingWhileSavesFailSaysWhatIsLost()
     {
         if (QStandardPaths::findExecutable(QStringLiteral("xvfb-run")).isEmpty())
             QSKIP("needs xvfb-run to show the window");
         QFETCH(QString, language);
+        QFETCH(bool, fullAtStart);
         QFETCH(QString, mainBody);
         QFETCH(QString, expected);
-        const QString base = m_dir.filePath(QStringLiteral("lost-") + language);
+        const QString base =
+            m_dir.filePath(QStringLiteral("lost-%1-%2").arg(language, fullAtStart ? "start" : "running"));
         const QString data = base + QStringLiteral("/data"), config = base + QStringLiteral("/config");
         const QString store = data + QStringLiteral("/Lomvu/Lomvu/default.store");
         QVERIFY(QDir().mkpath(base));
         QVERIFY(storeLanguage(config, language));
         QProcessEnvironment env = profile(data);
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+        // The first start's kit is on the disk, its camera the main body.
+        const QString mainStored =
+            QStringLiteral("SELECT count(*) FROM gear_item WHERE name = 'Sony A7 V' AND isPrimary = 1");
+        std::optional<SmallDrive> drive;
+        QByteArray storedBefore;
+        if (fullAtStart) {
+            drive.emplace(data, 4 * 1024 * 1024);
+            if (!drive->why().isEmpty())
+                QSKIP(qPrintable(QStringLiteral("no disk can be made here: ") + drive->why()));
+            // A first start stores the kit; a quit closes the store.
+            QProcess first;
+            first.setProcessEnvironment(env);
+            first.start(qEnvironmentVariable("LOMVU_BIN"), {});
+            QVERIFY(first.waitForStarted());
+            QTRY_VERIFY_WITH_TIMEOUT(storedValue(store, mainStored).toInt() == 1 || first.state() != QProcess::Running,
+                                     30000);
+            ::kill(pid_t(first.processId()), SIGTERM);
+            QVERIFY(first.waitForFinished(20000));
+            QCOMPARE(first.exitCode(), 0);
+            storedBefore = contents(store);
+            QVERIFY(!storedBefore.isEmpty());
+            QVERIFY(drive->fill());
+        }
         ScreenReader reader;
         QVERIFY2(reader.start(base, env), "dbus-daemon is needed (package dbus-daemon)");
         // A window system, whose windows the accessibility interface serves.
@@ -632,23 +672,22 @@ private slots:
                 app.waitForFinished(20000);
             }
         });
-        // The first start's kit is on the disk, its camera the main body.
-        const QString mainStored =
-            QStringLiteral("SELECT count(*) FROM gear_item WHERE name = 'Sony A7 V' AND isPrimary = 1");
-        QTRY_VERIFY_WITH_TIMEOUT(storedValue(store, mainStored).toInt() == 1 || app.state() != QProcess::Running,
-                                 30000);
-        QVERIFY2(app.state() == QProcess::Running, app.readAllStandardError().constData());
-        const int gear = storedValue(store, QStringLiteral("SELECT count(*) FROM gear_item")).toInt();
-        QVERIFY(gear > 0);
-
-        // Then its files can no longer be written, as when the disk fills up.
-        rlimit full{};
-        QCOMPARE(::prlimit(pid, RLIMIT_FSIZE, nullptr, &full), 0);
-        full.rlim_cur = 0;
-        QCOMPARE(::prlimit(pid, RLIMIT_FSIZE, &full, nullptr), 0);
+        int gear = 0;
+        if (!fullAtStart) {
+            QTRY_VERIFY_WITH_TIMEOUT(storedValue(store, mainStored).toInt() == 1 || app.state() != QProcess::Running,
+                                     30000);
+            QVERIFY2(app.state() == QProcess::Running, app.readAllStandardError().constData());
+            gear = storedValue(store, QStringLiteral("SELECT count(*) FROM gear_item")).toInt();
+            QVERIFY(gear > 0);
+            // Then its files can no longer be written, as when the disk fills up.
+            rlimit full{};
+            QCOMPARE(::prlimit(pid, RLIMIT_FSIZE, nullptr, &full), 0);
+            full.rlim_cur = 0;
+            QCOMPARE(::prlimit(pid, RLIMIT_FSIZE, &full, nullptr), 0);
+        }
 
         // The user opens the camera in the Kit tab and switches off its main body.
-        QVERIFY(reader.act(QStringLiteral("Kit"), QStringLiteral("Press")));
+        QVERIFY2(reader.act(QStringLiteral("Kit"), QStringLiteral("Press")), app.readAllStandardError().constData());
         QVERIFY(reader.act(QStringLiteral("Sony A7 V"), QStringLiteral("Press")));
         QVERIFY(reader.act(mainBody, QStringLiteral("Toggle")));
         QVERIFY2(app.state() == QProcess::Running, app.readAllStandardError().constData());
@@ -661,6 +700,10 @@ private slots:
         QVERIFY2(err.contains(expected), qPrintable(err));
 
         // The store is whole and holds what it held before the disk filled.
+        if (fullAtStart) {
+            QCOMPARE(contents(store), storedBefore);
+            return;
+        }
         QCOMPARE(storedValue(store, QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
         QCOMPARE(storedValue(store, QStringLiteral("SELECT count(*) FROM gear_item")).toInt(), gear);
         QCOMPARE(storedValue(store, mainStored).toInt(), 1);

@@ -770,19 +770,13 @@ private slots:
             FullDisk full(room);
             transfer.importPath(path);
             QVERIFY(idle(transfer));
-            // SQLite calls a write the limit cuts short a full disk, or now and then an I/O error.
-            const QStringList en{
-                QStringLiteral("The plan couldn't be stored: the disk is full. Nothing of it was kept."),
-                QStringLiteral("The plan couldn't be stored: the disk reported an error. Nothing of "
-                               "it was kept.")};
-            const QStringList pt{
-                QStringLiteral("Não foi possível guardar o plano: o disco está cheio. Nada dele ficou guardado."),
-                QStringLiteral(
-                    "Não foi possível guardar o plano: o disco comunicou um erro. Nada dele ficou guardado.")};
-            const qsizetype reason = en.indexOf(transfer.error());
-            QVERIFY2(reason >= 0, qPrintable(transfer.error()));
+            // SQLite calls a write the limit cuts short a full disk, or now and
+            // then an I/O error: the system's error number says which.
+            QCOMPARE(transfer.error(),
+                     QStringLiteral("The plan couldn't be stored: the disk is full. Nothing of it was kept."));
             Preferences::instance().setAppLanguage(QStringLiteral("pt"));
-            QCOMPARE(transfer.error(), pt.at(reason));
+            QCOMPARE(transfer.error(),
+                     QStringLiteral("Não foi possível guardar o plano: o disco está cheio. Nada dele ficou guardado."));
             Preferences::instance().setAppLanguage(QStringLiteral("en"));
             QCOMPARE(imported.count(), 0);
             QCOMPARE(titles(), QStringList{QStringLiteral("Kept")});

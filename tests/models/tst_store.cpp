@@ -6,10 +6,12 @@
 #include "ReviewRecord.h"
 #include "Shoot.h"
 #include "Shot.h"
+#include "SmallDrive.h"
 #include "store/ModelContainer.h"
 #include "store/Query.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -192,6 +194,8 @@ private slots:
     void secondOpenerIsRefused();
     void fullDiskKeepsChangesAndSavesTheRest();
     void fullDiskAtCreationSaysWhy();
+    void fullDiskStillOpensAndSavesOnceThereIsRoom();
+    void fullDiskStopsAtAStoreToMigrate();
 
 private:
     QTemporaryDir m_dir;
@@ -675,7 +679,89 @@ void TestStore::fullDiskAtCreationSaysWhy()
         c = ModelContainer::open(path("tiny.store"), &error);
     }
     QVERIFY(!c);
-    QVERIFY2(!error.trimmed().isEmpty(), "no reason given");
+    // SQLite calls it an I/O error; the system said the file may not grow.
+    QVERIFY2(error.startsWith(QLatin1String("Could not create the data store: the disk is full. Free some space on "
+                                            "that disk and start Lomvu again (")),
+             qPrintable(error));
+}
+
+// A store on a disk that filled up while Lomvu was closed: SQLite cannot
+// grow the index it keeps beside the store, and calls that an I/O error.
+// The store opens all the same, its records all there; a save fails,
+// saying the disk is full, changes nothing on the disk and keeps the
+// change; once there is room the next save stores it.
+void TestStore::fullDiskStillOpensAndSavesOnceThereIsRoom()
+{
+    const QString folder = path("small-disk");
+    SmallDrive disk(folder, 2 * 1024 * 1024);
+    if (!disk.why().isEmpty())
+        QSKIP(qPrintable(QStringLiteral("no disk can be made here: ") + disk.why()));
+    const QString file = folder + QStringLiteral("/default.store");
+    {
+        auto c = openAt(file);
+        QVERIFY(c);
+        c->mainContext()->insert(new GearItem(QStringLiteral("Canon R5"), GearKind::camera, {}, {}, false));
+        QVERIFY(c->mainContext()->save());
+    }
+    auto digest = [&file] {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256)
+                                           : QByteArray();
+    };
+    const QByteArray before = digest();
+    QVERIFY(!before.isEmpty());
+    QVERIFY(disk.fill());
+
+    QString error;
+    auto c = ModelContainer::open(file, &error);
+    QVERIFY2(c, qPrintable(error));
+    ModelContext *ctx = c->mainContext();
+    QCOMPARE(ctx->fetchCount<GearItem>(), 1);
+    GearItem *item = ctx->fetch<GearItem>().first();
+    QCOMPARE(item->name(), QStringLiteral("Canon R5"));
+    item->setName(QStringLiteral("Canon R6"));
+    QVERIFY(!ctx->save(&error));
+    QVERIFY2(ctx->lastFailure().text().startsWith(QLatin1String("the disk is full (")),
+             qPrintable(ctx->lastFailure().text()));
+    QVERIFY(ctx->hasChanges());
+    QCOMPARE(item->name(), QStringLiteral("Canon R6"));
+    QCOMPARE(digest(), before);
+
+    QVERIFY(QFile::remove(folder + QStringLiteral("/filler")));
+    QVERIFY2(ctx->save(&error), qPrintable(error));
+    QVERIFY(!ctx->hasChanges());
+    c.reset();
+    auto again = openAt(file);
+    QVERIFY(again);
+    QCOMPARE(again->mainContext()->fetch<GearItem>().first()->name(), QStringLiteral("Canon R6"));
+}
+
+// A store of an earlier version on a full disk cannot be brought up to date,
+// nor shown as it is: the start stops, saying the disk is full, that the
+// store was not changed, and that freeing space lets Lomvu open it.
+void TestStore::fullDiskStopsAtAStoreToMigrate()
+{
+    const QString folder = path("small-disk-older");
+    SmallDrive disk(folder, 2 * 1024 * 1024);
+    if (!disk.why().isEmpty())
+        QSKIP(qPrintable(QStringLiteral("no disk can be made here: ") + disk.why()));
+    const QString file = folder + QStringLiteral("/default.store");
+    QVERIFY(openAt(file));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("older"));
+        db.setDatabaseName(file);
+        QVERIFY(db.open());
+        QVERIFY(QSqlQuery(db).exec(QStringLiteral("PRAGMA user_version = 1")));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("older"));
+    QVERIFY(disk.fill());
+
+    QString error;
+    QVERIFY(!ModelContainer::open(file, &error));
+    QVERIFY2(error.startsWith(QLatin1String("Could not open the data store: the disk is full. Nothing in it was "
+                                            "changed: free some space on that disk and start Lomvu again (")),
+             qPrintable(error));
 }
 
 int main(int argc, char **argv)

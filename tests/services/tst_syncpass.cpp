@@ -1,5 +1,7 @@
+#include "FullDisk.h"
 #include "GearSeed.h"
 #include "LessonProgress.h"
+#include "SmallDrive.h"
 #include "SyncDevice.h"
 #include "services/sync/StoryboardSync.h"
 
@@ -10,6 +12,7 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
+#include <optional>
 
 namespace {
 
@@ -96,6 +99,8 @@ private slots:
     void storyboardPathsOnlyFromCanonicalIDs();
     void replacementsWithinOneSecondAreSeen();
     void randomFaultsLoseNothing();
+    void fullDiskIsNamedAsFull_data();
+    void fullDiskIsNamedAsFull();
 
 private:
     std::unique_ptr<MemorySyncServer> m_server;
@@ -484,6 +489,57 @@ void TestSyncPass::randomFaultsLoseNothing()
             QVERIFY2(image && it.value().contains(*image), qPrintable(it.key()));
         }
     }
+}
+
+// A pass that cannot store what it took because the disk is full says so in
+// the words every other failure for that cause uses, whether the disk is a
+// small one that filled up or the process may write no more.
+void TestSyncPass::fullDiskIsNamedAsFull_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("smallDisk");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("small disk, en") << "en" << true << "the disk is full (";
+    QTest::newRow("small disk, pt") << "pt" << true << "o disco está cheio (";
+    QTest::newRow("no file may grow, en") << "en" << false << "the disk is full (";
+    QTest::newRow("no file may grow, pt") << "pt" << false << "o disco está cheio (";
+}
+
+void TestSyncPass::fullDiskIsNamedAsFull()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, smallDisk);
+    QFETCH(QString, expected);
+    TempProfile profile(language);
+    std::optional<SmallDrive> disk;
+    if (smallDisk) {
+        // The store, its files and the cache on a disk of their own.
+        disk.emplace(profile.filePath(QStringLiteral("disk")), 4 * 1024 * 1024);
+        if (!disk->why().isEmpty())
+            QSKIP(qPrintable(QStringLiteral("no disk can be made here: ") + disk->why()));
+        QVERIFY2(profile.reopen(QStringLiteral("disk/default.store")), qPrintable(profile.error()));
+    }
+    // Another device's kit is on the server: the pass has something to store.
+    {
+        SyncDevice other(m_server->client());
+        addGear(other, QStringLiteral("Rode NTG5"));
+        QVERIFY(other.sync());
+    }
+    profile.usePreferences();
+    SyncPass pass;
+    pass.setCachePath(
+        profile.filePath(smallDisk ? QStringLiteral("disk/sync-cache.json") : QStringLiteral("sync-cache.json")));
+    const std::unique_ptr<SyncBackend> client = m_server->client();
+    {
+        std::optional<FullDisk> noGrowth;
+        if (smallDisk)
+            QVERIFY(disk->fill());
+        else
+            noGrowth.emplace();
+        QCoro::waitFor(pass.run(client.get(), profile.context()));
+    }
+    QCOMPARE(pass.state(), SyncPass::State::failed);
+    QVERIFY2(pass.failure().startsWith(expected), qPrintable(pass.failure()));
 }
 
 QTEST_MAIN(TestSyncPass)

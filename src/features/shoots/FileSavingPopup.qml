@@ -5,7 +5,8 @@ import Lomvu
 
 // Shown while a file the user chose is written: the write runs off the
 // window's thread, and a drive that stops answering is said to, with a way
-// to stop waiting for it. It opens and closes with `saving`.
+// to stop waiting for it. It opens and closes with `saving`. A close of the
+// window meanwhile waits for the write, and says so here.
 //
 // A dialog named by what it shows. The keyboard goes in as it opens, so that
 // a screen reader says it: to the busy indicator while there is nothing to
@@ -71,6 +72,19 @@ Dialog {
             textFormat: Text.PlainText
             font: Theme.body
             color: Theme.fail
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+        }
+        // A close asked for meanwhile waits for the file.
+        Label {
+            objectName: "fileSavingClosing"
+            visible: SaveStatus.closingAfterFile
+            Layout.fillWidth: true
+            text: Lang.t("Lomvu will close once the file is saved.",
+                         "O Lomvu fecha quando o ficheiro estiver guardado.")
+            textFormat: Text.PlainText
+            font: Theme.body
+            color: Theme.secondaryLabel
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
         }

@@ -92,6 +92,29 @@ bool pragma(QSqlDatabase &db, const QString &statement, QVariant *result, QSqlEr
         *result = q.value(0);
     return true;
 }
+
+// Opens the store's connection in the store's modes. With `indexInMemory`
+// the index of its log is kept in this process's memory (exclusive locking,
+// set before the first read): on a disk with no room SQLite can neither
+// grow the shared index beside the store nor open the store the usual way.
+// The store then reads as ever, and a save fails while the disk is full,
+// saying so, and goes through once there is room. The lock file keeps every
+// other Lomvu away, so no other process needs the shared index.
+bool openConnection(QSqlDatabase &db, bool indexInMemory, QSqlError *error)
+{
+    db.close();
+    if (!db.open()) {
+        *error = db.lastError();
+        return false;
+    }
+    if (indexInMemory && !pragma(db, QStringLiteral("PRAGMA locking_mode=EXCLUSIVE"), nullptr, error))
+        return false;
+    QVariant mode;
+    return pragma(db, QStringLiteral("PRAGMA journal_mode=WAL"), &mode, error) &&
+           pragma(db, QStringLiteral("PRAGMA synchronous=FULL"), nullptr, error) &&
+           pragma(db, QStringLiteral("PRAGMA foreign_keys=ON"), nullptr, error) &&
+           pragma(db, QStringLiteral("PRAGMA busy_timeout=5000"), nullptr, error);
+}
 } // namespace
 
 ModelContainer::ModelContainer(QString path, QString connection)
@@ -163,18 +186,29 @@ std::unique_ptr<ModelContainer> ModelContainer::open(const QString &path, StoreO
     StoreOpenError failure;
     failure.kind = info.exists() ? StoreOpenError::Kind::notOpened : StoreOpenError::Kind::notCreated;
     auto fail = [&]() -> std::unique_ptr<ModelContainer> {
+        // A store that is there was left as it was: only room is missing.
+        if (failure.error.diskFull && failure.kind == StoreOpenError::Kind::notOpened)
+            failure.kind = StoreOpenError::Kind::diskFull;
         if (error)
             *error = failure;
         return nullptr;
     };
-    auto failSql = [&](const QSqlError &e) {
-        failure.error = StoreError::fromSql(e);
+    std::unique_ptr<ModelContainer> container;
+    auto failSql = [&](const QSqlError &e, const QSqlDatabase &db) {
+        failure.error = StoreError::fromSql(e, db);
         if (StoreError::isDamage(e)) {
             failure.kind = StoreOpenError::Kind::damaged;
             failure.error = {L("The data store is damaged and cannot be read; Lomvu has left the file as it is",
                                "A base de dados está danificada e não pode ser lida; o Lomvu deixou o ficheiro como "
                                "estava"),
                              QStringLiteral("%1: %2").arg(info.absoluteFilePath(), failure.error.detail)};
+        }
+        // The store is there and whole, its disk only full: the user's data
+        // is shown, and saves say why they fail until there is room.
+        if (failure.error.diskFull && failure.kind == StoreOpenError::Kind::notOpened &&
+            container->openWithIndexInMemory()) {
+            qCDebug(lcStore) << "opened with the log's index in memory:" << failure.error.detail;
+            return std::move(container);
         }
         return fail();
     };
@@ -186,21 +220,14 @@ std::unique_ptr<ModelContainer> ModelContainer::open(const QString &path, StoreO
     }
 
     const QString connection = QStringLiteral("lomvu-store-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
-    std::unique_ptr<ModelContainer> container(new ModelContainer(info.absoluteFilePath(), connection));
+    container.reset(new ModelContainer(info.absoluteFilePath(), connection));
     if (!container->lock(&failure))
         return fail();
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
     db.setDatabaseName(info.absoluteFilePath());
-    if (!db.open())
-        return failSql(db.lastError());
-
     QSqlError why;
-    QVariant mode;
-    if (!pragma(db, QStringLiteral("PRAGMA journal_mode=WAL"), &mode, &why) ||
-        !pragma(db, QStringLiteral("PRAGMA synchronous=FULL"), nullptr, &why) ||
-        !pragma(db, QStringLiteral("PRAGMA foreign_keys=ON"), nullptr, &why) ||
-        !pragma(db, QStringLiteral("PRAGMA busy_timeout=5000"), nullptr, &why))
-        return failSql(why);
+    if (!openConnection(db, false, &why))
+        return failSql(why, db);
     if (const auto newer = container->migrate(&why)) {
         failure.kind = StoreOpenError::Kind::newer;
         failure.error = {L("The data store was written by a newer version of Lomvu (schema %1; this version reads up "
@@ -213,13 +240,30 @@ std::unique_ptr<ModelContainer> ModelContainer::open(const QString &path, StoreO
         return fail();
     }
     if (why.isValid())
-        return failSql(why);
+        return failSql(why, db);
 
     container->m_context = new ModelContext(db, QDir(container->externalFolder()), nullptr);
     if (!container->m_context->load(&why))
-        return failSql(why);
+        return failSql(why, db);
     container->removeOrphanFiles();
     return container;
+}
+
+bool ModelContainer::openWithIndexInMemory()
+{
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    delete m_context;
+    m_context = nullptr;
+    QSqlError error;
+    if (!openConnection(db, true, &error) || migrate(&error) || error.isValid())
+        return false;
+    auto *context = new ModelContext(db, QDir(externalFolder()), nullptr);
+    if (!context->load(&error)) {
+        delete context;
+        return false;
+    }
+    m_context = context;
+    return true;
 }
 
 std::optional<int> ModelContainer::migrate(QSqlError *error)

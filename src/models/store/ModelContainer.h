@@ -22,7 +22,10 @@ public:
 
     // Opens (creating when missing) the store at `path`. Returns null and sets
     // `error` when it cannot be opened, also when another process (or another
-    // container in this one) already has it open.
+    // container in this one) already has it open. A store whose disk has no
+    // room for the index SQLite keeps beside it is opened with that index in
+    // memory: it reads as ever, and its saves fail, saying the disk is full,
+    // until there is room.
     static std::unique_ptr<ModelContainer> open(const QString &path, StoreOpenError *error);
     // The same, with the whole message in the resolved language.
     static std::unique_ptr<ModelContainer> open(const QString &path, QString *error);
@@ -40,6 +43,8 @@ private:
     // `error` is set when migrating failed.
     std::optional<int> migrate(QSqlError *error);
     void removeOrphanFiles();
+    // Opens the store again with the index of its log in memory.
+    bool openWithIndexInMemory();
 
     // Held for the container's lifetime: one process per store.
     bool lock(StoreOpenError *error);

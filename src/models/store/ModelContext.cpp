@@ -276,15 +276,16 @@ bool ModelContext::writeLedger(StoreError *error)
         !drop.prepare(QStringLiteral("DELETE FROM \"ledger\" WHERE \"scope\" = ? AND \"key\" = ?"))) {
         *error = StoreError::fromSql(clear.lastError().isValid() ? clear.lastError()
                                      : put.lastError().isValid() ? put.lastError()
-                                                                 : drop.lastError());
+                                                                 : drop.lastError(),
+                                     m_db);
         return false;
     }
-    auto run = [error](QSqlQuery &q) {
+    auto run = [this, error](QSqlQuery &q) {
         if (q.exec()) {
             q.finish();
             return true;
         }
-        *error = StoreError::fromSql(q.lastError());
+        *error = StoreError::fromSql(q.lastError(), m_db);
         return false;
     };
     for (auto scope = m_ledger.cbegin(); scope != m_ledger.cend(); ++scope) {
@@ -422,7 +423,7 @@ QSqlQuery *ModelContext::Statements::of(const QSqlDatabase &db, const RecordSche
     }
     QSqlQuery q(db);
     if (!q.prepare(text)) {
-        *error = StoreError::fromSql(q.lastError());
+        *error = StoreError::fromSql(q.lastError(), db);
         return nullptr;
     }
     return &m_prepared.emplace(key, std::move(q)).first->second;
@@ -476,7 +477,7 @@ bool ModelContext::writeRow(Record *r, Statements &statements, StoreError *error
     if (!isNew)
         bind(r->m_rowId);
     if (!q.exec()) {
-        *error = StoreError::fromSql(q.lastError());
+        *error = StoreError::fromSql(q.lastError(), m_db);
         return false;
     }
     if (isNew)
@@ -583,7 +584,7 @@ bool ModelContext::save(QString *error)
     };
 
     if (!m_db.transaction())
-        return fail(StoreError::fromSql(m_db.lastError()));
+        return fail(StoreError::fromSql(m_db.lastError(), m_db));
 
     QStringList removedFiles;
     // Children before parents, so the cascade has nothing left to do.
@@ -603,7 +604,7 @@ bool ModelContext::save(QString *error)
         QSqlQuery &q = statement->second;
         q.bindValue(0, r->m_rowId);
         if (!q.exec()) {
-            const StoreError failure = StoreError::fromSql(q.lastError());
+            const StoreError failure = StoreError::fromSql(q.lastError(), m_db);
             m_db.rollback();
             return fail(failure);
         }
@@ -632,7 +633,7 @@ bool ModelContext::save(QString *error)
         }
     }
     if (!m_db.commit()) {
-        const StoreError failure = StoreError::fromSql(m_db.lastError());
+        const StoreError failure = StoreError::fromSql(m_db.lastError(), m_db);
         m_db.rollback();
         return fail(failure);
     }

@@ -1,8 +1,15 @@
 #include "StoreError.h"
 
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <cerrno>
 #include <cstring>
+#include <sqlite3.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
 #include <utility>
 
 namespace {
@@ -43,7 +50,39 @@ int primaryCode(const QSqlError &e)
     return -1;
 }
 
-const L &diskFull()
+// Less room than this on the store's disk, when SQLite fails to write, is a
+// full disk: a save's log, or the index the log needs as a store opens,
+// asks for tens of kilobytes to a few megabytes at once.
+constexpr unsigned long long noRoomBelow = 1024 * 1024;
+
+bool meansFull(int code) { return code == ENOSPC || code == EDQUOT || code == EFBIG; }
+
+// The system's error number behind the database's last failure (0 when it
+// gave none): SQLite keeps it, but only at its own interface.
+int systemError(const QSqlDatabase &db)
+{
+    const QSqlDriver *driver = db.driver();
+    const QVariant handle = driver ? driver->handle() : QVariant();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return 0;
+    sqlite3 *connection = *static_cast<sqlite3 *const *>(handle.constData());
+    return connection ? sqlite3_system_errno(connection) : 0;
+}
+
+// Whether the disk holding `file` has no room left to speak of.
+bool noRoomFor(const QString &file)
+{
+    if (file.isEmpty())
+        return false;
+    struct statvfs disk {};
+    if (::statvfs(QFile::encodeName(QFileInfo(file).absolutePath()).constData(), &disk) != 0)
+        return false;
+    // The superuser may use the blocks kept back from everyone else.
+    const auto blocks = ::geteuid() == 0 ? disk.f_bfree : disk.f_bavail;
+    return (unsigned long long)blocks * disk.f_frsize < noRoomBelow;
+}
+
+const L &diskIsFull()
 {
     static const L text("the disk is full", "o disco está cheio");
     return text;
@@ -75,16 +114,25 @@ bool StoreError::isDamage(const QSqlError &error)
     return code == sqliteCorrupt || code == sqliteNotADb;
 }
 
-StoreError StoreError::fromSql(const QSqlError &e)
+StoreError StoreError::fromSql(const QSqlError &e, const QSqlDatabase &db)
 {
     const QString said = e.text().trimmed();
     StoreError out;
     out.detail =
         said.isEmpty() ? QStringLiteral("the database gave no reason (code %1)").arg(e.nativeErrorCode()) : said;
-    switch (primaryCode(e)) {
-    case sqliteFull:
-        out.reason = diskFull();
-        break;
+    const int code = primaryCode(e);
+    // SQLite keeps the system's error only for these two, and words a file
+    // it could not grow (past a size limit, or its index of the log on a
+    // full disk) as an I/O error.
+    const int system = code == sqliteIoErr || code == sqliteCantOpen ? systemError(db) : 0;
+    if (system != 0)
+        out.detail += QStringLiteral("; ") + QString::fromLocal8Bit(std::strerror(system));
+    if (code == sqliteFull || meansFull(system) || (code == sqliteIoErr && noRoomFor(db.databaseName()))) {
+        out.reason = diskIsFull();
+        out.diskFull = true;
+        return out;
+    }
+    switch (code) {
     case sqliteReadOnly:
     case sqlitePerm:
     case sqliteAuth:
@@ -119,12 +167,12 @@ StoreError StoreError::fromErrno(int code, const QString &detail)
 {
     StoreError out;
     out.detail = QStringLiteral("%1: %2").arg(detail, QString::fromLocal8Bit(std::strerror(code)));
+    if (meansFull(code)) {
+        out.reason = diskIsFull();
+        out.diskFull = true;
+        return out;
+    }
     switch (code) {
-    case ENOSPC:
-    case EDQUOT:
-    case EFBIG:
-        out.reason = diskFull();
-        break;
     case EACCES:
     case EPERM:
     case EROFS:
@@ -148,6 +196,7 @@ L StoreOpenError::message() const
         head = L("Could not create the data store: ", "Não foi possível criar a base de dados: ");
         break;
     case Kind::notOpened:
+    case Kind::diskFull:
         head = L("Could not open the data store: ", "Não foi possível abrir a base de dados: ");
         break;
     case Kind::locked:
@@ -155,6 +204,14 @@ L StoreOpenError::message() const
     case Kind::damaged:
         break;
     }
+    // What mends it, and that nothing was lost meanwhile.
+    L remedy;
+    if (kind == Kind::diskFull)
+        remedy = L(". Nothing in it was changed: free some space on that disk and start Lomvu again",
+                   ". Nada nela foi alterado: liberta algum espaço nesse disco e abre o Lomvu de novo");
+    else if (error.diskFull)
+        remedy = L(". Free some space on that disk and start Lomvu again",
+                   ". Liberta algum espaço nesse disco e abre o Lomvu de novo");
     const QString tail = error.detail.isEmpty() ? QStringLiteral(".") : QStringLiteral(" (%1).").arg(error.detail);
-    return head + error.reason + L::both(tail);
+    return head + error.reason + remedy + L::both(tail);
 }
