@@ -2015,9 +2015,8 @@ private slots:
         QTest::newRow("desktop pt") << QSize(1280, 800) << QStringLiteral("pt");
     }
 
-    // The new shoot's date popup as a reader hears it: Tab lands on the
-    // chosen day, told as it takes the keyboard by its whole date and heard
-    // chosen; the arrows take the keyboard from day to day, into the next
+    // The new shoot's date popup as a reader hears it: it opens with the
+    // keyboard on the chosen day, told by its whole date and heard chosen; the arrows take the keyboard from day to day, into the next
     // month too, each day told by its date and heard not chosen; Return
     // chooses the day the keyboard is on, and it alone is heard chosen.
     void dayGridIsHeard()
@@ -2041,10 +2040,6 @@ private slots:
         const QDate start = logic->property("date").toDateTime().date();
         QQuickItem *button = j.waitFor(QStringLiteral("dateButton"));
         QVERIFY(j.reveal(button));
-        QVERIFY(j.click(button));
-        QQuickItem *grid = j.waitFor(QStringLiteral("dayGrid"));
-        QVERIFY(grid);
-        QVERIFY(j.settle());
         ScreenReader::arrive();
         toldFocus().clear();
         previousFocusHandler() = QAccessible::installUpdateHandler(recordFocus);
@@ -2052,6 +2047,10 @@ private slots:
             QAccessible::installUpdateHandler(previousFocusHandler());
             previousFocusHandler() = nullptr;
         });
+        QVERIFY(j.click(button));
+        QQuickItem *grid = j.waitFor(QStringLiteral("dayGrid"));
+        QVERIFY(grid);
+        QVERIFY(j.settle());
 
         // What the reader was last told took the keyboard, if it is a day
         // heard as `day` and chosen or not; else what it heard.
@@ -2079,7 +2078,8 @@ private slots:
             return out;
         };
 
-        QVERIFY(j.tabTo([&](QQuickItem *item) { return item == grid || grid->isAncestorOf(item); }, 10));
+        // No Tab needed: the day is where the popup opens.
+        QVERIFY(j.focused() && grid->isAncestorOf(j.focused()));
         QTRY_COMPARE(heard(start, true), QString());
         // Five weeks on and a day back: another month.
         QDate at = start;

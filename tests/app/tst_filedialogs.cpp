@@ -2167,9 +2167,9 @@ private slots:
     // A save over a file on a card that stalls, with a screen reader
     // listening: the Replace question opens with a button holding the
     // keyboard; the saving popup is a dialog named by what it shows, told of
-    // as it shows; Stop Waiting is heard with the reason beside it; the alert
-    // that the file wasn't saved is named and told of with what it says,
-    // and Return on its button closes it.
+    // as it shows, its title said once; Stop Waiting is heard with the
+    // reason beside it; the alert that the file wasn't saved is named and
+    // told of with what it says, and Return on its button closes it.
     void savingIsHeard()
     {
         QFETCH(QString, dialog);
@@ -2236,6 +2236,14 @@ private slots:
         QVERIFY2(shown < toldFocus().size(), "nothing in the saving popup was told");
         QVERIFY2(toldFocus().at(shown).object != j.find(QStringLiteral("fileSavingStop")),
                  "the popup was told of only once Stop Waiting showed");
+        // Its title said once: what a reader hears as the keyboard lands
+        // there, with the name of each dialog it enters with it.
+        QString opening = toldFocus().at(shown).heard;
+        QAccessibleInterface *landed = QAccessible::queryAccessibleInterface(toldFocus().at(shown).object);
+        for (QAccessibleInterface *up = landed ? landed->parent() : nullptr; up && up->isValid(); up = up->parent())
+            if (up->role() == QAccessible::Dialog)
+                opening += u'\n' + up->text(QAccessible::Name);
+        QVERIFY2(opening.count(title->property("text").toString()) == 1, qPrintable(opening));
         // Stop Waiting takes the keyboard, heard with the reason.
         QQuickItem *stop = j.find(QStringLiteral("fileSavingStop"));
         QTRY_VERIFY(!toldFocus().isEmpty() && toldFocus().last().object == stop);

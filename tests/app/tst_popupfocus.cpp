@@ -1,0 +1,366 @@
+// What a screen reader is told as a popup, dialog, sheet or menu opens: the
+// keyboard lands inside it, on its first control (the date popup: the day
+// its grid stands on), told once and named as the eye reads it there; Return
+// then answers a question by its first answer.
+#include "FilePickers.h"
+#include "Journey.h"
+#include "PlanHome.h"
+#include "PopupWalk.h"
+#include "Preferences.h"
+#include "QmlTestEnv.h"
+#include "ScreenReader.h"
+#include "Shoot.h"
+#include "store/ModelContext.h"
+
+#include <QAccessible>
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QPointer>
+#include <QScopeGuard>
+#include <QTest>
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtGui/qpa/qplatformaccessibility.h>
+#include <QtGui/qpa/qplatformintegration.h>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(LomvuPlugin)
+
+using namespace PopupWalk;
+
+namespace {
+
+// The elements a listening reader was told took the keyboard, in order.
+QList<QPointer<QObject>> &toldFocus()
+{
+    static QList<QPointer<QObject>> told;
+    return told;
+}
+QAccessible::UpdateHandler &previousHandler()
+{
+    static QAccessible::UpdateHandler previous = nullptr;
+    return previous;
+}
+void recordFocus(QAccessibleEvent *event)
+{
+    if (event->type() == QAccessible::Focus)
+        toldFocus().append(event->object());
+    if (previousHandler())
+        previousHandler()(event);
+}
+
+// A reader listening for as long as it lives, told nothing yet.
+struct Listening {
+    ScreenReader reader;
+    Listening()
+    {
+        ScreenReader::arrive();
+        toldFocus().clear();
+        previousHandler() = QAccessible::installUpdateHandler(recordFocus);
+    }
+    ~Listening()
+    {
+        QAccessible::installUpdateHandler(previousHandler());
+        previousHandler() = nullptr;
+    }
+    Listening(const Listening &) = delete;
+    Listening &operator=(const Listening &) = delete;
+};
+
+// The popup's item that `item` shows in, if any.
+QQuickItem *popupOf(QQuickItem *item)
+{
+    while (item && !item->inherits("QQuickPopupItem"))
+        item = item->parentItem();
+    return item;
+}
+
+// The elements told since `from` that lie in `popup` (or are it).
+QList<QObject *> toldIn(QQuickItem *popup, qsizetype from)
+{
+    QList<QObject *> out;
+    for (qsizetype i = from; i < toldFocus().size(); ++i) {
+        auto *item = qobject_cast<QQuickItem *>(toldFocus().at(i).data());
+        if (item && popup && (item == popup || popup->isAncestorOf(item)))
+            out << item;
+    }
+    return out;
+}
+
+// What a reader says as the keyboard lands on `object`: its name and
+// description, after the name of each popup it enters with it.
+QString heardAt(QObject *object)
+{
+    QStringList said;
+    QAccessibleInterface *iface = object ? QAccessible::queryAccessibleInterface(object) : nullptr;
+    if (!iface)
+        return {};
+    said << iface->text(QAccessible::Name) << iface->text(QAccessible::Description);
+    for (QAccessibleInterface *up = iface->parent(); up && up->isValid(); up = up->parent())
+        if (up->role() == QAccessible::Dialog || up->role() == QAccessible::PopupMenu)
+            said.prepend(up->text(QAccessible::Name));
+    said.removeAll(QString());
+    return said.join(u'\n');
+}
+
+// An item as a message names it: its object name, else its type, and what a
+// reader calls it.
+QString nameOf(QQuickItem *item)
+{
+    if (!item)
+        return QStringLiteral("nothing");
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(item);
+    return QStringLiteral("%1 \"%2\"")
+        .arg(item->objectName().isEmpty() ? QString::fromLatin1(item->metaObject()->className()) : item->objectName(),
+             iface ? iface->text(QAccessible::Name) : QString());
+}
+
+QString shootsTitle(bool pt) { return pt ? QStringLiteral("Filmagens") : QStringLiteral("Shoots"); }
+
+// A plan of a shoot called "Wedding", in Lisbon, in the home's Documents.
+QString weddingPlan(const PlanHome &home)
+{
+    QFile file(QDir(home.documents()).filePath(QStringLiteral("wedding.lomvu.json")));
+    const QByteArray plan = R"({"format":"lomvu.shoot","version":1,"shoot":{"title":"Wedding","locationName":"Lisboa"}})";
+    if (!file.open(QIODevice::WriteOnly) || file.write(plan) != plan.size() || !file.flush())
+        return {};
+    return file.fileName();
+}
+
+// Opens the plan import's question over a stored shoot of the same name, as
+// a person does: the Shoots tab's import, the plan picked in the file
+// dialog, Open. Returns the question's message.
+QQuickItem *askAboutTheWedding(Journey &j, bool pt)
+{
+    j.context()->insert(new Shoot(QStringLiteral("Wedding"), QString(), ShootType::wedding,
+                                  QDateTime::currentDateTime().addDays(2), QStringLiteral("Porto"), true, false, {},
+                                  {}, {}));
+    j.context()->save();
+    if (!j.openTab(shootsTitle(pt)) || !j.click(QStringLiteral("importPlanButton")))
+        return nullptr;
+    QQuickItem *list = j.waitFor(QStringLiteral("fileDialogListView"));
+    QQuickItem *row = nullptr;
+    if (!list || !QTest::qWaitFor([&] { return (row = j.findText(QStringLiteral("wedding.lomvu.json"), list)); }) ||
+        !j.settle() || !j.click(row) || !j.settle() || !j.click(QStringLiteral("fileDialogAccept")))
+        return nullptr;
+    return j.waitFor(QStringLiteral("duplicateMessage"));
+}
+
+// The location of each stored shoot called "Wedding".
+QStringList weddings(Journey &j)
+{
+    QStringList out;
+    for (Shoot *s : j.context()->fetch<Shoot>())
+        if (s->title().startsWith(QLatin1String("Wedding")))
+            out << s->title() + u'@' + s->locationName();
+    out.sort();
+    return out;
+}
+
+} // namespace
+
+class TestPopupFocus : public QObject {
+    Q_OBJECT
+
+    static void windows()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("language");
+        for (const auto &[name, size, language] : QList<std::tuple<const char *, QSize, const char *>>{
+                 {"phone en", QSize(390, 844), "en"},
+                 {"phone pt", QSize(390, 844), "pt"},
+                 {"desktop en", QSize(1280, 800), "en"},
+                 {"desktop pt", QSize(1280, 800), "pt"}})
+            QTest::newRow(name) << size << QString::fromLatin1(language);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        // As when a screen reader is running: controls publish their roles.
+        ScreenReader::arrive();
+        FilePickers::forgetPlanFolder();
+    }
+
+    void dateDayIsHeardAsItOpens_data() { windows(); }
+
+    // The new shoot's date popup opens with the keyboard on the day its grid
+    // stands on, the chosen day: a reader is told of it once, by its whole
+    // date and as chosen, with the popup's name; the arrows go on from it.
+    void dateDayIsHeardAsItOpens()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QString, language);
+        const bool pt = language == QLatin1String("pt");
+        const QLocale locale(pt ? QStringLiteral("pt_PT") : QStringLiteral("en_GB"));
+        Journey j;
+        Preferences::instance().setAppLanguage(language);
+        QVERIFY(j.start(size));
+        Listening listening;
+        QVERIFY(j.openTab(shootsTitle(pt)));
+        QVERIFY(j.click(QStringLiteral("planShootButton")));
+        QQuickItem *form = j.waitFor(QStringLiteral("newShootForm"));
+        QVERIFY(form);
+        QObject *logic = nullptr;
+        for (QObject *o : form->findChildren<QObject *>())
+            if (o->metaObject()->indexOfMethod("setDay(int,int,int)") >= 0)
+                logic = o;
+        QVERIFY(logic);
+        const QDate chosen = logic->property("date").toDateTime().date();
+        QQuickItem *button = j.waitFor(QStringLiteral("dateButton"));
+        QVERIFY(j.reveal(button));
+        QVERIFY(j.settle());
+        const qsizetype before = toldFocus().size();
+        QVERIFY(j.click(button));
+        QQuickItem *popup = popupOf(j.waitFor(QStringLiteral("dayGrid")));
+        QVERIFY(popup);
+        QVERIFY(j.settle());
+
+        QQuickItem *day = j.focused();
+        QVERIFY2(day && day->objectName() == QLatin1String("cursorDay") && popup->isAncestorOf(day),
+                 qPrintable(day ? day->objectName() : QStringLiteral("nothing")));
+        QTRY_COMPARE(toldIn(popup, before), QList<QObject *>{day});
+        QAccessibleInterface *heard = QAccessible::queryAccessibleInterface(day);
+        QCOMPARE(heard->role(), QAccessible::RadioButton);
+        QVERIFY(heard->state().checked);
+        const QString date = locale.toString(chosen, QLocale::LongFormat);
+        QVERIFY2(heard->text(QAccessible::Name).contains(date), qPrintable(heard->text(QAccessible::Name)));
+        const QString said = heardAt(day);
+        QVERIFY2(said.contains(pt ? QStringLiteral("Data e hora") : QStringLiteral("Date & call time")),
+                 qPrintable(said));
+        QCOMPARE(said.count(date), 1);
+        // The arrows go on from there.
+        j.key(Qt::Key_Right);
+        QTRY_VERIFY(j.focused() && j.focused() != day);
+        QVERIFY(QAccessible::queryAccessibleInterface(j.focused())
+                    ->text(QAccessible::Name)
+                    .contains(locale.toString(chosen.addDays(1), QLocale::LongFormat)));
+        // Escape gives the keyboard back to the button that opened it.
+        j.key(Qt::Key_Escape);
+        QTRY_COMPARE(j.focused(), button);
+    }
+
+    void importQuestionIsHeardAndAnswered_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<QStringList>("after");
+        const QStringList replaced{QStringLiteral("Wedding@Lisboa")};
+        const QStringList kept{QStringLiteral("Wedding@Porto")};
+        QTest::newRow("phone en, Return") << QSize(390, 844) << "en" << Qt::Key_Return << replaced;
+        QTest::newRow("desktop pt, Return") << QSize(1280, 800) << "pt" << Qt::Key_Return << replaced;
+        QTest::newRow("phone pt, Enter") << QSize(390, 844) << "pt" << Qt::Key_Enter << replaced;
+        QTest::newRow("desktop en, Escape") << QSize(1280, 800) << "en" << Qt::Key_Escape << kept;
+    }
+
+    // The plan import's "You already have a shoot called ..." question opens
+    // with its first answer, Replace it, holding the keyboard, told to a
+    // reader once by its name as it reads on the button, after the
+    // question's; Return (or Enter) answers with it, Escape leaves the shoot
+    // as it was.
+    void importQuestionIsHeardAndAnswered()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QString, language);
+        QFETCH(Qt::Key, key);
+        QFETCH(QStringList, after);
+        const bool pt = language == QLatin1String("pt");
+        FilePickers::forgetPlanFolder();
+        PlanHome home({}, {});
+        QVERIFY(!weddingPlan(home).isEmpty());
+        Journey j;
+        Preferences::instance().setAppLanguage(language);
+        QVERIFY(j.start(size));
+        Listening listening;
+        const qsizetype before = toldFocus().size();
+        QQuickItem *message = askAboutTheWedding(j, pt);
+        QVERIFY(message);
+        QQuickItem *popup = popupOf(message);
+        QVERIFY(j.settle());
+
+        QQuickItem *first = j.find(QStringLiteral("replaceButton"), popup);
+        QVERIFY(first);
+        QCOMPARE(j.focused(), first);
+        QTRY_COMPARE(toldIn(popup, before), QList<QObject *>{first});
+        // Opened by clicks: nothing marks the button for the eye.
+        QVERIFY(!first->property("visualFocus").toBool());
+        const QString shown = first->property("text").toString();
+        QCOMPARE(shown, pt ? QStringLiteral("Substituir") : QStringLiteral("Replace it"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(first)->text(QAccessible::Name), shown);
+        const QString said = heardAt(first);
+        QVERIFY2(said.startsWith(pt ? QStringLiteral("Importar plano") : QStringLiteral("Import plan")),
+                 qPrintable(said));
+        QCOMPARE(said.count(shown), 1);
+
+        j.key(key);
+        QTRY_VERIFY(!j.find(QStringLiteral("duplicateMessage")));
+        QTRY_COMPARE(weddings(j), after);
+        QVERIFY(j.settle());
+        // The keyboard is back outside, on a control the user sees.
+        QVERIFY(j.focused() && !popupOf(j.focused()));
+    }
+
+    void everyPopupTakesTheKeyboard_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("half");
+        QTest::newRow("phone en, first half") << QSize(390, 844) << "en" << 0;
+        QTest::newRow("desktop pt, first half") << QSize(1280, 800) << "pt" << 0;
+        QTest::newRow("phone pt, second half") << QSize(390, 844) << "pt" << 1;
+        QTest::newRow("desktop en, second half") << QSize(1280, 800) << "en" << 1;
+    }
+
+    // Every popup, dialog, sheet and menu the walk finds, opened as a person
+    // opens it with a reader listening: the keyboard lands inside it, on
+    // what the reader is told of last, and goes back out as it closes. A
+    // picker's list is the one exception: its box keeps the keyboard and
+    // drives it.
+    void everyPopupTakesTheKeyboard()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QString, language);
+        QFETCH(int, half);
+        QList<Way> ways;
+        for (qsizetype i = half; i < everyWay().size(); i += 2)
+            ways << everyWay().at(i);
+        QVERIFY(!ways.isEmpty());
+        Journey j;
+        Preferences::instance().setAppLanguage(language);
+        QVERIFY(j.start(size));
+        fillForTheWalk(j.context());
+        Listening listening;
+        QStringList faults;
+        for (const Way &way : ways) {
+            QVERIFY2(follow(j, way, way.steps.size()), qPrintable(describe(way)));
+            QVERIFY(j.settle());
+            const QList<QQuickItem *> popups = shownPopups(j.window());
+            QVERIFY2(!popups.isEmpty() && popupName(popups.constLast(), way.steps.constLast()) == way.popup,
+                     qPrintable(describe(way)));
+            QQuickItem *popup = popups.constLast();
+            QQuickItem *focused = j.focused();
+            const QObject *owner = popup->parent() ? popup->parent()->parent() : nullptr;
+            const bool picker = way.kind == QLatin1String("QQuickComboBox");
+            const bool inside = focused && (focused == popup || popup->isAncestorOf(focused));
+            if (picker ? focused != owner : !inside) {
+                faults << QStringLiteral("%1: the keyboard is on %2")
+                              .arg(describe(way), nameOf(focused));
+                continue;
+            }
+            if (!picker && (toldFocus().isEmpty() || toldFocus().constLast() != focused))
+                faults << QStringLiteral("%1: a reader was not told of %2").arg(describe(way), nameOf(focused));
+            // Closed, it gives the keyboard back out.
+            j.key(Qt::Key_Escape);
+            QVERIFY(j.settle());
+            if (!popup->isVisible() && (!j.focused() || popup->isAncestorOf(j.focused())))
+                faults << QStringLiteral("%1: closed, the keyboard is on %2")
+                              .arg(describe(way),
+                                   nameOf(j.focused()));
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    }
+};
+
+QTEST_MAIN(TestPopupFocus)
+#include "tst_popupfocus.moc"
