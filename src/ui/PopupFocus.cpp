@@ -50,8 +50,15 @@ void PopupFocus::takeKeyboard(QQuickItem *item, bool byKeys)
     QQuickWindow *window = item->window();
     QQuickItem *now = window->activeFocusItem();
     QObject *popup = item->parent();
-    QObject *owner = popup ? popup->parent() : nullptr;
-    if (now && (item->isAncestorOf(now) || now == owner))
+    // A picker's list is driven from its box: the box has the keyboard,
+    // whatever opened the list (a reader's action, say).
+    auto *owner = qobject_cast<QQuickItem *>(popup ? popup->parent() : nullptr);
+    if (owner && owner->inherits("QQuickComboBox")) {
+        if (now != owner)
+            owner->forceActiveFocus(byKeys ? Qt::TabFocusReason : Qt::OtherFocusReason);
+        return;
+    }
+    if (now && item->isAncestorOf(now))
         return;
     // A popup may name where it starts (the date grid's day); else its
     // first Tab stop.

@@ -200,23 +200,7 @@ void recordDescription(QAccessibleEvent *event)
 }
 
 // The items a screen reader was told took the focus, in order.
-QList<QPointer<QObject>> &toldFocus()
-{
-    static QList<QPointer<QObject>> told;
-    return told;
-}
-QAccessible::UpdateHandler &previousFocusHandler()
-{
-    static QAccessible::UpdateHandler previous = nullptr;
-    return previous;
-}
-void recordFocus(QAccessibleEvent *event)
-{
-    if (event->type() == QAccessible::Focus)
-        toldFocus().append(event->object());
-    if (previousFocusHandler())
-        previousFocusHandler()(event);
-}
+QList<QPointer<QObject>> &toldFocus() { return FocusHeard::told(); }
 
 using ScreenReaderEvents::eventsRead;
 using ScreenReaderEvents::readEvent;
@@ -1887,11 +1871,11 @@ private slots:
         QVERIFY(row);
         QCOMPARE(heard(), j.focused());
 
-        toldFocus().clear();
-        previousFocusHandler() = QAccessible::installUpdateHandler(recordFocus);
-        const bool away = scrollAway(j, view, row);
-        QAccessible::installUpdateHandler(previousFocusHandler());
-        previousFocusHandler() = nullptr;
+        bool away = false;
+        {
+            FocusHeard listening;
+            away = scrollAway(j, view, row);
+        }
         QVERIFY(away);
 
         // (a) The screen reader was moved off the row, onto the list in sight.
@@ -2016,9 +2000,10 @@ private slots:
     }
 
     // The new shoot's date popup as a reader hears it: it opens with the
-    // keyboard on the chosen day, told by its whole date and heard chosen; the arrows take the keyboard from day to day, into the next
-    // month too, each day told by its date and heard not chosen; Return
-    // chooses the day the keyboard is on, and it alone is heard chosen.
+    // keyboard on the chosen day, told by its whole date and heard chosen;
+    // the arrows take the keyboard from day to day, into the next month too,
+    // each day told by its date and heard not chosen; Return chooses the day
+    // the keyboard is on, and it alone is heard chosen.
     void dayGridIsHeard()
     {
         QFETCH(QSize, size);
@@ -2041,12 +2026,7 @@ private slots:
         QQuickItem *button = j.waitFor(QStringLiteral("dateButton"));
         QVERIFY(j.reveal(button));
         ScreenReader::arrive();
-        toldFocus().clear();
-        previousFocusHandler() = QAccessible::installUpdateHandler(recordFocus);
-        const auto deaf = qScopeGuard([] {
-            QAccessible::installUpdateHandler(previousFocusHandler());
-            previousFocusHandler() = nullptr;
-        });
+        FocusHeard listening;
         QVERIFY(j.click(button));
         QQuickItem *grid = j.waitFor(QStringLiteral("dayGrid"));
         QVERIFY(grid);

@@ -13,6 +13,7 @@
 #include "PDFMakerLoader.h"
 #include "PlanFile.h"
 #include "PlanHome.h"
+#include "PlanOpenRequests.h"
 #include "PlanTransfer.h"
 #include "Preferences.h"
 #include "QmlTestEnv.h"
@@ -273,6 +274,18 @@ void recordFocus(QAccessibleEvent *event)
             {event->object(), iface->text(QAccessible::Name) + u'\n' + iface->text(QAccessible::Description)});
     if (previousHandler())
         previousHandler()(event);
+}
+
+// What a reader says as the keyboard lands where `told`: its name and
+// description, and the name of each dialog it enters with it.
+QString heardLanding(const ToldFocus &told)
+{
+    QString heard = told.heard;
+    QAccessibleInterface *landed = told.object ? QAccessible::queryAccessibleInterface(told.object) : nullptr;
+    for (QAccessibleInterface *up = landed ? landed->parent() : nullptr; up && up->isValid(); up = up->parent())
+        if (up->role() == QAccessible::Dialog)
+            heard += u'\n' + up->text(QAccessible::Name);
+    return heard;
 }
 
 // The popup (its item) that `item` shows in, if any.
@@ -2238,11 +2251,7 @@ private slots:
                  "the popup was told of only once Stop Waiting showed");
         // Its title said once: what a reader hears as the keyboard lands
         // there, with the name of each dialog it enters with it.
-        QString opening = toldFocus().at(shown).heard;
-        QAccessibleInterface *landed = QAccessible::queryAccessibleInterface(toldFocus().at(shown).object);
-        for (QAccessibleInterface *up = landed ? landed->parent() : nullptr; up && up->isValid(); up = up->parent())
-            if (up->role() == QAccessible::Dialog)
-                opening += u'\n' + up->text(QAccessible::Name);
+        const QString opening = heardLanding(toldFocus().at(shown));
         QVERIFY2(opening.count(title->property("text").toString()) == 1, qPrintable(opening));
         // Stop Waiting takes the keyboard, heard with the reason.
         QQuickItem *stop = j.find(QStringLiteral("fileSavingStop"));
@@ -2278,6 +2287,73 @@ private slots:
         QVERIFY(j.settle());
         j.key(Qt::Key_Return);
         QTRY_VERIFY(!j.find(QStringLiteral("alertTitle")));
+    }
+
+    void importProgressIsHeard_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("en phone") << "en" << QSize(390, 844) << "Importing the plan…";
+        QTest::newRow("pt phone") << "pt" << QSize(390, 844) << "A importar o plano…";
+        QTest::newRow("en desktop") << "en" << QSize(1280, 800) << "Importing the plan…";
+        QTest::newRow("pt desktop") << "pt" << QSize(1280, 800) << "A importar o plano…";
+    }
+
+    // A plan opened from outside, on a card that stalls as it is read, with
+    // a reader listening: the import's progress is a dialog named by what it
+    // shows, and it takes the keyboard as it opens, told once, by that name;
+    // once the card answers the plan is in and the keyboard is back on the
+    // screens.
+    void importProgressIsHeard()
+    {
+        QFETCH(QString, language);
+        QFETCH(QSize, size);
+        QFETCH(QString, title);
+        QTemporaryDir card;
+        QVERIFY(card.isValid());
+        const QString plan = card.filePath(QStringLiteral("harbour.lomvu.json"));
+        {
+            QFile file(plan);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.write(R"({"format":"lomvu.shoot","version":1,"shoot":{"title":"Harbour"}})") > 0);
+        }
+        Journey j;
+        const auto answer = qScopeGuard([] { BlockingDrive::answer(); });
+        Preferences::instance().setAppLanguage(language);
+        QVERIFY(j.start(size));
+        QVERIFY(j.settle());
+        ScreenReader::arrive();
+        toldFocus().clear();
+        previousHandler() = QAccessible::installUpdateHandler(recordFocus);
+        const auto deaf = qScopeGuard([] {
+            QAccessible::installUpdateHandler(previousHandler());
+            previousHandler() = nullptr;
+            QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(false);
+        });
+
+        BlockingDrive::stall(card.path());
+        PlanOpenRequests::shared().request(QUrl::fromLocalFile(plan));
+        QQuickItem *progress = j.waitFor(QStringLiteral("importProgressBar"));
+        QVERIFY(progress);
+        QQuickItem *popup = popupOf(progress);
+        QVERIFY(popup);
+        QAccessibleInterface *dialog = QAccessible::queryAccessibleInterface(popup);
+        QCOMPARE(dialog->role(), QAccessible::Dialog);
+        QCOMPARE(dialog->text(QAccessible::Name), title);
+        QTRY_VERIFY(toldInside(popup) < toldFocus().size());
+        QVERIFY(j.settle());
+        QVERIFY(j.focused() && (j.focused() == popup || popup->isAncestorOf(j.focused())));
+        QCOMPARE(toldFocus().size() - toldInside(popup), 1);
+        // Heard once: the name of what the keyboard is on, with each dialog it enters.
+        const QString heard = heardLanding(toldFocus().at(toldInside(popup)));
+        QVERIFY2(heard.count(title) == 1, qPrintable(heard));
+
+        BlockingDrive::answer();
+        QTRY_VERIFY_WITH_TIMEOUT(j.context()->fetchCount<Shoot>() == 1, 30000);
+        QTRY_VERIFY(!j.find(QStringLiteral("importProgressBar")));
+        QVERIFY(j.settle());
+        QVERIFY(j.focused() && !popupOf(j.focused()) && QmlTestEnv::showing(j.focused()));
     }
 };
 

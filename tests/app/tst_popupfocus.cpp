@@ -30,42 +30,14 @@ using namespace PopupWalk;
 
 namespace {
 
-// The elements a listening reader was told took the keyboard, in order.
-QList<QPointer<QObject>> &toldFocus()
-{
-    static QList<QPointer<QObject>> told;
-    return told;
-}
-QAccessible::UpdateHandler &previousHandler()
-{
-    static QAccessible::UpdateHandler previous = nullptr;
-    return previous;
-}
-void recordFocus(QAccessibleEvent *event)
-{
-    if (event->type() == QAccessible::Focus)
-        toldFocus().append(event->object());
-    if (previousHandler())
-        previousHandler()(event);
-}
-
-// A reader listening for as long as it lives, told nothing yet.
+// A reader listening, told nothing yet.
 struct Listening {
     ScreenReader reader;
-    Listening()
-    {
-        ScreenReader::arrive();
-        toldFocus().clear();
-        previousHandler() = QAccessible::installUpdateHandler(recordFocus);
-    }
-    ~Listening()
-    {
-        QAccessible::installUpdateHandler(previousHandler());
-        previousHandler() = nullptr;
-    }
-    Listening(const Listening &) = delete;
-    Listening &operator=(const Listening &) = delete;
+    FocusHeard heard;
+    Listening() { ScreenReader::arrive(); }
 };
+
+QList<QPointer<QObject>> &toldFocus() { return FocusHeard::told(); }
 
 // The popup's item that `item` shows in, if any.
 QQuickItem *popupOf(QQuickItem *item)
@@ -121,7 +93,8 @@ QString shootsTitle(bool pt) { return pt ? QStringLiteral("Filmagens") : QString
 QString weddingPlan(const PlanHome &home)
 {
     QFile file(QDir(home.documents()).filePath(QStringLiteral("wedding.lomvu.json")));
-    const QByteArray plan = R"({"format":"lomvu.shoot","version":1,"shoot":{"title":"Wedding","locationName":"Lisboa"}})";
+    const QByteArray plan =
+        R"({"format":"lomvu.shoot","version":1,"shoot":{"title":"Wedding","locationName":"Lisboa"}})";
     if (!file.open(QIODevice::WriteOnly) || file.write(plan) != plan.size() || !file.flush())
         return {};
     return file.fileName();
@@ -133,8 +106,8 @@ QString weddingPlan(const PlanHome &home)
 QQuickItem *askAboutTheWedding(Journey &j, bool pt)
 {
     j.context()->insert(new Shoot(QStringLiteral("Wedding"), QString(), ShootType::wedding,
-                                  QDateTime::currentDateTime().addDays(2), QStringLiteral("Porto"), true, false, {},
-                                  {}, {}));
+                                  QDateTime::currentDateTime().addDays(2), QStringLiteral("Porto"), true, false, {}, {},
+                                  {}));
     j.context()->save();
     if (!j.openTab(shootsTitle(pt)) || !j.click(QStringLiteral("importPlanButton")))
         return nullptr;
@@ -166,11 +139,11 @@ class TestPopupFocus : public QObject {
     {
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QString>("language");
-        for (const auto &[name, size, language] : QList<std::tuple<const char *, QSize, const char *>>{
-                 {"phone en", QSize(390, 844), "en"},
-                 {"phone pt", QSize(390, 844), "pt"},
-                 {"desktop en", QSize(1280, 800), "en"},
-                 {"desktop pt", QSize(1280, 800), "pt"}})
+        for (const auto &[name, size, language] :
+             QList<std::tuple<const char *, QSize, const char *>>{{"phone en", QSize(390, 844), "en"},
+                                                                  {"phone pt", QSize(390, 844), "pt"},
+                                                                  {"desktop en", QSize(1280, 800), "en"},
+                                                                  {"desktop pt", QSize(1280, 800), "pt"}})
             QTest::newRow(name) << size << QString::fromLatin1(language);
     }
 
@@ -338,14 +311,14 @@ private slots:
             const QList<QQuickItem *> popups = shownPopups(j.window());
             QVERIFY2(!popups.isEmpty() && popupName(popups.constLast(), way.steps.constLast()) == way.popup,
                      qPrintable(describe(way)));
-            QQuickItem *popup = popups.constLast();
+            // A sheet opened as a window cover goes as it closes.
+            QPointer<QQuickItem> popup = popups.constLast();
             QQuickItem *focused = j.focused();
             const QObject *owner = popup->parent() ? popup->parent()->parent() : nullptr;
             const bool picker = way.kind == QLatin1String("QQuickComboBox");
             const bool inside = focused && (focused == popup || popup->isAncestorOf(focused));
             if (picker ? focused != owner : !inside) {
-                faults << QStringLiteral("%1: the keyboard is on %2")
-                              .arg(describe(way), nameOf(focused));
+                faults << QStringLiteral("%1: the keyboard is on %2").arg(describe(way), nameOf(focused));
                 continue;
             }
             if (!picker && (toldFocus().isEmpty() || toldFocus().constLast() != focused))
@@ -353,10 +326,9 @@ private slots:
             // Closed, it gives the keyboard back out.
             j.key(Qt::Key_Escape);
             QVERIFY(j.settle());
-            if (!popup->isVisible() && (!j.focused() || popup->isAncestorOf(j.focused())))
-                faults << QStringLiteral("%1: closed, the keyboard is on %2")
-                              .arg(describe(way),
-                                   nameOf(j.focused()));
+            if ((!popup || !popup->isVisible()) &&
+                (!j.focused() || !QmlTestEnv::showing(j.focused()) || (popup && popup->isAncestorOf(j.focused()))))
+                faults << QStringLiteral("%1: closed, the keyboard is on %2").arg(describe(way), nameOf(j.focused()));
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }

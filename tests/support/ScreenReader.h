@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QAccessible>
+#include <QList>
+#include <QPointer>
 #include <QtGui/private/qguiapplication_p.h>
 #include <QtGui/qpa/qplatformaccessibility.h>
 #include <QtGui/qpa/qplatformintegration.h>
@@ -43,4 +45,41 @@ public:
 
 private:
     QAccessible::UpdateHandler m_previous;
+};
+
+// A reader listening for where the keyboard goes, for as long as it lives:
+// the elements it is told take the keyboard, in order (none yet as it starts).
+class FocusHeard {
+public:
+    FocusHeard()
+    {
+        told().clear();
+        previous() = QAccessible::installUpdateHandler(record);
+    }
+    ~FocusHeard()
+    {
+        QAccessible::installUpdateHandler(previous());
+        previous() = nullptr;
+    }
+    FocusHeard(const FocusHeard &) = delete;
+    FocusHeard &operator=(const FocusHeard &) = delete;
+    static QList<QPointer<QObject>> &told()
+    {
+        static QList<QPointer<QObject>> objects;
+        return objects;
+    }
+
+private:
+    static QAccessible::UpdateHandler &previous()
+    {
+        static QAccessible::UpdateHandler handler = nullptr;
+        return handler;
+    }
+    static void record(QAccessibleEvent *event)
+    {
+        if (event->type() == QAccessible::Focus)
+            told().append(event->object());
+        if (previous())
+            previous()(event);
+    }
 };
