@@ -276,18 +276,6 @@ void recordFocus(QAccessibleEvent *event)
         previousHandler()(event);
 }
 
-// What a reader says as the keyboard lands where `told`: its name and
-// description, and the name of each dialog it enters with it.
-QString heardLanding(const ToldFocus &told)
-{
-    QString heard = told.heard;
-    QAccessibleInterface *landed = told.object ? QAccessible::queryAccessibleInterface(told.object) : nullptr;
-    for (QAccessibleInterface *up = landed ? landed->parent() : nullptr; up && up->isValid(); up = up->parent())
-        if (up->role() == QAccessible::Dialog)
-            heard += u'\n' + up->text(QAccessible::Name);
-    return heard;
-}
-
 // The popup (its item) that `item` shows in, if any.
 QQuickItem *popupOf(QQuickItem *item)
 {
@@ -2251,7 +2239,7 @@ private slots:
                  "the popup was told of only once Stop Waiting showed");
         // Its title said once: what a reader hears as the keyboard lands
         // there, with the name of each dialog it enters with it.
-        const QString opening = heardLanding(toldFocus().at(shown));
+        const QString opening = FocusHeard::said(toldFocus().at(shown).object);
         QVERIFY2(opening.count(title->property("text").toString()) == 1, qPrintable(opening));
         // Stop Waiting takes the keyboard, heard with the reason.
         QQuickItem *stop = j.find(QStringLiteral("fileSavingStop"));
@@ -2346,7 +2334,7 @@ private slots:
         QVERIFY(j.focused() && (j.focused() == popup || popup->isAncestorOf(j.focused())));
         QCOMPARE(toldFocus().size() - toldInside(popup), 1);
         // Heard once: the name of what the keyboard is on, with each dialog it enters.
-        const QString heard = heardLanding(toldFocus().at(toldInside(popup)));
+        const QString heard = FocusHeard::said(toldFocus().at(toldInside(popup)).object);
         QVERIFY2(heard.count(title) == 1, qPrintable(heard));
 
         BlockingDrive::answer();

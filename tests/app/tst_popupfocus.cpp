@@ -17,7 +17,6 @@
 #include <QFile>
 #include <QLocale>
 #include <QPointer>
-#include <QScopeGuard>
 #include <QTest>
 #include <QtGui/private/qguiapplication_p.h>
 #include <QtGui/qpa/qplatformaccessibility.h>
@@ -57,22 +56,6 @@ QList<QObject *> toldIn(QQuickItem *popup, qsizetype from)
             out << item;
     }
     return out;
-}
-
-// What a reader says as the keyboard lands on `object`: its name and
-// description, after the name of each popup it enters with it.
-QString heardAt(QObject *object)
-{
-    QStringList said;
-    QAccessibleInterface *iface = object ? QAccessible::queryAccessibleInterface(object) : nullptr;
-    if (!iface)
-        return {};
-    said << iface->text(QAccessible::Name) << iface->text(QAccessible::Description);
-    for (QAccessibleInterface *up = iface->parent(); up && up->isValid(); up = up->parent())
-        if (up->role() == QAccessible::Dialog || up->role() == QAccessible::PopupMenu)
-            said.prepend(up->text(QAccessible::Name));
-    said.removeAll(QString());
-    return said.join(u'\n');
 }
 
 // An item as a message names it: its object name, else its type, and what a
@@ -198,7 +181,7 @@ private slots:
         QVERIFY(heard->state().checked);
         const QString date = locale.toString(chosen, QLocale::LongFormat);
         QVERIFY2(heard->text(QAccessible::Name).contains(date), qPrintable(heard->text(QAccessible::Name)));
-        const QString said = heardAt(day);
+        const QString said = FocusHeard::said(day);
         QVERIFY2(said.contains(pt ? QStringLiteral("Data e hora") : QStringLiteral("Date & call time")),
                  qPrintable(said));
         QCOMPARE(said.count(date), 1);
@@ -261,7 +244,7 @@ private slots:
         const QString shown = first->property("text").toString();
         QCOMPARE(shown, pt ? QStringLiteral("Substituir") : QStringLiteral("Replace it"));
         QCOMPARE(QAccessible::queryAccessibleInterface(first)->text(QAccessible::Name), shown);
-        const QString said = heardAt(first);
+        const QString said = FocusHeard::said(first);
         QVERIFY2(said.startsWith(pt ? QStringLiteral("Importar plano") : QStringLiteral("Import plan")),
                  qPrintable(said));
         QCOMPARE(said.count(shown), 1);

@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QList>
 #include <QPointer>
+#include <QStringList>
 #include <QtGui/private/qguiapplication_p.h>
 #include <QtGui/qpa/qplatformaccessibility.h>
 #include <QtGui/qpa/qplatformintegration.h>
@@ -67,6 +68,20 @@ public:
     {
         static QList<QPointer<QObject>> objects;
         return objects;
+    }
+    // What a reader says as the keyboard lands on `object`: the name of each
+    // dialog or menu it enters with it, then its own name and description.
+    static QString said(QObject *object)
+    {
+        QAccessibleInterface *iface = object ? QAccessible::queryAccessibleInterface(object) : nullptr;
+        if (!iface)
+            return {};
+        QStringList out{iface->text(QAccessible::Name), iface->text(QAccessible::Description)};
+        for (QAccessibleInterface *up = iface->parent(); up && up->isValid(); up = up->parent())
+            if (up->role() == QAccessible::Dialog || up->role() == QAccessible::PopupMenu)
+                out.prepend(up->text(QAccessible::Name));
+        out.removeAll(QString());
+        return out.join(u'\n');
     }
 
 private:
