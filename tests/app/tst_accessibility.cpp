@@ -32,6 +32,7 @@
 #include <QtGui/qpa/qplatformaccessibility.h>
 #include <QtGui/qpa/qplatformintegration.h>
 #include <QtQml/qqmlextensionplugin.h>
+#include <algorithm>
 #include <functional>
 
 Q_IMPORT_QML_PLUGIN(LomvuPlugin)
@@ -1996,14 +1997,18 @@ private slots:
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QString>("language");
         QTest::newRow("phone en") << QSize(390, 844) << QStringLiteral("en");
+        QTest::newRow("phone pt") << QSize(390, 844) << QStringLiteral("pt");
+        QTest::newRow("desktop en") << QSize(1280, 800) << QStringLiteral("en");
         QTest::newRow("desktop pt") << QSize(1280, 800) << QStringLiteral("pt");
     }
 
     // The new shoot's date popup as a reader hears it: it opens with the
-    // keyboard on the chosen day, told by its whole date and heard chosen;
-    // the arrows take the keyboard from day to day, into the next month too,
-    // each day told by its date and heard not chosen; Return chooses the day
-    // the keyboard is on, and it alone is heard chosen.
+    // keyboard on the chosen day, told once, by its whole date, heard chosen
+    // and with the popup's name, and not marked for the eye when a click
+    // opened it; the arrows take the keyboard from day to day, into the next
+    // month too, each day told by its date and heard not chosen; Return
+    // chooses the day the keyboard is on, and it alone is heard chosen;
+    // Escape gives the keyboard back to the button that opened it.
     void dayGridIsHeard()
     {
         QFETCH(QSize, size);
@@ -2059,8 +2064,20 @@ private slots:
         };
 
         // No Tab needed: the day is where the popup opens.
-        QVERIFY(j.focused() && grid->isAncestorOf(j.focused()));
+        QQuickItem *opened = j.focused();
+        QVERIFY(opened && grid->isAncestorOf(opened));
         QTRY_COMPARE(heard(start, true), QString());
+        QCOMPARE(std::count_if(toldFocus().begin(), toldFocus().end(),
+                               [&](const QPointer<QObject> &told) {
+                                   auto *item = qobject_cast<QQuickItem *>(told.data());
+                                   return item && grid->isAncestorOf(item);
+                               }),
+                 1);
+        const QString said = FocusHeard::said(opened);
+        QVERIFY2(said.startsWith(pt ? QStringLiteral("Data e hora") : QStringLiteral("Date & call time")),
+                 qPrintable(said));
+        QCOMPARE(said.count(locale.toString(start, QLocale::LongFormat)), 1);
+        QVERIFY(!opened->property("visualFocus").toBool());
         // Five weeks on and a day back: another month.
         QDate at = start;
         for (const auto &[key, days] : QList<std::pair<Qt::Key, int>>{{Qt::Key_Right, 1},
@@ -2092,6 +2109,8 @@ private slots:
         QVERIFY(j.settle());
         QCOMPARE(j.focused(), clicked);
         QCOMPARE(chosenDays(), QStringList{QAccessible::queryAccessibleInterface(clicked)->text(QAccessible::Name)});
+        j.key(Qt::Key_Escape);
+        QTRY_COMPARE(j.focused(), button);
     }
 };
 

@@ -1,7 +1,8 @@
 // What a screen reader is told as a popup, dialog, sheet or menu opens: the
-// keyboard lands inside it, on its first control (the date popup: the day
-// its grid stands on), told once and named as the eye reads it there; Return
-// then answers a question by its first answer.
+// keyboard lands inside it, on its first control, told once and named as the
+// eye reads it there; Return then answers a question by its first answer.
+// (The date popup's day and the saving popup are heard in the accessibility
+// and file-dialog tests.)
 #include "FilePickers.h"
 #include "Journey.h"
 #include "PlanHome.h"
@@ -15,7 +16,7 @@
 #include <QAccessible>
 #include <QDir>
 #include <QFile>
-#include <QLocale>
+
 #include <QPointer>
 #include <QTest>
 #include <QtGui/private/qguiapplication_p.h>
@@ -118,82 +119,12 @@ QStringList weddings(Journey &j)
 class TestPopupFocus : public QObject {
     Q_OBJECT
 
-    static void windows()
-    {
-        QTest::addColumn<QSize>("size");
-        QTest::addColumn<QString>("language");
-        for (const auto &[name, size, language] :
-             QList<std::tuple<const char *, QSize, const char *>>{{"phone en", QSize(390, 844), "en"},
-                                                                  {"phone pt", QSize(390, 844), "pt"},
-                                                                  {"desktop en", QSize(1280, 800), "en"},
-                                                                  {"desktop pt", QSize(1280, 800), "pt"}})
-            QTest::newRow(name) << size << QString::fromLatin1(language);
-    }
-
 private slots:
     void initTestCase()
     {
         // As when a screen reader is running: controls publish their roles.
         ScreenReader::arrive();
         FilePickers::forgetPlanFolder();
-    }
-
-    void dateDayIsHeardAsItOpens_data() { windows(); }
-
-    // The new shoot's date popup opens with the keyboard on the day its grid
-    // stands on, the chosen day: a reader is told of it once, by its whole
-    // date and as chosen, with the popup's name; the arrows go on from it.
-    void dateDayIsHeardAsItOpens()
-    {
-        QFETCH(QSize, size);
-        QFETCH(QString, language);
-        const bool pt = language == QLatin1String("pt");
-        const QLocale locale(pt ? QStringLiteral("pt_PT") : QStringLiteral("en_GB"));
-        Journey j;
-        Preferences::instance().setAppLanguage(language);
-        QVERIFY(j.start(size));
-        Listening listening;
-        QVERIFY(j.openTab(shootsTitle(pt)));
-        QVERIFY(j.click(QStringLiteral("planShootButton")));
-        QQuickItem *form = j.waitFor(QStringLiteral("newShootForm"));
-        QVERIFY(form);
-        QObject *logic = nullptr;
-        for (QObject *o : form->findChildren<QObject *>())
-            if (o->metaObject()->indexOfMethod("setDay(int,int,int)") >= 0)
-                logic = o;
-        QVERIFY(logic);
-        const QDate chosen = logic->property("date").toDateTime().date();
-        QQuickItem *button = j.waitFor(QStringLiteral("dateButton"));
-        QVERIFY(j.reveal(button));
-        QVERIFY(j.settle());
-        const qsizetype before = toldFocus().size();
-        QVERIFY(j.click(button));
-        QQuickItem *popup = popupOf(j.waitFor(QStringLiteral("dayGrid")));
-        QVERIFY(popup);
-        QVERIFY(j.settle());
-
-        QQuickItem *day = j.focused();
-        QVERIFY2(day && day->objectName() == QLatin1String("cursorDay") && popup->isAncestorOf(day),
-                 qPrintable(day ? day->objectName() : QStringLiteral("nothing")));
-        QTRY_COMPARE(toldIn(popup, before), QList<QObject *>{day});
-        QAccessibleInterface *heard = QAccessible::queryAccessibleInterface(day);
-        QCOMPARE(heard->role(), QAccessible::RadioButton);
-        QVERIFY(heard->state().checked);
-        const QString date = locale.toString(chosen, QLocale::LongFormat);
-        QVERIFY2(heard->text(QAccessible::Name).contains(date), qPrintable(heard->text(QAccessible::Name)));
-        const QString said = FocusHeard::said(day);
-        QVERIFY2(said.contains(pt ? QStringLiteral("Data e hora") : QStringLiteral("Date & call time")),
-                 qPrintable(said));
-        QCOMPARE(said.count(date), 1);
-        // The arrows go on from there.
-        j.key(Qt::Key_Right);
-        QTRY_VERIFY(j.focused() && j.focused() != day);
-        QVERIFY(QAccessible::queryAccessibleInterface(j.focused())
-                    ->text(QAccessible::Name)
-                    .contains(locale.toString(chosen.addDays(1), QLocale::LongFormat)));
-        // Escape gives the keyboard back to the button that opened it.
-        j.key(Qt::Key_Escape);
-        QTRY_COMPARE(j.focused(), button);
     }
 
     void importQuestionIsHeardAndAnswered_data()
