@@ -22,7 +22,9 @@ void PopupFocus::follow(QQuickWindow *window)
 void PopupFocus::shown(QQuickItem *item)
 {
     QObject *popup = item->parent();
-    if (!popup)
+    // A tool tip only says what the control under the pointer is: the
+    // keyboard stays where it is.
+    if (!popup || popup->inherits("QQuickToolTip"))
         return;
     const QQuickItem *had = item->window() ? item->window()->activeFocusItem() : nullptr;
     m_byKeys.insert(popup, !had || had == item || item->isAncestorOf(had) || had->property("visualFocus").toBool());

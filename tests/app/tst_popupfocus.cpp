@@ -18,6 +18,8 @@
 #include <QFile>
 
 #include <QPointer>
+#include <QScopeGuard>
+#include <QStyleHints>
 #include <QTest>
 #include <QtGui/private/qguiapplication_p.h>
 #include <QtGui/qpa/qplatformaccessibility.h>
@@ -186,6 +188,44 @@ private slots:
         QVERIFY(j.settle());
         // The keyboard is back outside, on a control the user sees.
         QVERIFY(j.focused() && !popupOf(j.focused()));
+    }
+
+    void toolTipLeavesTheKeyboard_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("language");
+        QTest::newRow("phone pt") << QSize(390, 844) << "pt";
+        QTest::newRow("desktop en") << QSize(1280, 800) << "en";
+    }
+
+    // The pointer resting on a button shows its tool tip: the keyboard stays
+    // on the control that has it, and a reader is told of nothing.
+    void toolTipLeavesTheKeyboard()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QString, language);
+        // A desktop with a mouse: controls follow the pointer from the start.
+        QGuiApplication::styleHints()->setUseHoverEffects(true);
+        const auto still = qScopeGuard([] { QGuiApplication::styleHints()->setUseHoverEffects(false); });
+        Journey j;
+        Preferences::instance().setAppLanguage(language);
+        QVERIFY(j.start(size));
+        QVERIFY(j.openTab(QStringLiteral("Kit")));
+        QQuickItem *add = j.waitFor(QStringLiteral("addGearButton"));
+        QQuickItem *settings = j.waitFor(QStringLiteral("settingsButton"));
+        QVERIFY(add && settings);
+        QVERIFY(j.tabTo([&](QQuickItem *item) { return item == settings; }, 60));
+        QVERIFY(j.settle());
+        Listening listening;
+        QTest::mouseMove(j.window(), add->mapToScene(QPointF(add->width() / 2, add->height() / 2)).toPoint());
+        QTRY_VERIFY(add->property("hovered").toBool());
+        QTRY_VERIFY(!shownPopups(j.window()).isEmpty());
+        const QObject *tip = shownPopups(j.window()).constLast()->parent();
+        QVERIFY(tip && tip->inherits("QQuickToolTip"));
+        QTRY_VERIFY(tip->property("opened").toBool());
+        QVERIFY(j.settle());
+        QCOMPARE(j.focused(), settings);
+        QCOMPARE(toldFocus(), QList<QPointer<QObject>>{});
     }
 
     void everyPopupTakesTheKeyboard_data()
