@@ -3,6 +3,7 @@
 #include "FocusInView.h"
 #include "FocusReturn.h"
 #include "IconProvider.h"
+#include "PopupFocus.h"
 #include "PopupNames.h"
 #include "ProgressBarAccessible.h"
 #include "WindowKeys.h"
@@ -37,8 +38,9 @@ void EngineSetup::prepare(QQmlEngine &engine)
     engine.addImportPath(QStringLiteral("qrc:/"));
     engine.addImageProvider(QStringLiteral("icon"), new IconProvider);
     installProgressBarAccessibility();
-    // Every window the engine makes keeps its keyboard focus in sight,
-    // Enter presses its focused button as Space does, and it goes quietly.
+    // Every window the engine makes keeps its keyboard focus in sight, puts
+    // it into what opens, Enter presses its focused button as Space does,
+    // and it goes quietly.
     if (auto *app = qobject_cast<QQmlApplicationEngine *>(&engine))
         QObject::connect(app, &QQmlApplicationEngine::objectCreated, app, [](QObject *object, const QUrl &) {
             auto *window = qobject_cast<QQuickWindow *>(object);
@@ -46,6 +48,7 @@ void EngineSetup::prepare(QQmlEngine &engine)
             WindowKeys::follow(window);
             FocusReturn::follow(window);
             PopupNames::follow(window);
+            PopupFocus::follow(window);
             WindowTeardown::follow(window);
         });
 }

@@ -104,6 +104,11 @@ void focusAfterPop(QQuickItem *stack, QQuickItem *page, QQuickItem *opener)
 
 } // namespace
 
+QQuickItem *FocusReturn::firstInSight(QQuickItem *scope)
+{
+    return scope && scope->window() ? ::firstInSight(scope, scope->window()) : nullptr;
+}
+
 void FocusReturn::afterPop(QQuickItem *stack, QQuickItem *page, QQuickItem *opener)
 {
     if (!stack)

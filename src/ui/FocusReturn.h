@@ -33,6 +33,9 @@ public:
     // to the first control in sight on the page now shown. Left alone when a
     // control in sight outside the popped page has it already.
     static void afterPop(QQuickItem *stack, QQuickItem *page, QQuickItem *opener);
+    // The first Tab stop under `scope` (a page, a popup's item) that the user
+    // sees and can use, if any.
+    static QQuickItem *firstInSight(QQuickItem *scope);
 
 private slots:
     void scrolledAway();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QObject>
-#include <QPointer>
 #include <QQuickItem>
 
 class QQuickWindow;
@@ -18,12 +17,8 @@ public:
     static void follow(QQuickWindow *window);
 
 private slots:
-    void findOverlay();
-    void nameShown();
+    void nameShown(QQuickItem *item);
 
 private:
     explicit PopupNames(QQuickWindow *window);
-
-    QPointer<QQuickWindow> m_window;
-    QPointer<QQuickItem> m_overlay;
 };

@@ -32,6 +32,7 @@
 #include <QtGui/qpa/qplatformaccessibility.h>
 #include <QtGui/qpa/qplatformintegration.h>
 #include <QtQml/qqmlextensionplugin.h>
+#include <algorithm>
 #include <functional>
 
 Q_IMPORT_QML_PLUGIN(LomvuPlugin)
@@ -200,23 +201,7 @@ void recordDescription(QAccessibleEvent *event)
 }
 
 // The items a screen reader was told took the focus, in order.
-QList<QPointer<QObject>> &toldFocus()
-{
-    static QList<QPointer<QObject>> told;
-    return told;
-}
-QAccessible::UpdateHandler &previousFocusHandler()
-{
-    static QAccessible::UpdateHandler previous = nullptr;
-    return previous;
-}
-void recordFocus(QAccessibleEvent *event)
-{
-    if (event->type() == QAccessible::Focus)
-        toldFocus().append(event->object());
-    if (previousFocusHandler())
-        previousFocusHandler()(event);
-}
+QList<QPointer<QObject>> &toldFocus() { return FocusHeard::told(); }
 
 using ScreenReaderEvents::eventsRead;
 using ScreenReaderEvents::readEvent;
@@ -1887,11 +1872,11 @@ private slots:
         QVERIFY(row);
         QCOMPARE(heard(), j.focused());
 
-        toldFocus().clear();
-        previousFocusHandler() = QAccessible::installUpdateHandler(recordFocus);
-        const bool away = scrollAway(j, view, row);
-        QAccessible::installUpdateHandler(previousFocusHandler());
-        previousFocusHandler() = nullptr;
+        bool away = false;
+        {
+            FocusHeard listening;
+            away = scrollAway(j, view, row);
+        }
         QVERIFY(away);
 
         // (a) The screen reader was moved off the row, onto the list in sight.
@@ -2012,14 +1997,18 @@ private slots:
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QString>("language");
         QTest::newRow("phone en") << QSize(390, 844) << QStringLiteral("en");
+        QTest::newRow("phone pt") << QSize(390, 844) << QStringLiteral("pt");
+        QTest::newRow("desktop en") << QSize(1280, 800) << QStringLiteral("en");
         QTest::newRow("desktop pt") << QSize(1280, 800) << QStringLiteral("pt");
     }
 
-    // The new shoot's date popup as a reader hears it: Tab lands on the
-    // chosen day, told as it takes the keyboard by its whole date and heard
-    // chosen; the arrows take the keyboard from day to day, into the next
+    // The new shoot's date popup as a reader hears it: it opens with the
+    // keyboard on the chosen day, told once, by its whole date, heard chosen
+    // and with the popup's name, and not marked for the eye when a click
+    // opened it; the arrows take the keyboard from day to day, into the next
     // month too, each day told by its date and heard not chosen; Return
-    // chooses the day the keyboard is on, and it alone is heard chosen.
+    // chooses the day the keyboard is on, and it alone is heard chosen;
+    // Escape gives the keyboard back to the button that opened it.
     void dayGridIsHeard()
     {
         QFETCH(QSize, size);
@@ -2041,17 +2030,12 @@ private slots:
         const QDate start = logic->property("date").toDateTime().date();
         QQuickItem *button = j.waitFor(QStringLiteral("dateButton"));
         QVERIFY(j.reveal(button));
+        ScreenReader::arrive();
+        FocusHeard listening;
         QVERIFY(j.click(button));
         QQuickItem *grid = j.waitFor(QStringLiteral("dayGrid"));
         QVERIFY(grid);
         QVERIFY(j.settle());
-        ScreenReader::arrive();
-        toldFocus().clear();
-        previousFocusHandler() = QAccessible::installUpdateHandler(recordFocus);
-        const auto deaf = qScopeGuard([] {
-            QAccessible::installUpdateHandler(previousFocusHandler());
-            previousFocusHandler() = nullptr;
-        });
 
         // What the reader was last told took the keyboard, if it is a day
         // heard as `day` and chosen or not; else what it heard.
@@ -2079,8 +2063,21 @@ private slots:
             return out;
         };
 
-        QVERIFY(j.tabTo([&](QQuickItem *item) { return item == grid || grid->isAncestorOf(item); }, 10));
+        // No Tab needed: the day is where the popup opens.
+        QQuickItem *opened = j.focused();
+        QVERIFY(opened && grid->isAncestorOf(opened));
         QTRY_COMPARE(heard(start, true), QString());
+        QCOMPARE(std::count_if(toldFocus().begin(), toldFocus().end(),
+                               [&](const QPointer<QObject> &told) {
+                                   auto *item = qobject_cast<QQuickItem *>(told.data());
+                                   return item && grid->isAncestorOf(item);
+                               }),
+                 1);
+        const QString said = FocusHeard::said(opened);
+        QVERIFY2(said.startsWith(pt ? QStringLiteral("Data e hora") : QStringLiteral("Date & call time")),
+                 qPrintable(said));
+        QCOMPARE(said.count(locale.toString(start, QLocale::LongFormat)), 1);
+        QVERIFY(!opened->property("visualFocus").toBool());
         // Five weeks on and a day back: another month.
         QDate at = start;
         for (const auto &[key, days] : QList<std::pair<Qt::Key, int>>{{Qt::Key_Right, 1},
@@ -2112,6 +2109,8 @@ private slots:
         QVERIFY(j.settle());
         QCOMPARE(j.focused(), clicked);
         QCOMPARE(chosenDays(), QStringList{QAccessible::queryAccessibleInterface(clicked)->text(QAccessible::Name)});
+        j.key(Qt::Key_Escape);
+        QTRY_COMPARE(j.focused(), button);
     }
 };
 

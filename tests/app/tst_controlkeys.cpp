@@ -464,7 +464,7 @@ private slots:
     }
 
     void dayGrid_data() { sizes(); }
-    // The new shoot's date picker: Tab reaches the days, the arrows move
+    // The new shoot's date picker: it opens on the days, the arrows move
     // from day to day (into the next month too), Enter or Space picks one.
     void dayGrid()
     {

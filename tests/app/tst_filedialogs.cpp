@@ -13,6 +13,7 @@
 #include "PDFMakerLoader.h"
 #include "PlanFile.h"
 #include "PlanHome.h"
+#include "PlanOpenRequests.h"
 #include "PlanTransfer.h"
 #include "Preferences.h"
 #include "QmlTestEnv.h"
@@ -2266,9 +2267,9 @@ private slots:
     // A save over a file on a card that stalls, with a screen reader
     // listening: the Replace question opens with a button holding the
     // keyboard; the saving popup is a dialog named by what it shows, told of
-    // as it shows; Stop Waiting is heard with the reason beside it; the alert
-    // that the file wasn't saved is named and told of with what it says,
-    // and Return on its button closes it.
+    // as it shows, its title said once; Stop Waiting is heard with the
+    // reason beside it; the alert that the file wasn't saved is named and
+    // told of with what it says, and Return on its button closes it.
     void savingIsHeard()
     {
         QFETCH(QString, dialog);
@@ -2335,6 +2336,10 @@ private slots:
         QVERIFY2(shown < toldFocus().size(), "nothing in the saving popup was told");
         QVERIFY2(toldFocus().at(shown).object != j.find(QStringLiteral("fileSavingStop")),
                  "the popup was told of only once Stop Waiting showed");
+        // Its title said once: what a reader hears as the keyboard lands
+        // there, with the name of each dialog it enters with it.
+        const QString opening = FocusHeard::said(toldFocus().at(shown).object);
+        QVERIFY2(opening.count(title->property("text").toString()) == 1, qPrintable(opening));
         // Stop Waiting takes the keyboard, heard with the reason.
         QQuickItem *stop = j.find(QStringLiteral("fileSavingStop"));
         QTRY_VERIFY(!toldFocus().isEmpty() && toldFocus().last().object == stop);
@@ -2369,6 +2374,73 @@ private slots:
         QVERIFY(j.settle());
         j.key(Qt::Key_Return);
         QTRY_VERIFY(!j.find(QStringLiteral("alertTitle")));
+    }
+
+    void importProgressIsHeard_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("en phone") << "en" << QSize(390, 844) << "Importing the plan…";
+        QTest::newRow("pt phone") << "pt" << QSize(390, 844) << "A importar o plano…";
+        QTest::newRow("en desktop") << "en" << QSize(1280, 800) << "Importing the plan…";
+        QTest::newRow("pt desktop") << "pt" << QSize(1280, 800) << "A importar o plano…";
+    }
+
+    // A plan opened from outside, on a card that stalls as it is read, with
+    // a reader listening: the import's progress is a dialog named by what it
+    // shows, and it takes the keyboard as it opens, told once, by that name;
+    // once the card answers the plan is in and the keyboard is back on the
+    // screens.
+    void importProgressIsHeard()
+    {
+        QFETCH(QString, language);
+        QFETCH(QSize, size);
+        QFETCH(QString, title);
+        QTemporaryDir card;
+        QVERIFY(card.isValid());
+        const QString plan = card.filePath(QStringLiteral("harbour.lomvu.json"));
+        {
+            QFile file(plan);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.write(R"({"format":"lomvu.shoot","version":1,"shoot":{"title":"Harbour"}})") > 0);
+        }
+        Journey j;
+        const auto answer = qScopeGuard([] { BlockingDrive::answer(); });
+        Preferences::instance().setAppLanguage(language);
+        QVERIFY(j.start(size));
+        QVERIFY(j.settle());
+        ScreenReader::arrive();
+        toldFocus().clear();
+        previousHandler() = QAccessible::installUpdateHandler(recordFocus);
+        const auto deaf = qScopeGuard([] {
+            QAccessible::installUpdateHandler(previousHandler());
+            previousHandler() = nullptr;
+            QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(false);
+        });
+
+        BlockingDrive::stall(card.path());
+        PlanOpenRequests::shared().request(QUrl::fromLocalFile(plan));
+        QQuickItem *progress = j.waitFor(QStringLiteral("importProgressBar"));
+        QVERIFY(progress);
+        QQuickItem *popup = popupOf(progress);
+        QVERIFY(popup);
+        QAccessibleInterface *dialog = QAccessible::queryAccessibleInterface(popup);
+        QCOMPARE(dialog->role(), QAccessible::Dialog);
+        QCOMPARE(dialog->text(QAccessible::Name), title);
+        QTRY_VERIFY(toldInside(popup) < toldFocus().size());
+        QVERIFY(j.settle());
+        QVERIFY(j.focused() && (j.focused() == popup || popup->isAncestorOf(j.focused())));
+        QCOMPARE(toldFocus().size() - toldInside(popup), 1);
+        // Heard once: the name of what the keyboard is on, with each dialog it enters.
+        const QString heard = FocusHeard::said(toldFocus().at(toldInside(popup)).object);
+        QVERIFY2(heard.count(title) == 1, qPrintable(heard));
+
+        BlockingDrive::answer();
+        QTRY_VERIFY_WITH_TIMEOUT(j.context()->fetchCount<Shoot>() == 1, 30000);
+        QTRY_VERIFY(!j.find(QStringLiteral("importProgressBar")));
+        QVERIFY(j.settle());
+        QVERIFY(j.focused() && !popupOf(j.focused()) && QmlTestEnv::showing(j.focused()));
     }
 };
 

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QAccessible>
+#include <QList>
+#include <QPointer>
+#include <QStringList>
 #include <QtGui/private/qguiapplication_p.h>
 #include <QtGui/qpa/qplatformaccessibility.h>
 #include <QtGui/qpa/qplatformintegration.h>
@@ -43,4 +46,55 @@ public:
 
 private:
     QAccessible::UpdateHandler m_previous;
+};
+
+// A reader listening for where the keyboard goes, for as long as it lives:
+// the elements it is told take the keyboard, in order (none yet as it starts).
+class FocusHeard {
+public:
+    FocusHeard()
+    {
+        told().clear();
+        previous() = QAccessible::installUpdateHandler(record);
+    }
+    ~FocusHeard()
+    {
+        QAccessible::installUpdateHandler(previous());
+        previous() = nullptr;
+    }
+    FocusHeard(const FocusHeard &) = delete;
+    FocusHeard &operator=(const FocusHeard &) = delete;
+    static QList<QPointer<QObject>> &told()
+    {
+        static QList<QPointer<QObject>> objects;
+        return objects;
+    }
+    // What a reader says as the keyboard lands on `object`: the name of each
+    // dialog or menu it enters with it, then its own name and description.
+    static QString said(QObject *object)
+    {
+        QAccessibleInterface *iface = object ? QAccessible::queryAccessibleInterface(object) : nullptr;
+        if (!iface)
+            return {};
+        QStringList out{iface->text(QAccessible::Name), iface->text(QAccessible::Description)};
+        for (QAccessibleInterface *up = iface->parent(); up && up->isValid(); up = up->parent())
+            if (up->role() == QAccessible::Dialog || up->role() == QAccessible::PopupMenu)
+                out.prepend(up->text(QAccessible::Name));
+        out.removeAll(QString());
+        return out.join(u'\n');
+    }
+
+private:
+    static QAccessible::UpdateHandler &previous()
+    {
+        static QAccessible::UpdateHandler handler = nullptr;
+        return handler;
+    }
+    static void record(QAccessibleEvent *event)
+    {
+        if (event->type() == QAccessible::Focus)
+            told().append(event->object());
+        if (previous())
+            previous()(event);
+    }
 };

@@ -8,9 +8,10 @@ import Lomvu
 // to stop waiting for it. It opens and closes with `saving`. A close of the
 // window meanwhile waits for the write, and says so here.
 //
-// A dialog named by what it shows. The keyboard goes in as it opens, so that
-// a screen reader says it: to the busy indicator while there is nothing to
-// do, to "Stop Waiting" once the drive is said not to answer, heard with why.
+// A dialog named by what it shows, and said once. The keyboard goes in as it
+// opens, so that a screen reader says it: to the dialog itself while there is
+// nothing to do (PopupFocus), to "Stop Waiting" once the drive is said not to
+// answer, heard with why.
 Dialog {
     id: popup
     objectName: "fileSavingPopup"
@@ -24,12 +25,11 @@ Dialog {
     signal stopChosen()
 
     onSavingChanged: saving ? open() : close()
-    onOpened: takeKeyboard()
     // Once the button shows and says why.
     onProblemChanged: if (popup.problem !== "") Qt.callLater(popup.takeKeyboard)
     function takeKeyboard() {
-        if (popup.opened)
-            (popup.problem !== "" ? stopButton : indicator).forceActiveFocus(Qt.TabFocusReason)
+        if (popup.opened && popup.problem !== "")
+            stopButton.forceActiveFocus(Qt.TabFocusReason)
     }
 
     modal: true
@@ -47,7 +47,6 @@ Dialog {
     contentItem: ColumnLayout {
         spacing: Theme.spacing
         Label {
-            id: savingTitle
             objectName: "fileSavingTitle"
             Layout.fillWidth: true
             text: popup.title
@@ -58,11 +57,11 @@ Dialog {
             wrapMode: Text.Wrap
         }
         BusyIndicator {
-            id: indicator
             objectName: "fileSavingIndicator"
             Layout.alignment: Qt.AlignHCenter
             running: popup.visible
-            Accessible.name: savingTitle.text
+            // The dialog is heard by the title already.
+            Accessible.ignored: true
         }
         Label {
             objectName: "fileSavingProblem"

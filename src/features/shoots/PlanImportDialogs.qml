@@ -146,10 +146,13 @@ Item {
     }
 
     // A long plan takes a moment to read and store: the window stays live and
-    // shows how far it is.
-    Popup {
+    // shows how far it is. A dialog, so that a reader told of it as it takes
+    // the keyboard hears it by what it shows.
+    Dialog {
         id: progress
         objectName: "importProgress"
+        title: Lang.t("Importing the plan…", "A importar o plano…")
+        header: Item { visible: false }
         modal: true
         parent: Overlay.overlay
         anchors.centerIn: parent
@@ -164,7 +167,7 @@ Item {
             spacing: Theme.spacing
             Label {
                 Layout.fillWidth: true
-                text: Lang.t("Importing the plan…", "A importar o plano…")
+                text: progress.title
                 font: Theme.headline
                 color: Theme.label
                 horizontalAlignment: Text.AlignHCenter

@@ -20,10 +20,9 @@ Dialog {
     onClosed: if (!replacing) cancelChosen()
 
     modal: true
+    // Its first button holds the keyboard from the start (PopupFocus), so
+    // that a screen reader says the question and Return answers it.
     focus: true
-    // A button holds the keyboard from the start, so that a screen reader
-    // says the question and Return answers it.
-    onOpened: replaceButton.forceActiveFocus(Qt.TabFocusReason)
     parent: Overlay.overlay
     anchors.centerIn: parent
     width: parent ? Math.min(420, parent.width - 4 * Theme.margin) : 320

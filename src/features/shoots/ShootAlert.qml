@@ -5,8 +5,8 @@ import Lomvu
 
 // A small modal alert: a title, an optional message from outside (shown as
 // plain text) and one "OK" button that only closes it. It is named by its
-// title, and its button takes the keyboard as it opens, heard with the
-// message: a screen reader says the alert, and Return closes it.
+// title, and its button takes the keyboard as it opens (PopupFocus), heard
+// with the message: a screen reader says the alert, and Return closes it.
 Dialog {
     id: alert
 
@@ -14,7 +14,6 @@ Dialog {
 
     modal: true
     focus: true
-    onOpened: okButton.forceActiveFocus(Qt.TabFocusReason)
     parent: Overlay.overlay
     anchors.centerIn: parent
     width: parent ? Math.min(400, parent.width - 4 * Theme.margin) : 320

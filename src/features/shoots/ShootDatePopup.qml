@@ -56,11 +56,19 @@ Dialog {
         if (keys)
             focusCursor()
     }
-    function focusCursor() {
+    // The day the grid stands on: it takes the keyboard as the popup opens
+    // (PopupFocus), heard by its date, chosen or not.
+    function keyboardStart() {
         const cells = grid.contentItem.children
         for (let i = 0; i < cells.length; ++i)
             if (cells[i].atCursor === true)
-                cells[i].forceActiveFocus(Qt.TabFocusReason)
+                return cells[i]
+        return null
+    }
+    function focusCursor() {
+        const day = keyboardStart()
+        if (day)
+            day.forceActiveFocus(Qt.TabFocusReason)
     }
 
     // A day chosen by a click or a key: the cursor, and the keyboard if it is
@@ -147,7 +155,7 @@ Dialog {
                                                && model.month === popup.logic.date.getMonth()
                                                && model.day === popup.logic.date.getDate()
                 // The day the keyboard is on: the grid's Tab stop, marked while
-                // it has the focus.
+                // it has the focus by the keys.
                 readonly property bool atCursor: model.year === popup.cursor.getFullYear()
                                                  && model.month === popup.cursor.getMonth()
                                                  && model.day === popup.cursor.getDate()
@@ -172,7 +180,7 @@ Dialog {
                 background: Rectangle {
                     color: day.chosen ? Theme.accent : "transparent"
                     radius: height / 2
-                    border.width: day.activeFocus ? 2 : 0
+                    border.width: day.visualFocus ? 2 : 0
                     border.color: day.chosen ? Theme.label : Theme.accent
                 }
                 ChoiceHeard.chosen: day.chosen
