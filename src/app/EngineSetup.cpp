@@ -1,5 +1,6 @@
 #include "EngineSetup.h"
 
+#include "ControlAccessible.h"
 #include "FocusInView.h"
 #include "FocusReturn.h"
 #include "IconProvider.h"
@@ -30,6 +31,7 @@ void EngineSetup::prepareProcess()
     // Before any window exists: an object asked about before would keep the
     // answer it got then.
     installProgressBarAccessibility();
+    ControlAccessible::install();
 }
 
 void EngineSetup::prepare(QQmlEngine &engine)
@@ -37,6 +39,7 @@ void EngineSetup::prepare(QQmlEngine &engine)
     engine.addImportPath(QStringLiteral("qrc:/"));
     engine.addImageProvider(QStringLiteral("icon"), new IconProvider);
     installProgressBarAccessibility();
+    ControlAccessible::install();
     // Every window the engine makes keeps its keyboard focus in sight,
     // Enter presses its focused button as Space does, and it goes quietly.
     if (auto *app = qobject_cast<QQmlApplicationEngine *>(&engine))
