@@ -28,6 +28,18 @@ class Interface : public QAccessibleQuickItem {
 public:
     explicit Interface(QQuickItem *item) : QAccessibleQuickItem(item) {}
 
+    // A page reads its header first and its footer last, as Qt Quick's
+    // interface for a page has it.
+    QAccessibleInterface *child(int index) const override
+    {
+        const QList<QQuickItem *> items = ordered();
+        return index >= 0 && index < items.size() ? QAccessible::queryAccessibleInterface(items.at(index)) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface *iface) const override
+    {
+        return iface ? int(ordered().indexOf(qobject_cast<QQuickItem *>(iface->object()))) : -1;
+    }
+
     QAccessible::State state() const override
     {
         QAccessible::State state = QAccessibleQuickItem::state();
@@ -83,6 +95,18 @@ public:
     }
 
 private:
+    QList<QQuickItem *> ordered() const
+    {
+        QList<QQuickItem *> items = childItems();
+        if (!item()->inherits("QQuickPage"))
+            return items;
+        if (const qsizetype header = items.indexOf(item()->property("header").value<QQuickItem *>()); header >= 0)
+            items.move(header, 0);
+        if (const qsizetype footer = items.indexOf(item()->property("footer").value<QQuickItem *>()); footer >= 0)
+            items.move(footer, items.size() - 1);
+        return items;
+    }
+
     bool pressable() const
     {
         return qobject_cast<QQuickAbstractButton *>(item()) || qobject_cast<QQuickComboBox *>(item());
@@ -111,15 +135,15 @@ private:
     }
 };
 
-// Answers at an item's most derived class, before Qt Quick's answer at
-// QQuickItem, for the same items Qt Quick answers for; a page and a progress
-// bar keep the interfaces made for them.
+// Answers at an item's most derived class, before Qt Quick's answers (at
+// QQuickItem, and at QQuickPage for a page), for the same items Qt Quick
+// answers for; a progress bar keeps the interface made for it.
 QAccessibleInterface *factory(const QString &, QObject *object)
 {
     auto *item = qobject_cast<QQuickItem *>(object);
     if (!item || !QQuickItemPrivate::get(item)->isAccessible)
         return nullptr;
-    if (item->inherits("QQuickPage") || item->inherits("QQuickProgressBar"))
+    if (item->inherits("QQuickProgressBar"))
         return nullptr;
     return new Interface(item);
 }
