@@ -32,11 +32,15 @@ public:
     // interface for a page has it.
     QAccessibleInterface *child(int index) const override
     {
+        if (!page())
+            return QAccessibleQuickItem::child(index);
         const QList<QQuickItem *> items = ordered();
         return index >= 0 && index < items.size() ? QAccessible::queryAccessibleInterface(items.at(index)) : nullptr;
     }
     int indexOfChild(const QAccessibleInterface *iface) const override
     {
+        if (!page())
+            return QAccessibleQuickItem::indexOfChild(iface);
         return iface ? int(ordered().indexOf(qobject_cast<QQuickItem *>(iface->object()))) : -1;
     }
 
@@ -95,11 +99,10 @@ public:
     }
 
 private:
+    bool page() const { return item()->inherits("QQuickPage"); }
     QList<QQuickItem *> ordered() const
     {
         QList<QQuickItem *> items = childItems();
-        if (!item()->inherits("QQuickPage"))
-            return items;
         if (const qsizetype header = items.indexOf(item()->property("header").value<QQuickItem *>()); header >= 0)
             items.move(header, 0);
         if (const qsizetype footer = items.indexOf(item()->property("footer").value<QQuickItem *>()); footer >= 0)
@@ -161,7 +164,8 @@ void install()
 bool covered(const QQuickItem *item)
 {
     QQuickItem *overlay = item ? windowOverlay(item->window()) : nullptr;
-    if (!overlay || item == overlay)
+    // What holds the overlay holds the popups too.
+    if (!overlay || item == overlay || item->isAncestorOf(overlay))
         return false;
     // The overlay's child the item is shown in: a popup's, or none for the
     // window's own content, below every popup.

@@ -693,6 +693,16 @@ private:
         return true;
     }
 
+    // The window in that language and size, with a reader listening.
+    static bool listenIn(Journey &j, QSize size, const QString &language)
+    {
+        Preferences::instance().setAppLanguage(language);
+        if (!j.start(size))
+            return false;
+        ScreenReader::arrive();
+        return true;
+    }
+
     static QQuickItem *popupOf(QQuickItem *combo)
     {
         auto *popup = combo ? combo->property("popup").value<QObject *>() : nullptr;
@@ -852,12 +862,9 @@ private slots:
         QFETCH(QString, start);
         QFETCH(QStringList, steps);
         Journey j;
-        Preferences::instance().setAppLanguage(language);
-        auto english = qScopeGuard([] { Preferences::instance().setAppLanguage(QStringLiteral("en")); });
-        QVERIFY(j.start(size));
-        const Titles t = titles(language);
         ScreenReader reader;
-        ScreenReader::arrive();
+        QVERIFY(listenIn(j, size, language));
+        const Titles t = titles(language);
         if (start == QLatin1String("shoot"))
             QVERIFY(j.planShoot(QStringLiteral("Harbour at dawn"), t.shoots));
         else
@@ -892,12 +899,9 @@ private slots:
         QFETCH(QString, language);
         QFETCH(QString, sheet);
         Journey j;
-        Preferences::instance().setAppLanguage(language);
-        auto english = qScopeGuard([] { Preferences::instance().setAppLanguage(QStringLiteral("en")); });
-        QVERIFY(j.start(size));
-        const Titles t = titles(language);
         ScreenReader reader;
-        ScreenReader::arrive();
+        QVERIFY(listenIn(j, size, language));
+        const Titles t = titles(language);
         const bool plan = sheet == QLatin1String("plan");
         // The covered control a reader tries, and what acting on it would change.
         QString tried;
@@ -951,8 +955,10 @@ private slots:
                          .arg(roleName(iface->role()), iface->text(QAccessible::Name), where(item));
         });
         QVERIFY2(heard.isEmpty(), qPrintable(QStringLiteral("heard behind the sheet:\n") + heard.join(u'\n')));
-        // The sheet itself is heard.
-        QVERIFY(!QAccessible::queryAccessibleInterface(inside)->state().invisible);
+        // The sheet itself is heard, and what holds it.
+        for (QQuickItem *up = inside; up; up = up->parentItem())
+            if (QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(up))
+                QVERIFY2(!iface->state().invisible, qPrintable(where(up)));
 
         QAccessibleInterface *covered = QAccessible::queryAccessibleInterface(j.find(tried));
         QVERIFY(covered);
