@@ -20,6 +20,8 @@ packages=(
   qt6-webengine-dev
   # the accessibility test turns the screen-reader interface on in process
   qt6-base-private-dev
+  # a reader's press goes through Qt Quick's accessible item and the controls' click
+  qt6-declarative-private-dev
   # reading rendered PDFs back in tests, checking the desktop entry
   poppler-utils desktop-file-utils
   # async, secrets

@@ -1,5 +1,6 @@
 #include "EngineSetup.h"
 
+#include "ControlAccessible.h"
 #include "FocusInView.h"
 #include "FocusReturn.h"
 #include "IconProvider.h"
@@ -31,6 +32,7 @@ void EngineSetup::prepareProcess()
     // Before any window exists: an object asked about before would keep the
     // answer it got then.
     installProgressBarAccessibility();
+    ControlAccessible::install();
 }
 
 void EngineSetup::prepare(QQmlEngine &engine)
@@ -38,6 +40,7 @@ void EngineSetup::prepare(QQmlEngine &engine)
     engine.addImportPath(QStringLiteral("qrc:/"));
     engine.addImageProvider(QStringLiteral("icon"), new IconProvider);
     installProgressBarAccessibility();
+    ControlAccessible::install();
     // Every window the engine makes keeps its keyboard focus in sight, puts
     // it into what opens, Enter presses its focused button as Space does,
     // and it goes quietly.

@@ -20,7 +20,6 @@ TabBar {
         model: bar.tabs
         delegate: TabButton {
             objectName: "tabButton" + index
-            Accessible.onPressAction: if (!checked) { toggle(); toggled(); clicked() }
             text: modelData.title
             icon.source: Symbols.source(modelData.symbol)
             icon.color: checked ? Theme.accent : Theme.secondaryLabel

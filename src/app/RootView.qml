@@ -97,7 +97,6 @@ Item {
                     model: root.tabs
                     delegate: ItemDelegate {
                         objectName: "sidebarTab" + index
-                        Accessible.onPressAction: clicked()
                         // Reachable with Tab, like the compact tab bar's buttons.
                         focusPolicy: Qt.StrongFocus
                         Layout.fillWidth: true

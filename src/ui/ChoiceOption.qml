@@ -41,8 +41,6 @@ T.RadioButton {
     ChoiceHeard.chosen: option.chosen
     Accessible.name: text
     Accessible.focusable: true
-    Accessible.onPressAction: option.clicked()
-    Accessible.onToggleAction: option.clicked()
 
     Keys.onSpacePressed: event => { if (!event.isAutoRepeat) option.clicked() }
     Keys.onReturnPressed: event => { if (!event.isAutoRepeat) option.clicked() }

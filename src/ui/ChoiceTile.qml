@@ -33,9 +33,4 @@ T.RadioDelegate {
 
     ChoiceHeard.chosen: tile.chosen
     Accessible.name: tile.name
-    // A reader's default action on a radio button is Toggle: it asks for the
-    // tile as a press does (left to Qt, it would mark the tile checked
-    // beside the chosen one).
-    Accessible.onPressAction: tile.clicked()
-    Accessible.onToggleAction: tile.clicked()
 }

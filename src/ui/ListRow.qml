@@ -51,7 +51,6 @@ ItemDelegate {
     Accessible.role: Accessible.ListItem
     Accessible.name: row.name
     Accessible.description: row.description
-    Accessible.onPressAction: row.clicked()
 
     // The row's text, which names it already: not heard a second time.
     contentItem: Label {

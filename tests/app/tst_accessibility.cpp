@@ -2,6 +2,7 @@
 // operate carries a name, combo boxes are named after their label and not
 // their value, the current tab says so, and pressing a control through the
 // accessibility interface does what a click does.
+#include "ControlAccessible.h"
 #include "GearItem.h"
 #include "InSight.h"
 #include "Journey.h"
@@ -34,6 +35,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 Q_IMPORT_QML_PLUGIN(LomvuPlugin)
 
@@ -280,6 +282,35 @@ QString shownName(QAccessible::Role role)
     }
 }
 
+// What is wrong with what a reader can do with a pressable control (any
+// button, delegate, menu item or picker): it answers through the application's
+// one block; enabled, its first action is Press, and Toggle beside it where it
+// is checkable; disabled, it says so and offers neither. "" when nothing is.
+QString pressFault(QAccessibleInterface *iface)
+{
+    QObject *control = iface->object();
+    if (!control || !(control->inherits("QQuickAbstractButton") || control->inherits("QQuickComboBox")))
+        return {};
+    if (!ControlAccessible::answers(iface))
+        return QStringLiteral("a %1 not answered by the press block")
+            .arg(QString::fromLatin1(control->metaObject()->className()));
+    QAccessibleActionInterface *actions = iface->actionInterface();
+    const QStringList names = actions ? actions->actionNames() : QStringList();
+    const QString press = QAccessibleActionInterface::pressAction();
+    const QString toggle = QAccessibleActionInterface::toggleAction();
+    if (!control->property("enabled").toBool()) {
+        if (!iface->state().disabled || names.contains(press) || names.contains(toggle))
+            return QStringLiteral("a disabled control that offers %1 and is heard %2")
+                .arg(names.join(u','), iface->state().disabled ? "disabled" : "enabled");
+        return {};
+    }
+    if (names.value(0) != press)
+        return QStringLiteral("a control whose first action is \"%1\", not Press").arg(names.value(0));
+    if ((iface->state().checkable || control->property("checkable").toBool()) && !names.contains(toggle))
+        return QStringLiteral("a checkable control without Toggle");
+    return {};
+}
+
 // Every named fault in the window's tree, one line each; `reached` names an
 // item that must be in the tree, to show the walk got to the screen at all.
 // While a full-window `cover` is shown, nothing outside it may be operable.
@@ -343,6 +374,8 @@ QStringList faults(QQuickWindow *window, const QString &screen, const QString &r
                                                  : QStringLiteral("not chosen"),
                                 where(iface->object()));
         }
+        if (const QString unpressable = pressFault(iface); !unpressable.isEmpty())
+            out << QStringLiteral("%1: %2 at %3").arg(screen, unpressable, where(iface->object()));
         if (!operable(iface->role()) || insideCombo(iface))
             return;
         const QString name = iface->text(QAccessible::Name).trimmed();
@@ -630,6 +663,306 @@ private slots:
         // A shot's done mark.
         QVERIFY(act(QStringLiteral("shotDoneToggle"), press));
         QTRY_VERIFY(shoot->orderedShots().first()->done());
+    }
+
+private:
+    // A reader's action on an item, as the bus's bridge calls it; false when
+    // the item offers no such action.
+    static bool readerActs(QQuickItem *item, const QString &action)
+    {
+        QAccessibleInterface *iface = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
+        QAccessibleActionInterface *actions = iface ? iface->actionInterface() : nullptr;
+        if (!actions || !actions->actionNames().contains(action))
+            return false;
+        actions->doAction(action);
+        return true;
+    }
+
+    // The window in that language and size, with a reader listening.
+    static bool listenIn(Journey &j, QSize size, const QString &language)
+    {
+        Preferences::instance().setAppLanguage(language);
+        if (!j.start(size))
+            return false;
+        ScreenReader::arrive();
+        return true;
+    }
+
+    static QQuickItem *popupOf(QQuickItem *combo)
+    {
+        auto *popup = combo ? combo->property("popup").value<QObject *>() : nullptr;
+        return popup ? popup->property("contentItem").value<QQuickItem *>() : nullptr;
+    }
+
+    // One step of a reader: "verb control effect".
+    //   press / toggle: the control offers the action; the reader takes it.
+    //   refuse: the control is disabled: it says so, offers no Press, and a
+    //           Press anyway does nothing.
+    //   covered: a popup covers the control: it is not showing, offers
+    //           nothing, and a Press or Toggle anyway does nothing.
+    //   escape: the Escape key (no control).
+    //   choose: Press on the next row of the picker's open list.
+    // Effects: NAME appears; !NAME goes; open:NAME the picker's list is open;
+    // flip:NAME the switch turned once; chosen:NAME the picker holds the row
+    // pressed, its list closed; shoots:N the store holds N shoots.
+    static QStringList readerSteps(Journey &j, const QStringList &steps)
+    {
+        QStringList out;
+        for (const QString &step : steps) {
+            const QStringList words = step.split(u' ');
+            const QString &verb = words.at(0);
+            if (verb == QLatin1String("escape")) {
+                j.key(Qt::Key_Escape);
+                if (!QTest::qWaitFor([&] { return !j.find(words.at(2).mid(1)); }) || !j.settle())
+                    out << step + QStringLiteral(": not done");
+                continue;
+            }
+            QQuickItem *control = j.waitFor(words.at(1));
+            if (!control) {
+                out << step + QStringLiteral(": no control");
+                break;
+            }
+            const QRectF shown = control->mapRectToScene(control->boundingRect());
+            const bool inWindow = QRectF(QPointF(), QSizeF(j.window()->size())).contains(shown.center());
+            if (!inWindow && !j.reveal(control)) {
+                out << step + QStringLiteral(": control out of sight");
+                break;
+            }
+            const QString effect = words.at(2);
+            const QString target = effect.section(u':', 1);
+            const bool before =
+                effect.startsWith(QLatin1String("flip:")) ? j.find(target)->property("checked").toBool() : false;
+            int chosenRow = -1;
+            bool acted = false;
+            if (verb == QLatin1String("press")) {
+                acted = readerActs(control, QAccessibleActionInterface::pressAction());
+            } else if (verb == QLatin1String("toggle")) {
+                acted = readerActs(control, QAccessibleActionInterface::toggleAction());
+            } else if (verb == QLatin1String("refuse") || verb == QLatin1String("covered")) {
+                QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(control);
+                const bool covered = verb == QLatin1String("covered");
+                if (covered ? !iface->state().invisible : !iface->state().disabled)
+                    out << step +
+                               (covered ? QStringLiteral(": heard showing") : QStringLiteral(": not heard disabled"));
+                const QStringList names = iface->actionInterface()->actionNames();
+                if (covered ? !names.isEmpty() : names.contains(QAccessibleActionInterface::pressAction()))
+                    out << step + QStringLiteral(": offers ") + names.join(u',');
+                iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+                iface->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+                acted = j.settle();
+            } else if (verb == QLatin1String("choose")) {
+                QQuickItem *list = popupOf(control);
+                const int count = control->property("count").toInt();
+                chosenRow = (control->property("currentIndex").toInt() + 1) % qMax(1, count);
+                QQuickItem *row = nullptr;
+                if (list)
+                    QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, row),
+                                              Q_ARG(int, chosenRow));
+                acted = readerActs(row, QAccessibleActionInterface::pressAction());
+            }
+            if (!acted) {
+                out << step + QStringLiteral(": the reader could not act");
+                break;
+            }
+            bool done = false;
+            if (effect.startsWith(u'!')) {
+                done = QTest::qWaitFor([&] { return !j.find(effect.mid(1)); });
+            } else if (effect.startsWith(QLatin1String("open:"))) {
+                auto *popup = j.find(target)->property("popup").value<QObject *>();
+                done = QTest::qWaitFor([&] { return popup && popup->property("opened").toBool(); });
+            } else if (effect.startsWith(QLatin1String("flip:"))) {
+                QQuickItem *toggled = j.find(target);
+                done = QTest::qWaitFor([&] { return toggled->property("checked").toBool() != before; }) && j.settle() &&
+                       toggled->property("checked").toBool() != before;
+            } else if (effect.startsWith(QLatin1String("chosen:"))) {
+                QQuickItem *combo = j.find(target);
+                auto *popup = combo->property("popup").value<QObject *>();
+                done = QTest::qWaitFor([&] {
+                    return combo->property("currentIndex").toInt() == chosenRow && !popup->property("visible").toBool();
+                });
+            } else if (effect.startsWith(QLatin1String("shoots:"))) {
+                done = j.settle() && j.context()->fetchCount<Shoot>() == target.toInt();
+            } else {
+                done = j.waitFor(effect) != nullptr;
+            }
+            if (!done || !j.settle()) {
+                out << step + QStringLiteral(": not done");
+                break;
+            }
+        }
+        return out;
+    }
+
+private slots:
+    void readersPressDoesWhatAClickDoes_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QStringList>("steps");
+        const QList<std::pair<QSize, QString>> places = {{QSize(1280, 800), QStringLiteral("en")},
+                                                         {QSize(390, 844), QStringLiteral("pt")}};
+        for (const auto &[size, language] : places) {
+            const QByteArray at = QByteArray::number(size.width()) + ' ' + language.toLatin1();
+            QTest::addRow("menu items, share sheet, %s", at.constData())
+                << size << language << QStringLiteral("shoot")
+                << QStringList{QStringLiteral("press shootMenuButton shareClientItem"),
+                               QStringLiteral("press shareClientItem includeGearSwitch"),
+                               QStringLiteral("toggle includeGearSwitch flip:includeGearSwitch"),
+                               QStringLiteral("press includeOnSetSwitch flip:includeOnSetSwitch"),
+                               QStringLiteral("press shareDoneButton !includeGearSwitch")};
+            QTest::addRow("export menu item, file panel, %s", at.constData())
+                << size << language << QStringLiteral("shoot")
+                << QStringList{QStringLiteral("press shootMenuButton exportPlanItem"),
+                               QStringLiteral("press exportPlanItem fileDialogUpButton"),
+                               QStringLiteral("press fileDialogCancel !fileDialogUpButton")};
+            QTest::addRow("home tool, back, %s", at.constData())
+                << size << language << QStringLiteral("home")
+                << QStringList{QStringLiteral("press toolCalculator calculatorView"),
+                               QStringLiteral("press backButton !calculatorView")};
+            QTest::addRow("picker, %s", at.constData())
+                << size << language << QStringLiteral("kit")
+                << QStringList{QStringLiteral("press settingsButton modePickerCombo"),
+                               QStringLiteral("press modePickerCombo open:modePickerCombo"),
+                               QStringLiteral("choose modePickerCombo chosen:modePickerCombo"),
+                               QStringLiteral("press settingsDone !modePickerCombo")};
+            QTest::addRow("disabled, date, %s", at.constData())
+                << size << language << QStringLiteral("shoots")
+                << QStringList{QStringLiteral("press planShootButton titleField"),
+                               QStringLiteral("refuse createButton shoots:0"),
+                               QStringLiteral("press dateButton previousMonthButton"),
+                               QStringLiteral("covered cancelButton titleField"),
+                               QStringLiteral("escape - !previousMonthButton"),
+                               QStringLiteral("press cancelButton !titleField")};
+        }
+    }
+
+    // A listening reader's Press (and Toggle) on a control does what a click
+    // does, once, on the screens a person reaches them on: buttons, menu items,
+    // switches, pickers and their rows; a disabled control does nothing.
+    void readersPressDoesWhatAClickDoes()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QString, language);
+        QFETCH(QString, start);
+        QFETCH(QStringList, steps);
+        Journey j;
+        ScreenReader reader;
+        QVERIFY(listenIn(j, size, language));
+        const Titles t = titles(language);
+        if (start == QLatin1String("shoot"))
+            QVERIFY(j.planShoot(QStringLiteral("Harbour at dawn"), t.shoots));
+        else
+            QVERIFY(j.openTab(start == QLatin1String("home")  ? t.home
+                              : start == QLatin1String("kit") ? t.kit
+                                                              : t.shoots));
+        QVERIFY(j.settle());
+        const QStringList faults = readerSteps(j, steps);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    }
+
+    void coveredScreenIsNotHeard_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("sheet");
+        QTest::newRow("plan a shoot, 1280 en") << QSize(1280, 800) << QStringLiteral("en") << QStringLiteral("plan");
+        QTest::newRow("plan a shoot, 390 pt") << QSize(390, 844) << QStringLiteral("pt") << QStringLiteral("plan");
+        QTest::newRow("share with client, 1280 en")
+            << QSize(1280, 800) << QStringLiteral("en") << QStringLiteral("share");
+        QTest::newRow("share with client, 390 pt")
+            << QSize(390, 844) << QStringLiteral("pt") << QStringLiteral("share");
+    }
+
+    // While a sheet is open, a listening reader finds nothing of the screen it
+    // covers showing, and its Press and Toggle on the covered controls do
+    // nothing; once the sheet closes, the screen is heard as before, with the
+    // keyboard where the user left it.
+    void coveredScreenIsNotHeard()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QString, language);
+        QFETCH(QString, sheet);
+        Journey j;
+        ScreenReader reader;
+        QVERIFY(listenIn(j, size, language));
+        const Titles t = titles(language);
+        const bool plan = sheet == QLatin1String("plan");
+        // The covered control a reader tries, and what acting on it would change.
+        QString tried;
+        std::function<bool()> unchanged;
+        if (plan) {
+            QVERIFY(j.openTab(t.shoots));
+            tried = size.width() >= 700 ? QStringLiteral("sidebarTab0") : QStringLiteral("tabButton0");
+            unchanged = [&] { return !j.find(QStringLiteral("homeView")); };
+        } else {
+            QVERIFY(j.planShoot(QStringLiteral("Harbour at dawn"), t.shoots));
+            tried = QStringLiteral("tab_gear");
+            unchanged = [&] { return !j.find(QStringLiteral("tab_gear"))->property("chosen").toBool(); };
+        }
+        QVERIFY(j.settle());
+
+        // What a reader finds showing of the screen.
+        auto showing = [&] {
+            QSet<QObject *> out;
+            walk(QAccessible::queryAccessibleInterface(j.window()), [&](QAccessibleInterface *iface) {
+                if (!iface->state().invisible && iface->object())
+                    out.insert(iface->object());
+            });
+            return out;
+        };
+        const QSet<QObject *> before = showing();
+        QVERIFY(before.contains(j.find(tried)));
+        // The user opens the sheet from the keyboard, which is left on its button.
+        const QString opener = plan ? QStringLiteral("planShootButton") : QStringLiteral("shootMenuButton");
+        QVERIFY(j.tabToName(opener));
+        QQuickItem *keyboard = j.focused();
+        QCOMPARE(keyboard->objectName(), opener);
+        j.key(Qt::Key_Space);
+        if (!plan)
+            QVERIFY(j.click(j.waitFor(QStringLiteral("shareClientItem"))));
+        QQuickItem *inside = j.waitFor(plan ? QStringLiteral("titleField") : QStringLiteral("includeGearSwitch"));
+        QVERIFY(inside);
+        QVERIFY(j.settle());
+        // The sheet: its overlay's layer.
+        QQuickItem *layer = inside;
+        while (layer->parentItem() && !layer->parentItem()->inherits("QQuickOverlay"))
+            layer = layer->parentItem();
+        QVERIFY(layer->parentItem());
+
+        QStringList heard;
+        walk(QAccessible::queryAccessibleInterface(j.window()), [&](QAccessibleInterface *iface) {
+            auto *item = qobject_cast<QQuickItem *>(iface->object());
+            if (!item || iface->state().invisible || item == layer || layer->isAncestorOf(item) ||
+                item->isAncestorOf(layer))
+                return;
+            heard << QStringLiteral("%1 \"%2\" at %3")
+                         .arg(roleName(iface->role()), iface->text(QAccessible::Name), where(item));
+        });
+        QVERIFY2(heard.isEmpty(), qPrintable(QStringLiteral("heard behind the sheet:\n") + heard.join(u'\n')));
+        // The sheet itself is heard, and what holds it.
+        for (QQuickItem *up = inside; up; up = up->parentItem())
+            if (QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(up))
+                QVERIFY2(!iface->state().invisible, qPrintable(where(up)));
+
+        QAccessibleInterface *covered = QAccessible::queryAccessibleInterface(j.find(tried));
+        QVERIFY(covered);
+        QCOMPARE(covered->actionInterface()->actionNames(), QStringList());
+        covered->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        covered->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        QVERIFY(j.settle());
+        QVERIFY(unchanged());
+        QVERIFY(j.find(plan ? QStringLiteral("titleField") : QStringLiteral("includeGearSwitch")));
+
+        QVERIFY(j.click(plan ? QStringLiteral("cancelButton") : QStringLiteral("shareDoneButton")));
+        QTRY_VERIFY(!j.find(plan ? QStringLiteral("titleField") : QStringLiteral("includeGearSwitch")));
+        QVERIFY(j.settle());
+        QTRY_COMPARE(j.focused(), keyboard);
+        QCOMPARE(showing(), before);
+        QVERIFY(QAccessible::queryAccessibleInterface(j.find(tried))
+                    ->actionInterface()
+                    ->actionNames()
+                    .contains(QAccessibleActionInterface::pressAction()));
     }
 
     void chosenMediumStaysChosen_data()

@@ -118,7 +118,6 @@ ColumnLayout {
             id: whyButton
             objectName: "whyButton"
             Accessible.name: Lang.t("Why these numbers?", "Porquê estes números?")
-            Accessible.onPressAction: clicked()
             // A delegate takes no Tab stop of its own: this one opens the lines below.
             focusPolicy: Qt.StrongFocus
             Layout.fillWidth: true

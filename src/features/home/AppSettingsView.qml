@@ -32,7 +32,6 @@ Dialog {
     footer: DialogButtonBox {
         Button {
             objectName: "settingsDone"
-            Accessible.onPressAction: clicked()
             text: Lang.t("Done", "Concluído")
             DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
             flat: true
@@ -115,7 +114,6 @@ Dialog {
 
             ItemDelegate {
                 objectName: "accountLink"
-                Accessible.onPressAction: clicked()
                 // A delegate takes no Tab stop of its own: this one leads the form.
                 focusPolicy: Qt.StrongFocus
                 Layout.fillWidth: true

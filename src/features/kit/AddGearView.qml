@@ -197,7 +197,6 @@ KitSheet {
                 bottomPadding: 10
                 focus: true
                 Accessible.name: entry.title
-                Accessible.onPressAction: clicked()
                 background: Rectangle {
                     color: entryRow.down ? Theme.groupedBackground : "transparent"
                     radius: Theme.radius

@@ -145,8 +145,6 @@ Page {
                     Switch {
                         id: mainSwitch
                         objectName: "mainSwitch"
-                        Accessible.onToggleAction: { toggle(); toggled() }
-                        Accessible.onPressAction: { toggle(); toggled() }
                         Layout.rightMargin: Theme.spacing
                         Accessible.name: logic.mainSwitchLabel
                         checked: page.item ? page.item.isPrimary : false

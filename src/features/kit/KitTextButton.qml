@@ -5,7 +5,6 @@ import Lomvu
 // A borderless button: its text in the accent colour, or red when it destroys.
 Button {
     id: button
-    Accessible.onPressAction: clicked()
     property bool destructive: false
     property color tint: destructive ? Theme.fail : Theme.accent
 

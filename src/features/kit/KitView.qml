@@ -26,7 +26,6 @@ Page {
                 objectName: "settingsButton"
                 icon.source: Symbols.source("gearshape")
                 icon.color: Theme.accent
-                Accessible.onPressAction: clicked()
                 Accessible.name: Lang.t("Settings", "Definições")
                 ToolTip.text: Accessible.name
                 ToolTip.visible: hovered
@@ -44,7 +43,6 @@ Page {
                 objectName: "addGearButton"
                 icon.source: Symbols.source("plus")
                 icon.color: Theme.accent
-                Accessible.onPressAction: clicked()
                 Accessible.name: Lang.t("Add gear", "Adicionar material")
                 ToolTip.text: Accessible.name
                 ToolTip.visible: hovered
@@ -99,7 +97,6 @@ Page {
                     focusPolicy: Qt.StrongFocus
                     Keys.onReturnPressed: clicked()
                     Keys.onEnterPressed: clicked()
-                    Accessible.onPressAction: clicked()
                     Accessible.name: Lang.t("Settings calculator", "Calculadora de definições")
                     Accessible.description: calculatorSubtitle.text
                     background: Rectangle {
@@ -221,7 +218,6 @@ Page {
                     rightPadding: Theme.margin
                     topPadding: 10
                     bottomPadding: 10
-                    Accessible.onPressAction: clicked()
                     Accessible.name: entry.item ? ShownText.line(entry.item.name) : ""
                     contentItem: GearRow { item: entry.item }
                     background: Rectangle {

@@ -60,8 +60,6 @@ ColumnLayout {
             checked: ticked
             Accessible.role: Accessible.CheckBox
             Accessible.name: modelData
-            Accessible.onPressAction: { toggle(); clicked() }
-            Accessible.onToggleAction: { toggle(); clicked() }
             background: null
             contentItem: RowLayout {
                 spacing: 10

@@ -6,7 +6,6 @@ import Lomvu
 // A full-width prominent button with a symbol before its text.
 Button {
     id: button
-    Accessible.onPressAction: clicked()
 
     property string symbol
 

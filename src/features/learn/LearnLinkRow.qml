@@ -6,7 +6,6 @@ import Lomvu
 // A list row that opens another screen: symbol, title and a chevron.
 ItemDelegate {
     id: row
-    Accessible.onPressAction: clicked()
     // Reachable with Tab and opened with Enter or Space, like a button.
     focusPolicy: Qt.StrongFocus
     Keys.onReturnPressed: clicked()

@@ -79,7 +79,6 @@ Page {
         readonly property Item entry: parent
         readonly property QtObject shoot: entry ? entry.row.shoot : null
         focus: true
-        Accessible.onPressAction: clicked()
         onClicked: page.startOnSet(shoot)
     }
 
@@ -88,7 +87,6 @@ Page {
         id: link
         focusPolicy: Qt.StrongFocus
         Accessible.name: text
-        Accessible.onPressAction: clicked()
         Layout.fillWidth: true
         leftPadding: Theme.margin
         icon.color: Theme.accent

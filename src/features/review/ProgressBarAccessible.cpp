@@ -1,5 +1,7 @@
 #include "ProgressBarAccessible.h"
 
+#include "ControlAccessible.h"
+
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QAccessibleObject>
@@ -40,7 +42,8 @@ public:
     QAccessible::State state() const override
     {
         QAccessible::State s;
-        if (!m_bar || !m_bar->isVisible() || !m_bar->window() || !m_bar->window()->isVisible())
+        if (!m_bar || !m_bar->isVisible() || !m_bar->window() || !m_bar->window()->isVisible() ||
+            ControlAccessible::covered(m_bar))
             s.invisible = true;
         if (m_bar && !m_bar->isEnabled())
             s.disabled = true;

@@ -32,8 +32,6 @@ AbstractButton {
 
     Accessible.role: Accessible.CheckBox
     Accessible.name: item ? ShownText.line(item.text) : ""
-    Accessible.onPressAction: { toggle(); clicked() }
-    Accessible.onToggleAction: { toggle(); clicked() }
 
     background: Rectangle {
         color: row.down ? (row.dark ? Qt.rgba(1, 1, 1, 0.08) : Theme.groupedBackground) : "transparent"

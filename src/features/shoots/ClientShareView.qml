@@ -116,8 +116,6 @@ Page {
                     leftPadding: Theme.margin
                     // A Tab stop, toggled by Space or Enter; a click leaves the focus where it was.
                     focusPolicy: Qt.TabFocus
-                    Accessible.onToggleAction: { toggle(); toggled() }
-                    Accessible.onPressAction: { toggle(); toggled() }
                     background: Rectangle {
                         color: includeGearSwitch.down ? Theme.separator : "transparent"
                         border.width: includeGearSwitch.activeFocus ? 2 : 0
@@ -137,8 +135,6 @@ Page {
                     leftPadding: Theme.margin
                     // A Tab stop, toggled by Space or Enter; a click leaves the focus where it was.
                     focusPolicy: Qt.TabFocus
-                    Accessible.onToggleAction: { toggle(); toggled() }
-                    Accessible.onPressAction: { toggle(); toggled() }
                     background: Rectangle {
                         color: includeOnSetSwitch.down ? Theme.separator : "transparent"
                         border.width: includeOnSetSwitch.activeFocus ? 2 : 0

@@ -41,7 +41,6 @@ Page {
             font.capitalization: Font.MixedCase
             id: cancelButton
             objectName: "cancelButton"
-            Accessible.onPressAction: clicked()
             Accessible.name: text
             anchors.left: parent.left
             anchors.leftMargin: 4
@@ -69,7 +68,6 @@ Page {
             font.capitalization: Font.MixedCase
             id: createButton
             objectName: "createButton"
-            Accessible.onPressAction: clicked()
             Accessible.name: text
             anchors.right: parent.right
             anchors.rightMargin: 4
@@ -274,8 +272,6 @@ Page {
                 }
                 Switch {
                     objectName: "indoorSwitch"
-                    Accessible.onToggleAction: { toggle(); toggled() }
-                    Accessible.onPressAction: { toggle(); toggled() }
                     Accessible.name: text
                     Layout.fillWidth: true
                     Layout.leftMargin: Theme.spacing
@@ -285,8 +281,6 @@ Page {
                 }
                 Switch {
                     objectName: "verticalSwitch"
-                    Accessible.onToggleAction: { toggle(); toggled() }
-                    Accessible.onPressAction: { toggle(); toggled() }
                     Accessible.name: text
                     Layout.fillWidth: true
                     Layout.leftMargin: Theme.spacing

@@ -98,7 +98,6 @@ Dialog {
                 objectName: "previousMonthButton"
                 icon.source: Symbols.source("chevron.left")
                 Accessible.name: Lang.t("Previous month", "Mês anterior")
-                Accessible.onPressAction: clicked()
                 onClicked: popup.step(-1)
             }
             Label {
@@ -112,7 +111,6 @@ Dialog {
                 objectName: "nextMonthButton"
                 icon.source: Symbols.source("chevron.right")
                 Accessible.name: Lang.t("Next month", "Mês seguinte")
-                Accessible.onPressAction: clicked()
                 onClicked: popup.step(1)
             }
         }
@@ -186,8 +184,6 @@ Dialog {
                 ChoiceHeard.chosen: day.chosen
                 Accessible.name: new Date(model.year, model.month, model.day, 12)
                                  .toLocaleDateString(grid.locale, Locale.LongFormat)
-                Accessible.onPressAction: day.clicked()
-                Accessible.onToggleAction: day.clicked()
                 Keys.onReturnPressed: event => { if (!event.isAutoRepeat) day.clicked() }
                 Keys.onEnterPressed: event => { if (!event.isAutoRepeat) day.clicked() }
                 onClicked: popup.pick(new Date(model.year, model.month, model.day, 12))

@@ -400,7 +400,6 @@ Page {
                 objectName: entry.header ? "" : "shotDelegate"
                 Accessible.name: entry.shot ? shotDelegate.contentItem.spokenTitle : ""
                 Accessible.description: entry.shot ? shotDelegate.contentItem.spokenDetails : ""
-                Accessible.onPressAction: clicked()
                 // A row whose shot is gone can outlive it in the list for a
                 // moment (not drawn): it is not a row for a screen reader.
                 visible: !entry.header && entry.shot !== null
@@ -486,7 +485,6 @@ Page {
                     icon.color: Theme.accent
                     text: Lang.t("Add shot", "Adicionar plano")
                     Accessible.name: text
-                    Accessible.onPressAction: clicked()
                     palette.text: Theme.accent
                     font: Theme.body
                     onClicked: page.editShot(logic.addShot())
@@ -673,8 +671,6 @@ Page {
                     objectName: "deliveredSwitch"
                     Accessible.name: deliverable.deliverableTitle
                     Accessible.description: deliverable.line
-                    Accessible.onToggleAction: { toggle(); toggled() }
-                    Accessible.onPressAction: { toggle(); toggled() }
                     checked: deliverable.delivered
                     focus: true
                     onToggled: {

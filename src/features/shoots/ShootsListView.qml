@@ -39,7 +39,6 @@ Page {
             }
             ToolButton {
                 objectName: "importPlanButton"
-                Accessible.onPressAction: clicked()
                 icon.source: Symbols.source("square.and.arrow.down")
                 icon.color: Theme.accent
                 Accessible.name: Lang.t("Import plan", "Importar plano")
@@ -50,7 +49,6 @@ Page {
             ToolButton {
                 font.capitalization: Font.MixedCase
                 objectName: "planShootButton"
-                Accessible.onPressAction: clicked()
                 icon.source: Symbols.source("plus")
                 icon.color: Theme.accent
                 Accessible.name: Lang.t("Plan a shoot", "Planear filmagem")
@@ -119,7 +117,6 @@ Page {
                 id: shootDelegate
                 objectName: "shootRow"
                 focus: true
-                Accessible.onPressAction: clicked()
                 Accessible.name: entry.shoot ? ShownText.line(entry.shoot.title) : ""
                 Accessible.description: shootRow.spokenDetail
                 // One handler for the row's keys: each handler costs every row as it is built.

@@ -200,7 +200,6 @@ Page {
                         Accessible.name: Lang.t("Five minutes less", "Menos cinco minutos")
                         // The new value, told as it changes while the button has the keyboard.
                         Accessible.description: logic.minutesLabel
-                        Accessible.onPressAction: clicked()
                         text: "−"
                         flat: true
                         onClicked: logic.stepMinutes(-1)
@@ -210,7 +209,6 @@ Page {
                         Accessible.name: Lang.t("Five minutes more", "Mais cinco minutos")
                         // The new value, told as it changes while the button has the keyboard.
                         Accessible.description: logic.minutesLabel
-                        Accessible.onPressAction: clicked()
                         text: "+"
                         flat: true
                         onClicked: logic.stepMinutes(1)
@@ -218,8 +216,6 @@ Page {
                 }
                 Switch {
                     objectName: "verticalShotSwitch"
-                    Accessible.onToggleAction: { toggle(); toggled() }
-                    Accessible.onPressAction: { toggle(); toggled() }
                     Accessible.name: text
                     Layout.fillWidth: true
                     Layout.leftMargin: Theme.spacing

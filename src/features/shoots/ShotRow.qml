@@ -55,7 +55,6 @@ RowLayout {
     ToolButton {
         id: toggle
         objectName: "shotDoneToggle"
-        Accessible.onPressAction: clicked()
         Layout.alignment: Qt.AlignTop
         padding: 0
         implicitWidth: row.large ? 40 : 28
@@ -186,7 +185,6 @@ RowLayout {
             AbstractButton {
                 id: chip
                 objectName: "techniqueChip"
-                Accessible.onPressAction: clicked()
                 visible: logic.techniqueID !== ""
                 width: Math.min(implicitWidth, textColumn.width)
                 leftPadding: 6

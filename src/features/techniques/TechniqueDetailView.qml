@@ -527,7 +527,6 @@ Page {
                             objectName: "compare_" + modelData.id
                             Accessible.name: modelData.name
                             Accessible.description: modelData.difference
-                            Accessible.onPressAction: clicked()
                             // A link to the other technique's page: a Tab stop,
                             // which a delegate is not by itself.
                             focusPolicy: Qt.StrongFocus

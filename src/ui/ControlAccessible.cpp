@@ -1,0 +1,193 @@
+#include "ControlAccessible.h"
+
+#include "WindowOverlay.h"
+
+#include <QAccessible>
+#include <QPointer>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtQuick/private/qaccessiblequickitem_p.h>
+#include <QtQuick/private/qquickaccessibleattached_p.h>
+#include <QtQuick/private/qquickitem_p.h>
+#include <QtQuickTemplates2/private/qquickabstractbutton_p.h>
+#include <QtQuickTemplates2/private/qquickabstractbutton_p_p.h>
+#include <QtQuickTemplates2/private/qquickcombobox_p.h>
+#include <QtQuickTemplates2/private/qquickpopup_p.h>
+
+#include <mutex>
+
+namespace {
+
+// A button's next check state is its own business (a radio button already
+// chosen stays chosen); a click asks the button for it.
+struct ButtonClick : QQuickAbstractButton {
+    using QQuickAbstractButton::nextCheckState;
+};
+
+class Interface : public QAccessibleQuickItem {
+public:
+    explicit Interface(QQuickItem *item) : QAccessibleQuickItem(item) {}
+
+    // A page reads its header first and its footer last, as Qt Quick's
+    // interface for a page has it.
+    QAccessibleInterface *child(int index) const override
+    {
+        if (!page())
+            return QAccessibleQuickItem::child(index);
+        const QList<QQuickItem *> items = ordered();
+        return index >= 0 && index < items.size() ? QAccessible::queryAccessibleInterface(items.at(index)) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface *iface) const override
+    {
+        if (!page())
+            return QAccessibleQuickItem::indexOfChild(iface);
+        return iface ? int(ordered().indexOf(qobject_cast<QQuickItem *>(iface->object()))) : -1;
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleQuickItem::state();
+        if (!item()->isEnabled())
+            state.disabled = true;
+        if (ControlAccessible::covered(item())) {
+            state.invisible = true;
+            state.focusable = false;
+        }
+        return state;
+    }
+
+    QStringList actionNames() const override
+    {
+        if (ControlAccessible::covered(item()))
+            return {};
+        QStringList own = QAccessibleQuickItem::actionNames();
+        const QString press = QAccessibleActionInterface::pressAction();
+        const QString toggle = QAccessibleActionInterface::toggleAction();
+        if (!item()->isEnabled()) {
+            own.removeAll(press);
+            own.removeAll(toggle);
+            return own;
+        }
+        if (!pressable())
+            return own;
+        own.removeAll(press);
+        own.removeAll(toggle);
+        // Press first: a reader's default action is the first one.
+        QStringList actions{press};
+        if (state().checkable || item()->property("checkable").toBool())
+            actions << toggle;
+        return actions + own;
+    }
+
+    void doAction(const QString &actionName) override
+    {
+        if (ControlAccessible::covered(item()))
+            return;
+        const bool clicks = actionName == QAccessibleActionInterface::pressAction() ||
+                            actionName == QAccessibleActionInterface::toggleAction();
+        if (clicks && !item()->isEnabled())
+            return;
+        if (!pressable() || !clicks) {
+            QAccessibleQuickItem::doAction(actionName);
+            return;
+        }
+        // A control whose QML answers the action itself does what it says.
+        if (QQuickAccessibleAttached *attached = QQuickAccessibleAttached::attachedProperties(item()))
+            if (attached->doAction(actionName))
+                return;
+        click();
+    }
+
+private:
+    bool page() const { return item()->inherits("QQuickPage"); }
+    QList<QQuickItem *> ordered() const
+    {
+        QList<QQuickItem *> items = childItems();
+        if (const qsizetype header = items.indexOf(item()->property("header").value<QQuickItem *>()); header >= 0)
+            items.move(header, 0);
+        if (const qsizetype footer = items.indexOf(item()->property("footer").value<QQuickItem *>()); footer >= 0)
+            items.move(footer, items.size() - 1);
+        return items;
+    }
+
+    bool pressable() const
+    {
+        return qobject_cast<QQuickAbstractButton *>(item()) || qobject_cast<QQuickComboBox *>(item());
+    }
+
+    // The steps a click takes once released over the control, as Space's do.
+    void click()
+    {
+        if (auto *combo = qobject_cast<QQuickComboBox *>(item())) {
+            if (QQuickPopup *list = combo->popup())
+                list->open();
+            return;
+        }
+        auto *button = qobject_cast<QQuickAbstractButton *>(item());
+        if (!button)
+            return;
+        // Each step may close what holds the button, and it with it.
+        QPointer<QQuickAbstractButton> guard(button);
+        emit button->pressed();
+        if (guard)
+            (button->*(&ButtonClick::nextCheckState))();
+        if (guard)
+            emit button->released();
+        if (guard)
+            QQuickAbstractButtonPrivate::get(button)->trigger();
+    }
+};
+
+// Answers at an item's most derived class, before Qt Quick's answers (at
+// QQuickItem, and at QQuickPage for a page), for the same items Qt Quick
+// answers for; a progress bar keeps the interface made for it.
+QAccessibleInterface *factory(const QString &, QObject *object)
+{
+    auto *item = qobject_cast<QQuickItem *>(object);
+    if (!item || !QQuickItemPrivate::get(item)->isAccessible)
+        return nullptr;
+    if (item->inherits("QQuickProgressBar"))
+        return nullptr;
+    return new Interface(item);
+}
+
+} // namespace
+
+namespace ControlAccessible {
+
+void install()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { QAccessible::installFactory(&factory); });
+}
+
+bool covered(const QQuickItem *item)
+{
+    QQuickItem *overlay = item ? windowOverlay(item->window()) : nullptr;
+    // What holds the overlay holds the popups too.
+    if (!overlay || item == overlay || item->isAncestorOf(overlay))
+        return false;
+    // The overlay's child the item is shown in: a popup's, or none for the
+    // window's own content, below every popup.
+    const QQuickItem *layer = item;
+    while (layer && layer->parentItem() != overlay)
+        layer = layer->parentItem();
+    const QList<QQuickItem *> layers = overlay->childItems();
+    const qsizetype at = layer ? layers.indexOf(layer) : -1;
+    const QObject *own = layer ? layer->parent() : nullptr;
+    for (qsizetype i = 0; i < layers.size(); ++i) {
+        const QQuickItem *other = layers.at(i);
+        const QObject *popup = other->parent();
+        if (other == layer || !other->isVisible() || !popup || popup == own || !popup->inherits("QQuickPopup") ||
+            !popup->property("modal").toBool())
+            continue;
+        // Drawn last is on top: the higher z, then the later among equals.
+        if (!layer || other->z() > layer->z() || (other->z() == layer->z() && i > at))
+            return true;
+    }
+    return false;
+}
+
+bool answers(const QAccessibleInterface *iface) { return dynamic_cast<const Interface *>(iface) != nullptr; }
+
+} // namespace ControlAccessible
