@@ -323,8 +323,9 @@ class TestSyncStandIn : public QObject {
         d.sessions = std::make_unique<MemorySessionStore>();
         auto config = BackendConfig::make(server->url().toString(), server->key());
         d.client = std::make_unique<BackendClient>(*config, d.sessions.get());
-        // A stalled server is cut off quickly here; the application keeps the client's default.
-        d.client->setTransferTimeout(250);
+        // The client's own bound on a silent server: the stand-in builds large
+        // answers on this thread, which a busy machine slows a long way. Only
+        // a test that stalls the server on purpose cuts it off sooner.
         run(d.client->restore());
         run(d.client->sendEmailLink(email, callback));
         run(d.client->exchangeCallback(server->emailLink(email), callback));
@@ -2299,6 +2300,12 @@ private slots:
     {
         Device a = makeDevice(), b = makeDevice();
         SyncDevice *devices[] = {a.device.get(), b.device.get()};
+        // The stalls never answer: they are cut off after a second. An answer
+        // a busy machine makes slower than that is cut too, which is one more
+        // fault of the kinds this test makes.
+        const int usualBound = a.client->transferTimeout();
+        for (Device *d : {&a, &b})
+            d->client->setTransferTimeout(1000);
         server->setRandomFaults(0.08, 99,
                                 {BackendStandIn::Fault::http500, BackendStandIn::Fault::drop,
                                  BackendStandIn::Fault::dropAfterApply, BackendStandIn::Fault::truncated,
@@ -2337,6 +2344,8 @@ private slots:
         }
         QVERIFY(failures > 5);
         server->clearFaults();
+        for (Device *d : {&a, &b})
+            d->client->setTransferTimeout(usualBound);
         QVERIFY(a.device->sync());
         QVERIFY(b.device->sync());
         QVERIFY(a.device->sync());
