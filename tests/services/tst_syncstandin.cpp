@@ -407,6 +407,32 @@ class TestSyncStandIn : public QObject {
             QVERIFY2(progress.value(lesson).toObject().value("cardsRead").toBool(), qPrintable(lesson));
     }
 
+    // Deletes the shot `title`, or its whole shoot.
+    static void deleteShot(SyncDevice &d, const QString &title, bool wholeShoot)
+    {
+        Shot *shot = shotTitled(d, title);
+        if (wholeShoot)
+            d.context()->remove(shot->shoot());
+        else
+            d.context()->remove(shot);
+    }
+
+    // After passes of B, A and B again: A's two pictures, `picked` that of its
+    // shot `title`, stand on B and the server, and the documents agree.
+    void verifyPictureCameBack(Device &a, Device &b, const QString &title, const QByteArray &picked)
+    {
+        for (SyncDevice *d : {b.device.get(), a.device.get(), b.device.get()})
+            QVERIFY2(d->sync(), qPrintable(d->pass().failure()));
+        const QMap<QString, QByteArray> expected = a.device->images();
+        QCOMPARE(expected.size(), 2);
+        QCOMPARE(expected.value(shotTitled(*a.device, title)->syncIDText()), picked);
+        QCOMPARE(b.device->images(), expected);
+        QCOMPARE(server->objectPaths(bucket).size(), expected.size());
+        for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+            QCOMPARE(server->object(bucket, uid + u'/' + it.key()), it.value());
+        verifyConverged(*a.device, *b.device);
+    }
+
 private slots:
     void init()
     {
@@ -1352,10 +1378,7 @@ private slots:
 
         for (Shoot *shoot : b.device->context()->fetch<Shoot>())
             shoot->setNotes(QStringLiteral("from B"));
-        if (wholeShoot)
-            b.device->context()->remove(shotTitled(*b.device, title)->shoot());
-        else
-            b.device->context()->remove(shotTitled(*b.device, title));
+        deleteShot(*b.device, title, wholeShoot);
         QVERIFY(b.device->sync());
 
         a.device->use();
@@ -1380,16 +1403,7 @@ private slots:
         QVERIFY(shotTitled(*a.device, title));
         QCOMPARE(shotTitled(*a.device, title)->storyboard(), std::optional(pick));
 
-        for (SyncDevice *d : {b.device.get(), a.device.get(), b.device.get()})
-            QVERIFY2(d->sync(), qPrintable(d->pass().failure()));
-        const QMap<QString, QByteArray> expected = a.device->images();
-        QCOMPARE(expected.size(), 2);
-        QCOMPARE(expected.value(shotTitled(*a.device, title)->syncIDText()), pick);
-        QCOMPARE(b.device->images(), expected);
-        QCOMPARE(server->objectPaths(bucket).size(), expected.size());
-        for (auto it = expected.cbegin(); it != expected.cend(); ++it)
-            QCOMPARE(server->object(bucket, uid + u'/' + it.key()), it.value());
-        verifyConverged(*a.device, *b.device);
+        verifyPictureCameBack(a, b, title, pick);
     }
 
     // B deletes a pictured shot, or its whole shoot. On A the user has picked
@@ -1418,10 +1432,7 @@ private slots:
             shotTitled(*a.device, QStringLiteral("Launch shot %1").arg(i))->setStoryboard(picture(80 + i));
         QVERIFY(a.device->sync());
         QVERIFY(b.device->sync());
-        if (wholeShoot)
-            b.device->context()->remove(shotTitled(*b.device, title)->shoot());
-        else
-            b.device->context()->remove(shotTitled(*b.device, title));
+        deleteShot(*b.device, title, wholeShoot);
         QVERIFY(b.device->sync());
 
         a.device->use();
@@ -1459,16 +1470,7 @@ private slots:
         const std::optional<QByteArray> picked = shotTitled(*a.device, title)->storyboard();
         QVERIFY(picked && *picked != picture(81));
 
-        for (SyncDevice *d : {b.device.get(), a.device.get(), b.device.get()})
-            QVERIFY2(d->sync(), qPrintable(d->pass().failure()));
-        const QMap<QString, QByteArray> expected = a.device->images();
-        QCOMPARE(expected.size(), 2);
-        QCOMPARE(expected.value(shotTitled(*a.device, title)->syncIDText()), *picked);
-        QCOMPARE(b.device->images(), expected);
-        QCOMPARE(server->objectPaths(bucket).size(), expected.size());
-        for (auto it = expected.cbegin(); it != expected.cend(); ++it)
-            QCOMPARE(server->object(bucket, uid + u'/' + it.key()), it.value());
-        verifyConverged(*a.device, *b.device);
+        verifyPictureCameBack(a, b, title, *picked);
     }
 
     // A and B both replace one picture. B's send is stored first; before B
