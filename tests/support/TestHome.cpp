@@ -21,12 +21,19 @@ class TestHome {
 public:
     TestHome()
     {
+        // A test program started by another (a second instance, a child that
+        // dies) shares the home of the one that started it.
+        const char *inherited = std::getenv("LOMVU_TEST_HOME");
+        const char *home = std::getenv("HOME");
+        if (inherited && home && std::string(inherited) == home)
+            return;
         const char *tmp = std::getenv("TMPDIR");
         std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/lomvu-test-home-XXXXXX";
         if (!::mkdtemp(pattern.data()))
             return;
         m_path = pattern;
         ::setenv("HOME", m_path.c_str(), 1);
+        ::setenv("LOMVU_TEST_HOME", m_path.c_str(), 1);
         // The folders the XDG variables name would otherwise win over the home folder.
         for (const char *name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
             ::unsetenv(name);
