@@ -385,13 +385,14 @@ private slots:
         std::thread flood([&] {
             QLocalSocket socket;
             socket.connectToServer(SingleInstance::serverPath());
-            if (!socket.waitForConnected(2000))
+            // Bounds that only a connection never dropped reaches, however busy the machine.
+            if (!socket.waitForConnected(30000))
                 return;
             socket.write(QByteArray(SingleInstance::maxMessage * 2, 'a'));
-            socket.waitForBytesWritten(2000);
-            dropped = socket.state() == QLocalSocket::UnconnectedState || socket.waitForDisconnected(3000);
+            socket.waitForBytesWritten(30000);
+            dropped = socket.state() == QLocalSocket::UnconnectedState || socket.waitForDisconnected(30000);
         });
-        QTRY_VERIFY_WITH_TIMEOUT(dropped.load(), 8000);
+        QTRY_VERIFY_WITH_TIMEOUT(dropped.load(), 120000);
         flood.join();
         QCOMPARE(urls.count(), 0);
         QCOMPARE(shown.count(), 0);

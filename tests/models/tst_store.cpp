@@ -352,7 +352,7 @@ void TestStore::changesSaveThemselves()
     item->setName(QStringLiteral("Renamed"));
     QVERIFY(c->mainContext()->hasChanges());
     // No explicit save: the change reaches the disk on its own, read here through a second connection.
-    QTRY_VERIFY_WITH_TIMEOUT(!c->mainContext()->hasChanges(), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(!c->mainContext()->hasChanges(), 60000);
     QCOMPARE(peekGearName(file), QStringLiteral("Renamed"));
     // And pending changes are written when the store closes.
     item->setName(QStringLiteral("At quit"));

@@ -43,9 +43,9 @@ class TestBackendClient : public QObject {
     std::unique_ptr<BackendClient> makeClient(SessionStore *s)
     {
         auto config = BackendConfig::make(server->url().toString(), server->key());
-        auto c = std::make_unique<BackendClient>(*config, s);
-        c->setTransferTimeout(2000);
-        return c;
+        // The client's own bound on a silent server: the stand-in answers on
+        // this thread, which a busy machine slows down.
+        return std::make_unique<BackendClient>(*config, s);
     }
 
     // Time that the test moves on: the client's clock and its refresh timer.
@@ -562,7 +562,10 @@ private slots:
         QFETCH(Fault, fault);
         QFETCH(int, kind);
         QVERIFY(!signIn(client.get(), QStringLiteral("ana@example.pt")).isEmpty());
-        client->setTransferTimeout(300);
+        // A stall never answers: it is cut off soon. Every other fault answers.
+        const int usualBound = client->transferTimeout();
+        if (fault == Fault::stall)
+            client->setTransferTimeout(300);
         // A write: the network layer resends a read on a dropped connection by itself.
         // Qt resends a request whose connection dropped before any answer, a few times.
         server->failNext(fault, fault == Fault::drop ? 5 : 1, QStringLiteral("/rest/v1/user_data"));
@@ -572,6 +575,7 @@ private slots:
         QVERIFY(!failed.error->message().isEmpty());
         QVERIFY(client->session()); // a failed call never signs out
         server->clearFaults();
+        client->setTransferTimeout(usualBound);
         QVERIFY(run(client->fetchUserData()).ok());
     }
 

@@ -4,6 +4,7 @@
 #include "LessonProgress.h"
 #include "PlanFile.h"
 #include "SmallDrive.h"
+#include "StoryboardPick.h"
 #include "StoryboardPictures.h"
 #include "SyncDevice.h"
 #include "TaskRunner.h"
@@ -18,9 +19,13 @@
 #include <QBuffer>
 #include <QImage>
 #include <QRandomGenerator>
+#include <QScopeGuard>
+#include <QSemaphore>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
 #include <QTimer>
 #include <QUuid>
 #include <cerrno>
@@ -250,6 +255,19 @@ private:
     QMetaObject::Connection m_saves;
 };
 
+// A 45 MP photo as a PNG (8256 x 5504, smooth colour with fine texture):
+// picking it decodes and scales it down, which takes seconds.
+bool largePhoto(const QString &path)
+{
+    QImage image(8256, 5504, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            line[x] = qRgb(x * 255 / image.width(), y * 255 / image.height(), (x ^ y) & 0xff);
+    }
+    return image.save(path, "PNG");
+}
+
 // A picture over the bound: bytes past what a storyboard may hold, or a picture
 // of more pixels than one may have (small in bytes).
 QByteArray overTheBound(const QString &shape)
@@ -308,8 +326,9 @@ class TestSyncStandIn : public QObject {
         d.sessions = std::make_unique<MemorySessionStore>();
         auto config = BackendConfig::make(server->url().toString(), server->key());
         d.client = std::make_unique<BackendClient>(*config, d.sessions.get());
-        // A stalled server is cut off quickly here; the application keeps the client's default.
-        d.client->setTransferTimeout(250);
+        // The client's own bound on a silent server: the stand-in builds large
+        // answers on this thread, which a busy machine slows a long way. Only
+        // a test that stalls the server on purpose cuts it off sooner.
         run(d.client->restore());
         run(d.client->sendEmailLink(email, callback));
         run(d.client->exchangeCallback(server->emailLink(email), callback));
@@ -389,6 +408,32 @@ class TestSyncStandIn : public QObject {
         const QJsonObject progress = server->rowValue(uid, QStringLiteral("progress")).toObject();
         for (const QString &lesson : lessons)
             QVERIFY2(progress.value(lesson).toObject().value("cardsRead").toBool(), qPrintable(lesson));
+    }
+
+    // Deletes the shot `title`, or its whole shoot.
+    static void deleteShot(SyncDevice &d, const QString &title, bool wholeShoot)
+    {
+        Shot *shot = shotTitled(d, title);
+        if (wholeShoot)
+            d.context()->remove(shot->shoot());
+        else
+            d.context()->remove(shot);
+    }
+
+    // After passes of B, A and B again: A's two pictures, `picked` that of its
+    // shot `title`, stand on B and the server, and the documents agree.
+    void verifyPictureCameBack(Device &a, Device &b, const QString &title, const QByteArray &picked)
+    {
+        for (SyncDevice *d : {b.device.get(), a.device.get(), b.device.get()})
+            QVERIFY2(d->sync(), qPrintable(d->pass().failure()));
+        const QMap<QString, QByteArray> expected = a.device->images();
+        QCOMPARE(expected.size(), 2);
+        QCOMPARE(expected.value(shotTitled(*a.device, title)->syncIDText()), picked);
+        QCOMPARE(b.device->images(), expected);
+        QCOMPARE(server->objectPaths(bucket).size(), expected.size());
+        for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+            QCOMPARE(server->object(bucket, uid + u'/' + it.key()), it.value());
+        verifyConverged(*a.device, *b.device);
     }
 
 private slots:
@@ -1336,10 +1381,7 @@ private slots:
 
         for (Shoot *shoot : b.device->context()->fetch<Shoot>())
             shoot->setNotes(QStringLiteral("from B"));
-        if (wholeShoot)
-            b.device->context()->remove(shotTitled(*b.device, title)->shoot());
-        else
-            b.device->context()->remove(shotTitled(*b.device, title));
+        deleteShot(*b.device, title, wholeShoot);
         QVERIFY(b.device->sync());
 
         a.device->use();
@@ -1364,16 +1406,74 @@ private slots:
         QVERIFY(shotTitled(*a.device, title));
         QCOMPARE(shotTitled(*a.device, title)->storyboard(), std::optional(pick));
 
-        for (SyncDevice *d : {b.device.get(), a.device.get(), b.device.get()})
-            QVERIFY2(d->sync(), qPrintable(d->pass().failure()));
-        const QMap<QString, QByteArray> expected = a.device->images();
-        QCOMPARE(expected.size(), 2);
-        QCOMPARE(expected.value(shotTitled(*a.device, title)->syncIDText()), pick);
-        QCOMPARE(b.device->images(), expected);
-        QCOMPARE(server->objectPaths(bucket).size(), expected.size());
-        for (auto it = expected.cbegin(); it != expected.cend(); ++it)
-            QCOMPARE(server->object(bucket, uid + u'/' + it.key()), it.value());
-        verifyConverged(*a.device, *b.device);
+        verifyPictureCameBack(a, b, title, pick);
+    }
+
+    // B deletes a pictured shot, or its whole shoot. On A the user has picked
+    // a 45 MP photo for that shot, through the editor's own picker, and the
+    // pick is still being made when A's pass applies B's copy: the picker's
+    // one thread is busy with an earlier pick until the pass has written the
+    // shoots. The pick under way is an edit of the shot: the shot stays on A,
+    // the picture lands in it, and both come back on B and the server.
+    void pictureBeingPickedWhileADeletionAppliesStays_data()
+    {
+        QTest::addColumn<bool>("wholeShoot");
+        QTest::newRow("shot deleted") << false;
+        QTest::newRow("shoot deleted") << true;
+    }
+    void pictureBeingPickedWhileADeletionAppliesStays()
+    {
+        QFETCH(bool, wholeShoot);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString photo = folder.filePath(QStringLiteral("harbour.png"));
+        QVERIFY(largePhoto(photo));
+        const QString title = QStringLiteral("Launch shot 1");
+        Device a = makeDevice(), b = makeDevice();
+        addShoot(*a.device, QStringLiteral("Launch"), 2);
+        for (int i = 0; i < 2; ++i)
+            shotTitled(*a.device, QStringLiteral("Launch shot %1").arg(i))->setStoryboard(picture(80 + i));
+        QVERIFY(a.device->sync());
+        QVERIFY(b.device->sync());
+        deleteShot(*b.device, title, wholeShoot);
+        QVERIFY(b.device->sync());
+
+        a.device->use();
+        auto earlier = std::make_shared<QSemaphore>();
+        bool released = false;
+        auto release = [&] {
+            if (!std::exchange(released, true))
+                earlier->release();
+        };
+        // Whatever happens, the picker's thread is let go and its work done
+        // before the test ends.
+        const auto done = qScopeGuard([&] {
+            release();
+            StoryboardPick::pool()->waitForDone();
+        });
+        StoryboardPick::pool()->start([earlier] { earlier->acquire(); });
+        StoryboardPick picker;
+        picker.setShot(shotTitled(*a.device, title));
+        QSignalSpy finished(&picker, &StoryboardPick::finished);
+        picker.pick(QUrl::fromLocalFile(photo));
+        QVERIFY(picker.busy());
+
+        Hooked::Hooks hooks;
+        hooks.beforeFirstListing = [&]() -> QCoro::Task<> {
+            release();
+            co_return;
+        };
+        a.device->setClient(std::make_unique<Hooked>(std::make_unique<BackendSyncAdapter>(a.client.get()), hooks));
+        QVERIFY2(a.device->sync(), qPrintable(a.device->pass().failure()));
+        a.device->setClient(std::make_unique<BackendSyncAdapter>(a.client.get()));
+        QVERIFY(released);
+        QVERIFY2(shotTitled(*a.device, title), "the shot was removed while its picture was being picked");
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 300000);
+        QCOMPARE(finished.at(0).at(0).toString(), QString());
+        const std::optional<QByteArray> picked = shotTitled(*a.device, title)->storyboard();
+        QVERIFY(picked && *picked != picture(81));
+
+        verifyPictureCameBack(a, b, title, *picked);
     }
 
     // A and B both replace one picture. B's send is stored first; before B
@@ -2291,6 +2391,12 @@ private slots:
     {
         Device a = makeDevice(), b = makeDevice();
         SyncDevice *devices[] = {a.device.get(), b.device.get()};
+        // The stalls never answer: they are cut off after a second. An answer
+        // a busy machine makes slower than that is cut too, which is one more
+        // fault of the kinds this test makes.
+        const int usualBound = a.client->transferTimeout();
+        for (Device *d : {&a, &b})
+            d->client->setTransferTimeout(1000);
         server->setRandomFaults(0.08, 99,
                                 {BackendStandIn::Fault::http500, BackendStandIn::Fault::drop,
                                  BackendStandIn::Fault::dropAfterApply, BackendStandIn::Fault::truncated,
@@ -2329,6 +2435,8 @@ private slots:
         }
         QVERIFY(failures > 5);
         server->clearFaults();
+        for (Device *d : {&a, &b})
+            d->client->setTransferTimeout(usualBound);
         QVERIFY(a.device->sync());
         QVERIFY(b.device->sync());
         QVERIFY(a.device->sync());

@@ -2,6 +2,7 @@
 
 #include "Shot.h"
 #include "Storyboard.h"
+#include "store/EditUnderWay.h"
 
 #include <QCoreApplication>
 #include <QFutureWatcher>
@@ -10,8 +11,8 @@
 
 namespace {
 
-// A pick under way is a child of its shot by this name: it goes with the shot.
-const QString jobName = QStringLiteral("storyboardPick");
+// A pick under way is an edit of its shot under way, of this kind.
+const QString kind = QStringLiteral("storyboardPick");
 
 } // namespace
 
@@ -51,10 +52,7 @@ void StoryboardPick::setShot(QObject *shot)
 
 bool StoryboardPick::busy() const { return m_busy; }
 
-bool StoryboardPick::picking(const QObject *shot)
-{
-    return shot && !shot->findChildren<QObject *>(jobName, Qt::FindDirectChildrenOnly).isEmpty();
-}
+bool StoryboardPick::picking(const QObject *shot) { return EditUnderWay::on(shot, kind); }
 
 void StoryboardPick::update(QObject *shot)
 {
@@ -73,16 +71,17 @@ void StoryboardPick::pick(const QUrl &file)
     if (!shot)
         return;
     const QString path = file.isLocalFile() ? file.toLocalFile() : file.toString();
-    auto *job = new QFutureWatcher<StoryboardLogic::Picked>(shot);
-    job->setObjectName(jobName);
+    // Under way from now on: a sync pass that reaches the shot before the
+    // picture lands keeps the shot as changed here.
+    auto *edit = new EditUnderWay(shot, kind);
+    auto *job = new QFutureWatcher<StoryboardLogic::Picked>(edit);
     const QPointer<StoryboardPick> from(this);
-    connect(job, &QFutureWatcherBase::finished, shot, [job, shot, from] {
+    connect(job, &QFutureWatcherBase::finished, shot, [job, edit, shot, from] {
         const QFuture<StoryboardLogic::Picked> future = job->future();
         const StoryboardLogic::Picked outcome = future.resultCount() > 0 ? future.result() : StoryboardLogic::Picked{};
         // No longer under way before the picture lands, so that what shows it
         // finds the pick over.
-        job->setParent(nullptr);
-        job->deleteLater();
+        edit->end();
         // A shot removed from the store but not yet let go takes nothing.
         if (outcome.bytes && !shot->isDeleted())
             shot->setStoryboard(*outcome.bytes);

@@ -15,7 +15,9 @@ class Shot;
 // closing the editor leaves it to finish and store its result in the shot,
 // and a shot deleted meanwhile takes the pick with it, so nothing is ever
 // written into a record that is gone. Picks started one after the other each
-// store their result as they finish, the last to finish staying.
+// store their result as they finish, the last to finish staying. While it is
+// under way a pick is an edit of its shot (EditUnderWay): a sync pass keeps
+// the shot over its deletion on another device, as after any edit here.
 class StoryboardPick : public QObject {
     Q_OBJECT
     QML_ELEMENT

@@ -68,6 +68,7 @@ public:
 
     // Time limit of one request without progress (a stalled server).
     void setTransferTimeout(int milliseconds) { m_timeoutMs = milliseconds; }
+    int transferTimeout() const { return m_timeoutMs; }
     // For tests: the clock that decides when a token is due for refresh, and
     // the timer that waits for it.
     void setClock(std::function<QDateTime()> now) { m_now = std::move(now); }

@@ -5,6 +5,7 @@
 #include "ChecklistItem.h"
 #include "Shoot.h"
 #include "Shot.h"
+#include "store/EditUnderWay.h"
 #include "store/ModelContext.h"
 #include "store/RefreshAfterChanges.h"
 #include "sync/SyncCache.h"
@@ -225,14 +226,16 @@ bool pictureChanged(const Shot *shot, const SyncMeta &meta)
 }
 
 // Whether applying the server's copy over the shoot of `entry` would remove
-// one of its shots (`dropped`: shot id -> shoot id) whose picture changed here.
+// one of its shots (`dropped`: shot id -> shoot id) changed here in a way the
+// document does not carry: its picture changed, or an edit of it is under way
+// (a picture still being picked, which lands only after the pass has passed).
 bool dropsChangedPicture(const Snapshot::Entry &entry, const QHash<QString, QString> &dropped, const SyncMeta &meta)
 {
     if (dropped.isEmpty())
         return false;
     for (const Shot *shot : entry.shoot->shots()) {
         const auto id = shot->syncID();
-        if (id && dropped.value(*id) == entry.id && pictureChanged(shot, meta))
+        if (id && dropped.value(*id) == entry.id && (EditUnderWay::on(shot) || pictureChanged(shot, meta)))
             return true;
     }
     return false;
@@ -316,11 +319,12 @@ void forgetPicturesOfArrivals(const Plan &plan, SyncMeta &meta, ModelContext *co
 }
 
 // Applies the changed elements and then removes what a whole document lacks.
-// A shoot of which that would remove a shot whose picture changed here stays
-// as it is here, as after a tick: the picture is an edit of its shot, though
-// the document does not carry it, and the user picks pictures while this
-// runs, so it is asked right before each write. `picturesKept` tells whether
-// any stayed so. Returns false when the store went away.
+// A shoot of which that would remove a shot whose picture changed here, or is
+// still being picked, stays as it is here, as after a tick: the picture is an
+// edit of its shot, though the document does not carry it, and the user picks
+// pictures while this runs, so it is asked right before each write.
+// `picturesKept` tells whether any stayed so. Returns false when the store
+// went away.
 QCoro::Task<bool> apply(QPointer<ModelContext> context, const SyncDocuments::ShootsChanges &changes,
                         const QHash<QString, QString> &dropped, const SyncMeta &meta, const Snapshot &snapshot,
                         const SyncDocuments::Cache &built, quint64 startCount, ChangeWatch &watch, bool &picturesKept)
