@@ -52,6 +52,7 @@ void EngineSetup::prepare(QQmlEngine &engine)
             FocusReturn::follow(window);
             PopupNames::follow(window);
             PopupFocus::follow(window);
+            ControlAccessible::follow(window);
             WindowTeardown::follow(window);
         });
 }

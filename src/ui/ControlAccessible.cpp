@@ -1,11 +1,14 @@
 #include "ControlAccessible.h"
 
+#include "OverlayPopups.h"
+#include "TreeTeardown.h"
 #include "WindowOverlay.h"
 
 #include <QAccessible>
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSet>
 #include <QtQuick/private/qaccessiblequickitem_p.h>
 #include <QtQuick/private/qquickaccessibleattached_p.h>
 #include <QtQuick/private/qquickitem_p.h>
@@ -14,6 +17,7 @@
 #include <QtQuickTemplates2/private/qquickcombobox_p.h>
 #include <QtQuickTemplates2/private/qquickpopup_p.h>
 
+#include <algorithm>
 #include <mutex>
 
 namespace {
@@ -151,9 +155,95 @@ QAccessibleInterface *factory(const QString &, QObject *object)
     return new Interface(item);
 }
 
+// What a reader hears of the window's layers as its modal popups open and
+// close: each layer a popup comes to cover is told hidden, and told showing
+// again once nothing covers it. A layer is an item beside the path from the
+// window's content down to the overlay (the screens), or a popup's item in
+// the overlay.
+class CoverTold : public QObject {
+public:
+    explicit CoverTold(QQuickWindow *window) : QObject(window), m_window(window)
+    {
+        setObjectName(QStringLiteral("coverTold"));
+        OverlayPopups *popups = OverlayPopups::of(window);
+        connect(popups, &OverlayPopups::shown, this, [this](QQuickItem *item) {
+            connect(item, &QObject::destroyed, this, &CoverTold::later, Qt::UniqueConnection);
+            later();
+        });
+        connect(popups, &OverlayPopups::hidden, this, &CoverTold::later);
+    }
+
+private:
+    // Once the popup has settled (its item in or out of the overlay).
+    void later()
+    {
+        if (m_pending)
+            return;
+        m_pending = true;
+        QMetaObject::invokeMethod(this, &CoverTold::update, Qt::QueuedConnection);
+    }
+
+    void update()
+    {
+        m_pending = false;
+        QQuickItem *content = m_window ? m_window->contentItem() : nullptr;
+        QQuickItem *overlay = windowOverlay(m_window);
+        // A window going away tells nothing.
+        if (!content || !overlay || !m_window->isVisible() || TreeTeardown::isGoing(overlay))
+            return;
+        QList<QQuickItem *> layers = overlay->childItems();
+        for (QQuickItem *path = overlay; path && path != content; path = path->parentItem())
+            if (QQuickItem *up = path->parentItem())
+                for (QQuickItem *beside : up->childItems())
+                    if (beside != path)
+                        layers << beside;
+        QSet<QQuickItem *> now;
+        for (QQuickItem *layer : std::as_const(layers))
+            if (layer->isVisible() && ControlAccessible::covered(layer))
+                now.insert(layer);
+        for (const QPointer<QQuickItem> &was : std::as_const(m_hidden))
+            if (was && !now.contains(was) && was->isVisible() && !TreeTeardown::isGoing(was))
+                tell(was, QAccessible::ObjectShow);
+        QList<QPointer<QQuickItem>> hidden;
+        for (QQuickItem *layer : std::as_const(now)) {
+            if (!std::any_of(m_hidden.cbegin(), m_hidden.cend(), [layer](const auto &was) { return was == layer; }))
+                tell(layer, QAccessible::ObjectHide);
+            hidden << layer;
+        }
+        m_hidden = hidden;
+    }
+
+    // Told of the layer's outermost items a reader knows (a plain item has
+    // no interface; its children stand in the tree in its place).
+    static void tell(QQuickItem *item, QAccessible::Event type)
+    {
+        if (!QAccessible::isActive())
+            return;
+        if (QQuickItemPrivate::get(item)->isAccessible) {
+            QAccessibleEvent event(item, type);
+            QAccessible::updateAccessibility(&event);
+            return;
+        }
+        for (QQuickItem *child : item->childItems())
+            if (child->isVisible())
+                tell(child, type);
+    }
+
+    QPointer<QQuickWindow> m_window;
+    QList<QPointer<QQuickItem>> m_hidden;
+    bool m_pending = false;
+};
+
 } // namespace
 
 namespace ControlAccessible {
+
+void follow(QQuickWindow *window)
+{
+    if (!window || window->findChild<QObject *>(QStringLiteral("coverTold"), Qt::FindDirectChildrenOnly))
+        return;
+    new CoverTold(window);
+}
 
 void install()
 {

@@ -2,6 +2,7 @@
 
 class QAccessibleInterface;
 class QQuickItem;
+class QQuickWindow;
 
 // What a screen reader can do with an item of the window, one rule for every
 // control the application makes, present and future:
@@ -14,7 +15,9 @@ class QQuickItem;
 //   does nothing, and says it is disabled.
 // - While a modal popup (a sheet, a dialog, a cover, a question) is open,
 //   what it covers is not showing to a reader and does nothing when a reader
-//   acts on it; once it closes, the page is heard as it was.
+//   acts on it; once it closes, the page is heard as it was. A reader is told
+//   as it happens (what is covered stops showing, and shows again), so that
+//   one keeping what it read does not offer the covered page.
 //
 // Qt Quick's own interface offers Press on a button but does nothing with it
 // unless the QML answers `Accessible.onPressAction`, offers menu items and
@@ -27,6 +30,9 @@ namespace ControlAccessible {
 void install();
 // Whether a modal popup open above `item` hides it from the user.
 bool covered(const QQuickItem *item);
+// Tells a reader when what the window's modal popups cover stops showing and
+// shows again, for as long as `window` lives; a second call does nothing.
+void follow(QQuickWindow *window);
 // Whether `iface` is this block's (for the item it stands for).
 bool answers(const QAccessibleInterface *iface);
 } // namespace ControlAccessible

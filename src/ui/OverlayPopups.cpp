@@ -63,6 +63,10 @@ void OverlayPopups::childrenChanged()
 void OverlayPopups::visibleChanged()
 {
     auto *item = qobject_cast<QQuickItem *>(sender());
-    if (item && item->isVisible() && item->parentItem() == m_overlay && telling(item))
+    if (!item)
+        return;
+    if (!item->isVisible())
+        emit hidden(item);
+    else if (item->parentItem() == m_overlay && telling(item))
         emit shown(item);
 }

@@ -20,6 +20,8 @@ public:
 signals:
     // `item` (a QQuickPopupItem, its popup as its parent) shows.
     void shown(QQuickItem *item);
+    // A shown item is hidden again, or taken out of the overlay.
+    void hidden(QQuickItem *item);
 
 private slots:
     void findOverlay();

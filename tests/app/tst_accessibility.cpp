@@ -875,9 +875,10 @@ private slots:
     }
 
     // While a sheet is open, a listening reader finds nothing of the screen it
-    // covers showing, and its Press and Toggle on the covered controls do
-    // nothing; once the sheet closes, the screen is heard as before, with the
-    // keyboard where the user left it.
+    // covers showing, is told so as the sheet opens, and its Press and Toggle
+    // on the covered controls do nothing; once the sheet closes, the screen is
+    // heard as before, as the reader is told, with the keyboard where the user
+    // left it.
     void coveredScreenIsNotHeard()
     {
         QFETCH(QSize, size);
@@ -885,6 +886,7 @@ private slots:
         QFETCH(QString, sheet);
         Journey j;
         ScreenReader reader;
+        ShowingHeard kept;
         QVERIFY(listenIn(j, size, language));
         const Titles t = titles(language);
         const bool plan = sheet == QLatin1String("plan");
@@ -940,6 +942,10 @@ private slots:
                          .arg(roleName(iface->role()), iface->text(QAccessible::Name), where(item));
         });
         QVERIFY2(heard.isEmpty(), qPrintable(QStringLiteral("heard behind the sheet:\n") + heard.join(u'\n')));
+        // A reader that keeps what it read was told: the screen's controls no
+        // longer show, the sheet's do.
+        QTRY_VERIFY2(!ShowingHeard::showing(j.find(tried)), qPrintable(tried));
+        QVERIFY(ShowingHeard::showing(inside));
         // The sheet itself is heard, and what holds it.
         for (QQuickItem *up = inside; up; up = up->parentItem())
             if (QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(up))
@@ -959,6 +965,8 @@ private slots:
         QVERIFY(j.settle());
         QTRY_COMPARE(j.focused(), keyboard);
         QCOMPARE(showing(), before);
+        QTRY_VERIFY2(ShowingHeard::showing(j.find(tried)), qPrintable(tried));
+        QVERIFY(ShowingHeard::showing(keyboard));
         QVERIFY(QAccessible::queryAccessibleInterface(j.find(tried))
                     ->actionInterface()
                     ->actionNames()

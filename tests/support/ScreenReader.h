@@ -98,3 +98,58 @@ private:
             previous()(event);
     }
 };
+
+// A reader keeping what it read, for as long as it lives: what it is told
+// stops showing and shows again, in order (nothing yet as it starts).
+class ShowingHeard {
+public:
+    struct Told {
+        QPointer<QObject> object;
+        bool showing;
+    };
+    ShowingHeard()
+    {
+        told().clear();
+        previous() = QAccessible::installUpdateHandler(record);
+    }
+    ~ShowingHeard()
+    {
+        QAccessible::installUpdateHandler(previous());
+        previous() = nullptr;
+    }
+    ShowingHeard(const ShowingHeard &) = delete;
+    ShowingHeard &operator=(const ShowingHeard &) = delete;
+    static QList<Told> &told()
+    {
+        static QList<Told> objects;
+        return objects;
+    }
+    // Whether such a reader, told nothing else, takes `object` as showing:
+    // neither it nor anything holding it was last told hidden.
+    static bool showing(QObject *object)
+    {
+        for (QAccessibleInterface *iface = object ? QAccessible::queryAccessibleInterface(object) : nullptr;
+             iface && iface->isValid(); iface = iface->parent())
+            for (qsizetype i = told().size() - 1; i >= 0; --i)
+                if (told().at(i).object == iface->object()) {
+                    if (!told().at(i).showing)
+                        return false;
+                    break;
+                }
+        return true;
+    }
+
+private:
+    static QAccessible::UpdateHandler &previous()
+    {
+        static QAccessible::UpdateHandler handler = nullptr;
+        return handler;
+    }
+    static void record(QAccessibleEvent *event)
+    {
+        if (event->type() == QAccessible::ObjectShow || event->type() == QAccessible::ObjectHide)
+            told().append({event->object(), event->type() == QAccessible::ObjectShow});
+        if (previous())
+            previous()(event);
+    }
+};
