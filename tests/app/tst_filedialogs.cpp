@@ -258,6 +258,30 @@ bool saveOverOnTheCard(Journey &j, const QString &dialog, bool pt, const QString
     return j.waitFor(QStringLiteral("replaceFileTitle")) && j.settle();
 }
 
+// Starts `j` in `language` at `size` and saves over `name` in `card`
+// through `dialog`, the card holding the sync of what was written: the
+// window, once the write waits on the card; null when it did not get there.
+QQuickWindow *saveHeldInTheSync(Journey &j, const QString &card, const QString &dialog, const QString &language,
+                                QSize size, const QString &name)
+{
+    Preferences::instance().setAppLanguage(language);
+    QQuickWindow *window = j.start(size);
+    if (!window || !saveOverOnTheCard(j, dialog, language == QLatin1String("pt"), name))
+        return nullptr;
+    BlockingDrive::stall(card, BlockingDrive::Stall::syncs);
+    if (!j.click(QStringLiteral("replaceFileButton")) || !j.waitFor(QStringLiteral("fileSavingTitle")) ||
+        !QTest::qWaitFor([] { return BlockingDrive::waiting() > 0; }))
+        return nullptr;
+    return window;
+}
+
+// What the saving popup says while an end of the window waits for the file.
+QString closingOnceSaved(bool pt)
+{
+    return pt ? QStringLiteral("O Lomvu fecha quando o ficheiro estiver guardado.")
+              : QStringLiteral("Lomvu will close once the file is saved.");
+}
+
 // A double click as a hand makes it: the second press comes a moment after
 // the first click, once what that click started has landed (a folder it
 // opened is listed under the pointer by then).
@@ -1773,23 +1797,15 @@ private slots:
 
         Journey j;
         const auto answer = qScopeGuard([] { BlockingDrive::answer(); });
-        Preferences::instance().setAppLanguage(language);
-        QQuickWindow *window = j.start(size);
+        QQuickWindow *window = saveHeldInTheSync(j, card, dialog, language, size, name);
         QVERIFY(window);
-        QVERIFY(saveOverOnTheCard(j, dialog, pt, name));
-        BlockingDrive::stall(card, BlockingDrive::Stall::syncs);
-        QVERIFY(j.click(QStringLiteral("replaceFileButton")));
-        QVERIFY(j.waitFor(QStringLiteral("fileSavingTitle")));
-        QTRY_VERIFY(BlockingDrive::waiting() > 0);
 
         // A close from the window system while the card holds the sync.
         QVERIFY(!window->close());
         QVERIFY(window->isVisible());
         QQuickItem *closing = j.waitFor(QStringLiteral("fileSavingClosing"));
         QVERIFY(closing);
-        QCOMPARE(closing->property("text").toString(),
-                 pt ? QStringLiteral("O Lomvu fecha quando o ficheiro estiver guardado.")
-                    : QStringLiteral("Lomvu will close once the file is saved."));
+        QCOMPARE(closing->property("text").toString(), closingOnceSaved(pt));
         QCOMPARE(contents(earlier), QByteArray("the client's copy"));
 
         if (!stopWaiting) {
@@ -1869,8 +1885,7 @@ private slots:
 
         Journey j;
         const auto answer = qScopeGuard([] { BlockingDrive::answer(); });
-        Preferences::instance().setAppLanguage(language);
-        QQuickWindow *window = j.start(size);
+        QQuickWindow *window = saveHeldInTheSync(j, card, dialog, language, size, name);
         QVERIFY(window);
         // As the application sets it up; the event loop's quit is what it asks for.
         QuitSignals quitSignals;
@@ -1879,11 +1894,6 @@ private slots:
         QSignalSpy quitting(&quitSignals, &QuitSignals::quitting);
         StderrCapture stderrText;
         QVERIFY(stderrText.isCapturing());
-        QVERIFY(saveOverOnTheCard(j, dialog, pt, name));
-        BlockingDrive::stall(card, BlockingDrive::Stall::syncs);
-        QVERIFY(j.click(QStringLiteral("replaceFileButton")));
-        QVERIFY(j.waitFor(QStringLiteral("fileSavingTitle")));
-        QTRY_VERIFY(BlockingDrive::waiting() > 0);
 
         // The session ends while the card holds the sync: the signal is
         // heard, and the quit waits.
@@ -1892,9 +1902,7 @@ private slots:
         QCOMPARE(quitting.count(), 0);
         QQuickItem *closing = j.waitFor(QStringLiteral("fileSavingClosing"));
         QVERIFY(closing);
-        QCOMPARE(closing->property("text").toString(),
-                 pt ? QStringLiteral("O Lomvu fecha quando o ficheiro estiver guardado.")
-                    : QStringLiteral("Lomvu will close once the file is saved."));
+        QCOMPARE(closing->property("text").toString(), closingOnceSaved(pt));
         QVERIFY(window->isVisible());
         QCOMPARE(contents(earlier), QByteArray("the client's copy"));
 
