@@ -1,5 +1,6 @@
 #include "QuitSignals.h"
 
+#include "SaveStatus.h"
 #include "StoryboardBound.h"
 #include "StoryboardPick.h"
 #include "services/review/ReviewRunner.h"
@@ -46,8 +47,19 @@ QuitSignals::QuitSignals(QObject *parent) : QObject(parent)
         if (::read(pipeFds[0], &byte, 1) != 1)
             return;
         emit received(int(byte));
-        QCoreApplication::quit();
+        SaveStatus *status = SaveStatus::ofWindow();
+        if (status && status->waitBeforeQuit()) {
+            connect(status, &SaveStatus::quitNow, this, &QuitSignals::quit, Qt::UniqueConnection);
+            return;
+        }
+        quit();
     });
+}
+
+void QuitSignals::quit()
+{
+    emit quitting();
+    QCoreApplication::quit();
 }
 
 QuitSignals::~QuitSignals()

@@ -5,8 +5,10 @@
 class QSocketNotifier;
 
 // Turns SIGTERM, SIGINT and SIGHUP into an orderly quit of the event loop, so
-// the store saves its last changes on the way out. The handler only writes a
-// byte to a socket pair; the event loop reads it.
+// the store saves its last changes on the way out. A file the user chose
+// that is being saved is waited for first, as closing the window does
+// (SaveStatus::waitBeforeQuit); a second signal meanwhile quits at once. The
+// handler only writes a byte to a socket pair; the event loop reads it.
 class QuitSignals : public QObject {
     Q_OBJECT
 
@@ -19,8 +21,12 @@ public:
 
 signals:
     void received(int signal);
+    // Just before the event loop is asked to quit.
+    void quitting();
 
 private:
+    void quit();
+
     QSocketNotifier *m_notifier = nullptr;
 };
 

@@ -23,7 +23,7 @@ FileSave::~FileSave()
     // A write nobody waits for any more is not left to land later unseen.
     if (m_hold) {
         m_hold->drop();
-        SavesUnderWay::instance().ended(false);
+        SavesUnderWay::instance().ended(this, m_path, unfinished());
     }
 }
 
@@ -82,6 +82,8 @@ L FileSave::failure(Outcome outcome, int error, const QString &path)
              QStringLiteral("Não foi possível guardar o ficheiro em “%1”: %2.").arg(folder, why.pt));
 }
 
+L FileSave::unfinished() { return L("The file was still being written.", "O ficheiro ainda estava a ser escrito."); }
+
 void FileSave::start(const QString &path, std::function<std::optional<QByteArray>()> content)
 {
     const bool was = saving();
@@ -113,7 +115,7 @@ void FileSave::start(const QString &path, std::function<std::optional<QByteArray
     });
     watcher->setFuture(DriveLooks::writeWhole(path, std::move(content), m_hold));
     if (!was) {
-        SavesUnderWay::instance().began();
+        SavesUnderWay::instance().began(this);
         emit savingChanged();
     }
 }
@@ -138,5 +140,5 @@ void FileSave::end(Outcome outcome, int error)
     emit savingChanged();
     emit finished(path, outcome, error);
     // After the outcome is shown: a close that waited for it reads it there.
-    SavesUnderWay::instance().ended(outcome == Outcome::written);
+    SavesUnderWay::instance().ended(this, path, failure(outcome, error, path));
 }

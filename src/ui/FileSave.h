@@ -46,6 +46,8 @@ public:
     // written: why, naming the folder chosen (a full or read-only drive, a
     // folder Lomvu may not write in), or what is true of one stopped.
     static L failure(Outcome outcome, int error, const QString &path);
+    // What is true of a write that was dropped before it ended.
+    static L unfinished();
 
 signals:
     void savingChanged();

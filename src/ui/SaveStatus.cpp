@@ -1,10 +1,29 @@
 #include "SaveStatus.h"
 
+#include "FileSave.h"
 #include "Preferences.h"
 #include "SavesUnderWay.h"
 #include "store/ModelContext.h"
 
-SaveStatus::SaveStatus(QObject *parent) : SaveStatus(ModelContext::main(), parent) {}
+#include <QPointer>
+#include <cstdio>
+
+namespace {
+QPointer<SaveStatus> &windowStatus()
+{
+    static QPointer<SaveStatus> status;
+    return status;
+}
+} // namespace
+
+SaveStatus *SaveStatus::create(QQmlEngine *, QJSEngine *)
+{
+    auto *status = new SaveStatus(ModelContext::main());
+    windowStatus() = status;
+    return status;
+}
+
+SaveStatus *SaveStatus::ofWindow() { return windowStatus(); }
 
 SaveStatus::SaveStatus(ModelContext *context, QObject *parent) : QObject(parent), m_context(context)
 {
@@ -70,13 +89,8 @@ bool SaveStatus::saveBeforeClose()
 {
     // A file the user asked for is not dropped unseen by a close: the close
     // waits for it first (its popup shows it, and offers Stop Waiting).
-    if (SavesUnderWay::instance().count() > 0) {
-        if (!m_afterFile) {
-            m_afterFile = true;
-            emit closeStateChanged();
-        }
+    if (waitForFiles())
         return false;
-    }
     if (m_discard || !m_context || !m_context->hasChanges() || m_context->save())
         return true;
     setCloseState(true, m_waiting);
@@ -107,8 +121,47 @@ void SaveStatus::retry()
     m_context->save(); // success closes the window through saved()
 }
 
-void SaveStatus::fileSaveEnded(bool written)
+bool SaveStatus::waitForFiles()
 {
+    if (SavesUnderWay::instance().count() == 0)
+        return false;
+    if (!m_afterFile) {
+        m_afterFile = true;
+        emit closeStateChanged();
+    }
+    return true;
+}
+
+bool SaveStatus::waitBeforeQuit()
+{
+    if (m_sessionEnd == SessionEnd::waiting) {
+        m_sessionEnd = SessionEnd::now;
+        for (const QString &path : SavesUnderWay::instance().paths())
+            std::fprintf(stderr, "%s\n", qPrintable(SavesUnderWay::notSaved(path, FileSave::unfinished())));
+        return false;
+    }
+    if (m_sessionEnd == SessionEnd::now || !waitForFiles())
+        return false;
+    m_sessionEnd = SessionEnd::waiting;
+    return true;
+}
+
+void SaveStatus::fileSaveEnded(const QString &path, const L &failure)
+{
+    const bool written = failure.en.isEmpty();
+    if (m_sessionEnd == SessionEnd::now)
+        return; // already named, on the way out
+    if (m_sessionEnd == SessionEnd::waiting) {
+        if (!written)
+            std::fprintf(stderr, "%s\n", qPrintable(SavesUnderWay::notSaved(path, failure)));
+        if (SavesUnderWay::instance().count() > 0)
+            return;
+        m_sessionEnd = SessionEnd::now;
+        m_afterFile = false;
+        emit closeStateChanged();
+        QMetaObject::invokeMethod(this, &SaveStatus::quitNow, Qt::QueuedConnection);
+        return;
+    }
     if (!m_afterFile || (written && SavesUnderWay::instance().count() > 0))
         return;
     m_afterFile = false;

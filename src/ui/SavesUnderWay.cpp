@@ -1,16 +1,40 @@
 #include "SavesUnderWay.h"
 
+#include "FileSave.h"
+
+#include <QDir>
+
 SavesUnderWay &SavesUnderWay::instance()
 {
     static SavesUnderWay shared;
     return shared;
 }
 
-void SavesUnderWay::began() { ++m_count; }
-
-void SavesUnderWay::ended(bool written)
+QStringList SavesUnderWay::paths() const
 {
-    if (m_count > 0)
-        --m_count;
-    emit saveEnded(written);
+    QStringList out;
+    for (const FileSave *save : m_saves)
+        out.append(save->path());
+    return out;
+}
+
+void SavesUnderWay::began(const FileSave *save)
+{
+    if (!m_saves.contains(save))
+        m_saves.append(save);
+}
+
+void SavesUnderWay::ended(const FileSave *save, const QString &path, const L &failure)
+{
+    m_saves.removeAll(save);
+    emit saveEnded(path, failure);
+}
+
+QString SavesUnderWay::notSaved(const QString &path, const L &why)
+{
+    const QString native = QDir::toNativeSeparators(path);
+    return (L(QStringLiteral("Lomvu quit without saving “%1”. ").arg(native),
+              QStringLiteral("O Lomvu fechou sem guardar “%1”. ").arg(native)) +
+            why)
+        .text();
 }

@@ -17,6 +17,7 @@
 #include "PlanTransfer.h"
 #include "Preferences.h"
 #include "QmlTestEnv.h"
+#include "QuitSignals.h"
 #include "ReviewFilePicker.h"
 #include "ReviewRecord.h"
 #include "ScreenReader.h"
@@ -31,13 +32,17 @@
 #include <QFont>
 #include <QPointer>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <csignal>
+#include <cstdio>
 #include <fcntl.h>
 #include <functional>
 #include <memory>
@@ -253,6 +258,30 @@ bool saveOverOnTheCard(Journey &j, const QString &dialog, bool pt, const QString
     return j.waitFor(QStringLiteral("replaceFileTitle")) && j.settle();
 }
 
+// Starts `j` in `language` at `size` and saves over `name` in `card`
+// through `dialog`, the card holding the sync of what was written: the
+// window, once the write waits on the card; null when it did not get there.
+QQuickWindow *saveHeldInTheSync(Journey &j, const QString &card, const QString &dialog, const QString &language,
+                                QSize size, const QString &name)
+{
+    Preferences::instance().setAppLanguage(language);
+    QQuickWindow *window = j.start(size);
+    if (!window || !saveOverOnTheCard(j, dialog, language == QLatin1String("pt"), name))
+        return nullptr;
+    BlockingDrive::stall(card, BlockingDrive::Stall::syncs);
+    if (!j.click(QStringLiteral("replaceFileButton")) || !j.waitFor(QStringLiteral("fileSavingTitle")) ||
+        !QTest::qWaitFor([] { return BlockingDrive::waiting() > 0; }))
+        return nullptr;
+    return window;
+}
+
+// What the saving popup says while an end of the window waits for the file.
+QString closingOnceSaved(bool pt)
+{
+    return pt ? QStringLiteral("O Lomvu fecha quando o ficheiro estiver guardado.")
+              : QStringLiteral("Lomvu will close once the file is saved.");
+}
+
 // A double click as a hand makes it: the second press comes a moment after
 // the first click, once what that click started has landed (a folder it
 // opened is listed under the pointer by then).
@@ -322,6 +351,41 @@ qsizetype toldInside(QQuickItem *popup, qsizetype from = 0)
     }
     return told.size();
 }
+
+// What the process writes on stderr while this lives, kept in a file.
+class StderrCapture {
+public:
+    StderrCapture()
+    {
+        if (!m_file.open())
+            return;
+        std::fflush(stderr);
+        m_saved = ::dup(STDERR_FILENO);
+        ::dup2(m_file.handle(), STDERR_FILENO);
+    }
+    ~StderrCapture()
+    {
+        if (m_saved < 0)
+            return;
+        std::fflush(stderr);
+        ::dup2(m_saved, STDERR_FILENO);
+        ::close(m_saved);
+    }
+    StderrCapture(const StderrCapture &) = delete;
+    StderrCapture &operator=(const StderrCapture &) = delete;
+
+    bool isCapturing() const { return m_saved >= 0; }
+    QString text() const
+    {
+        std::fflush(stderr);
+        QFile file(m_file.fileName());
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+private:
+    QTemporaryFile m_file;
+    int m_saved = -1;
+};
 
 } // namespace
 
@@ -1733,23 +1797,15 @@ private slots:
 
         Journey j;
         const auto answer = qScopeGuard([] { BlockingDrive::answer(); });
-        Preferences::instance().setAppLanguage(language);
-        QQuickWindow *window = j.start(size);
+        QQuickWindow *window = saveHeldInTheSync(j, card, dialog, language, size, name);
         QVERIFY(window);
-        QVERIFY(saveOverOnTheCard(j, dialog, pt, name));
-        BlockingDrive::stall(card, BlockingDrive::Stall::syncs);
-        QVERIFY(j.click(QStringLiteral("replaceFileButton")));
-        QVERIFY(j.waitFor(QStringLiteral("fileSavingTitle")));
-        QTRY_VERIFY(BlockingDrive::waiting() > 0);
 
         // A close from the window system while the card holds the sync.
         QVERIFY(!window->close());
         QVERIFY(window->isVisible());
         QQuickItem *closing = j.waitFor(QStringLiteral("fileSavingClosing"));
         QVERIFY(closing);
-        QCOMPARE(closing->property("text").toString(),
-                 pt ? QStringLiteral("O Lomvu fecha quando o ficheiro estiver guardado.")
-                    : QStringLiteral("Lomvu will close once the file is saved."));
+        QCOMPARE(closing->property("text").toString(), closingOnceSaved(pt));
         QCOMPARE(contents(earlier), QByteArray("the client's copy"));
 
         if (!stopWaiting) {
@@ -1774,6 +1830,101 @@ private slots:
         QVERIFY(j.click(QStringLiteral("alertOkButton")));
         QTRY_VERIFY(!j.find(QStringLiteral("alertTitle")));
         QVERIFY(window->close());
+    }
+
+    // A session that ends (a terminating signal, as a logout sends) while a
+    // file is being saved onto a card slow in its sync: the quit waits for
+    // the file, as closing the window does, and the saving popup says so.
+    // The card answers: the file is whole in place and the quit follows. Or
+    // the user stops waiting: the quit follows all the same, stderr naming
+    // the file not saved. Or the signal comes again: the quit goes at once,
+    // stderr naming the file still being written.
+    void terminatingSignalWaitsForTheSave_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("signal");
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("plan export, SIGTERM, the card answers, en desktop")
+            << "export"
+            << "en" << QSize(1280, 800) << "harbour.lomvu.json" << int(SIGTERM) << "answers" << QString();
+        QTest::newRow("Save PDF As, SIGHUP, the card answers, pt phone")
+            << "pdf"
+            << "pt" << QSize(390, 844) << "harbour-plan.pdf" << int(SIGHUP) << "answers" << QString();
+        QTest::newRow("Save PDF As, SIGTERM, Stop Waiting, en phone")
+            << "pdf"
+            << "en" << QSize(390, 844) << "harbour-plan.pdf" << int(SIGTERM) << "stop"
+            << "Lomvu quit without saving “%1”. The file wasn't saved: its drive didn't answer.";
+        QTest::newRow("plan export, SIGINT, signalled again, pt desktop")
+            << "export"
+            << "pt" << QSize(1280, 800) << "harbour.lomvu.json" << int(SIGINT) << "again"
+            << "O Lomvu fechou sem guardar “%1”. O ficheiro ainda estava a ser escrito.";
+        QTest::newRow("plan export, SIGTERM, signalled again, en phone")
+            << "export"
+            << "en" << QSize(390, 844) << "harbour.lomvu.json" << int(SIGTERM) << "again"
+            << "Lomvu quit without saving “%1”. The file was still being written.";
+    }
+    void terminatingSignalWaitsForTheSave()
+    {
+        QFETCH(QString, dialog);
+        QFETCH(QString, language);
+        QFETCH(QSize, size);
+        QFETCH(QString, name);
+        QFETCH(int, signal);
+        QFETCH(QString, end);
+        QFETCH(QString, named);
+        const bool pt = language == QLatin1String("pt");
+        FilePickers::forgetPlanFolder();
+        PlanHome home({}, {});
+        const QString card = cardWithClientsCopy(home, name);
+        QVERIFY(!card.isEmpty());
+        const QString earlier = card + u'/' + name;
+
+        Journey j;
+        const auto answer = qScopeGuard([] { BlockingDrive::answer(); });
+        QQuickWindow *window = saveHeldInTheSync(j, card, dialog, language, size, name);
+        QVERIFY(window);
+        // As the application sets it up; the event loop's quit is what it asks for.
+        QuitSignals quitSignals;
+        QVERIFY(quitSignals.isInstalled());
+        QSignalSpy received(&quitSignals, &QuitSignals::received);
+        QSignalSpy quitting(&quitSignals, &QuitSignals::quitting);
+        StderrCapture stderrText;
+        QVERIFY(stderrText.isCapturing());
+
+        // The session ends while the card holds the sync: the signal is
+        // heard, and the quit waits.
+        QCOMPARE(::kill(::getpid(), signal), 0);
+        QTRY_COMPARE(received.count(), 1);
+        QCOMPARE(quitting.count(), 0);
+        QQuickItem *closing = j.waitFor(QStringLiteral("fileSavingClosing"));
+        QVERIFY(closing);
+        QCOMPARE(closing->property("text").toString(), closingOnceSaved(pt));
+        QVERIFY(window->isVisible());
+        QCOMPARE(contents(earlier), QByteArray("the client's copy"));
+
+        if (end == QLatin1String("answers")) {
+            BlockingDrive::answer();
+            QTRY_COMPARE(quitting.count(), 1);
+            QTRY_COMPARE(DriveLooks::writesUnderWay(), 0);
+            QVERIFY(contents(earlier).startsWith(dialog == QLatin1String("pdf") ? "%PDF" : "{"));
+            QCOMPARE(QDir(card).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+            QVERIFY2(!stderrText.text().contains(name), qPrintable(stderrText.text()));
+            return;
+        }
+        if (end == QLatin1String("stop"))
+            QVERIFY(j.click(j.waitFor(QStringLiteral("fileSavingStop"), nullptr, 30000)));
+        else
+            QCOMPARE(::kill(::getpid(), signal), 0);
+        QTRY_COMPARE(quitting.count(), 1);
+        QCOMPARE(received.count(), end == QLatin1String("again") ? 2 : 1);
+        const QString line = named.arg(QDir::toNativeSeparators(earlier));
+        QVERIFY2(stderrText.text().contains(line), qPrintable(stderrText.text()));
+        BlockingDrive::answer();
+        QTRY_COMPARE(DriveLooks::writesUnderWay(), 0);
     }
 
     // Saving a plan or a PDF over a file on a card that is full or
