@@ -67,6 +67,9 @@ public:
         if (ControlAccessible::covered(item()))
             return {};
         QStringList own = QAccessibleQuickItem::actionNames();
+        // Qt Quick names an action twice where the QML answers one that the
+        // control's role offers already: a reader lists each once.
+        own.removeDuplicates();
         const QString press = QAccessibleActionInterface::pressAction();
         const QString toggle = QAccessibleActionInterface::toggleAction();
         if (!item()->isEnabled()) {

@@ -91,6 +91,8 @@ QString roleName(QAccessible::Role role)
         return QStringLiteral("link");
     case QAccessible::Client:
         return QStringLiteral("filler");
+    case QAccessible::ScrollBar:
+        return QStringLiteral("scroll bar");
     default:
         return QStringLiteral("role %1").arg(int(role));
     }
@@ -372,6 +374,14 @@ QStringList faults(QQuickWindow *window, const QString &screen, const QString &r
                                 !state.checkable ? QStringLiteral("as no choice")
                                 : state.checked  ? QStringLiteral("chosen")
                                                  : QStringLiteral("not chosen"),
+                                where(iface->object()));
+        }
+        // A reader lists a control's actions to choose from: each once.
+        if (QAccessibleActionInterface *actions = iface->actionInterface()) {
+            QStringList names = actions->actionNames();
+            if (names.removeDuplicates() > 0)
+                out << QStringLiteral("%1: %2 offers %3 at %4")
+                           .arg(screen, roleName(iface->role()), actions->actionNames().join(u','),
                                 where(iface->object()));
         }
         if (const QString unpressable = pressFault(iface); !unpressable.isEmpty())
