@@ -548,12 +548,9 @@ private slots:
     void scrubbingSetsThePhase()
     {
         QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
-        auto view = load(QStringLiteral("pushIn"));
+        auto [view, logic, button, slider] = pushIn();
         QVERIFY(view);
         QQuickItem *root = view->rootObject();
-        auto *logic = root->findChild<MovementDiagramLogic *>();
-        auto *button = root->findChild<QQuickItem *>(QStringLiteral("playPauseButton"));
-        auto *slider = root->findChild<QQuickItem *>(QStringLiteral("scrubSlider"));
         auto *badge = root->findChild<QQuickItem *>(QStringLiteral("holdBadge"));
         auto *preview = root->findChild<CameraPreviewCanvas *>(QStringLiteral("cameraPreview"));
         QVERIFY(logic && button && slider && badge && preview);
@@ -607,13 +604,8 @@ private slots:
         ControlAccessible::install();
         ScreenReader reader;
         ScreenReader::arrive();
-        auto view = load(QStringLiteral("pushIn"));
-        QVERIFY(view);
-        QQuickItem *root = view->rootObject();
-        auto *logic = root->findChild<MovementDiagramLogic *>();
-        auto *button = root->findChild<QQuickItem *>(QStringLiteral("playPauseButton"));
-        auto *slider = root->findChild<QQuickItem *>(QStringLiteral("scrubSlider"));
-        QVERIFY(logic && button && slider);
+        auto [view, logic, button, slider] = pushIn();
+        QVERIFY(view && logic && button && slider);
         if (paused) {
             QTest::mouseClick(view.get(), Qt::LeftButton, {}, button->mapToScene(QPointF(16, 16)).toPoint());
             QVERIFY(slider->isEnabled());
@@ -640,6 +632,25 @@ private slots:
     }
 
 private:
+    // The push-in diagram as it opens, playing: its logic, its play and
+    // pause button and its slider.
+    struct Diagram {
+        std::unique_ptr<QQuickView> view;
+        MovementDiagramLogic *logic = nullptr;
+        QQuickItem *button = nullptr;
+        QQuickItem *slider = nullptr;
+    };
+    Diagram pushIn()
+    {
+        Diagram d{load(QStringLiteral("pushIn"))};
+        if (QQuickItem *root = d.view ? d.view->rootObject() : nullptr) {
+            d.logic = root->findChild<MovementDiagramLogic *>();
+            d.button = root->findChild<QQuickItem *>(QStringLiteral("playPauseButton"));
+            d.slider = root->findChild<QQuickItem *>(QStringLiteral("scrubSlider"));
+        }
+        return d;
+    }
+
     std::unique_ptr<QQuickView> load(const QString &move)
     {
         auto view = std::make_unique<QQuickView>();
