@@ -16,6 +16,8 @@
 #include <QtQuickTemplates2/private/qquickabstractbutton_p_p.h>
 #include <QtQuickTemplates2/private/qquickcombobox_p.h>
 #include <QtQuickTemplates2/private/qquickpopup_p.h>
+#include <QtQuickTemplates2/private/qquickslider_p.h>
+#include <QtQuickTemplates2/private/qquickspinbox_p.h>
 
 #include <algorithm>
 #include <mutex>
@@ -65,11 +67,16 @@ public:
         if (ControlAccessible::covered(item()))
             return {};
         QStringList own = QAccessibleQuickItem::actionNames();
+        // Qt Quick names an action twice where the QML answers one that the
+        // control's role offers already: a reader lists each once.
+        own.removeDuplicates();
         const QString press = QAccessibleActionInterface::pressAction();
         const QString toggle = QAccessibleActionInterface::toggleAction();
         if (!item()->isEnabled()) {
             own.removeAll(press);
             own.removeAll(toggle);
+            own.removeAll(QAccessibleActionInterface::increaseAction());
+            own.removeAll(QAccessibleActionInterface::decreaseAction());
             return own;
         }
         if (!pressable())
@@ -89,8 +96,22 @@ public:
             return;
         const bool clicks = actionName == QAccessibleActionInterface::pressAction() ||
                             actionName == QAccessibleActionInterface::toggleAction();
-        if (clicks && !item()->isEnabled())
+        const bool steps = actionName == QAccessibleActionInterface::increaseAction() ||
+                           actionName == QAccessibleActionInterface::decreaseAction();
+        if ((clicks || steps) && !item()->isEnabled())
             return;
+        if (steps && movedByUser()) {
+            if (QQuickAccessibleAttached *attached = QQuickAccessibleAttached::attachedProperties(item()))
+                if (attached->doAction(actionName))
+                    return;
+            const QVariant before = item()->property("value");
+            if (auto *spin = qobject_cast<QQuickSpinBox *>(item()))
+                actionName == QAccessibleActionInterface::increaseAction() ? spin->increase() : spin->decrease();
+            else if (auto *slider = qobject_cast<QQuickSlider *>(item()))
+                actionName == QAccessibleActionInterface::increaseAction() ? slider->increase() : slider->decrease();
+            tellMoved(before);
+            return;
+        }
         if (!pressable() || !clicks) {
             QAccessibleQuickItem::doAction(actionName);
             return;
@@ -100,6 +121,15 @@ public:
             if (attached->doAction(actionName))
                 return;
         click();
+    }
+
+    void setCurrentValue(const QVariant &value) override
+    {
+        if (ControlAccessible::covered(item()) || !item()->isEnabled())
+            return;
+        const QVariant before = item()->property("value");
+        QAccessibleQuickItem::setCurrentValue(value);
+        tellMoved(before);
     }
 
 private:
@@ -117,6 +147,20 @@ private:
     bool pressable() const
     {
         return qobject_cast<QQuickAbstractButton *>(item()) || qobject_cast<QQuickComboBox *>(item());
+    }
+
+    // A spin box or a slider tells the user's own moves apart (its QML answers
+    // `valueModified` or `moved`); Qt Quick's steps and values for a reader
+    // change the value without saying so, as a program's change would.
+    bool movedByUser() const { return qobject_cast<QQuickSpinBox *>(item()) || qobject_cast<QQuickSlider *>(item()); }
+    void tellMoved(const QVariant &before)
+    {
+        if (item()->property("value") == before)
+            return;
+        if (auto *spin = qobject_cast<QQuickSpinBox *>(item()))
+            emit spin->valueModified();
+        else if (auto *slider = qobject_cast<QQuickSlider *>(item()))
+            emit slider->moved();
     }
 
     // The steps a click takes once released over the control, as Space's do.

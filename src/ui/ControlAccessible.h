@@ -13,6 +13,9 @@ class QQuickWindow;
 //   own click (its `clicked` and toggling, its action, a menu closing after
 //   its item, a picker's list opening). A disabled control offers neither,
 //   does nothing, and says it is disabled.
+// - A spin box or a slider stepped (Increase, Decrease) or set by a reader
+//   moves as the user's keys move it: what answers a user's move follows;
+//   disabled, it offers no step and keeps its value.
 // - While a modal popup (a sheet, a dialog, a cover, a question) is open,
 //   what it covers is not showing to a reader and does nothing when a reader
 //   acts on it; once it closes, the page is heard as it was. A reader is told

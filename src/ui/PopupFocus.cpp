@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QQuickWindow>
+#include <QtQuick/private/qquickitem_p.h>
 
 PopupFocus::PopupFocus(QQuickWindow *window) : QObject(window)
 {
@@ -26,6 +27,16 @@ void PopupFocus::shown(QQuickItem *item)
     // keyboard stays where it is.
     if (!popup || popup->inherits("QQuickToolTip"))
         return;
+    // What held the keyboard in the popup as it last closed may be gone (a
+    // sheet's content made afresh each time it opens), leaving a focus scope
+    // that would take the keyboard as the popup opens with nothing in it,
+    // told to a reader as the page behind: it lets go, and the popup opens
+    // as it did the first time.
+    QQuickItem *held = item;
+    while (held->isFocusScope() && held->scopedFocusItem())
+        held = held->scopedFocusItem();
+    if (held != item && held->isFocusScope() && !QQuickItemPrivate::get(held)->isAccessible)
+        held->setFocus(false);
     const QQuickItem *had = item->window() ? item->window()->activeFocusItem() : nullptr;
     m_byKeys.insert(popup, !had || had == item || item->isAncestorOf(had) || had->property("visualFocus").toBool());
     if (m_items.contains(popup))

@@ -16,7 +16,8 @@ class QQuickWindow;
 // in a function `keyboardStart()` (the date grid's day); one that puts the
 // keyboard somewhere of its own as it opens (a search field, a file list)
 // keeps it there, and a picker's list stays driven from its box, which keeps
-// the keyboard. A tool tip never takes it.
+// the keyboard. A tool tip never takes it. A popup opened again opens as the
+// first time, whatever of it held the keyboard before being gone.
 // The keyboard is shown where it lands as it was shown where the popup was
 // opened from: a click opens it as before, the keys see where they are. When
 // it closes, FocusReturn gives the keyboard back to where it was.

@@ -91,6 +91,8 @@ QString roleName(QAccessible::Role role)
         return QStringLiteral("link");
     case QAccessible::Client:
         return QStringLiteral("filler");
+    case QAccessible::ScrollBar:
+        return QStringLiteral("scroll bar");
     default:
         return QStringLiteral("role %1").arg(int(role));
     }
@@ -372,6 +374,14 @@ QStringList faults(QQuickWindow *window, const QString &screen, const QString &r
                                 !state.checkable ? QStringLiteral("as no choice")
                                 : state.checked  ? QStringLiteral("chosen")
                                                  : QStringLiteral("not chosen"),
+                                where(iface->object()));
+        }
+        // A reader lists a control's actions to choose from: each once.
+        if (QAccessibleActionInterface *actions = iface->actionInterface()) {
+            QStringList names = actions->actionNames();
+            if (names.removeDuplicates() > 0)
+                out << QStringLiteral("%1: %2 offers %3 at %4")
+                           .arg(screen, roleName(iface->role()), actions->actionNames().join(u','),
                                 where(iface->object()));
         }
         if (const QString unpressable = pressFault(iface); !unpressable.isEmpty())
@@ -702,9 +712,12 @@ private:
     //           nothing, and a Press or Toggle anyway does nothing.
     //   escape: the Escape key (no control).
     //   choose: Press on the next row of the picker's open list.
+    //   increase / decrease: a step of a value control (a spin box, a slider).
+    //   value=V: the reader sets the control's value to V.
     // Effects: NAME appears; !NAME goes; open:NAME the picker's list is open;
     // flip:NAME the switch turned once; chosen:NAME the picker holds the row
-    // pressed, its list closed; shoots:N the store holds N shoots.
+    // pressed, its list closed; shoots:N the store holds N shoots;
+    // shows:NAME:TEXT the control's text holds TEXT.
     static QStringList readerSteps(Journey &j, const QStringList &steps)
     {
         QStringList out;
@@ -750,6 +763,16 @@ private:
                 iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
                 iface->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
                 acted = j.settle();
+            } else if (verb == QLatin1String("increase") || verb == QLatin1String("decrease")) {
+                acted = readerActs(control, verb == QLatin1String("increase")
+                                                ? QAccessibleActionInterface::increaseAction()
+                                                : QAccessibleActionInterface::decreaseAction());
+            } else if (verb.startsWith(QLatin1String("value="))) {
+                QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(control);
+                QAccessibleValueInterface *value = iface ? iface->valueInterface() : nullptr;
+                if (value)
+                    value->setCurrentValue(verb.section(u'=', 1).toDouble());
+                acted = value != nullptr;
             } else if (verb == QLatin1String("choose")) {
                 QQuickItem *list = popupOf(control);
                 const int count = control->property("count").toInt();
@@ -780,6 +803,10 @@ private:
                 done = QTest::qWaitFor([&] {
                     return combo->property("currentIndex").toInt() == chosenRow && !popup->property("visible").toBool();
                 });
+            } else if (effect.startsWith(QLatin1String("shows:"))) {
+                QQuickItem *shown = j.find(effect.section(u':', 1, 1));
+                const QString text = effect.section(u':', 2);
+                done = shown && QTest::qWaitFor([&] { return shown->property("text").toString().contains(text); });
             } else if (effect.startsWith(QLatin1String("shoots:"))) {
                 done = j.settle() && j.context()->fetchCount<Shoot>() == target.toInt();
             } else {
@@ -831,6 +858,9 @@ private slots:
                 << QStringList{QStringLiteral("press planShootButton titleField"),
                                QStringLiteral("refuse createButton shoots:0"),
                                QStringLiteral("press dateButton previousMonthButton"),
+                               QStringLiteral("increase hourBox shows:dateButton:11:00"),
+                               QStringLiteral("value=30 minuteBox shows:dateButton:11:30"),
+                               QStringLiteral("decrease hourBox shows:dateButton:10:30"),
                                QStringLiteral("covered cancelButton titleField"),
                                QStringLiteral("escape - !previousMonthButton"),
                                QStringLiteral("press cancelButton !titleField")};

@@ -5,6 +5,7 @@
 // and file-dialog tests.)
 #include "FilePickers.h"
 #include "Journey.h"
+#include "OverlayPopups.h"
 #include "PlanHome.h"
 #include "PopupWalk.h"
 #include "Preferences.h"
@@ -188,6 +189,91 @@ private slots:
         QVERIFY(j.settle());
         // The keyboard is back outside, on a control the user sees.
         QVERIFY(j.focused() && !popupOf(j.focused()));
+    }
+
+    void sheetOpenedAgainTakesTheKeyboard_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("opening");
+        QTest::addColumn<QString>("inside");
+        QTest::addColumn<QString>("closer");
+        const QStringList plan{QStringLiteral("planShootButton")};
+        const QStringList share{QStringLiteral("shootMenuButton"), QStringLiteral("shareClientItem")};
+        const QStringList shot{QStringLiteral("shotTitle")};
+        QTest::newRow("new shoot, desktop en") << QSize(1280, 800) << "en" << plan << "titleField"
+                                               << "cancelButton";
+        QTest::newRow("new shoot, phone pt") << QSize(390, 844) << "pt" << plan << "titleField"
+                                             << "cancelButton";
+        QTest::newRow("share, desktop en") << QSize(1280, 800) << "en" << share << "includeGearSwitch"
+                                           << "shareDoneButton";
+        QTest::newRow("share, phone pt") << QSize(390, 844) << "pt" << share << "includeGearSwitch"
+                                         << "shareDoneButton";
+        QTest::newRow("shot editor, phone en") << QSize(390, 844) << "en" << shot << "shotTitleField"
+                                               << "doneButton";
+    }
+
+    // A sheet whose content is made afresh each time it opens takes the
+    // keyboard each time, as the first: the keyboard lands on a control
+    // inside it, which a reader is told of, and a reader is never told of
+    // the page it covers on the way.
+    void sheetOpenedAgainTakesTheKeyboard()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QString, language);
+        QFETCH(QStringList, opening);
+        QFETCH(QString, inside);
+        QFETCH(QString, closer);
+        Journey j;
+        Preferences::instance().setAppLanguage(language);
+        QVERIFY(j.start(size));
+        if (opening.constFirst() == QLatin1String("planShootButton"))
+            QVERIFY(j.openTab(shootsTitle(language == QLatin1String("pt"))));
+        else
+            QVERIFY(j.planShoot(QStringLiteral("Harbour"), shootsTitle(language == QLatin1String("pt"))));
+        QVERIFY(j.settle());
+        Listening listening;
+        for (int time = 1; time <= 3; ++time) {
+            const qsizetype before = toldFocus().size();
+            // What a reader had been told as the last popup on the way showed.
+            qsizetype shownAt = -1;
+            QObject watching;
+            connect(OverlayPopups::of(j.window()), &OverlayPopups::shown, &watching,
+                    [&shownAt] { shownAt = toldFocus().size(); });
+            for (const QString &step : opening) {
+                // A shot opens from its title.
+                QQuickItem *at = step == QLatin1String("shotTitle")
+                                     ? j.find(step, j.find(QStringLiteral("shotDelegate")))
+                                     : j.waitFor(step);
+                QVERIFY2(at && j.click(at, step == QLatin1String("shotTitle") ? QPointF(4, at->height() / 2)
+                                                                              : QPointF(-1, -1)),
+                         qPrintable(step));
+            }
+            QQuickItem *content = j.waitFor(inside);
+            QVERIFY(content);
+            QQuickItem *popup = popupOf(content);
+            QVERIFY(popup);
+            QVERIFY(j.settle());
+            QQuickItem *focused = j.focused();
+            QVERIFY2(
+                focused && focused != popup && popup->isAncestorOf(focused),
+                qPrintable(QStringLiteral("opened %1 times, the keyboard is on %2").arg(time).arg(nameOf(focused))));
+            QTRY_VERIFY2(
+                !toldIn(popup, before).isEmpty() && toldFocus().constLast() == focused,
+                qPrintable(
+                    QStringLiteral("opened %1 times, a reader was not told of %2").arg(time).arg(nameOf(focused))));
+            // Once the sheet shows, nothing else is told: not the page it covers.
+            QVERIFY(shownAt >= before);
+            for (qsizetype i = shownAt; i < toldFocus().size(); ++i) {
+                auto *told = qobject_cast<QQuickItem *>(toldFocus().at(i).data());
+                QVERIFY2(
+                    told && (told == popup || popup->isAncestorOf(told)),
+                    qPrintable(QStringLiteral("opened %1 times, a reader was told of %2").arg(time).arg(nameOf(told))));
+            }
+            QVERIFY(j.click(j.find(closer, popup)));
+            QTRY_VERIFY(!j.find(inside));
+            QVERIFY(j.settle());
+        }
     }
 
     void toolTipLeavesTheKeyboard_data()

@@ -1,13 +1,16 @@
 #include "CameraPreviewCanvas.h"
 #include "CameraPreviewLoop.h"
+#include "ControlAccessible.h"
 #include "MovementDiagramLogic.h"
 #include "PreviewLoopFrames.h"
+#include "ScreenReader.h"
 #include "SideViewCanvas.h"
 #include "TopDownCanvas.h"
 #include "core/movement/MoveAnimations.h"
 #include "core/movement/Projector.h"
 #include "models/Clock.h"
 
+#include <QAccessible>
 #include <QImage>
 #include <QPainter>
 #include <QQmlEngine>
@@ -545,12 +548,9 @@ private slots:
     void scrubbingSetsThePhase()
     {
         QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
-        auto view = load(QStringLiteral("pushIn"));
+        auto [view, logic, button, slider] = pushIn();
         QVERIFY(view);
         QQuickItem *root = view->rootObject();
-        auto *logic = root->findChild<MovementDiagramLogic *>();
-        auto *button = root->findChild<QQuickItem *>(QStringLiteral("playPauseButton"));
-        auto *slider = root->findChild<QQuickItem *>(QStringLiteral("scrubSlider"));
         auto *badge = root->findChild<QQuickItem *>(QStringLiteral("holdBadge"));
         auto *preview = root->findChild<CameraPreviewCanvas *>(QStringLiteral("cameraPreview"));
         QVERIFY(logic && button && slider && badge && preview);
@@ -582,7 +582,75 @@ private slots:
         QVERIFY(badge->isVisible());
     }
 
+    void readerScrubSetsThePhase_data()
+    {
+        QTest::addColumn<bool>("paused");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<double>("value");
+        QTest::newRow("paused, Increase") << true << QAccessibleActionInterface::increaseAction() << -1.0;
+        QTest::newRow("paused, value set") << true << QString() << 0.5;
+        QTest::newRow("playing, Increase") << false << QAccessibleActionInterface::increaseAction() << -1.0;
+        QTest::newRow("playing, value set") << false << QString() << 0.5;
+    }
+
+    // A screen reader moves the paused slider as the user's drag and keys
+    // do, a step or to a value, and the diagram follows; while the move
+    // plays the slider is disabled, and a reader's step or value leaves it.
+    void readerScrubSetsThePhase()
+    {
+        QFETCH(bool, paused);
+        QFETCH(QString, action);
+        QFETCH(double, value);
+        ControlAccessible::install();
+        ScreenReader reader;
+        ScreenReader::arrive();
+        auto [view, logic, button, slider] = pushIn();
+        QVERIFY(view && logic && button && slider);
+        if (paused) {
+            QTest::mouseClick(view.get(), Qt::LeftButton, {}, button->mapToScene(QPointF(16, 16)).toPoint());
+            QVERIFY(slider->isEnabled());
+        }
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(slider);
+        QVERIFY(iface && iface->actionInterface() && iface->valueInterface());
+        const double before = slider->property("value").toDouble();
+        const double scrubBefore = logic->scrub();
+        if (action.isEmpty()) {
+            iface->valueInterface()->setCurrentValue(value);
+        } else {
+            QCOMPARE(iface->actionInterface()->actionNames().contains(action), paused);
+            iface->actionInterface()->doAction(action);
+        }
+        const double now = slider->property("value").toDouble();
+        if (!paused) {
+            QCOMPARE(now, before);
+            QCOMPARE(logic->scrub(), scrubBefore);
+            return;
+        }
+        QCOMPARE_GT(now, before);
+        QCOMPARE(logic->scrub(), now);
+        QCOMPARE(logic->phase(), now);
+    }
+
 private:
+    // The push-in diagram as it opens, playing: its logic, its play and
+    // pause button and its slider.
+    struct Diagram {
+        std::unique_ptr<QQuickView> view;
+        MovementDiagramLogic *logic = nullptr;
+        QQuickItem *button = nullptr;
+        QQuickItem *slider = nullptr;
+    };
+    Diagram pushIn()
+    {
+        Diagram d{load(QStringLiteral("pushIn"))};
+        if (QQuickItem *root = d.view ? d.view->rootObject() : nullptr) {
+            d.logic = root->findChild<MovementDiagramLogic *>();
+            d.button = root->findChild<QQuickItem *>(QStringLiteral("playPauseButton"));
+            d.slider = root->findChild<QQuickItem *>(QStringLiteral("scrubSlider"));
+        }
+        return d;
+    }
+
     std::unique_ptr<QQuickView> load(const QString &move)
     {
         auto view = std::make_unique<QQuickView>();
