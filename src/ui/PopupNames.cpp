@@ -22,10 +22,18 @@ void PopupNames::nameShown(QQuickItem *item)
 {
     QObject *popup = item->parent();
     QObject *box = popup ? popup->parent() : nullptr;
-    QQmlContext *context = box && box->inherits("QQuickComboBox") ? qmlContext(box) : nullptr;
+    QString name;
+    QQmlContext *context = nullptr;
+    if (popup && popup->inherits("QQuickMenu")) {
+        context = qmlContext(popup);
+        name = popup->property("title").toString();
+    } else if (box && box->inherits("QQuickComboBox")) {
+        context = qmlContext(box);
+        if (context)
+            name = QQmlProperty(box, QStringLiteral("Accessible.name"), context).read().toString();
+    }
     if (!context)
         return;
-    const QString name = QQmlProperty(box, QStringLiteral("Accessible.name"), context).read().toString();
     QQmlProperty heard(item, QStringLiteral("Accessible.name"), context);
     if (heard.read().toString() != name)
         heard.write(name);

@@ -327,7 +327,8 @@ private slots:
 
     // Every popup, dialog, sheet and menu the walk finds, opened as a person
     // opens it with a reader listening: the keyboard lands inside it, on
-    // what the reader is told of last, and goes back out as it closes. A
+    // what the reader is told of last (a menu heard by a name), and goes back
+    // out as it closes. A
     // picker's list is the one exception: its box keeps the keyboard and
     // drives it.
     void everyPopupTakesTheKeyboard()
@@ -363,6 +364,13 @@ private slots:
             }
             if (!picker && (toldFocus().isEmpty() || toldFocus().constLast() != focused))
                 faults << QStringLiteral("%1: a reader was not told of %2").arg(describe(way), nameOf(focused));
+            // A menu is heard by what it acts on, the name of what it opened from.
+            if (popup->parent() && popup->parent()->inherits("QQuickMenu")) {
+                QAccessibleInterface *menu = QAccessible::queryAccessibleInterface(popup);
+                const QString heard = menu ? menu->text(QAccessible::Name) : QString();
+                if (heard.isEmpty() || heard != popup->parent()->property("title").toString())
+                    faults << QStringLiteral("%1: the menu is heard as \"%2\"").arg(describe(way), heard);
+            }
             // Closed, it gives the keyboard back out.
             j.key(Qt::Key_Escape);
             QVERIFY(j.settle());

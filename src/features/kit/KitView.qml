@@ -334,6 +334,7 @@ Page {
         rowMenu.item = item
         rowMenu.canBeMain = canBeMain
         rowMenu.returnFocus = row
+        rowMenu.title = row ? row.Accessible.name : ""
         // From the keyboard there is no pointer to open at: open on the row.
         if (row && row.activeFocus && !row.pressed)
             rowMenu.popup(row, row.width / 2, row.height / 2)

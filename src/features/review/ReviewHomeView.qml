@@ -223,6 +223,7 @@ Page {
             onPressAndHold: rowMenu.popup()
             Menu {
                 id: rowMenu
+                title: row.Accessible.name
                 MenuItem {
                     objectName: "deleteReviewItem"
                     text: Lang.t("Delete", "Apagar")

@@ -57,6 +57,7 @@ Page {
         if (!shotMenu)
             shotMenu = shotMenuComponent.createObject(page)
         shotMenu.shot = shot
+        shotMenu.title = row.Accessible.name
         // Opened from the keyboard: there is no pointer to open at.
         if (row.activeFocus && !row.pressed)
             shotMenu.popup(row, row.width / 2, row.height / 2)
@@ -160,6 +161,7 @@ Page {
                 Menu {
                     id: shootMenu
                     objectName: "shootMenu"
+                    title: moreButton.Accessible.name
                     width: 280
                     x: moreButton.width - width
                     y: moreButton.height
