@@ -7,6 +7,7 @@
 #include <QtGui/private/qguiapplication_p.h>
 #include <QtGui/qpa/qplatformaccessibility.h>
 #include <QtGui/qpa/qplatformintegration.h>
+#include <optional>
 
 // A screen reader as the tests have one: it reads every object it is told of
 // (its name, role and state, and the role of each ancestor up to the window),
@@ -48,27 +49,68 @@ private:
     QAccessible::UpdateHandler m_previous;
 };
 
-// A reader listening for where the keyboard goes, for as long as it lives:
-// the elements it is told take the keyboard, in order (none yet as it starts).
-class FocusHeard {
+// A reader listening for one kind of event, for as long as it lives: what
+// it is told, in order (nothing yet as it starts). `keep` says what an event
+// tells, or nothing when it is not of that kind. Events pass on to the
+// handler in place before.
+template <typename Entry, std::optional<Entry> (*keep)(QAccessibleEvent *)> class EventsHeard {
 public:
-    FocusHeard()
+    EventsHeard()
     {
         told().clear();
         previous() = QAccessible::installUpdateHandler(record);
     }
-    ~FocusHeard()
+    ~EventsHeard()
     {
         QAccessible::installUpdateHandler(previous());
         previous() = nullptr;
     }
-    FocusHeard(const FocusHeard &) = delete;
-    FocusHeard &operator=(const FocusHeard &) = delete;
-    static QList<QPointer<QObject>> &told()
+    EventsHeard(const EventsHeard &) = delete;
+    EventsHeard &operator=(const EventsHeard &) = delete;
+    static QList<Entry> &told()
     {
-        static QList<QPointer<QObject>> objects;
-        return objects;
+        static QList<Entry> entries;
+        return entries;
     }
+
+private:
+    static QAccessible::UpdateHandler &previous()
+    {
+        static QAccessible::UpdateHandler handler = nullptr;
+        return handler;
+    }
+    static void record(QAccessibleEvent *event)
+    {
+        if (std::optional<Entry> entry = keep(event))
+            told().append(*entry);
+        if (previous())
+            previous()(event);
+    }
+};
+
+namespace ScreenReaderEvents {
+inline std::optional<QPointer<QObject>> focusOf(QAccessibleEvent *event)
+{
+    if (event->type() != QAccessible::Focus)
+        return std::nullopt;
+    return QPointer<QObject>(event->object());
+}
+struct ShowingTold {
+    QPointer<QObject> object;
+    bool showing;
+};
+inline std::optional<ShowingTold> showingOf(QAccessibleEvent *event)
+{
+    if (event->type() != QAccessible::ObjectShow && event->type() != QAccessible::ObjectHide)
+        return std::nullopt;
+    return ShowingTold{event->object(), event->type() == QAccessible::ObjectShow};
+}
+} // namespace ScreenReaderEvents
+
+// A reader listening for where the keyboard goes: the elements it is told
+// take the keyboard.
+class FocusHeard : public EventsHeard<QPointer<QObject>, ScreenReaderEvents::focusOf> {
+public:
     // What a reader says as the keyboard lands on `object`: the name of each
     // dialog or menu it enters with it, then its own name and description.
     static QString said(QObject *object)
@@ -83,47 +125,12 @@ public:
         out.removeAll(QString());
         return out.join(u'\n');
     }
-
-private:
-    static QAccessible::UpdateHandler &previous()
-    {
-        static QAccessible::UpdateHandler handler = nullptr;
-        return handler;
-    }
-    static void record(QAccessibleEvent *event)
-    {
-        if (event->type() == QAccessible::Focus)
-            told().append(event->object());
-        if (previous())
-            previous()(event);
-    }
 };
 
-// A reader keeping what it read, for as long as it lives: what it is told
-// stops showing and shows again, in order (nothing yet as it starts).
-class ShowingHeard {
+// A reader keeping what it read: what it is told stops showing and shows
+// again.
+class ShowingHeard : public EventsHeard<ScreenReaderEvents::ShowingTold, ScreenReaderEvents::showingOf> {
 public:
-    struct Told {
-        QPointer<QObject> object;
-        bool showing;
-    };
-    ShowingHeard()
-    {
-        told().clear();
-        previous() = QAccessible::installUpdateHandler(record);
-    }
-    ~ShowingHeard()
-    {
-        QAccessible::installUpdateHandler(previous());
-        previous() = nullptr;
-    }
-    ShowingHeard(const ShowingHeard &) = delete;
-    ShowingHeard &operator=(const ShowingHeard &) = delete;
-    static QList<Told> &told()
-    {
-        static QList<Told> objects;
-        return objects;
-    }
     // Whether such a reader, told nothing else, takes `object` as showing:
     // neither it nor anything holding it was last told hidden.
     static bool showing(QObject *object)
@@ -137,19 +144,5 @@ public:
                     break;
                 }
         return true;
-    }
-
-private:
-    static QAccessible::UpdateHandler &previous()
-    {
-        static QAccessible::UpdateHandler handler = nullptr;
-        return handler;
-    }
-    static void record(QAccessibleEvent *event)
-    {
-        if (event->type() == QAccessible::ObjectShow || event->type() == QAccessible::ObjectHide)
-            told().append({event->object(), event->type() == QAccessible::ObjectShow});
-        if (previous())
-            previous()(event);
     }
 };
