@@ -8,7 +8,6 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QSet>
 #include <QtQuick/private/qaccessiblequickitem_p.h>
 #include <QtQuick/private/qquickaccessibleattached_p.h>
 #include <QtQuick/private/qquickitem_p.h>
@@ -241,10 +240,11 @@ private:
                 for (QQuickItem *beside : up->childItems())
                     if (beside != path)
                         layers << beside;
-        QSet<QQuickItem *> now;
+        // In the window's order, so that a reader is told the same way each time.
+        QList<QQuickItem *> now;
         for (QQuickItem *layer : std::as_const(layers))
             if (layer->isVisible() && ControlAccessible::covered(layer))
-                now.insert(layer);
+                now << layer;
         for (const QPointer<QQuickItem> &was : std::as_const(m_hidden))
             if (was && !now.contains(was) && was->isVisible() && !TreeTeardown::isGoing(was))
                 tell(was, QAccessible::ObjectShow);
